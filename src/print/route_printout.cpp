@@ -1,0 +1,140 @@
+#include "print/route_printout.hpp"
+
+#include <algorithm>
+
+#include "print/cell_text.hpp"
+
+namespace natlight::print {
+
+namespace {
+
+const Font kBold12{"Arial", 12, true};
+const Font kRegular12{"Arial", 12, false};
+const Font kRegular11{"Arial", 11, false};
+
+constexpr std::size_t kCellChars = 12;
+constexpr int kRowStep = 30;
+
+struct Placed {
+  int x;
+  const char* text;
+};
+
+// Airfield table: frame x range, column rules, headings, cell places.
+constexpr int kAirLeft = 60, kAirRight = 730, kAirTop = 170;
+constexpr std::array<int, 8> kAirRules = {100, 207, 275, 343, 421, 499, 577, 650};
+constexpr std::array<Placed, 9> kAirHeadings = {{{63, "Nп/п"}, {105, "   Аэродром"}, {213, "Широта"},
+                                                  {278, "Долгота"}, {354, "Восход"}, {428, "  Заход"},
+                                                  {508, "Рассвет"}, {582, "Темнота"}, {654, " Тип аэр"}}};
+constexpr std::array<int, 9> kAirCells = {67, 105, 215, 280, 358, 434, 512, 585, 653};
+
+// Route table.
+constexpr int kRouteLeft = 50, kRouteRight = 750;
+constexpr std::array<int, 11> kRouteRules = {90, 197, 265, 333, 383, 433, 485, 532, 615, 660, 703};
+constexpr std::array<Placed, 12> kRouteHeadings = {
+    {{53, "Nп/п"}, {95, "Пункт маршр."}, {203, "Широта"}, {268, "Долгота"}, {335, " Курс"},
+     {395, "  V"}, {443, "   H"}, {491, "   T"}, {535, " Астроявл"}, {619, "  H c"}, {665, " А с"},
+     {704, "  КУ с"}}};
+constexpr std::array<int, 12> kRouteCells = {58, 95, 203, 270, 335, 385, 434, 486, 534, 616, 655, 703};
+
+std::string cellOf(const GridTexts& grid, int row, std::size_t col) {
+  if (row < 0 || static_cast<std::size_t>(row) >= grid.size()) return {};
+  const auto& r = grid[static_cast<std::size_t>(row)];
+  return col < r.size() ? firstChars(r[col], kCellChars) : std::string();
+}
+
+// A ruled table: bold frame from `top` to `bottom` with the heading rule
+// 30 units down, thin column rules, headings 3 units below the top, row rules
+// from 60 units down every rounded step while above the scaled bottom, and
+// the rows' cells from 33 units down.
+template <std::size_t Rules, std::size_t Cols>
+void drawTable(Canvas& canvas, const RoutePageScale& g, int left, int right, int top, int rowCount,
+               const std::array<int, Rules>& rules, const std::array<Placed, Cols>& headings,
+               const std::array<int, Cols>& cellX, const GridTexts& grid, int firstRow) {
+  const int bottom = (rowCount + 1) * kRowStep + top;
+  const int step = g.at(kRowStep);
+  canvas.setPenWidth(2);
+  canvas.rectangle(g.at(left), g.at(top), g.at(right), g.at(bottom));
+  canvas.line(g.at(left), g.at(top + 30), g.at(right), g.at(top + 30));
+  canvas.setPenWidth(1);
+  for (int x : rules) canvas.line(g.at(x), g.at(top), g.at(x), g.at(bottom));
+  for (const Placed& h : headings) canvas.text(g.at(h.x), g.at(top + 3), h.text);
+  for (int p = g.at(top + 60); p < g.at(bottom); p += step) canvas.line(g.at(left), p, g.at(right), p);
+  int y = g.at(top + 33);
+  for (int i = 0; i < rowCount; ++i, y += step)
+    for (std::size_t c = 0; c < Cols; ++c) canvas.text(g.at(cellX[c]), y, cellOf(grid, firstRow + i, c + 1));
+}
+
+int routeTop(int airfieldCount) { return (airfieldCount + 1) * kRowStep + 230; }
+
+}  // namespace
+
+std::array<std::string, 3> routeHeaderLines(const RouteHeader& h) {
+  const std::string season = h.zoneIndex == 0 ? "    " : h.summerTime == 0 ? "зимнее" : "летнее";
+  return {
+      "    УСЛОВИЯ ЕСТЕСТВЕННОГО ОСВЕЩЕНИЯ",
+      "        при взлете в  " + integerText(h.takeoffHour, 2) + " ч   " + integerText(h.takeoffMinute, 2) +
+          " мин " + integerText(h.day, 2) + " " + h.monthItem + "  " + std::to_string(h.year) + "  года",
+      "      ( время  " + h.zoneItem + "    " + season + " )",
+  };
+}
+
+RoutePageScale::RoutePageScale(int pageWidth) : s(pageWidth * 0.00125) {}
+
+int RoutePageScale::at(double units) const { return roundPixel(units * s); }
+
+std::vector<RouteTablePage> planRouteTable(int pageWidth, int pageHeight, int airfieldCount, int rowCount) {
+  const RoutePageScale g(pageWidth);
+  rowCount = std::max(rowCount, 0);
+  // Rows that fit under a table top: the frame's scaled bottom stays on the page.
+  auto fitting = [&](int top, int wanted) {
+    int k = 0;
+    while (k < wanted && g.at((k + 2) * kRowStep + top) < pageHeight) ++k;
+    return k;
+  };
+
+  std::vector<RouteTablePage> pages;
+  const int top = routeTop(airfieldCount);
+  const int first = fitting(top, rowCount);
+  if (first > 0 || rowCount == 0) pages.push_back({0, top, 1, first});
+  int next = first + 1;
+  int page = 1;
+  while (next <= rowCount) {
+    // At least one row per page, so even a tiny page comes to an end.
+    const int k = std::max(1, fitting(kContinuationTop, rowCount - next + 1));
+    pages.push_back({page++, kContinuationTop, next, k});
+    next += k;
+  }
+  return pages;
+}
+
+int drawRoutePrintout(const RoutePrintout& p, Canvas& canvas) {
+  const RoutePageScale g(canvas.width());
+  auto at = [&](int x, int y, const std::string& s) { canvas.text(g.at(x), g.at(y), s); };
+  const int airfields = std::max(p.airfieldCount, 0);
+
+  const auto lines = routeHeaderLines(p.header);
+  canvas.setPenWidth(1);
+  canvas.setFont(kBold12);
+  at(250, 30, lines[0]);
+  canvas.setFont(kRegular12);
+  at(220, 70, lines[1]);
+  at(300, 100, lines[2]);
+  at(100, 140, "НА  АЭРОДРОМАХ");
+
+  canvas.setFont(kRegular11);
+  drawTable(canvas, g, kAirLeft, kAirRight, kAirTop, airfields, kAirRules, kAirHeadings, kAirCells, p.airfields, 1);
+
+  int page = 0;
+  for (const RouteTablePage& part : planRouteTable(canvas.width(), canvas.height(), airfields, p.routeRowCount)) {
+    for (; page < part.page; ++page) canvas.newPage();
+    canvas.setFont(kBold12);
+    at(100, part.top - 30, "НА  МАРШРУТЕ");
+    canvas.setFont(kRegular11);
+    drawTable(canvas, g, kRouteLeft, kRouteRight, part.top, part.rowCount, kRouteRules, kRouteHeadings,
+              kRouteCells, p.route, part.firstRow);
+  }
+  return page + 1;
+}
+
+}  // namespace natlight::print

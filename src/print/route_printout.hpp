@@ -1,0 +1,70 @@
+#pragma once
+// The printed route results: a three-line header (take-off time and date, the
+// legal clock), the airfield table and the route table. Everything is placed on
+// a page 800 units wide, one scale for both axes. A route table that runs past
+// the bottom of the page goes on over further pages, each with the table's
+// title, frame and headings repeated, so no row is lost.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "print/canvas.hpp"
+
+namespace natlight::print {
+
+// A results grid as the window holds it: [row][column], row 0 the headings,
+// column 0 unused. Missing rows or cells print as empty texts.
+using GridTexts = std::vector<std::vector<std::string>>;
+
+// Header values, from the route input window's controls.
+struct RouteHeader {
+  int takeoffHour = 0;     // take-off hour spin box
+  int takeoffMinute = 0;   // take-off minute spin box
+  int day = 1;             // day spin box
+  std::string monthItem;   // month list entry of the flight month, e.g. "СЕНТЯБРЯ"
+  int year = 1997;         // year spin box, four digits
+  std::string zoneItem;    // zone list entry, e.g. "Московское"
+  int zoneIndex = 0;       // 0..24; 0 (Greenwich) prints no season word
+  int summerTime = 0;      // 0 or 1
+};
+
+struct RoutePrintout {
+  RouteHeader header;
+  int airfieldCount = 0;     // airfield rows 1..airfieldCount of `airfields` are printed
+  GridTexts airfields;       // 10 columns, 1..9 printed
+  int routeRowCount = 0;     // route rows 1..routeRowCount of `route` are printed
+  GridTexts route;           // 13 columns, 1..12 printed
+};
+
+std::array<std::string, 3> routeHeaderLines(const RouteHeader& header);
+
+// One scale for both axes: s = page width in pixels × 0.00125.
+struct RoutePageScale {
+  double s;
+  explicit RoutePageScale(int pageWidth);
+  int at(double units) const;
+};
+
+// The part of the route table on one page: the table's top edge R in units,
+// and which rows (1-based, as in the grid) it holds.
+struct RouteTablePage {
+  int page = 0;
+  int top = 0;
+  int firstRow = 1;
+  int rowCount = 0;
+};
+
+// Where the route table goes for a page size, airfield count and row count.
+// A single entry on page 0 at R = (airfieldCount + 1)·30 + 230 when the whole
+// table fits; otherwise the rows that fit, then continuation pages.
+std::vector<RouteTablePage> planRouteTable(int pageWidth, int pageHeight, int airfieldCount, int rowCount);
+
+// Top edge of the route table on a continuation page, in units; its title
+// stands 30 units above.
+inline constexpr int kContinuationTop = 60;
+
+// Draws the route printout; returns the number of pages used.
+int drawRoutePrintout(const RoutePrintout& printout, Canvas& canvas);
+
+}  // namespace natlight::print
