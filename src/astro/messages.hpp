@@ -1,0 +1,39 @@
+#pragma once
+// Every refusal and verdict the system words for the user, and its exact text.
+// The windows and the command line both take the words from here.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace natlight {
+
+enum class Message {
+  // Latitude south of 70° S, refused by every window that takes a latitude.
+  SouthLatitudeLimit,
+  // Required illuminance below 0.0005 lux (four-line box).
+  IlluminanceTooLow,
+  // Typed latitude above 90 / longitude beyond ±180.
+  LatitudeOutOfRange,
+  LongitudeOutOfRange,
+  // A field whose text is not a finite number.
+  LatitudeNotNumber,
+  LongitudeNotNumber,
+  HeightNotNumber,
+  CourseNotNumber,
+  IlluminanceNotNumber,
+};
+
+struct MessageText {
+  std::string_view title;
+  // Two lines for the small box, four for the large one.
+  std::vector<std::string_view> lines;
+};
+
+MessageText TextOf(Message message);
+
+// The message on one line, for a console: "title: line line ...", with the
+// lines trimmed and a word broken by a hyphen at a line end joined again.
+std::string MessageLine(Message message);
+
+}  // namespace natlight
