@@ -187,11 +187,11 @@ std::optional<double> ReadNumber(std::string_view text) {
   }
   const std::size_t mantissa_start = i;
   std::size_t int_digits = 0;
-  while (i < n && IsDigit(s[i])) ++i, ++int_digits;
+  for (; i < n && IsDigit(s[i]); ++i) ++int_digits;
   std::size_t frac_digits = 0;
   if (i < n && s[i] == '.') {
     ++i;
-    while (i < n && IsDigit(s[i])) ++i, ++frac_digits;
+    for (; i < n && IsDigit(s[i]); ++i) ++frac_digits;
   }
   if (int_digits + frac_digits == 0) return std::nullopt;
   const std::size_t mantissa_end = i;

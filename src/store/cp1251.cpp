@@ -64,17 +64,25 @@ std::size_t Utf8SequenceLength(std::string_view s) {
   return n;
 }
 
+// Without the converter only ASCII is certain to mean the same on both sides.
+std::string AsciiOnly(std::string_view in) {
+  std::string out(in);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  return out;
+}
+
 }  // namespace
 
 std::string Utf8ToCp1251(std::string_view utf8) {
   Converter c("CP1251", "UTF-8");
-  if (!c.ok()) return std::string(utf8);
+  if (!c.ok()) return AsciiOnly(utf8);
   return c.Run(utf8, Utf8SequenceLength);
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
   Converter c("UTF-8", "CP1251");
-  if (!c.ok()) return std::string(cp1251);
+  if (!c.ok()) return AsciiOnly(cp1251);
   return c.Run(cp1251, [](std::string_view) { return std::size_t{1}; });
 }
 
