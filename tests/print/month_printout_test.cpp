@@ -5,52 +5,16 @@
 #include "print/cell_text.hpp"
 #include "print/month_printout.hpp"
 #include "print/recording_canvas.hpp"
+#include "fixtures.hpp"
 
 namespace natlight::print {
 namespace {
 
+using namespace natlight::print::testing;
+
 // A4 portrait at 1200 dpi with 10 pt margins: the printable area in pixels.
 constexpr int kA4W = 9583;
 constexpr int kA4H = 13699;
-
-const std::array<std::string, 5> kHeadings = {"Число", " Восход", "    Заход", "   Рассвет", "Темнота"};
-
-// September 1997 at 56.00 / 37.37, Moscow winter time, as the month window
-// shows it after a solve: days 1 and 24 carry the worked figures, the other
-// days plausible ones; day 31 and row 16 of the right half are blank.
-MonthCells septemberTable() {
-  MonthCells t;
-  for (std::size_t c = 0; c < 5; ++c) t[0][1 + c] = t[0][6 + c] = kHeadings[c];
-  for (int d = 1; d <= 30; ++d) {
-    const std::size_t row = static_cast<std::size_t>(d <= 16 ? d : d - 16);
-    const std::size_t c0 = d <= 16 ? 1 : 6;
-    const double shift = (d - 1) * 0.02;
-    t[row][c0] = integerText(d, 6);
-    t[row][c0 + 1] = fixedText(5.0 + shift, 8, 2);
-    t[row][c0 + 2] = fixedText(19.0 - shift, 10, 2);
-    t[row][c0 + 3] = fixedText(4.2 + shift, 10, 2);
-    t[row][c0 + 4] = fixedText(20.0 - shift, 8, 2);
-  }
-  t[1] = {"", "     1", "    5.34", "     19.23", "      4.54", "   20.02",
-          "    17", "    6.04", "     18.46", "      5.24", "   19.22"};
-  for (std::size_t c = 6; c <= 10; ++c) t[8][c] = std::array<std::string, 5>{"    24", "    6.18", "     18.22", "      5.41", "   18.59"}[c - 6];
-  t[15][6] = "    ";
-  for (std::size_t c = 7; c <= 10; ++c) t[15][c] = "      ";
-  for (std::size_t c = 6; c <= 10; ++c) t[16][c] = "      ";
-  return t;
-}
-
-MonthHeader septemberHeader() {
-  MonthHeader h;
-  h.month = 9;
-  h.year = 1997;
-  h.place = "ВЛАДИВОСТОК";
-  h.latitude = 56.00;
-  h.longitude = 37.37;
-  h.zoneIndex = 3;
-  h.summerTime = 0;
-  return h;
-}
 
 RecordingCanvas printA4(const MonthPrintout& p) {
   RecordingCanvas canvas(kA4W, kA4H);
@@ -69,12 +33,12 @@ void expectTextAt(const RecordingCanvas& c, int x, int y, const std::string& tex
 
 // The worked example: September 1997, ВЛАДИВОСТОК, 56.00 / 37.37, Moscow winter time.
 TEST(MonthPrintout, WorkedHeaderLines) {
-  const auto lines = monthHeaderLines(monthHeaderLabels(septemberHeader()));
+  const auto lines = monthHeaderLines(monthHeaderLabels(septemberMonthHeader()));
   EXPECT_EQ(lines[0], "условий естественного освещения на СЕНТЯБРЬ  1997 года");
   EXPECT_EQ(lines[1], "для пункта ВЛАДИВОСТОК с координатами  56.00 с.ш.  37.37 в.д.");
   EXPECT_EQ(lines[2], "(время МОСКОВСКОЕ  зимнее)");
 
-  const RecordingCanvas c = printA4({septemberHeader(), septemberTable()});
+  const RecordingCanvas c = printA4({septemberMonthHeader(), septemberTable()});
   const auto title = c.findText("ТАБЛИЦА");
   ASSERT_TRUE(title);
   EXPECT_EQ(title->x1, 4187);  // X(90)
@@ -111,7 +75,7 @@ TEST(MonthPrintout, HeaderCases) {
       {10.00, 20.00, 25, 0, 1997, " с координатами  10.00 с.ш.  20.00 в.д.", "(время   зимнее)"},
   };
   for (const Case& c : cases) {
-    MonthHeader h = septemberHeader();
+    MonthHeader h = septemberMonthHeader();
     h.place = "Х";
     h.latitude = c.lat;
     h.longitude = c.lon;
@@ -126,7 +90,7 @@ TEST(MonthPrintout, HeaderCases) {
 }
 
 TEST(MonthPrintout, FrameRulesAndHeadings) {
-  const RecordingCanvas c = printA4({septemberHeader(), septemberTable()});
+  const RecordingCanvas c = printA4({septemberMonthHeader(), septemberTable()});
   const auto rects = c.rectangles();
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0].x1, 372);
@@ -165,7 +129,7 @@ TEST(MonthPrintout, FrameRulesAndHeadings) {
 // Day rows: numbers re-formatted (2:0 and 5:2) at the number places, the
 // first row at Y(48) and the last at Y(48) + 15 steps.
 TEST(MonthPrintout, FirstLastAndWorkedRows) {
-  const RecordingCanvas c = printA4({septemberHeader(), septemberTable()});
+  const RecordingCanvas c = printA4({septemberMonthHeader(), septemberTable()});
   struct Cell {
     int x, y;
     const char* text;
@@ -203,7 +167,7 @@ TEST(MonthPrintout, SpecialDayTexts) {
   t[4] = {"", "     4", "    5.00", "   сумереч", "ные  сутки", "   20.00",
           "    20", "    5.00", "     19.00", "   сумеречные сутки", "    0.05"};
   t[5][7] = "";  // a right-half cell never written: a blank at the number place
-  const RecordingCanvas c = printA4({septemberHeader(), t});
+  const RecordingCanvas c = printA4({septemberMonthHeader(), t});
   const int row2 = 2435 + 355, row3 = row2 + 355, row4 = row3 + 355, row5 = row4 + 355;
   struct Cell {
     int x, y;
@@ -228,7 +192,7 @@ TEST(MonthPrintout, ClearedTablePrintsBlanks) {
   MonthCells t = septemberTable();
   for (std::size_t r = 1; r <= 16; ++r)
     for (std::size_t c = 1; c <= 10; ++c) t[r][c] = "      ";
-  const RecordingCanvas c = printA4({septemberHeader(), t});
+  const RecordingCanvas c = printA4({septemberMonthHeader(), t});
   int rowTexts = 0;
   for (const DrawOp& op : c.texts()) {
     if (op.y1 < 2435) continue;
@@ -242,7 +206,7 @@ TEST(MonthPrintout, ClearedTablePrintsBlanks) {
 // kx = ky = 2.5, so positions round half to even.
 TEST(MonthPrintout, PixelsRoundHalfToEven) {
   RecordingCanvas c(515, 675);
-  drawMonthPrintout({septemberHeader(), septemberTable()}, c);
+  drawMonthPrintout({septemberMonthHeader(), septemberTable()}, c);
   const MonthPageScale g(515, 675);
   EXPECT_EQ(g.x(9), 22);    // 22.5
   EXPECT_EQ(g.x(87), 218);  // 217.5

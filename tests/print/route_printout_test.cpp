@@ -6,50 +6,18 @@
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
 #include "print/route_printout.hpp"
+#include "fixtures.hpp"
 
 namespace natlight::print {
 namespace {
+
+using namespace natlight::print::testing;
 
 // A4 portrait at 1200 dpi with 10 pt margins: s = 9583 × 0.00125 = 11.97875,
 // one row step round(30 s) = 359 pixels; the page is 1143.6 units high.
 constexpr int kA4W = 9583;
 constexpr int kA4H = 13699;
 constexpr int kStep = 359;
-
-RouteHeader septemberHeader() {
-  RouteHeader h;
-  h.takeoffHour = 12;
-  h.takeoffMinute = 42;
-  h.day = 1;
-  h.monthItem = "СЕНТЯБРЯ";
-  h.year = 1997;
-  h.zoneItem = "Московское";
-  h.zoneIndex = 3;
-  h.summerTime = 0;
-  return h;
-}
-
-// Grids as the results window builds them: headings, numbered rows, a spare
-// row of blanks.
-RoutePrintout results(int airfields, int rows) {
-  RoutePrintout p;
-  p.header = septemberHeader();
-  p.airfieldCount = airfields;
-  p.airfields.push_back({"", "Nп/п", " Аэродром ", "Широта", "Долгота", "  Восход", "    Заход", "  Рассвет",
-                         "Темнота", "  Тип аэр"});
-  for (int i = 1; i <= airfields; ++i)
-    p.airfields.push_back({"", integerText(i, 3), "АЭР" + std::to_string(i), "   55.36", "   37.17", "  5.34",
-                           " 19.23", "  4.54", " 20.02", i == 1 ? " Взлета" : i == 2 ? "Посадки" : "Запасной"});
-  p.airfields.push_back(std::vector<std::string>(10, "     "));
-  p.routeRowCount = rows;
-  p.route.push_back({"", "Nп/п", "Пункт маршр.", "Широта", "Долгота", " Курс", "    V", "    H", "    T",
-                     "Астроявление", "  Н с ", "   А с", "  КУ с"});
-  for (int i = 1; i <= rows; ++i)
-    p.route.push_back({"", integerText(i, 4), "ПМ" + std::to_string(i), "  55.36", "  37.17", "  90", " 800",
-                       " 9000", fixedText(12.42 + i * 0.01, 6, 2), " день", " 30.1", " 200", " 110"});
-  p.route.push_back(std::vector<std::string>(13, "     "));
-  return p;
-}
 
 RecordingCanvas printA4(const RoutePrintout& p) {
   RecordingCanvas canvas(kA4W, kA4H);
@@ -68,12 +36,12 @@ std::vector<DrawOp> routeFrames(const RecordingCanvas& c) {
 // The header of 12:42 on 1 September 1997, Moscow winter time; Greenwich
 // prints no season word; the header is never cut to twelve characters.
 TEST(RoutePrintout, HeaderLines) {
-  const auto lines = routeHeaderLines(septemberHeader());
+  const auto lines = routeHeaderLines(septemberRouteHeader());
   EXPECT_EQ(lines[0], "    УСЛОВИЯ ЕСТЕСТВЕННОГО ОСВЕЩЕНИЯ");
   EXPECT_EQ(lines[1], "        при взлете в  12 ч   42 мин  1 СЕНТЯБРЯ  1997  года");
   EXPECT_EQ(lines[2], "      ( время  Московское    зимнее )");
 
-  RouteHeader h = septemberHeader();
+  RouteHeader h = septemberRouteHeader();
   h.takeoffHour = 0;
   h.takeoffMinute = 5;
   h.day = 24;
@@ -87,7 +55,7 @@ TEST(RoutePrintout, HeaderLines) {
   h.zoneIndex = 17;
   EXPECT_EQ(routeHeaderLines(h)[2], "      ( время  Гринвичское (Всемирное)    летнее )");
 
-  const RecordingCanvas c = printA4(results(2, 3));
+  const RecordingCanvas c = printA4(routeResults(2, 3));
   struct Placed {
     int x, y;
     std::string text;
@@ -126,7 +94,7 @@ TEST(RoutePrintout, RouteTablePlacement) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.airfields) + " airfields, " + std::to_string(k.rows) + " rows");
-    const RecordingCanvas c = printA4(results(k.airfields, k.rows));
+    const RecordingCanvas c = printA4(routeResults(k.airfields, k.rows));
     EXPECT_EQ(c.pageCount(), 1);
     EXPECT_EQ(c.findText("НА  МАРШРУТЕ")->y1, k.titleY);
     const auto frames = routeFrames(c);
@@ -163,7 +131,7 @@ TEST(RoutePrintout, RouteTablePlacement) {
 // The airfield table: frame down to B1 = (airfields + 1)·30 + 170, cells in
 // their columns, the type column as the window wrote it.
 TEST(RoutePrintout, AirfieldTable) {
-  const RecordingCanvas c = printA4(results(3, 2));
+  const RecordingCanvas c = printA4(routeResults(3, 2));
   const auto rects = c.rectangles();
   ASSERT_EQ(rects.size(), 2u);
   EXPECT_EQ(std::vector<int>({rects[0].x1, rects[0].y1, rects[0].x2, rects[0].y2}),
@@ -189,7 +157,7 @@ TEST(RoutePrintout, AirfieldTable) {
 
 // Grid cells are cut to their first twelve characters (not bytes).
 TEST(RoutePrintout, CellsCutToTwelveCharacters) {
-  RoutePrintout p = results(2, 2);
+  RoutePrintout p = routeResults(2, 2);
   p.route[1][2] = "ШЕРЕМЕТЬЕВО-2 СЕВЕР";
   p.route[2][9] = "конец сумерек утром";
   p.airfields[1][2] = "ДОМОДЕДОВО-ЮЖНЫЙ";
@@ -218,7 +186,7 @@ TEST(RoutePrintout, ContinuationPages) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.airfields) + " airfields, " + std::to_string(k.rows) + " rows");
-    const RecordingCanvas c = printA4(results(k.airfields, k.rows));
+    const RecordingCanvas c = printA4(routeResults(k.airfields, k.rows));
     ASSERT_EQ(c.pageCount(), static_cast<int>(k.parts.size()));
     const auto frames = routeFrames(c);
     ASSERT_EQ(frames.size(), k.parts.size());
@@ -282,7 +250,7 @@ TEST(RoutePrintout, PagePlanEdges) {
     EXPECT_EQ(plan[i].rowCount, 1);
   }
 
-  const RecordingCanvas c = printA4(results(2, 0));
+  const RecordingCanvas c = printA4(routeResults(2, 0));
   const auto frames = routeFrames(c);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].y2, RoutePageScale(kA4W).at(350));
