@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/numbers.hpp"
 #include "print/cell_text.hpp"
 
 namespace natlight::print {
@@ -44,11 +45,11 @@ std::string monthZoneName(int zoneIndex) {
 MonthHeaderLabels monthHeaderLabels(const MonthHeader& h) {
   MonthHeaderLabels l;
   if (h.month >= 1 && h.month <= 12) l.monthName = kMonthNames[static_cast<std::size_t>(h.month - 1)];
-  l.yearText = integerText(h.year, 5);
+  l.yearText = FormatInt(h.year, 5);
   l.place = h.place;
-  l.latitude = fixedText(std::fabs(h.latitude), 6, 2);
+  l.latitude = FormatFixed(std::fabs(h.latitude), 6, 2);
   l.latitudeSide = h.latitude < 0 ? "ю.ш." : "с.ш.";
-  l.longitude = fixedText(std::fabs(h.longitude), 6, 2);
+  l.longitude = FormatFixed(std::fabs(h.longitude), 6, 2);
   l.longitudeSide = h.longitude < 0 ? "з.д." : "в.д.";
   l.zoneName = monthZoneName(h.zoneIndex);
   l.season = h.summerTime == 0 ? "зимнее" : "летнее";
@@ -115,12 +116,12 @@ void drawMonthPrintout(const MonthPrintout& printout, Canvas& canvas) {
     // Day numbers: a cell without a number (a cleared table) prints a blank.
     for (auto [col, x] : {std::pair<std::size_t, int>{1, kLeftDayX}, {6, kRightDayX}}) {
       const auto day = readCellNumber(cell[col]);
-      canvas.text(g.x(x), p, day ? fixedText(*day, 2, 0) : std::string(" "));
+      canvas.text(g.x(x), p, day ? FormatFixed(*day, 2, 0) : std::string(" "));
     }
     for (std::size_t i = 0; i < 4; ++i) {
       const std::string& left = cell[2 + i];
       if (const auto v = readCellNumber(left))
-        canvas.text(g.x(kLeftTimes[i].number), p, fixedText(*v, 5, 2));
+        canvas.text(g.x(kLeftTimes[i].number), p, FormatFixed(*v, 5, 2));
       else
         canvas.text(g.x(kLeftTimes[i].text), p, left);
 
@@ -128,7 +129,7 @@ void drawMonthPrintout(const MonthPrintout& printout, Canvas& canvas) {
       if (right.empty())
         canvas.text(g.x(kRightTimes[i].number), p, " ");
       else if (const auto v = readCellNumber(right))
-        canvas.text(g.x(kRightTimes[i].number), p, fixedText(*v, 5, 2));
+        canvas.text(g.x(kRightTimes[i].number), p, FormatFixed(*v, 5, 2));
       else
         canvas.text(g.x(kRightTimes[i].text), p, right);
     }

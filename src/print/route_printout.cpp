@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/numbers.hpp"
 #include "print/cell_text.hpp"
 
 namespace natlight::print {
@@ -73,8 +74,8 @@ std::array<std::string, 3> routeHeaderLines(const RouteHeader& h) {
   const std::string season = h.zoneIndex == 0 ? "    " : h.summerTime == 0 ? "зимнее" : "летнее";
   return {
       "    УСЛОВИЯ ЕСТЕСТВЕННОГО ОСВЕЩЕНИЯ",
-      "        при взлете в  " + integerText(h.takeoffHour, 2) + " ч   " + integerText(h.takeoffMinute, 2) +
-          " мин " + integerText(h.day, 2) + " " + h.monthItem + "  " + std::to_string(h.year) + "  года",
+      "        при взлете в  " + FormatInt(h.takeoffHour, 2) + " ч   " + FormatInt(h.takeoffMinute, 2) +
+          " мин " + FormatInt(h.day, 2) + " " + h.monthItem + "  " + std::to_string(h.year) + "  года",
       "      ( время  " + h.zoneItem + "    " + season + " )",
   };
 }

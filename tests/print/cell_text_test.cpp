@@ -5,29 +5,8 @@
 namespace natlight::print {
 namespace {
 
-// Fixed notation: worked values of the number rules, and halves that are or
-// are not exact in binary.
-TEST(CellText, FixedNotation) {
-  struct Case {
-    double value;
-    int width, decimals;
-    const char* want;
-  };
-  const Case cases[] = {
-      {24.09, 5, 2, "24.09"},   {1.01, 5, 2, " 1.01"},    {-50, 6, 0, "   -50"},
-      {359.5, 6, 0, "   360"},  {-0.5, 6, 0, "    -1"},   {0.125, 4, 2, "0.13"},
-      {2.675, 5, 2, " 2.67"},   // the binary value lies below the half
-      {9.995, 5, 2, " 9.99"},   {9.996, 5, 2, "10.00"},   {136.0, 6, 2, "136.00"},
-      {1234.5, 2, 0, "1235"},   // longer than the width when it must be
-      {-0.04, 6, 1, "  -0.0"},  {5.34, 5, 2, " 5.34"},    {24.0, 2, 0, "24"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(fixedText(c.value, c.width, c.decimals), c.want)
-        << c.value << " as " << c.width << ":" << c.decimals;
-}
-
 // Only a real number reads as one: blanks, words and half-numbers do not, so
-// they are printed as they stand.
+// they are printed as they stand (a blank never prints as a zero).
 TEST(CellText, ReadCellNumber) {
   struct Case {
     const char* text;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "astro/numbers.hpp"
 #include "print/cell_text.hpp"
 #include "print/month_printout.hpp"
 #include "print/route_printout.hpp"
@@ -23,11 +24,11 @@ inline MonthCells septemberTable() {
     const std::size_t row = static_cast<std::size_t>(d <= 16 ? d : d - 16);
     const std::size_t c0 = d <= 16 ? 1 : 6;
     const double shift = (d - 1) * 0.02;
-    t[row][c0] = integerText(d, 6);
-    t[row][c0 + 1] = fixedText(5.0 + shift, 8, 2);
-    t[row][c0 + 2] = fixedText(19.0 - shift, 10, 2);
-    t[row][c0 + 3] = fixedText(4.2 + shift, 10, 2);
-    t[row][c0 + 4] = fixedText(20.0 - shift, 8, 2);
+    t[row][c0] = FormatInt(d, 6);
+    t[row][c0 + 1] = FormatFixed(5.0 + shift, 8, 2);
+    t[row][c0 + 2] = FormatFixed(19.0 - shift, 10, 2);
+    t[row][c0 + 3] = FormatFixed(4.2 + shift, 10, 2);
+    t[row][c0 + 4] = FormatFixed(20.0 - shift, 8, 2);
   }
   t[1] = {"", "     1", "    5.34", "     19.23", "      4.54", "   20.02",
           "    17", "    6.04", "     18.46", "      5.24", "   19.22"};
@@ -72,15 +73,15 @@ inline RoutePrintout routeResults(int airfields, int rows) {
   p.airfields.push_back({"", "Nп/п", " Аэродром ", "Широта", "Долгота", "  Восход", "    Заход", "  Рассвет",
                          "Темнота", "  Тип аэр"});
   for (int i = 1; i <= airfields; ++i)
-    p.airfields.push_back({"", integerText(i, 3), "АЭР" + std::to_string(i), "   55.36", "   37.17", "  5.34",
+    p.airfields.push_back({"", FormatInt(i, 3), "АЭР" + std::to_string(i), "   55.36", "   37.17", "  5.34",
                            " 19.23", "  4.54", " 20.02", i == 1 ? " Взлета" : i == 2 ? "Посадки" : "Запасной"});
   p.airfields.push_back(std::vector<std::string>(10, "     "));
   p.routeRowCount = rows;
   p.route.push_back({"", "Nп/п", "Пункт маршр.", "Широта", "Долгота", " Курс", "    V", "    H", "    T",
                      "Астроявление", "  Н с ", "   А с", "  КУ с"});
   for (int i = 1; i <= rows; ++i)
-    p.route.push_back({"", integerText(i, 4), "ПМ" + std::to_string(i), "  55.36", "  37.17", "  90", " 800",
-                       " 9000", fixedText(12.42 + i * 0.01, 6, 2), " день", "  30.1", "   200", "   110"});
+    p.route.push_back({"", FormatInt(i, 4), "ПМ" + std::to_string(i), "  55.36", "  37.17", "  90", " 800",
+                       " 9000", FormatFixed(12.42 + i * 0.01, 6, 2), " день", "  30.1", "   200", "   110"});
   p.route.push_back(std::vector<std::string>(13, "     "));
   return p;
 }

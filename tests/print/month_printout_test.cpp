@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "astro/numbers.hpp"
 #include "print/cell_text.hpp"
 #include "print/month_printout.hpp"
 #include "print/recording_canvas.hpp"

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "astro/numbers.hpp"
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
 #include "print/route_printout.hpp"
@@ -112,7 +113,7 @@ TEST(RoutePrintout, RouteTablePlacement) {
       const auto row = c.textsAt(0, k.firstRowY + (r - 1) * kStep);
       ASSERT_EQ(row.size(), 12u) << "row " << r;
       for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(row[i].x1, xs[i]) << "row " << r << " column " << i + 1;
-      EXPECT_EQ(row[0].text, integerText(r, 4));
+      EXPECT_EQ(row[0].text, FormatInt(r, 4));
       EXPECT_EQ(row[1].text, "ПМ" + std::to_string(r));
     }
 
@@ -213,7 +214,7 @@ TEST(RoutePrintout, ContinuationPages) {
       for (int i = 0; i < count; ++i) {
         const auto row = c.textsAt(static_cast<int>(pg), firstY + i * kStep);
         ASSERT_EQ(row.size(), 12u) << "page " << pg << " row " << first + i;
-        EXPECT_EQ(row[0].text, integerText(first + i, 4));
+        EXPECT_EQ(row[0].text, FormatInt(first + i, 4));
         ++seen[row[0].text];
       }
     }
