@@ -1,6 +1,8 @@
 // The Qt printer back end end to end: printouts written as PDF and read back
 // with poppler's pdftotext and pdfinfo.
 
+#include <QMap>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -66,6 +68,44 @@ class PdfOutputTest : public QObject {
         QStringLiteral(" 16 5.30 18.70 4.50 19.70\n"),
     };
     for (const QString& line : want) QVERIFY2(text.contains(line), qPrintable(line + "\n--- got:\n" + text));
+  }
+
+  // The back end puts a text's top-left corner on the pixel the layout
+  // gives, counted from the printable area's corner at the print resolution.
+  void textsLandOnTheirPixels() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("month.pdf"));
+    QCOMPARE(QString::fromStdString(gui::writeMonthPdf(path.toStdString(), {septemberMonthHeader(), septemberTable()})),
+             QString());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    gui::preparePrinter(printer);
+    QCOMPARE(printer.resolution(), gui::kPrintDpi);
+    const QPointF corner = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const print::MonthPageScale g(printer.width(), printer.height());
+
+    // Words of pdftotext -bbox, first occurrence each, in points.
+    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QMap<QString, QPointF> at;
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+      const auto m = it.next();
+      if (!at.contains(m.captured(3))) at.insert(m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+    }
+    struct Want {
+      const char* word;
+      int x, y;  // units
+    };
+    const Want wants[] = {{"ТАБЛИЦА", 90, 5}, {"условий", 40, 13}, {"для", 40, 21}, {"Число", 9, 41}, {"Восход", 25, 41}};
+    for (const Want& w : wants) {
+      QVERIFY2(at.contains(QString::fromUtf8(w.word)), w.word);
+      const QPointF got = at.value(QString::fromUtf8(w.word));
+      const double wantX = corner.x() + g.x(w.x) * 72.0 / gui::kPrintDpi;
+      const double wantY = corner.y() + g.y(w.y) * 72.0 / gui::kPrintDpi;
+      QVERIFY2(qAbs(got.x() - wantX) < 0.5 && qAbs(got.y() - wantY) < 0.5,
+               qPrintable(QStringLiteral("%1: want (%2, %3) pt, got (%4, %5) pt")
+                              .arg(w.word).arg(wantX).arg(wantY).arg(got.x()).arg(got.y())));
+    }
   }
 
   void routePdfContinuesOnASecondPage() {
