@@ -30,6 +30,16 @@ MessageText TextOf(Message message) {
       return {kAttention, {"В поле курса", kNotNumber}};
     case Message::IlluminanceNotNumber:
       return {kAttention, {"В поле освещенности", kNotNumber}};
+    case Message::CellNotNumber:
+      return {kAttention, {"%1", kNotNumber}};
+    case Message::CellLatitudeOutOfRange:
+      return {kAttention, {"%1", "широта более 90 гр"}};
+    case Message::CellLongitudeOutOfRange:
+      return {kAttention, {"%1", "долгота более 180 гр"}};
+    case Message::SpeedNotPositive:
+      return {kAttention, {"%1", "скорость должна быть > 0"}};
+    case Message::RouteTooLong:
+      return {kAttention, {"%1", "полет дольше 72 часов"}};
   }
   return {kAttention, {}};
 }

@@ -22,6 +22,13 @@ enum class Message {
   HeightNotNumber,
   CourseNotNumber,
   IlluminanceNotNumber,
+  // Route task refusals that name a grid cell or row: their first line is
+  // "%1", which the caller replaces with the place ("Маршрут, строка 3, Широта").
+  CellNotNumber,
+  CellLatitudeOutOfRange,
+  CellLongitudeOutOfRange,
+  SpeedNotPositive,
+  RouteTooLong,
 };
 
 struct MessageText {

@@ -5,12 +5,9 @@
 namespace natlight {
 namespace {
 
-constexpr double kNoEventTime = 111;
-
-std::string TimeText(double t) {
-    if (t == kNoEventTime) return "        ";
-    const HourMin shown = NeedsWrap(HourMin(t)) ? WrapEventTime(HourMin(t)) : HourMin(t);
-    return FormatFixed(shown.value, 8, 2);
+std::string TimeText(HourMin t) {
+    if (!Happens(t)) return "        ";
+    return FormatFixed((NeedsWrap(t) ? WrapEventTime(t) : t).value, 8, 2);
 }
 
 }  // namespace
@@ -24,27 +21,27 @@ AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<Airfield
         AirfieldResult r{TimeText(day.times.sunrise), TimeText(day.times.sunset),
                          TimeText(day.times.dawn), TimeText(day.times.darkness)};
         switch (day.kind) {
-            case 1:  // twilight day
+            case EventKind::TwilightDay:
                 r.Sunrise = " сумереч";
                 r.Sunset = "ный день";
                 break;
-            case 2:  // polar day
+            case EventKind::PolarDay:
                 r.Sunset = "полярный";
                 r.Dawn = " день";
                 break;
-            case 3:  // twilight all day round
+            case EventKind::TwilightDays:
                 r.Sunset = " сумереч";
                 r.Dawn = "ные сутки";
                 break;
-            case 4:  // white night
+            case EventKind::WhiteNight:
                 r.Dawn = "   белая";
                 r.Darkness = "   ночь";
                 break;
-            case 5:  // polar night
+            case EventKind::PolarNight:
                 r.Sunset = "полярная";
                 r.Dawn = " ночь";
                 break;
-            default:
+            case EventKind::AllEvents:
                 break;
         }
         results.push_back(std::move(r));

@@ -13,19 +13,19 @@ namespace {
 
 // Result texts are cut to this many characters.
 constexpr std::size_t kResultTextLength = 15;
-constexpr double kNoEventTime = 111;
 // A defensive bound on minute steps over the whole route (about 700 days);
 // the solve refuses routes of more than 72 hours long before it.
 constexpr long kMaxMinuteSteps = 1'000'000;
 
-bool Happens(double t) { return t != kNoEventTime; }
-
-// t - 0.02 < clock < t + 0.02, for an event that happens.
-bool At(double t, double clock) { return Happens(t) && t - 0.02 < clock && clock < t + 0.02; }
+// t - 0.02 < clock < t + 0.02, for an event that happens; packed times
+// compared as plain numbers.
+bool At(HourMin t, double clock) {
+    return Happens(t) && t.value - 0.02 < clock && clock < t.value + 0.02;
+}
 
 // a + 0.02 < clock < b - 0.02, for two events that happen.
-bool Between(double a, double b, double clock) {
-    return Happens(a) && Happens(b) && a + 0.02 < clock && clock < b - 0.02;
+bool Between(HourMin a, HourMin b, double clock) {
+    return Happens(a) && Happens(b) && a.value + 0.02 < clock && clock < b.value - 0.02;
 }
 
 std::string Text(std::string s) { return CutChars(s, kResultTextLength); }
@@ -179,7 +179,7 @@ void RouteWalk::Evaluate(int p) {
 }
 
 void RouteWalk::ClassifyAtTimedPoint(int p) {
-    const DayEventTimes events = EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date,
+    const EventTimes events = EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date,
                                                 task_.FlightYear, task_.ZoneNumber).times;
     state_ = ClassifyByEventTimes(p, sun_alt_, TwilightAltitude(cur_height_), RiseAltitude(cur_height_),
                                   run_.clock, events);
@@ -322,7 +322,7 @@ RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year) {
 }
 
 int ClassifyByEventTimes(int p, double sun_alt, double twilight_alt, double rise_alt, HourMin clock,
-                         const DayEventTimes& e) {
+                         const EventTimes& e) {
     const double t = clock.value;
     int state = p;
     if (sun_alt < twilight_alt) state = kNight;

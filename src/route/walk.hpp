@@ -59,7 +59,7 @@ RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year);
 // times: each test that holds overrides the ones before; p stays when none
 // holds. "At t" is within 0.02 (two minutes, as packed numbers) of t.
 int ClassifyByEventTimes(int p, double sun_alt, double twilight_alt, double rise_alt,
-                         HourMin clock, const DayEventTimes& events);
+                         HourMin clock, const EventTimes& events);
 
 // The state on a flown leg, from the sun's altitude now and one step before.
 // `crossed` is the threshold altitude passed in this step when the state

@@ -42,7 +42,7 @@ TEST(RouteAirfieldEvents, DayKindsSpeltOverTwoFields) {
     };
     for (const Case& c : cases) {
         const RouteTask task = Task(c.date, 97, 3);
-        ASSERT_EQ(EventsOfTheDay(DegMin(c.lat), DegMin(c.lon), 0, task.FlightDate, 97, 3).kind, c.kind)
+        ASSERT_EQ(static_cast<int>(EventsOfTheDay(DegMin(c.lat), DegMin(c.lon), 0, task.FlightDate, 97, 3).kind), c.kind)
             << "place " << c.lat << " on " << c.date << " is not of the intended kind";
         const AirfieldResults r = AirfieldEvents(task, {{DegMin(c.lat), DegMin(c.lon), 0}});
         ASSERT_EQ(r.size(), 1u);
@@ -64,12 +64,12 @@ TEST(RouteAirfieldEvents, TimesOutsideTheDayAreWrapped) {
     // of the zone clock (negative times).
     const RouteTask task = Task(24.09, 97, 3);
     const DayEvents raw = EventsOfTheDay(DegMin(56.00), DegMin(170.00), 0, task.FlightDate, 97, 3);
-    ASSERT_LT(raw.times.sunrise, 0);
-    ASSERT_LT(raw.times.dawn, 0);
+    ASSERT_LT(raw.times.sunrise.value, 0);
+    ASSERT_LT(raw.times.dawn.value, 0);
     const AirfieldResults r = AirfieldEvents(task, {{DegMin(56.00), DegMin(170.00), 0}});
-    EXPECT_EQ(r[0].Sunrise, FormatFixed(WrapEventTime(HourMin(raw.times.sunrise)).value, 8, 2));
-    EXPECT_EQ(r[0].Dawn, FormatFixed(WrapEventTime(HourMin(raw.times.dawn)).value, 8, 2));
-    EXPECT_EQ(r[0].Sunset, FormatFixed(raw.times.sunset, 8, 2));
+    EXPECT_EQ(r[0].Sunrise, FormatFixed(WrapEventTime(raw.times.sunrise).value, 8, 2));
+    EXPECT_EQ(r[0].Dawn, FormatFixed(WrapEventTime(raw.times.dawn).value, 8, 2));
+    EXPECT_EQ(r[0].Sunset, FormatFixed(raw.times.sunset.value, 8, 2));
     // The three worked wraps.
     EXPECT_NEAR(WrapEventTime(HourMin(-0.20)).value, 23.40, 1e-9);
     EXPECT_NEAR(WrapEventTime(HourMin(24.30)).value, 0.30, 1e-9);

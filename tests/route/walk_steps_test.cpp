@@ -58,9 +58,9 @@ TEST(RouteWalkSteps, ClockAdvanceInWholeMinutes) {
 TEST(RouteWalkSteps, ClassifyByEventTimes) {
     // A day with dawn 5.30, sunrise 6.10, sunset 18.00, darkness 18.40 at
     // sea level (twilight altitude -6, rise altitude -0.85).
-    const DayEventTimes day{6.10, 18.00, 5.30, 18.40};
-    const DayEventTimes white_night{0.58, 23.01, 111, 111};
-    struct Case { int p; double alt; double clock; const DayEventTimes* events; int want; const char* why; };
+    const EventTimes day{HourMin(6.10), HourMin(18.00), HourMin(5.30), HourMin(18.40)};
+    const EventTimes white_night{HourMin(0.58), HourMin(23.01), HourMin(kNoEvent), HourMin(kNoEvent)};
+    struct Case { int p; double alt; double clock; const EventTimes* events; int want; const char* why; };
     const Case cases[] = {
         {5, 1.0, 6.09, &day, kSunrise, "a minute before sunrise"},
         {5, 1.0, 6.11, &day, kSunrise, "a minute after sunrise"},
