@@ -1,0 +1,13 @@
+#pragma once
+// Each subcommand of natlight-cli lives in its own file and registers itself
+// on the application; main.cpp lists them.
+
+namespace CLI {
+class App;
+}
+
+namespace natlight::cli {
+
+void RegisterPosition(CLI::App& app);
+
+}  // namespace natlight::cli

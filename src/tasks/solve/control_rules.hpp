@@ -1,0 +1,60 @@
+#pragma once
+// Rules of the point-task windows' controls that are pure logic: day limits,
+// the hour/minute pair, the ground cover / cloud kind pairs, the illuminance
+// field. The windows call them from their change handlers and the command
+// line front end applies the same rules to its arguments, so both agree.
+
+#include <string>
+
+namespace natlight {
+
+// State of a summer-time check box. Only Checked means summer time;
+// the grayed state (Greenwich chosen) counts as no summer time.
+enum class CheckState { Unchecked, Checked, Grayed };
+
+constexpr int SummerTimeOf(CheckState s) { return s == CheckState::Checked ? 1 : 0; }
+
+// The `God` spin box range.
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2100;
+
+// Last day of a month (1..12) in a year: February has 29 days in every year
+// divisible by 4 (1900 and 2100 included, as the ephemeris counts them),
+// April, June, September and November 30, every other month 31.
+int DayLimit(int month, int year);
+
+// Day spin box value after its upper limit changed: lowered to the limit if needed.
+int ClampDay(int day, int month, int year);
+
+// Clock of the sun position window: hour 0..23, or 24 for a moment while
+// the minutes are 0 (an hour step up from 23 then wraps to 0).
+struct HourMinute {
+  int hour = 0;    // 0..23 (24 only inside the handlers)
+  int minute = 0;  // 0..59
+};
+
+// Upper limit of the hour box: 24 while the minutes are 0, else 23.
+constexpr int HourLimit(int minute) { return minute > 0 ? 23 : 24; }
+
+// After the hour box changed: an hour of 24 becomes 0:00.
+HourMinute AfterHourChange(HourMinute t);
+
+// After the minute box changed: an hour of 24 with minutes above 0 becomes 23.
+HourMinute AfterMinuteChange(HourMinute t);
+
+// Ground cover 0 (no snow) / 1 (snow) and cloud kind 0..6. The illuminance
+// table has columns for ten of the fourteen pairs only; this moves the cloud
+// kind so the pair is always one of them: without snow the overcast kinds 5
+// and 6 become low stratocumulus (3), with snow the low kinds 3 and 4 become
+// overcast without snowfall (5). Other kinds are returned unchanged.
+int AdjustCloudKind(int groundCover, int cloudKind);
+
+// Required illuminance field: above 2000 lux the field's text becomes "2000";
+// any other text (also one that is not a number) is returned unchanged.
+constexpr double kMaxIlluminance = 2000.0;
+std::string CapIlluminanceText(const std::string& text);
+
+// Lowest accepted required illuminance in lux (the value itself is accepted).
+constexpr double kMinIlluminance = 0.000499;
+
+}  // namespace natlight

@@ -1,0 +1,190 @@
+// natlight-cli end to end: JSON output against expected files, readable
+// output, refused input (exit status 2, one line on stderr, nothing on stdout).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string Quoted(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) {
+    if (c == '\'')
+      q += "'\\''";
+    else
+      q += c;
+  }
+  return q + "'";
+}
+
+// Runs natlight-cli with the arguments through the shell, stdout and stderr
+// into temporary files.
+CliRun Cli(const std::vector<std::string>& args) {
+  static int counter = 0;
+  const fs::path dir = fs::temp_directory_path();
+  const std::string stem = "natlight-cli-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  const fs::path out = dir / (stem + ".out");
+  const fs::path err = dir / (stem + ".err");
+  std::string command = Quoted(NATLIGHT_CLI);
+  for (const std::string& a : args) command += " " + Quoted(a);
+  command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
+  const int raw = std::system(command.c_str());
+  CliRun r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  fs::remove(out);
+  fs::remove(err);
+  return r;
+}
+
+nlohmann::json Expected(const std::string& name) {
+  const char* data = std::getenv("NATLIGHT_TEST_DATA");
+  if (!data) {
+    ADD_FAILURE() << "NATLIGHT_TEST_DATA not set";
+    return {};
+  }
+  std::ifstream f(fs::path(data) / name);
+  if (!f) {
+    ADD_FAILURE() << "no expected file " << name;
+    return {};
+  }
+  return nlohmann::json::parse(f);
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+  std::string s;
+  for (const auto& a : args) s += a + " ";
+  return s;
+}
+
+// Each case: arguments and the file with the JSON it must print.
+struct JsonCase {
+  std::vector<std::string> args;
+  const char* expected;
+};
+
+void CheckJson(const JsonCase& c) {
+  std::vector<std::string> args = c.args;
+  args.push_back("--json");
+  const CliRun r = Cli(args);
+  ASSERT_EQ(r.status, 0) << Joined(args) << "\nstderr: " << r.err;
+  EXPECT_EQ(r.err, "");
+  const nlohmann::json got = nlohmann::json::parse(r.out, nullptr, false);
+  ASSERT_FALSE(got.is_discarded()) << "not JSON: " << r.out;
+  EXPECT_EQ(got, Expected(c.expected)) << Joined(args) << "\ngot: " << got.dump();
+  // One line of JSON.
+  EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
+}
+
+TEST(CliPosition, Json) {
+  const JsonCase cases[] = {
+      // Worked example: 24 September 1997, 15:48 Moscow time, 56°00' N 37°37' E, course 150.
+      {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56.00", "--lon", "37.37",
+        "--course", "150"},
+       "position_1997-09-24.json"},
+      // Summer time one hour ahead gives the same moment at 16:48.
+      {{"position", "--date", "1997-09-24", "--time", "16:48", "--zone", "3", "--summer", "--lat", "56.00",
+        "--lon", "37.37", "--course", "150"},
+       "position_1997-09-24.json"},
+      // Comma decimals, a course of 300.
+      {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56,00", "--lon", "37,37",
+        "--course", "300"},
+       "position_course300.json"},
+  };
+  for (const JsonCase& c : cases) CheckJson(c);
+}
+
+TEST(CliPosition, ReadableTable) {
+  const CliRun r = Cli({"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56.00",
+                     "--lon", "37.37", "--course", "150"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("  19.4"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("   236"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("АЗИМУТ"), std::string::npos) << r.out;
+}
+
+// Refused input: status 2, exactly one line on stderr, nothing on stdout.
+struct RefusedCase {
+  std::vector<std::string> args;
+  const char* inMessage;  // a part of the stderr line
+};
+
+void CheckRefused(const RefusedCase& c) {
+  const CliRun r = Cli(c.args);
+  EXPECT_EQ(r.status, 2) << Joined(c.args);
+  EXPECT_EQ(r.out, "") << Joined(c.args);
+  ASSERT_FALSE(r.err.empty()) << Joined(c.args);
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "not one line: " << r.err;
+  EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << Joined(c.args) << "\nstderr: " << r.err;
+}
+
+std::vector<std::string> PositionArgs(const std::string& date, const std::string& time, const std::string& lat,
+                                      const std::string& lon = "37.37", const std::string& course = "150") {
+  return {"position", "--date", date, "--time", time, "--zone", "3", "--lat", lat, "--lon", lon, "--course", course,
+          "--json"};
+}
+
+TEST(CliPosition, Refused) {
+  const RefusedCase cases[] = {
+      {PositionArgs("1997-09-24", "15:48", "-70.01"), "Южную широту менее 70 гр вводить запрещается"},
+      {PositionArgs("1997-09-24", "15:48", "90.01"), "Внимание"},
+      {PositionArgs("1997-09-24", "15:48", "56", "181"), "Внимание"},
+      {PositionArgs("1997-09-24", "15:48", "abc"), "широты"},
+      {PositionArgs("1997-09-24", "15:48", "56", "37.37", "курс"), "курса"},
+      {PositionArgs("1997-02-29", "15:48", "56"), "1997-02-29"},
+      {PositionArgs("1899-12-31", "15:48", "56"), "1899"},
+      {PositionArgs("1997-13-01", "15:48", "56"), "1997-13-01"},
+      {PositionArgs("24.09.1997", "15:48", "56"), "24.09.1997"},
+      {PositionArgs("1997-09-24", "24:00", "56"), "24:00"},
+      {PositionArgs("1997-09-24", "12:60", "56"), "12:60"},
+      {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "25", "--lat", "56", "--lon", "37",
+        "--course", "0"},
+       "25"},
+      {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56"}, "--lon"},
+      {{"nosuch"}, "subcommand"},
+  };
+  for (const RefusedCase& c : cases) CheckRefused(c);
+}
+
+TEST(Cli, LeapDaysOf1900And2100Exist) {
+  for (const char* date : {"1900-02-29", "2100-02-29"}) {
+    const CliRun r = Cli(PositionArgs(date, "12:00", "56"));
+    EXPECT_EQ(r.status, 0) << date << ": " << r.err;
+  }
+}
+
+TEST(Cli, HelpGoesToStdout) {
+  for (const char* cmd : {"position"}) {
+    const CliRun r = Cli({cmd, "--help"});
+    EXPECT_EQ(r.status, 0) << cmd;
+    EXPECT_NE(r.out.find("--json"), std::string::npos) << cmd;
+  }
+}
+
+}  // namespace
