@@ -9,5 +9,6 @@ class App;
 namespace natlight::cli {
 
 void RegisterPosition(CLI::App& app);
+void RegisterRoute(CLI::App& app);
 
 }  // namespace natlight::cli

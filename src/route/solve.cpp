@@ -188,6 +188,13 @@ bool IsEmptyText(const std::string& s) { return s.empty(); }
 
 }  // namespace
 
+std::string RefusalLine(const RouteRefusal& r) {
+    const MessageText text = TextOf(r.message);
+    const bool names_place = !text.lines.empty() && text.lines[0] == "%1";
+    if (names_place) return r.title + ": " + r.line2 + ": " + r.line3;
+    return MessageLine(r.message) + " (" + Place(r.grid, r.row, 0) + ")";
+}
+
 const std::string& CellText(const GridTexts& grid, int column, int row) {
     static const std::string empty;
     if (row < 0 || column < 0 || row >= static_cast<int>(grid.size())) return empty;

@@ -77,6 +77,10 @@ struct RouteRefusal {
     std::string line3;
 };
 
+// The refusal on one line for a console: "Внимание: Маршрут, строка 3,
+// Широта: введено не число"; a message without a place gets it in brackets.
+std::string RefusalLine(const RouteRefusal& refusal);
+
 // How a stored file served the build.
 enum class StoredFileState { Read, Missing, Malformed };
 
