@@ -45,7 +45,7 @@ SettingsRead ReadSettingsLines(const std::vector<std::string>& lines) {
     const std::optional<double> date = StoredNumber(LineAt(lines, 0));
     if (!date) return fail(0);
     const int month = static_cast<int>(Round(Frac(*date) * 100));
-    if (month < 1 || month > 12 || *date < 0) return fail(0);
+    if (month < 1 || month > 12 || *date < 0 || *date >= 32) return fail(0);
     s.FlightDate = DayMonth(*date);
 
     // The year is kept as read; the year spin edit bounds it.
