@@ -268,8 +268,10 @@ RouteSolveOutcome SolveRoute(const RouteInput& in) {
         out.refusal = std::move(r);
         return out;
     };
-    const int a = in.airfield_count;
-    const int p = in.route_point_count;
+    // The spin edits keep the counts within these limits; a state built by
+    // other means is held to them too.
+    const int a = std::clamp(in.airfield_count, kMinAirfields, kMaxAirfields);
+    const int p = std::clamp(in.route_point_count, kMinRoutePoints, kMaxRoutePoints);
     const int last = p + 2;
 
     RouteTask task;
@@ -387,7 +389,7 @@ RouteResultsView BuildResultsView(const RouteModule& m, const std::vector<std::s
         static const std::string empty;
         return i >= 0 && i < static_cast<int>(grid_lines.size()) ? grid_lines[i] : empty;
     };
-    const int a = t.AirfieldCount;
+    const int a = std::max(t.AirfieldCount, 0);
     v.airfields = EmptyGrid(10, a + 2);
     Headings(v.airfields, kAirfieldResultHeadings);
     for (int r = 1; r <= a + 1; ++r)

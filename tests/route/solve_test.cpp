@@ -318,6 +318,21 @@ TEST(RouteSolve, RefusesFlownLegsWithoutSpeedAndRoutesOverSeventyTwoHours) {
     }
 }
 
+TEST(RouteSolve, CountsOutsideTheSpinEditLimitsAreHeldToThem) {
+    RouteInput in = InputOf(BasicSettings(), BasicGrids(3));
+    in.airfield_count = -4;
+    in.route_point_count = 99;  // rows beyond the grid read as empty: no speed
+    const RouteSolveOutcome o = SolveRoute(in);
+    ASSERT_FALSE(o.ok());
+    EXPECT_EQ(o.refusal->message, Message::SpeedNotPositive);
+    in.route_point_count = 0;  // held to 2: the first two points of the grid
+    const RouteSolveOutcome two = SolveRoute(in);
+    ASSERT_TRUE(two.ok());
+    EXPECT_EQ(two.solution.module.task.AirfieldCount, 2);
+    EXPECT_EQ(two.solution.module.task.RoutePointCount, 2);
+    EXPECT_EQ(two.solution.grid_lines.size(), 28u);
+}
+
 // ---- The results window's texts ----------------------------------------------
 
 TEST(RouteResultsView, HeaderAndGrids) {
