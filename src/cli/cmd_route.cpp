@@ -12,6 +12,8 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
+#include "gui/qt_print_canvas.hpp"
+#include "print/route_source.hpp"
 #include "route/example.hpp"
 #include "route/solve.hpp"
 #include "store/line_records.hpp"
@@ -24,6 +26,7 @@ namespace fs = std::filesystem;
 struct RouteArgs {
   std::string dir;
   std::string example;
+  std::string pdf;
   bool json = false;
 };
 
@@ -123,6 +126,10 @@ void Run(const RouteArgs& a) {
     return;
   }
   const SolvedRoute r = LoadAndSolve(a.dir);
+  if (!a.pdf.empty()) {
+    const std::string error = gui::writeRoutePdf(a.pdf, print::routePrintoutOf(r.input, r.view));
+    if (!error.empty()) throw Refused(error);
+  }
   if (a.json) {
     std::cout << Json(r).dump() << '\n';
   } else {
@@ -141,6 +148,7 @@ void RegisterRoute(CLI::App& app) {
       cmd->add_option("--example", args->example, "Записать в папку готовый пример файлов маршрута");
   dir->excludes(example);
   cmd->add_flag("--json", args->json, "Вывод в JSON");
+  cmd->add_option("--pdf", args->pdf, "Записать печатный вид результатов в файл PDF")->excludes(example);
   cmd->callback([args, dir, example] {
     if (dir->count() == 0 && example->count() == 0) throw Refused("Укажите --dir ПАПКА или --example ПАПКА");
     Run(*args);

@@ -1,6 +1,7 @@
 #include "gui/qt_print_canvas.hpp"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -76,6 +77,12 @@ QString writePdf(const QString& path, const PageLayout& layout) {
 
 void ensureOffscreenGuiApplication() {
   if (QCoreApplication::instance()) return;
+  // A command-line program reports its own errors in one line; Qt's notes
+  // about the runtime folder or a painter that did not start would only add
+  // noise to stderr.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
+  });
   static int argc = 3;
   static char arg0[] = "natlight-cli";
   static char arg1[] = "-platform";

@@ -1,0 +1,34 @@
+#include "print/route_source.hpp"
+
+#include <algorithm>
+
+#include "route/texts.hpp"
+
+namespace natlight::print {
+
+RouteHeader routeHeaderOf(const RouteInput& input) {
+  RouteHeader h;
+  h.takeoffHour = input.takeoff.hours;
+  h.takeoffMinute = input.takeoff.minutes;
+  h.day = input.day;
+  if (input.month >= 1 && input.month <= 12) h.monthItem = kRouteMonthNames[static_cast<std::size_t>(input.month - 1)];
+  h.year = input.year;
+  if (input.zone_index >= 0 && input.zone_index < static_cast<int>(kRouteZoneNames.size()))
+    h.zoneItem = kRouteZoneNames[static_cast<std::size_t>(input.zone_index)];
+  h.zoneIndex = input.zone_index;
+  h.summerTime = input.summer_time ? 1 : 0;
+  return h;
+}
+
+RoutePrintout routePrintoutOf(const RouteInput& input, const RouteResultsView& view) {
+  RoutePrintout p;
+  p.header = routeHeaderOf(input);
+  // The grids hold the heading row and a spare row besides their results.
+  p.airfieldCount = std::max(0, static_cast<int>(view.airfields.size()) - 2);
+  p.airfields = view.airfields;
+  p.routeRowCount = std::max(0, static_cast<int>(view.route.size()) - 2);
+  p.route = view.route;
+  return p;
+}
+
+}  // namespace natlight::print

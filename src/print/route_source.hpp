@@ -1,0 +1,18 @@
+#pragma once
+// The route printout's inputs taken from the route task: the header from the
+// input window's state, the tables from the results window's grids.
+
+#include "print/route_printout.hpp"
+#include "route/solve.hpp"
+
+namespace natlight::print {
+
+// Take-off time, date, month and zone list items, zone and summer time as the
+// input window's controls hold them.
+RouteHeader routeHeaderOf(const RouteInput& input);
+
+// The whole printout: the header from `input`, the airfield and route tables
+// from the results window's grids (each with its heading row and a spare row).
+RoutePrintout routePrintoutOf(const RouteInput& input, const RouteResultsView& view);
+
+}  // namespace natlight::print
