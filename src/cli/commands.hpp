@@ -9,6 +9,7 @@ class App;
 namespace natlight::cli {
 
 void RegisterPosition(CLI::App& app);
+void RegisterMonth(CLI::App& app);
 void RegisterRoute(CLI::App& app);
 
 }  // namespace natlight::cli

@@ -172,6 +172,48 @@ TEST(CliPosition, Refused) {
   for (const RefusedCase& c : cases) CheckRefused(c);
 }
 
+TEST(CliMonth, Json) {
+  const JsonCase cases[] = {
+      // Worked example: September 1997, Moscow time, 56°00' N 37°37' E, height 0.
+      {{"month", "--month", "1997-09", "--zone", "3", "--lat", "56.00", "--lon", "37.37", "--height", "0",
+        "--place", "Москва"},
+       "month_1997-09.json"},
+      // The place name is only stored and printed: the cells do not change.
+      {{"month", "--month", "1997-09", "--zone", "3", "--lat", "56.00", "--lon", "37.37", "--height", "0"},
+       "month_1997-09.json"},
+      // December at 70° N: a twilight day every day.
+      {{"month", "--month", "1997-12", "--zone", "3", "--lat", "70.00", "--lon", "37.37", "--height", "0"},
+       "month_1997-12_70N.json"},
+  };
+  for (const JsonCase& c : cases) CheckJson(c);
+}
+
+TEST(CliMonth, GreenwichHasNoSummerHour) {
+  const std::vector<std::string> base = {"month", "--month", "1997-06", "--zone", "0", "--lat", "51.28",
+                                         "--lon", "0", "--height", "0", "--json"};
+  std::vector<std::string> summer = base;
+  summer.push_back("--summer");
+  const CliRun a = Cli(base);
+  const CliRun b = Cli(summer);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+}
+
+TEST(CliMonth, Refused) {
+  auto args = [](const std::string& month, const std::string& lat, const std::string& height) {
+    return std::vector<std::string>{"month", "--month", month, "--zone", "3", "--lat", lat,
+                                    "--lon", "37.37", "--height", height};
+  };
+  const RefusedCase cases[] = {
+      {args("1997-09", "-70.01", "0"), "Южную широту менее 70 гр вводить запрещается"},
+      {args("1997-09", "56", "высоко"), "высоты"},
+      {args("1997-13", "56", "0"), "1997-13"},
+      {args("2101-01", "56", "0"), "2101"},
+      {args("1997", "56", "0"), "1997"},
+  };
+  for (const RefusedCase& c : cases) CheckRefused(c);
+}
+
 TEST(Cli, LeapDaysOf1900And2100Exist) {
   for (const char* date : {"1900-02-29", "2100-02-29"}) {
     const CliRun r = Cli(PositionArgs(date, "12:00", "56"));
@@ -180,7 +222,7 @@ TEST(Cli, LeapDaysOf1900And2100Exist) {
 }
 
 TEST(Cli, HelpGoesToStdout) {
-  for (const char* cmd : {"position"}) {
+  for (const char* cmd : {"position", "month"}) {
     const CliRun r = Cli({cmd, "--help"});
     EXPECT_EQ(r.status, 0) << cmd;
     EXPECT_NE(r.out.find("--json"), std::string::npos) << cmd;

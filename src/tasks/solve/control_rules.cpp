@@ -33,12 +33,6 @@ HourMinute AfterMinuteChange(HourMinute t) {
   return t;
 }
 
-int AdjustCloudKind(int groundCover, int cloudKind) {
-  if (groundCover == 0 && (cloudKind == 5 || cloudKind == 6)) return 3;
-  if (groundCover == 1 && (cloudKind == 3 || cloudKind == 4)) return 5;
-  return cloudKind;
-}
-
 std::string CapIlluminanceText(const std::string& text) {
   const auto lux = ReadNumber(text);
   if (lux && *lux > kMaxIlluminance) return "2000";

@@ -1,8 +1,9 @@
 #pragma once
 // Rules of the point-task windows' controls that are pure logic: day limits,
-// the hour/minute pair, the ground cover / cloud kind pairs, the illuminance
-// field. The windows call them from their change handlers and the command
-// line front end applies the same rules to its arguments, so both agree.
+// the hour/minute pair, the illuminance field. The windows call them from
+// their change handlers and the command line front end applies the same rules
+// to its arguments, so both agree. (The ground cover / cloud kind pair moves
+// are the core's KeepCoveredPair, astro/illumination.hpp.)
 
 #include <string>
 
@@ -41,13 +42,6 @@ HourMinute AfterHourChange(HourMinute t);
 
 // After the minute box changed: an hour of 24 with minutes above 0 becomes 23.
 HourMinute AfterMinuteChange(HourMinute t);
-
-// Ground cover 0 (no snow) / 1 (snow) and cloud kind 0..6. The illuminance
-// table has columns for ten of the fourteen pairs only; this moves the cloud
-// kind so the pair is always one of them: without snow the overcast kinds 5
-// and 6 become low stratocumulus (3), with snow the low kinds 3 and 4 become
-// overcast without snowfall (5). Other kinds are returned unchanged.
-int AdjustCloudKind(int groundCover, int cloudKind);
 
 // Required illuminance field: above 2000 lux the field's text becomes "2000";
 // any other text (also one that is not a number) is returned unchanged.

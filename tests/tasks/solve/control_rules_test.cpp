@@ -48,20 +48,6 @@ TEST(HourMinute, HourAndMinuteBoxes) {
   EXPECT_EQ(untouched.hour, 24);
 }
 
-TEST(CloudKind, PairsWithoutATableColumnAreMoved) {
-  struct Case {
-    int ground, cloud, want;
-  };
-  const Case cases[] = {
-      // No snow: the overcast kinds become low stratocumulus.
-      {0, 5, 3}, {0, 6, 3}, {0, 3, 3}, {0, 4, 4}, {0, 0, 0},
-      // Snow: the low kinds become overcast without snowfall.
-      {1, 3, 5}, {1, 4, 5}, {1, 5, 5}, {1, 6, 6}, {1, 2, 2},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(AdjustCloudKind(c.ground, c.cloud), c.want) << "ground " << c.ground << " cloud " << c.cloud;
-}
-
 TEST(Illuminance, CappedAt2000) {
   EXPECT_EQ(CapIlluminanceText("2500"), "2000");
   EXPECT_EQ(CapIlluminanceText("2000.01"), "2000");
