@@ -7,6 +7,8 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
+#include "gui/qt_print_canvas.hpp"
+#include "print/month_source.hpp"
 #include "tasks/solve/month_solve.hpp"
 
 namespace natlight::cli {
@@ -20,6 +22,7 @@ struct MonthArgs {
   std::string longitude;
   std::string height;
   std::string place;
+  std::string pdf;
   bool json = false;
 };
 
@@ -58,6 +61,10 @@ MonthResult SolvedMonth(const MonthInput& in) {
 void Run(const MonthArgs& a) {
   const MonthInput in = ToInput(a);
   const MonthResult month = SolvedMonth(in);
+  if (!a.pdf.empty()) {
+    const std::string error = gui::writeMonthPdf(a.pdf, print::monthPrintoutOf(in, month.place, month.cells));
+    if (!error.empty()) throw Refused(error);
+  }
   if (a.json) {
     PrintJson({{"cells", month.cells}});
     return;
@@ -78,6 +85,7 @@ void RegisterMonth(CLI::App& app) {
   cmd->add_option("--height", args->height, "Высота пункта над уровнем моря, м")->required();
   cmd->add_option("--place", args->place, "Название пункта");
   cmd->add_flag("--json", args->json, "Вывод в JSON");
+  cmd->add_option("--pdf", args->pdf, "Записать печатный вид таблицы в файл PDF");
   cmd->callback([args] { Run(*args); });
 }
 

@@ -21,6 +21,30 @@ expect_text() {  # file, then the lines it must hold
   done
 }
 
+# --- month: the September 1997 example at 56.00 / 37.37, Moscow winter time --
+"$cli" month --month 1997-09 --zone 3 --lat 56.00 --lon 37.37 --height 0 --place ВЛАДИВОСТОК \
+  --pdf "$work/month.pdf" >/dev/null || fail "month --pdf exit status"
+[ "$(pdfinfo "$work/month.pdf" | awk '/^Pages:/ {print $2}')" = 1 ] || fail "month.pdf is not one page"
+expect_text "$work/month.pdf" \
+  "ТАБЛИЦА" \
+  "условий естественного освещения на СЕНТЯБРЬ 1997 года" \
+  "для пункта ВЛАДИВОСТОК с координатами 56.00 с.ш. 37.37 в.д." \
+  "(время МОСКОВСКОЕ зимнее)" \
+  "Число Восход Заход Рассвет Темнота Число Восход Заход Рассвет Темнота" \
+  " 1 5.34 19.23 4.54 20.02 17 " \
+  " 24 6.18 18.22 5.41 18.59" \
+  " 16 6.03 18.43 5.25 19.21"
+# Day 31 of September prints nothing after day 15 of the left half.
+text_of "$work/month.pdf" | grep -qE "^ 15 [0-9.]+ [0-9.]+ [0-9.]+ [0-9.]+ *$" || fail "month.pdf: row 15 has a right half"
+
+# The southern and western hemispheres, Greenwich; a polar day in words.
+"$cli" month --month 1997-06 --zone 0 --lat -35.30 --lon -136.00 --height 0 --place МЫС \
+  --pdf "$work/south.pdf" >/dev/null || fail "month --pdf south"
+expect_text "$work/south.pdf" "для пункта МЫС с координатами 35.30 ю.ш. 136.00 з.д." "(время ГРИНВИЧСКОЕ зимнее)"
+"$cli" month --month 1997-06 --zone 3 --lat 70.00 --lon 37.37 --height 0 --place X \
+  --pdf "$work/polar.pdf" >/dev/null || fail "month --pdf polar"
+expect_text "$work/polar.pdf" " 1 полярный день 17 полярный день"
+
 # --- route: the ready example, solved from its two files -------------------
 "$cli" route --example "$work/route" >/dev/null || fail "route --example"
 "$cli" route --dir "$work/route" --pdf "$work/route.pdf" >/dev/null || fail "route --pdf exit status"
