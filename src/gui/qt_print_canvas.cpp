@@ -103,10 +103,11 @@ PrintDialogHook& dialogHook() {
   return hook;
 }
 
-// Russian texts of Qt's own dialogs, once per process.
+// Russian texts of Qt's own dialogs, unless the program has installed them.
 void ensureRussianQtTexts() {
   static bool loaded = false;
   if (loaded || !QCoreApplication::instance()) return;
+  if (QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel")) return;
   loaded = true;
   static QTranslator translator;
   if (translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

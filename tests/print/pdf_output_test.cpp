@@ -1,7 +1,11 @@
 // The Qt printer back end end to end: printouts written as PDF and read back
 // with poppler's pdftotext and pdfinfo.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QMap>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -126,6 +130,26 @@ class PdfOutputTest : public QObject {
     QVERIFY(second.contains(QStringLiteral(" 19 ПМ19 55.36 37.17 90 800 9000 12.61 день 30.1 200 110")));
     QVERIFY(second.contains(QStringLiteral(" 30 ПМ30 ")));
     QVERIFY(!second.contains(QStringLiteral("АЭРОДРОМАХ")));
+  }
+
+  // Without a hook the system print dialog opens, modal and in Russian;
+  // closing it prints nothing.
+  void realDialogIsRussianAndCancels() {
+    QStringList texts;
+    bool sawDialog = false;
+    QTimer::singleShot(200, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      sawDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+      if (!dialog) return;
+      texts << dialog->windowTitle();
+      for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    const auto outcome = gui::printMonthTable(nullptr, {septemberMonthHeader(), septemberTable()});
+    QVERIFY(sawDialog);
+    QCOMPARE(outcome.status, gui::PrintOutcome::Status::Cancelled);
+    QVERIFY2(texts.contains(QStringLiteral("Печать")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("Отмена")), qPrintable(texts.join('|')));
   }
 
   // The windows' path: the dialog (here its hook) chooses a PDF file; a
