@@ -61,7 +61,7 @@ int CheckZoneIndex(int zoneIndex) {
   return zoneIndex;
 }
 
-void PrintJson(const nlohmann::json& value) {
+void PrintJson(const nlohmann::ordered_json& value) {
   std::cout << value.dump() << '\n';
 }
 

@@ -40,7 +40,7 @@ HourMinute ParseClock(const std::string& text);
 // Position in the windows' zone list, 0..24.
 int CheckZoneIndex(int zoneIndex);
 
-// One JSON object on one line of stdout, UTF-8.
-void PrintJson(const nlohmann::json& value);
+// One JSON object on one line of stdout, UTF-8, keys in the order given.
+void PrintJson(const nlohmann::ordered_json& value);
 
 }  // namespace natlight::cli

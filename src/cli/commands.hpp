@@ -10,6 +10,7 @@ namespace natlight::cli {
 
 void RegisterPosition(CLI::App& app);
 void RegisterMonth(CLI::App& app);
+void RegisterDay(CLI::App& app);
 void RegisterRoute(CLI::App& app);
 
 }  // namespace natlight::cli

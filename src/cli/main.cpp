@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
 
   // The subcommands, one registration function each.
   natlight::cli::RegisterPosition(app);
+  natlight::cli::RegisterDay(app);
   natlight::cli::RegisterMonth(app);
   natlight::cli::RegisterRoute(app);
 

@@ -172,6 +172,79 @@ TEST(CliPosition, Refused) {
   for (const RefusedCase& c : cases) CheckRefused(c);
 }
 
+std::vector<std::string> DayArgs(const std::string& date, const std::string& lat,
+                                 std::vector<std::string> more = {}) {
+  std::vector<std::string> args = {"day", "--date", date, "--zone", "3", "--lat", lat, "--lon", "37.37",
+                                   "--height", "0"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(CliDay, Json) {
+  const JsonCase cases[] = {
+      // Worked example: 24 September 1997, Moscow time, 56°00' N 37°37' E,
+      // height 0, 0.2 lux, no snow, cloudless.
+      {DayArgs("1997-09-24", "56.00"), "day_1997-09-24.json"},
+      {DayArgs("1997-09-24", "56.00", {"--lux", "0.2", "--cloud", "0"}), "day_1997-09-24.json"},
+      // 21 June 1997 at 70° N: polar day, usable round the clock.
+      {DayArgs("1997-06-21", "70.00"), "day_1997-06-21_70N.json"},
+      // 21 December 1997 at 70° N: twilight day, television day 9.32 to 15.23.
+      {DayArgs("1997-12-21", "70.00"), "day_1997-12-21_70N.json"},
+  };
+  for (const JsonCase& c : cases) CheckJson(c);
+}
+
+// The window's handlers: above 2000 lux counts as 2000; a cloud kind without
+// a table column for the ground cover is moved (snow with low stratocumulus
+// becomes overcast without snowfall, no snow with overcast becomes low
+// stratocumulus).
+TEST(CliDay, InputsMovedAsTheWindowMovesThem) {
+  struct Pair {
+    std::vector<std::string> moved;
+    std::vector<std::string> as;
+  };
+  const Pair pairs[] = {
+      {{"--lux", "2500"}, {"--lux", "2000"}},
+      {{"--snow", "--cloud", "3"}, {"--snow", "--cloud", "5"}},
+      {{"--snow", "--cloud", "4"}, {"--snow", "--cloud", "5"}},
+      {{"--cloud", "6"}, {"--cloud", "3"}},
+  };
+  for (const Pair& p : pairs) {
+    auto a = DayArgs("1997-12-21", "70.00", p.moved);
+    auto b = DayArgs("1997-12-21", "70.00", p.as);
+    a.push_back("--json");
+    b.push_back("--json");
+    const CliRun ra = Cli(a);
+    const CliRun rb = Cli(b);
+    ASSERT_EQ(ra.status, 0) << Joined(a) << ra.err;
+    EXPECT_EQ(ra.out, rb.out) << Joined(a) << " vs " << Joined(b);
+  }
+}
+
+TEST(CliDay, ReadableTable) {
+  const CliRun r = Cli(DayArgs("1997-12-21", "70.00"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("СУМЕРЕЧНЫЙ  ДЕНЬ"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" 10.24"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("АЗИМУТ СОЛНЦА    139 гр"), std::string::npos) << r.out;
+}
+
+TEST(CliDay, Refused) {
+  const RefusedCase cases[] = {
+      {DayArgs("1997-09-24", "56.00", {"--lux", "0.000498"}),
+       "Внимание: Для расчета начала и конца телевизионного дня введите значение потребной освещенности не "
+       "менее 0.0005 лк"},
+      {DayArgs("1997-09-24", "56.00", {"--lux", "много"}), "освещенности"},
+      {DayArgs("1997-09-24", "-70.01"), "Южную широту менее 70 гр вводить запрещается"},
+      {DayArgs("1997-09-24", "56.00", {"--cloud", "7"}), "7"},
+      {DayArgs("1997-02-29", "56.00"), "1997-02-29"},
+      {{"day", "--date", "1997-09-24", "--zone", "3", "--lat", "56", "--lon", "37", "--height", "abc"}, "высоты"},
+  };
+  for (const RefusedCase& c : cases) CheckRefused(c);
+  // 0.000499 lux itself is accepted.
+  EXPECT_EQ(Cli(DayArgs("1997-09-24", "56.00", {"--lux", "0.000499"})).status, 0);
+}
+
 TEST(CliMonth, Json) {
   const JsonCase cases[] = {
       // Worked example: September 1997, Moscow time, 56°00' N 37°37' E, height 0.
@@ -222,7 +295,7 @@ TEST(Cli, LeapDaysOf1900And2100Exist) {
 }
 
 TEST(Cli, HelpGoesToStdout) {
-  for (const char* cmd : {"position", "month"}) {
+  for (const char* cmd : {"position", "day", "month"}) {
     const CliRun r = Cli({cmd, "--help"});
     EXPECT_EQ(r.status, 0) << cmd;
     EXPECT_NE(r.out.find("--json"), std::string::npos) << cmd;
