@@ -105,6 +105,11 @@ int FractionBits(double a) {
 }
 
 std::string PrintFixed(double a, int decimals) {
+  // The exact digits as printf gives them, without its cost: a month table
+  // writes some 120 numbers per solve.
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals);
+  if (ec == std::errc()) return std::string(buf, end);
   const int n = std::snprintf(nullptr, 0, "%.*f", decimals, a);
   std::string out(static_cast<std::size_t>(n) + 1, '\0');
   std::snprintf(out.data(), out.size(), "%.*f", decimals, a);
