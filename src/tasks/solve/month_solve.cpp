@@ -66,12 +66,16 @@ void WriteDay(MonthCells& cells, int day, const DayEvents& events) {
   }
 }
 
+void WriteHeadings(MonthCells& cells) {
+  for (int half = 0; half < 2; ++half)
+    for (int i = 0; i < 5; ++i) cells[0][1 + half * 5 + i] = kMonthHeadings[i];
+}
+
 }  // namespace
 
 MonthCells ClearedMonthCells() {
   MonthCells cells;
-  for (int half = 0; half < 2; ++half)
-    for (int i = 0; i < 5; ++i) cells[0][1 + half * 5 + i] = kMonthHeadings[i];
+  WriteHeadings(cells);
   for (int row = 1; row < kMonthRows; ++row)
     for (int col = 1; col < kMonthColumns; ++col) cells[row][col] = kMonthCleared;
   return cells;
@@ -87,8 +91,13 @@ Solved<MonthResult> SolveMonth(const MonthInput& in) {
   // The zone list is pick-only, so the index always names an entry.
   const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0);
 
-  MonthResult result;
-  result.cells = ClearedMonthCells();
+  // Built in place: the grid is 187 strings.
+  Solved<MonthResult> solved{std::in_place_type<MonthResult>};
+  MonthResult& result = std::get<MonthResult>(solved);
+  // Every cell of the grid but column 0 is written below: the headings, the
+  // days, the blanks of the days the month lacks, and the clearing texts of
+  // row 16 of the right half, which no day reaches.
+  WriteHeadings(result.cells);
   result.place = f.place;
   result.days = DayLimit(in.month, in.year);
   for (int day = 1; day <= result.days; ++day) {
@@ -100,7 +109,8 @@ Solved<MonthResult> SolveMonth(const MonthInput& in) {
     r[6] = "    ";
     for (int col = 7; col <= 10; ++col) r[col] = kMonthCleared;
   }
-  return result;
+  for (int col = 6; col <= 10; ++col) result.cells[16][col] = kMonthCleared;
+  return solved;
 }
 
 std::vector<std::string> MonthLines(const MonthInput& in) {
