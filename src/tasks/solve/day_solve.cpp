@@ -135,9 +135,7 @@ DayInput DayInputFromLines(const LoadedLines& loaded) {
   in.latitude = stored::Text(lines, 3);
   in.longitude = stored::Text(lines, 4);
   in.height = stored::Text(lines, 5);
-  // This window checks its box for any flag but 0.
-  const auto flag = ReadNumber(stored::Text(lines, 6));
-  in.summer = flag && *flag != 0 ? CheckState::Checked : CheckState::Unchecked;
+  in.summer = stored::SummerBox(lines, 6);
   if (in.zoneIndex == 0) in.summer = CheckState::Grayed;
   return in;
 }

@@ -39,7 +39,7 @@ DayAndMonth Date(const Lines& lines, std::size_t i, int year, DayAndMonth design
 
 CheckState SummerBox(const Lines& lines, std::size_t i) {
   const auto v = Number(lines, i);
-  return v && *v == 1.0 ? CheckState::Checked : CheckState::Unchecked;
+  return v && *v != 0.0 ? CheckState::Checked : CheckState::Unchecked;
 }
 
 }  // namespace natlight::stored

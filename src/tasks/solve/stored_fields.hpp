@@ -31,7 +31,7 @@ struct DayAndMonth {
 };
 DayAndMonth Date(const Lines& lines, std::size_t i, int year, DayAndMonth design);
 
-// SummerTime flag: checked when the line holds 1.
+// SummerTime flag: checked for any number but 0 (a flag is stored as 0 or 1).
 CheckState SummerBox(const Lines& lines, std::size_t i);
 
 }  // namespace natlight::stored
