@@ -1,0 +1,72 @@
+#pragma once
+// The main window: the task menu, its help text, the about box, and the exit
+// status file Wait.dat written by its two exit buttons.
+
+#include <array>
+
+#include "gui/form.hpp"
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace natlight {
+
+namespace gui {
+class RadioGroup;
+}
+
+class TMainForm : public gui::Form {
+  Q_OBJECT
+public:
+  explicit TMainForm(QWidget* parent = nullptr);
+
+  // The task windows "ДАЛЕЕ" opens: index 0 route input (TAstroForm5),
+  // 1 daily events (TAstroForm2), 2 month (TAstroForm3), 3 sun position
+  // (TAstroForm4); `others` are hidden at activation as well (route results).
+  void setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
+                      gui::Form* form6);
+
+  // 1 route, 2 daily events, 3 month, 4 sun position.
+  int TaskNumber() const { return taskNumber_; }
+
+  QMenuBar* MainMenu1;
+  QAction* N1;
+  QLabel* Label1;
+  gui::RadioGroup* RadioGroup1;
+  QPushButton* Button1;
+  QPushButton* Button3;
+  QPlainTextEdit* Memo1;
+  QPushButton* Button4;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+
+  // The help text, one entry per line, blanks included.
+  static QStringList helpLines();
+
+protected:
+  void FormCreate() override;
+  void FormActivate() override;
+
+private:
+  void RadioGroup1Click(int index);
+  void Button1Click();
+  void Button3Click();
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void N1Click();
+  void leaveWith(const char* status);
+
+  int taskNumber_ = 1;
+  std::array<gui::Form*, 4> tasks_{};
+  gui::Form* form6_ = nullptr;
+};
+
+// Writes the exit status file (one line and CR LF) in the working directory,
+// replacing it whole. Returns an empty text or the reason it failed.
+QString writeExitStatus(const QString& line);
+
+}  // namespace natlight

@@ -1,0 +1,43 @@
+#include "app/program.hpp"
+
+#include <QEventLoop>
+
+#include "app/placeholder.hpp"
+
+namespace natlight {
+
+Program::Program() {
+  // Creation order: main window, the five task windows, the three boxes.
+  main_ = std::make_unique<TMainForm>();
+  main_->Create();
+  QWidget* owner = main_.get();
+  auto create = [](gui::Form* f) {
+    f->Create();
+    return f;
+  };
+  form2_ = create(new TaskPlaceholder("AstroForm2", QStringLiteral("Расчет восхода и захода Солнца"), owner));
+  form3_ = create(new TaskPlaceholder("AstroForm3", QStringLiteral("Расчет на месяц"), owner));
+  form4_ = create(new TaskPlaceholder("AstroForm4", QStringLiteral("Расчет высоты и азимута Солнца"), owner));
+  form5_ = create(new TaskPlaceholder(
+      "AstroForm5",
+      QStringLiteral("УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ  НА  АЭРОДРОМАХ   И   НА   МАРШРУТЕ  ПОЛЕТА"),
+      owner));
+  form6_ = create(new TaskPlaceholder("AstroForm6", QStringLiteral("Результаты расчета"), owner));
+  // The start-up instances of the boxes stay hidden; every message builds its own.
+  inf1_ = static_cast<TF_Inf1*>(create(new TF_Inf1(owner)));
+  inf_ = static_cast<TF_Inf*>(create(new TF_Inf(owner)));
+  info_ = static_cast<TF_Info*>(create(new TF_Info(owner)));
+  main_->setTaskWindows(form5_, form2_, form3_, form4_, form6_);
+}
+
+Program::~Program() = default;
+
+int Program::run() {
+  QEventLoop loop;
+  QObject::connect(main_.get(), &QDialog::finished, &loop, &QEventLoop::quit);
+  main_->show();
+  main_->Activate();
+  return loop.exec();
+}
+
+}  // namespace natlight

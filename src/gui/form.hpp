@@ -1,0 +1,105 @@
+#pragma once
+// The window base of every natlight window, and the modal loop they share.
+//
+// A Form is a top-level window whose controls sit at fixed design positions.
+// Windows override FormCreate (run once by the program right after all
+// windows exist) and FormActivate (run each time the window becomes the
+// active window of the program).
+//
+// Activation is ours, not the window system's: when ShowModal opens a window
+// it becomes active and its FormActivate runs; when it closes, the window that
+// was active before it becomes active again and its FormActivate runs. The
+// same holds for message boxes (see message.hpp). Window-manager focus changes
+// never run FormActivate, so behaviour is the same on a desktop, under Xvfb
+// and offscreen.
+//
+// Usage:
+//   class TAstroForm4 : public gui::Form {
+//     void FormCreate() override;   // load stored inputs
+//     void FormActivate() override; // reload on every opening / return
+//   };
+//   form->ShowModal();              // from a handler of the window under it
+//   Close();                        // from the window's own "НАЗАД"
+
+#include <QDialog>
+#include <functional>
+
+namespace natlight::gui {
+
+class Form : public QDialog {
+  Q_OBJECT
+public:
+  explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
+
+  // Runs FormCreate; the program calls it once per window, in creation order.
+  void Create();
+
+  // Makes this window the active one and runs FormActivate (used for the
+  // main window at start-up; ShowModal does it for modal windows).
+  void Activate();
+
+  // Shows the window modally and returns when it closes; afterwards the
+  // window under it is active again and has run its FormActivate.
+  int ShowModal();
+
+  // Closes (hides) the window and ends its modal loop if it has one.
+  void Close(int result = 0);
+
+  // The window currently active in the program's own sense (or null).
+  static Form* activeForm();
+
+  // Client size and position of the design (the window's own coordinates).
+  void setClientSize(int w, int h);
+  void setDesignPos(int left, int top);
+  // Centre the window on the screen each time it is shown.
+  void setCentred(bool on) { centred_ = on; }
+
+  // false: the caption-bar close button and Alt+F4 do nothing; the window
+  // closes only through Close() (windows left only through "НАЗАД").
+  void setUserClosable(bool on) { userClosable_ = on; }
+  // Caption bar with no buttons at all (the window cannot be closed by the frame).
+  void setNoCaptionButtons();
+  // Caption bar with the close button only (fixed single border, system menu).
+  void setCloseButtonOnly();
+
+protected:
+  virtual void FormCreate() {}
+  virtual void FormActivate() {}
+
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void reject() override;
+
+private:
+  friend int runModal(QDialog* dialog);
+  bool userClosable_ = true;
+  bool centred_ = false;
+  bool closing_ = false;
+  static Form* active_;
+};
+
+// Runs any dialog modally under the program's activation rule: the window
+// active before it is activated again (and runs FormActivate) when it closes.
+// Every modal loop of the program goes through here, so tests can answer it.
+int runModal(QDialog* dialog);
+
+// Test hook for modal windows and boxes, so a test never blocks.
+//
+// expect(h): the next modal window that opens is handed to h once its modal
+// loop runs; h must close it (click a button, call Close). Handlers are used
+// in the order they were queued.
+// When a modal window opens with no handler queued and an "unexpected"
+// handler is set (tests set one), that handler gets the window instead; it
+// should record a failure and close it. Without either, the loop simply runs
+// (the normal program).
+class ModalWatch {
+public:
+  using Handler = std::function<void(QDialog*)>;
+  static void expect(Handler h);
+  static void setUnexpected(Handler h);
+  static int pending();
+  static void clear();
+};
+
+}  // namespace natlight::gui

@@ -1,0 +1,90 @@
+#pragma once
+// Helpers for window tests (QtTest, offscreen). Header-only: only test
+// executables include it, and they link Qt6::Test.
+//
+//   gui::testing::FailOnUnexpectedModal guard;   // any unplanned box fails the test
+//   gui::ModalWatch::expect([&](QDialog* box) { ...; gui::testing::closeModal(box); });
+//   QTest::mouseClick(solveButton, Qt::LeftButton);
+//   QCOMPARE(gui::ModalWatch::pending(), 0);     // the planned box did open
+//   gui::testing::typeText(edit, "Шереметьево"); // Cyrillic, key by key
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QWidget>
+
+#include "gui/form.hpp"
+
+namespace natlight::gui::testing {
+
+// Closes a modal window the way its user would: the "Да"/OK button when it
+// has one (named BtnOk in our boxes), else the window's own Close.
+inline void closeModal(QDialog* d) {
+  if (auto* box = qobject_cast<QMessageBox*>(d)) {
+    QAbstractButton* b = box->defaultButton();
+    if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
+    if (b) {
+      b->click();
+      return;
+    }
+  }
+  if (auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("BtnOk"))) {
+    ok->click();
+    return;
+  }
+  if (auto* f = qobject_cast<Form*>(d)) {
+    f->Close();
+    return;
+  }
+  d->done(QDialog::Rejected);
+}
+
+// While alive: a modal window that opens without a planned handler records a
+// test failure (naming its caption and text) and is closed, so the test ends
+// instead of hanging. Planned handlers left over are cleared at the end.
+class FailOnUnexpectedModal {
+public:
+  FailOnUnexpectedModal() {
+    ModalWatch::clear();
+    ModalWatch::setUnexpected([](QDialog* d) {
+      QString what = d->windowTitle();
+      if (auto* box = qobject_cast<QMessageBox*>(d)) what += QStringLiteral(": ") + box->text();
+      for (auto* l : d->findChildren<QLabel*>()) what += QStringLiteral(" | ") + l->text();
+      QTest::qFail(qPrintable(QStringLiteral("unexpected modal window ") + what), __FILE__,
+                   __LINE__);
+      closeModal(d);
+    });
+  }
+  ~FailOnUnexpectedModal() { ModalWatch::clear(); }
+  FailOnUnexpectedModal(const FailOnUnexpectedModal&) = delete;
+  FailOnUnexpectedModal& operator=(const FailOnUnexpectedModal&) = delete;
+};
+
+// Types text into the focused-to widget key by key, any script (QTest's
+// keyClicks takes Latin-1 only).
+inline void typeText(QWidget* w, const QString& text) {
+  w->setFocus();
+  for (QChar ch : text)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Replaces an edit field's text as a person would: select all, type.
+inline void retype(QWidget* w, const QString& text) {
+  w->setFocus();
+  QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) {
+    QTest::keyClick(w, Qt::Key_Delete);
+    return;
+  }
+  typeText(w, text);
+}
+
+// The texts of a window's labels by object name (for message boxes).
+inline QString labelText(QWidget* w, const char* name) {
+  auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
+  return l ? l->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
+}
+
+}  // namespace natlight::gui::testing
