@@ -3,6 +3,7 @@
 #include <QEventLoop>
 
 #include "app/placeholder.hpp"
+#include "tasks/astro_form4.hpp"
 
 namespace natlight {
 
@@ -17,7 +18,7 @@ Program::Program() {
   };
   form2_ = create(new TaskPlaceholder("AstroForm2", QStringLiteral("Расчет восхода и захода Солнца"), owner));
   form3_ = create(new TaskPlaceholder("AstroForm3", QStringLiteral("Расчет на месяц"), owner));
-  form4_ = create(new TaskPlaceholder("AstroForm4", QStringLiteral("Расчет высоты и азимута Солнца"), owner));
+  form4_ = create(new TAstroForm4(owner));
   form5_ = create(new TaskPlaceholder(
       "AstroForm5",
       QStringLiteral("УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ  НА  АЭРОДРОМАХ   И   НА   МАРШРУТЕ  ПОЛЕТА"),

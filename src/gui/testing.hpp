@@ -9,6 +9,9 @@
 //   gui::testing::typeText(edit, "Шереметьево"); // Cyrillic, key by key
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <cstdlib>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -79,6 +82,22 @@ inline void retype(QWidget* w, const QString& text) {
     return;
   }
   typeText(w, text);
+}
+
+// Picks entry `index` of a drop-down list by opening it and clicking the entry.
+inline void pick(QComboBox* combo, int index) {
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  QModelIndex entry = view->model()->index(index, combo->modelColumn());
+  view->scrollTo(entry);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+  if (combo->view()->isVisible()) combo->hidePopup();
+}
+
+// Steps a spin box by its arrow keys, `steps` times up (or down when negative).
+inline void spin(QWidget* spinBox, int steps) {
+  for (int i = 0; i < std::abs(steps); ++i)
+    QTest::keyClick(spinBox, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
 }
 
 // The texts of a window's labels by object name (for message boxes).
