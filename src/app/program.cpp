@@ -3,6 +3,7 @@
 #include <QEventLoop>
 
 #include "app/placeholder.hpp"
+#include "tasks/astro_form2.hpp"
 #include "tasks/astro_form4.hpp"
 
 namespace natlight {
@@ -16,7 +17,7 @@ Program::Program() {
     f->Create();
     return f;
   };
-  form2_ = create(new TaskPlaceholder("AstroForm2", QStringLiteral("Расчет восхода и захода Солнца"), owner));
+  form2_ = create(new TAstroForm2(owner));
   form3_ = create(new TaskPlaceholder("AstroForm3", QStringLiteral("Расчет на месяц"), owner));
   form4_ = create(new TAstroForm4(owner));
   form5_ = create(new TaskPlaceholder(

@@ -175,18 +175,22 @@ void TAstroForm4::showInput(const PositionInput& in) {
   EditKurs->setText(fromStd(in.course));
 }
 
-void TAstroForm4::loadStored() {
-  // A missing or unreadable file gives the design values.
-  showInput(PositionInputFromLines(loadTaskLines(kPositionFile, kPositionReadPosition)));
+// A file that cannot be read gives the design values at creation; later
+// activations then leave the controls as they are, so what the user typed
+// survives a box closing before anything was ever stored.
+void TAstroForm4::loadStored(bool creating) {
+  const LoadedLines loaded = loadTaskLines(kPositionFile, kPositionReadPosition);
+  if (!loaded.ok() && !creating) return;
+  showInput(PositionInputFromLines(loaded));
 }
 
 void TAstroForm4::FormCreate() {
   setDesignPos(102, 66);
-  loadStored();
+  loadStored(true);
 }
 
 void TAstroForm4::FormActivate() {
-  if (!keepShown_) loadStored();
+  if (!keepShown_) loadStored(false);
 }
 
 void TAstroForm4::clearResults() {

@@ -59,7 +59,7 @@ protected:
   void FormActivate() override;
 
 private:
-  void loadStored();
+  void loadStored(bool creating);
   void showInput(const PositionInput& in);
   void clearResults();
   void Button2Click();

@@ -241,6 +241,21 @@ private slots:
     QCOMPARE(w->EditKurs->text(), QStringLiteral("90"));
   }
 
+  // Before anything is stored, a refusal's box does not wipe what was typed.
+  void refusalWithoutStoredFileKeepsTyping() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm4>();
+    t::retype(w->editLgeo, "37.37");
+    t::retype(w->EditKurs, "abc");
+    auto box = expectWarning();
+    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    QCOMPARE(box->value(1), QStringLiteral("В поле курса"));
+    QCOMPARE(w->editLgeo->text(), QStringLiteral("37.37"));
+    QCOMPARE(w->EditKurs->text(), QStringLiteral("abc"));
+    QVERIFY(!QFile::exists("osvd4.dat"));
+  }
+
   // An unreadable stored file gives the design values.
   void garbageFileGivesDesignValues() {
     WorkFolder dir;
