@@ -4,6 +4,7 @@
 
 #include "app/placeholder.hpp"
 #include "tasks/astro_form2.hpp"
+#include "tasks/astro_form3.hpp"
 #include "tasks/astro_form4.hpp"
 
 namespace natlight {
@@ -18,7 +19,7 @@ Program::Program() {
     return f;
   };
   form2_ = create(new TAstroForm2(owner));
-  form3_ = create(new TaskPlaceholder("AstroForm3", QStringLiteral("Расчет на месяц"), owner));
+  form3_ = create(new TAstroForm3(owner));
   form4_ = create(new TAstroForm4(owner));
   form5_ = create(new TaskPlaceholder(
       "AstroForm5",
