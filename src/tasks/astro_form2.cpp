@@ -76,7 +76,7 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   const QFont small = gui::designFont("MS Sans Serif", 11, true);
 
   bevel(this, "Bevel1", 8, 48, 489, 201);
-  bevel(this, "Bevel2", 520, 48, 257, 201);
+  bevel(this, "Bevel2", 520, 48, 257, 242);
   bevel(this, "Bevel3", 8, 296, 737, 193);
 
   Label1 = gui::makeLabel(this, "Label1", "ИСХОДНЫЕ  ДАННЫЕ:", 312, 8, heading, red);
@@ -122,12 +122,12 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
 
   Sneg = gui::place(new gui::RadioGroup("   ХАРАКТЕР ЗЕМНОГО ПОКРОВА",
                                         {"без  снегового  покрова", "со снеговым покровом"}),
-                    this, "Sneg", 528, 90, 244, 52);
+                    this, "Sneg", 528, 86, 244, 60);
   Obl = gui::place(new gui::RadioGroup("       ХАРАКТЕР ОБЛАЧНОСТИ",
                                        {"безоблачно", "верхняя перистая", "средняя слоисто-кучевая",
                                         "низкая слоисто-кучевая", "низкая слоисто-дождевая",
                                         "сплошная без снегопада", "сплошная со снегопадом"}),
-                   this, "Obl", 528, 142, 244, 104);
+                   this, "Obl", 528, 148, 244, 138);
   for (gui::RadioGroup* g : {Sneg, Obl}) {
     g->setFont(small);
     gui::setTextColor(g, navy);
@@ -166,10 +166,11 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   tele1 = field("tele1", 320, 418);
   Label11 = gui::makeLabel(this, "Label11", "КОНЕЦ   ТЕЛЕВИЗИОННОГО   ДНЯ  ", 40, 456, label, navy);
   tele2 = field("tele2", 320, 450);
-  Label15 = gui::makeLabel(this, "Label15", "АЗИМУТ СОЛНЦА", 410, 424, label, navy);
-  Label16 = gui::makeLabel(this, "Label16", "ВЫСОТА СОЛНЦА", 584, 424, label, navy);
-  Label17 = gui::makeLabel(this, "Label17", "АЗИМУТ СОЛНЦА", 410, 456, label, navy);
-  Label18 = gui::makeLabel(this, "Label18", "ВЫСОТА СОЛНЦА", 584, 456, label, navy);
+  const QFont sunFont = gui::designFont("MS Sans Serif", 12, true);
+  Label15 = gui::makeLabel(this, "Label15", "АЗИМУТ СОЛНЦА", 416, 424, sunFont, navy);
+  Label16 = gui::makeLabel(this, "Label16", "ВЫСОТА СОЛНЦА", 584, 424, sunFont, navy);
+  Label17 = gui::makeLabel(this, "Label17", "АЗИМУТ СОЛНЦА", 416, 456, sunFont, navy);
+  Label18 = gui::makeLabel(this, "Label18", "ВЫСОТА СОЛНЦА", 584, 456, sunFont, navy);
 
   Label12 = gui::makeLabel(this, "Label12", QString::fromStdString(kTvDesignText), 224, 428,
                            label, red);

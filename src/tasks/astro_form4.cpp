@@ -83,18 +83,19 @@ TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
   T_min = gui::place(new gui::SpinEdit(0, 59, 48), this, "T_min",
                      advance(Label7, "ВРЕМЯ                   ЧАС") + 8, 81, 52, 26);
 
-  ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 16, 120, 330, 26);
+  ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 16, 120, 296, 26);
   ComboBoxTime->setItemIndex(3);
   perehod = gui::place(new gui::CheckBox(" учесть  переход  на  летнее   время"), this, "perehod",
-                       356, 124, 240, 20);
+                       318, 124, 284, 20);
   perehod->setFont(label);
   gui::setTextColor(perehod, navy);
 
   Label5 = gui::makeLabel(this, "Label5", "КООРДИНАТЫ ПУНКТА:   ", 16, 164, label, navy);
   Label6 = gui::makeLabel(this, "Label6", "ШИРОТА                          ДОЛГОТА  ", 176, 164,
                           label, navy);
+  const int latGap = advance(Label6, "ШИРОТА                          ") - advance(Label6, "ШИРОТА");
   editBgeo = gui::place(new QLineEdit("     56.00"), this, "editBgeo",
-                        advance(Label6, "ШИРОТА") + 8, 158, 90, 26);
+                        advance(Label6, "ШИРОТА") + 6, 158, latGap - 12, 26);
   editLgeo = gui::place(new QLineEdit("-138.23"), this, "editLgeo",
                         advance(Label6, "ШИРОТА                          ДОЛГОТА  ") + 4, 158, 90,
                         26);
@@ -114,7 +115,7 @@ TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
   Label9 = gui::makeLabel(this, "Label9", "РЕЗУЛЬТАТЫ     РАСЧЕТА", 206, 246, heading, red);
   auto resultRow = [&](QLabel*& l, const char* lname, const char* text, gui::ResultField*& f,
                        const char* fname, int y) {
-    l = gui::makeLabel(this, lname, text, 120, y + 5, label, navy);
+    l = gui::makeLabel(this, lname, text, 120, y + 7, label, navy);
     f = gui::place(new gui::ResultField, this, fname, 360, y, 100, 28);
     f->setFont(result);
     f->setTextColor(red);
