@@ -26,8 +26,9 @@ public:
 
   // The controls' values as the solve takes them.
   MonthInput input() const;
-  // The table as it is shown now, [row][column].
+  // The table as it is shown now, [row][column]; and showing a table.
   MonthCells shownCells() const;
+  void showCells(const MonthCells& cells);
 
   QLabel* Label7;
   QLabel* Label4;
@@ -70,7 +71,6 @@ protected:
 
 private:
   void showInput(const MonthInput& in);
-  void showCells(const MonthCells& cells);
   void clearTable();
   void setSummerBoxForZone();
   void StartBtnClick();
