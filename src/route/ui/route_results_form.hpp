@@ -1,0 +1,59 @@
+#pragma once
+// The route task's results window: the header (take-off time and date, clock
+// and season), the airfield table and the route table. It computes nothing:
+// each activation copies the route core's texts into its labels and grids.
+// "ПЕЧАТЬ" prints both tables; "НАЗАД" returns to the input window.
+
+#include "gui/form.hpp"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace natlight {
+
+namespace gui {
+class StringGrid;
+}
+
+class TAstroForm5;
+
+class TAstroForm6 : public gui::Form {
+  Q_OBJECT
+public:
+  // input: the window whose route task this window shows (and whose
+  // controls the printout's header is taken from).
+  explicit TAstroForm6(TAstroForm5* input, QWidget* parent = nullptr);
+
+  QLabel* Label10;
+  QLabel* Label11;
+  QLabel* Label12;
+  QLabel* Label13;
+  QLabel* Label14;
+  QLabel* Label15;
+  QLabel* Label16;
+  QLabel* Label17;
+  QLabel* Label18;
+  QLabel* Label19;
+  QLabel* Label20;
+  QFrame* Bevel1;
+  QLabel* Label9;
+  gui::StringGrid* Tabl1;
+  QFrame* Bevel2;
+  QLabel* Label8;
+  gui::StringGrid* Tabl2;
+  QPushButton* ExitBtn;
+  QPushButton* PrnBtn;
+
+protected:
+  void FormCreate() override;
+  void FormActivate() override;
+
+private:
+  void PrnBtnClick();
+  void ExitBtnClick();
+
+  TAstroForm5* input_;
+};
+
+}  // namespace natlight
