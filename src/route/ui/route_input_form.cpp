@@ -437,6 +437,7 @@ void TAstroForm5::applyInput(const RouteInput& in, bool designCaption) {
 
 void TAstroForm5::FormCreate() {
   setDesignPos(0, 0);
+  setWindowState(Qt::WindowMaximized);  // moving a window ends its maximized state
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
   applyInput(build.input, build.settings_file == StoredFileState::Missing);
   if (build.warning)

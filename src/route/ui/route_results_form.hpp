@@ -24,6 +24,7 @@ public:
   // input: the window whose route task this window shows (and whose
   // controls the printout's header is taken from).
   explicit TAstroForm6(TAstroForm5* input, QWidget* parent = nullptr);
+  TAstroForm5& input() const { return *input_; }
 
   QLabel* Label10;
   QLabel* Label11;
