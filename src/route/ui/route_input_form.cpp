@@ -1,21 +1,21 @@
 #include "route/ui/route_input_form.hpp"
 
 #include <QFrame>
-#include <QSignalBlocker>
-#include <filesystem>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <filesystem>
 
 #include "app/boxes.hpp"
-#include "gui/controls.hpp"
-#include "gui/message.hpp"
-#include "route/ui/route_results_form.hpp"
 #include "astro/numbers.hpp"
 #include "astro/zones.hpp"
+#include "gui/controls.hpp"
+#include "gui/message.hpp"
 #include "route/airfields.hpp"
 #include "route/stored_files.hpp"
 #include "route/texts.hpp"
+#include "route/ui/route_results_form.hpp"
 #include "store/line_records.hpp"
 #include "tasks/solve/control_rules.hpp"
 
@@ -44,6 +44,29 @@ gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int wi
   s->setEditorEnabled(false);  // arrows only
   s->setAlignment(Qt::AlignRight);
   return gui::place(s, parent, name, left, top, width, kSpinHeight);
+}
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+void setGrid(gui::StringGrid* grid, const GridTexts& texts) {
+  grid->setRowCountKeeping(int(texts.size()));
+  for (int row = 0; row < int(texts.size()); ++row)
+    for (int col = 0; col < grid->ColCount(); ++col)
+      grid->setCell(col, row, fromStd(CellText(texts, col, row)));
+}
+
+GridTexts gridTexts(const gui::StringGrid* grid) {
+  GridTexts out(grid->RowCount());
+  for (int row = 0; row < grid->RowCount(); ++row) {
+    out[row].reserve(grid->ColCount());
+    for (int col = 0; col < grid->ColCount(); ++col)
+      out[row].push_back(grid->Cells(col, row).toStdString());
+  }
+  return out;
+}
+
+HourMinPair pairOf(const gui::SpinEdit* h, const gui::SpinEdit* m) {
+  return HourMinPair{h->Value(), m->Value()};
 }
 
 QStringList toList(const auto& items) {
@@ -339,38 +362,8 @@ void TAstroForm5::VariantBtnClick() {
 
 void TAstroForm5::ExitBtnClick() { Close(); }
 
-}  // namespace natlight
-
 // ---- the whole state: stored files, controls and grids -------------------
 
-namespace natlight {
-
-namespace {
-
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-void setGrid(gui::StringGrid* grid, const GridTexts& texts) {
-  grid->setRowCountKeeping(int(texts.size()));
-  for (int row = 0; row < int(texts.size()); ++row)
-    for (int col = 0; col < grid->ColCount(); ++col)
-      grid->setCell(col, row, fromStd(CellText(texts, col, row)));
-}
-
-GridTexts gridTexts(const gui::StringGrid* grid) {
-  GridTexts out(grid->RowCount());
-  for (int row = 0; row < grid->RowCount(); ++row) {
-    out[row].reserve(grid->ColCount());
-    for (int col = 0; col < grid->ColCount(); ++col)
-      out[row].push_back(grid->Cells(col, row).toStdString());
-  }
-  return out;
-}
-
-HourMinPair pairOf(const gui::SpinEdit* h, const gui::SpinEdit* m) {
-  return HourMinPair{h->Value(), m->Value()};
-}
-
-}  // namespace
 
 RouteInput TAstroForm5::CurrentInput() const {
   RouteInput in;
