@@ -84,6 +84,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   setObjectName(QStringLiteral("AstroForm5"));
   setWindowTitle(kCaption);
   setNoCaptionButtons();
+  // A plain window rather than a dialog, so that window managers maximize it.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(windowFont());
   gui::setTextColor(this, gui::color::navy);
   resize(kDesignWidth, kDesignHeight);
