@@ -238,6 +238,28 @@ private slots:
     QCOMPARE(f.Tabl1->columnWidth(0), 2);
   }
 
+  // The first start, with no stored inputs: the design values, grids ready
+  // to be typed into, and the clock labels of 0:00 Moscow time.
+  void firstStartShowsDesignValues() {
+    t::FailOnUnexpectedModal guard;
+    Windows w;
+    TAstroForm5& f = w.input;
+    QCOMPARE(f.Day->Value(), 1);
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("СЕНТЯБРЯ"));
+    QCOMPARE(f.God->Value(), 1997);
+    QCOMPARE(f.ComboBoxTime->currentText(), QStringLiteral("Московское"));
+    QCOMPARE(f.N_a->Value(), 2);
+    QCOMPARE(f.N_ppm->Value(), 2);
+    QVERIFY(!f.perehod->isChecked());
+    QCOMPARE(f.Tabl2->RowCount(), 5);
+    QCOMPARE(f.Tabl2->Cells(2, 1).trimmed(), QStringLiteral("Взлет"));
+    QCOMPARE(f.Tabl2->Cells(2, 4), QStringLiteral("Посадка"));
+    QCOMPARE(f.Tabl1->Cells(7, 2).trimmed(), QStringLiteral("Посадки"));
+    QCOMPARE(f.Label25->text(), QStringLiteral(" 0.00"));
+    QCOMPARE(f.Label26->text(), QStringLiteral("21.00"));
+    QVERIFY(f.Label24->text().contains(QStringLiteral("Санкт-Петербург")));
+  }
+
   // The hour/minute pairs, stepped by their arrows: the take-off and ИПМ hours
   // wrap from 23 to 0, the other two reach 24 while the minutes are 0.
   void hourMinutePairs_data() {
