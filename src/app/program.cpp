@@ -3,6 +3,8 @@
 #include <QEventLoop>
 
 #include "app/placeholder.hpp"
+#include "route/ui/route_input_form.hpp"
+#include "route/ui/route_results_form.hpp"
 #include "tasks/astro_form2.hpp"
 #include "tasks/astro_form3.hpp"
 #include "tasks/astro_form4.hpp"
@@ -21,11 +23,11 @@ Program::Program() {
   form2_ = create(new TAstroForm2(owner));
   form3_ = create(new TAstroForm3(owner));
   form4_ = create(new TAstroForm4(owner));
-  form5_ = create(new TaskPlaceholder(
-      "AstroForm5",
-      QStringLiteral("УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ  НА  АЭРОДРОМАХ   И   НА   МАРШРУТЕ  ПОЛЕТА"),
-      owner));
-  form6_ = create(new TaskPlaceholder("AstroForm6", QStringLiteral("Результаты расчета"), owner));
+  auto* routeInput = new TAstroForm5(owner);
+  auto* routeResults = new TAstroForm6(routeInput, owner);
+  routeInput->setResultsWindow(routeResults);
+  form5_ = create(routeInput);
+  form6_ = create(routeResults);
   // The start-up instances of the boxes stay hidden; every message builds its own.
   inf1_ = static_cast<TF_Inf1*>(create(new TF_Inf1(owner)));
   inf_ = static_cast<TF_Inf*>(create(new TF_Inf(owner)));
