@@ -1,5 +1,6 @@
 #include "gui/controls.hpp"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -149,6 +150,11 @@ ComboList::ComboList(const QStringList& items, QWidget* parent) : QComboBox(pare
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!programSet_) emit userChanged(index);
   });
+}
+
+void ComboList::showPopup() {
+  view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
+  QComboBox::showPopup();
 }
 
 void ComboList::setItemIndex(int index) {

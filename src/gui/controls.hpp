@@ -143,6 +143,8 @@ public:
   explicit ComboList(const QStringList& items, QWidget* parent = nullptr);
   int ItemIndex() const { return currentIndex(); }
   void setItemIndex(int index);
+  // The dropped list is as wide as its longest entry.
+  void showPopup() override;
 signals:
   void userChanged(int index);
 

@@ -70,36 +70,37 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   const QFont heading = gui::designFont("MS Sans Serif", 19, true);
   setFont(font);
 
-  bevel(this, "Bevel1", 280, 8, 249, 28);
-  bevel(this, "Bevel2", 264, 136, 281, 28);
-  Label7 = gui::makeLabel(this, "Label7", "ИСХОДНЫЕ   ДАННЫЕ", 304, 10, heading, red);
+  bevel(this, "Bevel1", 280, 8, 249, 26);
+  bevel(this, "Bevel2", 264, 136, 281, 25);
+  Label7 = gui::makeLabel(this, "Label7", "ИСХОДНЫЕ   ДАННЫЕ", 304, 8, heading, red);
 
-  Label4 = gui::makeLabel(this, "Label4", "ПУНКТ  НАБЛЮДЕНИЯ", 16, 48, font, black);
-  editPunkt = gui::place(new QLineEdit("ВЛАДИВОСТОК"), this, "editPunkt", 168, 42, 150, 26);
-  Label5 = gui::makeLabel(this, "Label5", "ШИРОТА", 328, 48, font, black);
-  editBgeo = gui::place(new QLineEdit("  56.00"), this, "editBgeo", 392, 42, 72, 26);
-  Label6 = gui::makeLabel(this, "Label6", "ДОЛГОТА", 472, 48, font, black);
-  editLgeo = gui::place(new QLineEdit("-136.00"), this, "editLgeo", 544, 42, 74, 26);
-  Label9 = gui::makeLabel(this, "Label9", "ВЫСОТА", 624, 48, font, black);
-  editH = gui::place(new QLineEdit(" 10000 "), this, "editH", 688, 42, 64, 26);
-  Label10 = gui::makeLabel(this, "Label10", "[м]", 756, 48, font, black);
+  Label4 = gui::makeLabel(this, "Label4", "ПУНКТ  НАБЛЮДЕНИЯ", 16, 46, font, black);
+  editPunkt = gui::place(new QLineEdit("ВЛАДИВОСТОК"), this, "editPunkt", 192, 40, 130, 26);
+  Label5 = gui::makeLabel(this, "Label5", "ШИРОТА", 328, 46, font, black);
+  editBgeo = gui::place(new QLineEdit("  56.00"), this, "editBgeo", 400, 40, 66, 26);
+  Label6 = gui::makeLabel(this, "Label6", "ДОЛГОТА", 472, 46, font, black);
+  editLgeo = gui::place(new QLineEdit("-136.00"), this, "editLgeo", 552, 40, 68, 26);
+  Label9 = gui::makeLabel(this, "Label9", "ВЫСОТА", 624, 46, font, black);
+  editH = gui::place(new QLineEdit(" 10000 "), this, "editH", 696, 40, 60, 26);
+  Label10 = gui::makeLabel(this, "Label10", "[м]", 760, 46, font, black);
   for (QLineEdit* e : {editPunkt, editBgeo, editLgeo, editH}) {
     e->setFont(font);
     gui::setTextColor(e, navy);
   }
 
   Label1 = gui::makeLabel(this, "Label1", "МЕСЯЦ", 112, 86, font, black);
-  ComboBoxNm = gui::place(new gui::ComboList(kMonths), this, "ComboBoxNm", 168, 80, 150, 26);
+  ComboBoxNm = gui::place(new gui::ComboList(kMonths), this, "ComboBoxNm", 192, 80, 136, 26);
   Label2 = gui::makeLabel(this, "Label2", "ГОД", 344, 86, font, black);
-  God = gui::place(new gui::SpinEdit(kFirstYear, kLastYear, 1997), this, "God", 392, 80, 72, 26);
+  God = gui::place(new gui::SpinEdit(kFirstYear, kLastYear, 1997), this, "God", 400, 80, 66, 26);
   Label3 = gui::makeLabel(this, "Label3", "ВРЕМЯ", 480, 86, font, black);
-  ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 544, 80, 228, 26);
+  ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 552, 80, 222, 26);
+  ComboBoxTime->setFont(gui::designFont("MS Sans Serif", 12, true));
   Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod",
                        24, 112, 320, 20);
 
-  Label8 = gui::makeLabel(this, "Label8", "РЕЗУЛЬТАТЫ   РЕШЕНИЯ", 288, 138, heading, red);
+  Label8 = gui::makeLabel(this, "Label8", "РЕЗУЛЬТАТЫ   РЕШЕНИЯ", 288, 137, heading, red);
 
-  Tabl1 = gui::place(new gui::StringGrid(kMonthColumns, kMonthRows), this, "Tabl1", 8, 170, 761,
+  Tabl1 = gui::place(new gui::StringGrid(kMonthColumns, kMonthRows), this, "Tabl1", 8, 168, 761,
                      361);
   Tabl1->setFixedRows(1);
   Tabl1->setColWidths({2, 51, 70, 87, 87, 72, 56, 70, 87, 87, 78});
@@ -110,9 +111,9 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   gui::setTextColor(Tabl1, black);
   showCells(ClearedMonthCells());
 
-  StartBtn = gui::place(new QPushButton("РЕШЕНИЕ"), this, "StartBtn", 112, 538, 130, 30);
-  PrnBtn = gui::place(new QPushButton("ПЕЧАТЬ"), this, "PrnBtn", 328, 538, 130, 30);
-  ExitBtn = gui::place(new QPushButton("НАЗАД"), this, "ExitBtn", 536, 538, 130, 30);
+  StartBtn = gui::place(new QPushButton("РЕШЕНИЕ"), this, "StartBtn", 112, 536, 130, 30);
+  PrnBtn = gui::place(new QPushButton("ПЕЧАТЬ"), this, "PrnBtn", 328, 536, 130, 30);
+  ExitBtn = gui::place(new QPushButton("НАЗАД"), this, "ExitBtn", 536, 536, 130, 30);
 
   // Header texts of the printout; never shown.
   const char* hiddenNames[] = {"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",

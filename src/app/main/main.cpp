@@ -1,6 +1,7 @@
 // natlight: natural illumination calculator for flight planning.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/program.hpp"
 #include "gui/application.hpp"
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   natlight::gui::setUpApplication(app);
+  app.setWindowIcon(QIcon(natlight::sunPicture(32, 32)));
   natlight::Program program;
   program.run();
   return 0;
