@@ -2,7 +2,6 @@
 
 #include <QEventLoop>
 
-#include "app/placeholder.hpp"
 #include "route/ui/route_input_form.hpp"
 #include "route/ui/route_results_form.hpp"
 #include "tasks/astro_form2.hpp"

@@ -107,6 +107,7 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   Tabl1->setDefaultRowHeight(20);
   Tabl1->setScrollBars(false);
   Tabl1->setDisplayOnly(true);
+  // One pixel below the design so "Число" fits its 51-pixel column in this font.
   Tabl1->setFont(gui::designFont("MS Sans Serif", 15, false));
   gui::setTextColor(Tabl1, black);
   showCells(ClearedMonthCells());

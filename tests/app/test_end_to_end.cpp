@@ -146,7 +146,7 @@ private slots:
       });
       m->Button1->click();
 
-      // The route task (placeholder until its windows exist).
+      // The route task: its input window opens and closes.
       chooseTask(m, 0);
       ModalWatch::expect([&](QDialog* d) {
         QCOMPARE(d, static_cast<QDialog*>(program.AstroForm5()));
