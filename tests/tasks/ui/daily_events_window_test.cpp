@@ -170,6 +170,31 @@ private slots:
     QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.00"));  // activation reloaded it
   }
 
+  // Other refused fields: the warning box names the fault, nothing is stored.
+  void refusedFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line2");
+    QTest::newRow("longitude beyond 180") << "editLgeo" << "180.01" << "Долготу более 180 гр";
+    QTest::newRow("latitude above 90") << "editBgeo" << "90.01" << "Широту более 90 гр";
+    QTest::newRow("height not a number") << "editHnabl" << "10м" << "В поле высоты";
+  }
+  void refusedFields() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, line2);
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm2>();
+    t::retype(w->findChild<QLineEdit*>(field), text);
+    auto box = expectWarning();
+    QTest::mouseClick(w->Resch, Qt::LeftButton);
+    QCOMPARE(gui::ModalWatch::pending(), 0);
+    QCOMPARE(box->value(1), line2);
+    QVERIFY(!QFile::exists("osvd2.dat"));
+    QCOMPARE(w->Vsoln->text(), kBlank6);
+  }
+
   // Below 0.0005 lux: the four-line box; the events stay shown and nothing
   // is stored. 0.000499 itself is accepted.
   void illuminanceTooLow() {
