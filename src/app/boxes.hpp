@@ -55,7 +55,7 @@ void ShowLatitudeWarning(QWidget* owner);
 // The boxes' picture: the sun low over a horizon, in the given size.
 QPixmap sunPicture(int width, int height);
 
-// Program name, version and one-line description (about box, window titles).
+// Version shown in the about box.
 inline constexpr const char* kProgramVersion = "1.0";
 
 }  // namespace natlight
