@@ -137,14 +137,19 @@ class PdfOutputTest : public QObject {
   void realDialogIsRussianAndCancels() {
     QStringList texts;
     bool sawDialog = false;
-    QTimer::singleShot(200, [&] {
+    // Looks for the dialog until it is there, so a slow start never leaves
+    // it open and the test hanging.
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
-      sawDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
       if (!dialog) return;
+      sawDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
       texts << dialog->windowTitle();
       for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
       static_cast<QDialog*>(dialog)->reject();
     });
+    poll.start();
     const auto outcome = gui::printMonthTable(nullptr, {septemberMonthHeader(), septemberTable()});
     QVERIFY(sawDialog);
     QCOMPARE(outcome.status, gui::PrintOutcome::Status::Cancelled);
