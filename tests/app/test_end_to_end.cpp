@@ -18,6 +18,8 @@
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "gui/testing.hpp"
+#include "route/ui/route_input_form.hpp"
+#include "route/ui/route_results_form.hpp"
 #include "tasks/astro_form2.hpp"
 #include "tasks/astro_form3.hpp"
 #include "tasks/astro_form4.hpp"
@@ -146,13 +148,28 @@ private slots:
       });
       m->Button1->click();
 
-      // The route task: its input window opens and closes.
+      // The route task: a speed for its one flown leg, solve, the results, back.
       chooseTask(m, 0);
       ModalWatch::expect([&](QDialog* d) {
+        auto* f5 = qobject_cast<TAstroForm5*>(d);
         QCOMPARE(d, static_cast<QDialog*>(program.AstroForm5()));
         shoot(d, "route");
-        for (auto* b : d->findChildren<QPushButton*>())
-          if (b->text() == QStringLiteral("НАЗАД")) b->click();
+        f5->Tabl2->setCurrentCell(2, 6);
+        QTest::keyClick(f5->Tabl2, Qt::Key_F2);
+        for (auto* e : f5->Tabl2->findChildren<QLineEdit*>())
+          if (e->isVisible()) {
+            t::retype(e, "600");
+            QTest::keyClick(e, Qt::Key_Tab);
+          }
+        ModalWatch::expect([&](QDialog* r) {
+          auto* f6 = qobject_cast<TAstroForm6*>(r);
+          QCOMPARE(r, static_cast<QDialog*>(program.AstroForm6()));
+          QCOMPARE(f6->Tabl2->Cells(2, f6->Tabl2->RowCount() - 2), QStringLiteral("Посадка"));
+          shoot(r, "route_results");
+          QTest::mouseClick(f6->ExitBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(f5->StartBtn, Qt::LeftButton);
+        QTest::mouseClick(f5->ExitBtn, Qt::LeftButton);
       });
       m->Button1->click();
       QCOMPARE(ModalWatch::pending(), 0);
@@ -170,6 +187,8 @@ private slots:
     QCOMPARE(readFile("osvd2.dat"), QByteArray("21.12\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n0\r\n0\r\n"));
     QCOMPARE(readFile("osvd3.dat"),
              QByteArray(" 9\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n\xCC\xCE\xD1\xCA\xC2\xC0\r\n0\r\n0\r\n"));
+    QCOMPARE(readFile("astr1.dat"),
+             QByteArray(" 1.09\r\n1997\r\n 3\r\n 0.00\r\n 0.00\r\n 0.00\r\n 0.00\r\n0\r\n1\r\n"));
     QCOMPARE(readFile("osvd4.dat"),
              QByteArray("24.09\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n15.48\r\n0\r\n0\r\n150\r\n"));
   }
@@ -182,6 +201,8 @@ private slots:
     auto* f2 = qobject_cast<TAstroForm2*>(program.AstroForm2());
     QCOMPARE(f2->ComboBoxNm->ItemIndex(), 11);
     QCOMPARE(f2->Day->Value(), 21);
+    auto* f5 = qobject_cast<TAstroForm5*>(program.AstroForm5());
+    QCOMPARE(f5->Tabl2->Cells(6, 2).trimmed(), QStringLiteral("600"));
   }
 };
 

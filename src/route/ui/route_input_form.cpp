@@ -201,6 +201,9 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   StartBtn = gui::place(new QPushButton(QStringLiteral("РЕШЕНИЕ")), c, "StartBtn", 72, 544, 140, 32);
   ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), c, "ExitBtn", 592, 544, 140, 32);
 
+  // Enter in a field or cell is not a click on any button of the window.
+  for (QPushButton* b : {StartBtn, ExitBtn, VariantBtn}) b->setAutoDefault(false);
+
   // Handlers.
   connect(Tvzl_h, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tvzl, true); });
   connect(Tvzl_m, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tvzl, false); });

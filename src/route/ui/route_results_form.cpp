@@ -127,6 +127,8 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent)
 
   ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), this, "ExitBtn", 192, 487, 120, 32);
   PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 504, 487, 120, 32);
+  // Enter in a field or cell is not a click on any button of the window.
+  for (QPushButton* b : {ExitBtn, PrnBtn}) b->setAutoDefault(false);
   connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
   connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
 }
