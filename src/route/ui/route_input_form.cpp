@@ -448,7 +448,11 @@ void TAstroForm5::FormCreate() {
 // and the height variant are shown as stored; the clock labels follow the
 // take-off time shown.
 void TAstroForm5::FormActivate() {
-  LoadedLines lines = LoadLines(kRouteSettingsFile, kSettingsLastLine);
+  // Settings of a solve whose save failed stand in for the file they should
+  // have replaced.
+  LoadedLines lines = unsavedSettings_.empty()
+                          ? LoadLines(kRouteSettingsFile, kSettingsLastLine)
+                          : LoadedLines{LinesStatus::Ok, unsavedSettings_};
   if (!lines.ok()) return;
   SettingsRead read = ReadSettingsLines(lines.lines);
   if (!read.settings) return;
@@ -493,8 +497,11 @@ void TAstroForm5::StartBtnClick() {
 // results are shown all the same.
 void TAstroForm5::saveInputs(const RouteSolution& solution) {
   QStringList failed;
-  if (SaveLines(kRouteSettingsFile, solution.settings_lines) != LinesStatus::Ok)
+  unsavedSettings_.clear();
+  if (SaveLines(kRouteSettingsFile, solution.settings_lines) != LinesStatus::Ok) {
     failed << QString::fromLatin1(kRouteSettingsFile);
+    unsavedSettings_ = solution.settings_lines;
+  }
   if (SaveLines(kRouteGridFile, solution.grid_lines) != LinesStatus::Ok)
     failed << QString::fromLatin1(kRouteGridFile);
   if (!failed.isEmpty())

@@ -124,6 +124,8 @@ private:
 
   RouteModule route_;
   std::vector<std::string> gridLines_;
+  // The settings lines of the last solve when they could not be stored.
+  std::vector<std::string> unsavedSettings_;
   TAstroForm6* results_ = nullptr;
 };
 

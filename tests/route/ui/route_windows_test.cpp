@@ -629,6 +629,32 @@ private slots:
     QCOMPARE(fileBytes(kRouteGridFile).count("\r\n"), 28);
   }
 
+  // When the old settings file stays readable but cannot be replaced, coming
+  // back to the window keeps the settings just solved on screen, not the older
+  // ones on disk. (Needs a file system that can make a file unchangeable.)
+  void failedSaveKeepsSolvedSettingsShown() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    const QString settings = QDir::current().absoluteFilePath(QString::fromLatin1(kRouteSettingsFile));
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), settings}) != 0)
+      QSKIP("cannot make a file unchangeable here");
+    struct Unlock {
+      QString path;
+      ~Unlock() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+    } unlock{settings};
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    f.ComboBoxNm->setFocus();
+    QTest::keyClick(f.ComboBoxNm, Qt::Key_Down);  // ОКТЯБРЯ
+    QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
+    ModalWatch::expect([](QDialog* d) { t::closeModal(d); });  // the failed save
+    solveShown(w, [](TAstroForm6& r) { QCOMPARE(r.Label15->text(), QStringLiteral("ОКТЯБРЯ")); });
+    QCOMPARE(fileLines(kRouteSettingsFile).value(0), QStringLiteral(" 1.09"));  // old file whole
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("ОКТЯБРЯ"));
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::flightHeightCaption());
+  }
+
   // After a solve: astr1.dat line by line; the results header.
   void solveStoresAndShows() {
     t::FailOnUnexpectedModal guard;
