@@ -100,7 +100,6 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   layout->addWidget(Canvas, 0, 0, Qt::AlignCenter);
   QWidget* c = Canvas;
 
-  const QFont bold = windowFont();
   const QFont plain = plainFont();
   auto label = [&](const char* name, const QString& text, int left, int top,
                    const QFont& font = windowFont(), const QColor& color = gui::color::navy) {
@@ -278,7 +277,9 @@ void TAstroForm5::PairChange(Pair pair, bool hoursChanged) {
 
 // The day's upper bound follows the month and the year; lowering it lowers a
 // day above it.
-void TAstroForm5::setDayBound() { Day->setMaxValue(DayLimit(route_.task.FlightMonth, God->Value())); }
+void TAstroForm5::setDayBound() {
+  Day->setMaxValue(DayLimit(route_.task.FlightMonth, God->Value()));
+}
 
 void TAstroForm5::DayChange() { setDayBound(); }
 
@@ -292,7 +293,8 @@ void TAstroForm5::GodChange() { setDayBound(); }
 // ---- counts: the grids follow them ----------------------------------------
 
 void TAstroForm5::numberRows(gui::StringGrid* grid, int lastRow) {
-  for (int row = 1; row <= lastRow; ++row) grid->setCell(1, row, QString::fromStdString(FormatInt(row, 3)));
+  for (int row = 1; row <= lastRow; ++row)
+    grid->setCell(1, row, QString::fromStdString(FormatInt(row, 3)));
 }
 
 void TAstroForm5::N_aChange() {

@@ -82,8 +82,6 @@ StoredRoute moscowRoute(int points) {
   return r;
 }
 
-QString cell(gui::StringGrid* g, int col, int row) { return g->Cells(col, row); }
-
 
 // Types a cell as a person does: F2 opens the cell's editor, the text replaces
 // what was there, and Tab leaves for the next cell (which is returned).
