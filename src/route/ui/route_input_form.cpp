@@ -15,6 +15,7 @@
 #include "route/airfields.hpp"
 #include "route/stored_files.hpp"
 #include "route/texts.hpp"
+#include "route/ui/grid_texts.hpp"
 #include "route/ui/route_results_form.hpp"
 #include "store/line_records.hpp"
 #include "tasks/solve/control_rules.hpp"
@@ -47,23 +48,6 @@ gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int wi
 }
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-void setGrid(gui::StringGrid* grid, const GridTexts& texts) {
-  grid->setRowCountKeeping(int(texts.size()));
-  for (int row = 0; row < int(texts.size()); ++row)
-    for (int col = 0; col < grid->ColCount(); ++col)
-      grid->setCell(col, row, fromStd(CellText(texts, col, row)));
-}
-
-GridTexts gridTexts(const gui::StringGrid* grid) {
-  GridTexts out(grid->RowCount());
-  for (int row = 0; row < grid->RowCount(); ++row) {
-    out[row].reserve(grid->ColCount());
-    for (int col = 0; col < grid->ColCount(); ++col)
-      out[row].push_back(grid->Cells(col, row).toStdString());
-  }
-  return out;
-}
 
 HourMinPair pairOf(const gui::SpinEdit* h, const gui::SpinEdit* m) {
   return HourMinPair{h->Value(), m->Value()};
@@ -192,6 +176,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
     Tabl1->setCell(col, 0, QString::fromUtf8(kAirfieldInputHeadings[col].data()));
   for (int col = 0; col < 10; ++col)
     Tabl2->setCell(col, 0, QString::fromUtf8(kRouteInputHeadings[col].data()));
+  pinHeadingRow(Tabl1, kGridRowHeight);
+  pinHeadingRow(Tabl2, kGridRowHeight);
 
   Label24 = label("Label24", QString(), 64, 520, plain, gui::color::black);
   Label24->setToolTip(QStringLiteral(
@@ -430,8 +416,8 @@ void TAstroForm5::applyInput(const RouteInput& in, bool designCaption) {
   }
   t.AirfieldCount = N_a->Value();
   t.RoutePointCount = N_ppm->Value();
-  setGrid(Tabl1, in.airfields);
-  setGrid(Tabl2, in.route);
+  setGridTexts(Tabl1, in.airfields);
+  setGridTexts(Tabl2, in.route);
   refreshClockLabels();
 }
 

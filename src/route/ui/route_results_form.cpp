@@ -12,6 +12,7 @@
 #include "print/route_printout.hpp"
 #include "route/solve.hpp"
 #include "route/texts.hpp"
+#include "route/ui/grid_texts.hpp"
 #include "route/ui/route_input_form.hpp"
 
 namespace natlight {
@@ -27,21 +28,6 @@ constexpr int kGridRowHeight = 20;
 QFont labelFont(int pixels) { return gui::designFont(QStringLiteral("MS Sans Serif"), pixels, true); }
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-void setGrid(gui::StringGrid* grid, const GridTexts& texts) {
-  grid->setRowCountKeeping(int(texts.size()));
-  for (int row = 0; row < int(texts.size()); ++row)
-    for (int col = 0; col < grid->ColCount(); ++col)
-      grid->setCell(col, row, fromStd(CellText(texts, col, row)));
-}
-
-print::GridTexts gridTexts(const gui::StringGrid* grid) {
-  print::GridTexts out(grid->RowCount());
-  for (int row = 0; row < grid->RowCount(); ++row)
-    for (int col = 0; col < grid->ColCount(); ++col)
-      out[row].push_back(grid->Cells(col, row).toStdString());
-  return out;
-}
 
 // Label11 leaves runs of blanks for the hour and the minute labels, which sit
 // at fixed places over them. Our font's blanks are narrower than the design's,
@@ -124,6 +110,8 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent)
     Tabl1->setCell(col, 0, QString::fromUtf8(kAirfieldResultHeadings[col].data()));
   for (int col = 0; col < 13; ++col)
     Tabl2->setCell(col, 0, QString::fromUtf8(kRouteResultHeadings[col].data()));
+  pinHeadingRow(Tabl1, kGridRowHeight);
+  pinHeadingRow(Tabl2, kGridRowHeight);
 
   ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), this, "ExitBtn", 192, 487, 120, 32);
   PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 504, 487, 120, 32);
@@ -145,8 +133,8 @@ void TAstroForm6::FormActivate() {
     label->setText(fromStd(*text));
     label->adjustSize();
   }
-  setGrid(Tabl1, view.airfields);
-  setGrid(Tabl2, view.route);
+  setGridTexts(Tabl1, view.airfields);
+  setGridTexts(Tabl2, view.route);
 }
 
 void TAstroForm6::PrnBtnClick() {

@@ -866,7 +866,10 @@ private slots:
     if (!out.isEmpty()) w.input.grab().save(out + QStringLiteral("/route_input.png"));
     solveShown(w, [&](TAstroForm6& r) {
       QVERIFY(r.Tabl2->RowCount() > 22);
-      if (!out.isEmpty()) r.grab().save(out + QStringLiteral("/route_results.png"));
+      if (out.isEmpty()) return;
+      r.grab().save(out + QStringLiteral("/route_results.png"));
+      r.Tabl2->scrollToBottom();
+      r.grab().save(out + QStringLiteral("/route_results_end.png"));
     });
   }
 };
