@@ -59,6 +59,17 @@ TEST(RouteAirfieldEvents, DayKindsSpeltOverTwoFields) {
     }
 }
 
+TEST(RouteAirfieldEvents, DaysEventsAsTheDailyTaskGivesThem) {
+    // 24 September 1997 at 56°00' N, 37°37' E on Moscow time at sea level:
+    // the figures of the daily events task, each right-aligned in eight.
+    const AirfieldResults r = AirfieldEvents(Task(24.09, 97, 3), {{DegMin(56.00), DegMin(37.37), 0}});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Sunrise, "    6.18");
+    EXPECT_EQ(r[0].Sunset, "   18.22");
+    EXPECT_EQ(r[0].Dawn, "    5.41");
+    EXPECT_EQ(r[0].Darkness, "   18.59");
+}
+
 TEST(RouteAirfieldEvents, TimesOutsideTheDayAreWrapped) {
     // Far east of its zone's meridian the morning events fall before midnight
     // of the zone clock (negative times).

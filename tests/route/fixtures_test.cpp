@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "route/solve.hpp"
+#include "store/line_records.hpp"
 
 namespace natlight {
 namespace {
@@ -61,6 +62,13 @@ TEST_P(RouteFixture, ResultsMatchTheExpectedTexts) {
     for (std::size_t r = 0; r < route.size(); ++r)
         for (int c = 1; c <= 12; ++c)
             EXPECT_EQ(v.route[r + 1][c], route[r][c - 1]) << "route row " << r + 1 << " column " << c;
+
+    // The fixtures' settings files are as a solve stores them: solving them
+    // again stores the same nine lines, the take-off date included when the
+    // route runs past midnight.
+    const LoadedLines stored = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
+    ASSERT_TRUE(stored.ok());
+    EXPECT_EQ(o.solution.settings_lines, stored.lines);
 
     // Storing the solve's lines and building the window again gives the same
     // state: nothing is lost or changed by a save and a restart.

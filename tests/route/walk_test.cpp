@@ -118,6 +118,38 @@ TEST(RouteWalk, NegativeHeightsAreTakenAsSeaLevel) {
     }
 }
 
+TEST(RouteWalk, MeetingPlaceIsInterpolatedWithinItsMinute) {
+    // Eastward from 40° E along 56° N at 600 km/h (10 km a minute) into the
+    // September dusk: the sunset and the darkness are met on the flown leg.
+    // A meeting row shows the clock of its minute step, but its place is where
+    // the sun passed the threshold: on the leg, within the last minute flown.
+    const RoutePoints route = Points({{55.45, 37.37, 0, 0}, {56.00, 40.00, 600, 1000}, {56.00, 50.00, 600, 1000},
+                                      {56.00, 50.00, 0, 0}});
+    const RouteResults rows = ComputeRoute(Task(2, 17.40), route, Names(4));
+    const int leg_start = Minutes(RowNamed(rows, "R2").Time);
+    const int course = LegDistance(DegMin(56.00), DegMin(40.00), DegMin(56.00), DegMin(50.00)).course_deg;
+    int meetings = 0;
+    for (const RouteResultRow& r : rows) {
+        if (r.PointName != " Встреча" || r.Time.empty()) continue;
+        ++meetings;
+        // Distances from the leg's start, the meeting and the two minute steps
+        // around it measured alike (places as shown, minutes truncated).
+        auto from_start = [](double lat, double lon) {
+            return LegDistance(DegMin(56.00), DegMin(40.00), DegMin(lat), DegMin(lon)).length_km;
+        };
+        auto step = [&](int minutes) {
+            const LegPlace p = PointAlongLeg(DegMin(56.00), DegMin(40.00), DegMin(56.00), DegMin(50.00), minutes * 10.0);
+            return from_start(RadToDegMin(p.latitude_rad).value, RadToDegMin(p.longitude_rad).value);
+        };
+        const int n = Minutes(r.Time) - leg_start;
+        const double at = from_start(std::stod(r.Latitude), std::stod(r.Longitude));
+        EXPECT_GE(at, step(n - 1) - 2) << r.Event << " at " << r.Time;
+        EXPECT_LE(at, step(n) + 2) << r.Event << " at " << r.Time;
+        EXPECT_EQ(std::stoi(r.Course), course) << r.Event << " at " << r.Time;
+    }
+    EXPECT_EQ(meetings, 2) << "sunset and darkness";
+}
+
 TEST(RouteWalk, MeetingAtMidnightLiesOnTheLeg) {
     // A leg northward along a meridian near 90 E on the equinox, in Universal
     // Time: sunrise falls near 0.00 UT there. Among meridians a quarter of a
