@@ -230,13 +230,9 @@ void TAstroForm2::showInput(const DayInput& in) {
   editHnabl->setText(fromStd(in.height));
 }
 
-// A file that cannot be read gives the design values at creation; later
-// activations then leave the controls as they are, so what the user typed
-// survives a box closing before anything was ever stored.
 void TAstroForm2::loadStored(bool creating) {
-  const LoadedLines loaded = loadTaskLines(kDayFile, kDayReadPosition);
-  if (!loaded.ok() && !creating) return;
-  showInput(DayInputFromLines(loaded));
+  if (const auto loaded = storedLinesToShow(kDayFile, kDayReadPosition, creating))
+    showInput(DayInputFromLines(*loaded));
 }
 
 void TAstroForm2::FormCreate() {

@@ -202,8 +202,8 @@ void TAstroForm3::FormActivate() {
   for (int c = 1; c < kMonthColumns; ++c)
     Tabl1->setCell(c, 0, fromStd(std::string(kMonthHeadings[static_cast<size_t>((c - 1) % 5)])));
   if (keepShown_) return;
-  const LoadedLines loaded = loadTaskLines(kMonthFile, kMonthReadPosition);
-  if (loaded.ok() || !loadedOnce_) showInput(MonthInputFromLines(loaded));
+  if (const auto loaded = storedLinesToShow(kMonthFile, kMonthReadPosition, !loadedOnce_))
+    showInput(MonthInputFromLines(*loaded));
   loadedOnce_ = true;
 }
 

@@ -176,13 +176,9 @@ void TAstroForm4::showInput(const PositionInput& in) {
   EditKurs->setText(fromStd(in.course));
 }
 
-// A file that cannot be read gives the design values at creation; later
-// activations then leave the controls as they are, so what the user typed
-// survives a box closing before anything was ever stored.
 void TAstroForm4::loadStored(bool creating) {
-  const LoadedLines loaded = loadTaskLines(kPositionFile, kPositionReadPosition);
-  if (!loaded.ok() && !creating) return;
-  showInput(PositionInputFromLines(loaded));
+  if (const auto loaded = storedLinesToShow(kPositionFile, kPositionReadPosition, creating))
+    showInput(PositionInputFromLines(*loaded));
 }
 
 void TAstroForm4::FormCreate() {

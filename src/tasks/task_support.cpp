@@ -42,8 +42,10 @@ bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::stri
   return false;
 }
 
-LoadedLines loadTaskLines(const char* file, int lastPosition) {
-  return LoadLines(file, lastPosition);
+std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first) {
+  LoadedLines loaded = LoadLines(file, lastPosition);
+  if (!loaded.ok() && !first) return std::nullopt;
+  return loaded;
 }
 
 }  // namespace natlight

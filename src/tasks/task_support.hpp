@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,11 @@ void showRefusal(QWidget* owner, const Refusal& refusal);
 // (the old file stays whole). Returns whether the save succeeded.
 bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::string>& lines);
 
-// Reads a task's stored inputs (positions 0..lastPosition) from the working folder.
-LoadedLines loadTaskLines(const char* file, int lastPosition);
+// A task's stored inputs (positions 0..lastPosition) from the working folder,
+// as a window takes them when it opens. A file that cannot be read counts the
+// first time only (its reader then gives the design values); later openings
+// get nothing and leave the controls as they are, so what the user typed
+// survives a box closing before anything was ever stored.
+std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first);
 
 }  // namespace natlight
