@@ -1,6 +1,5 @@
 #include "tasks/astro_form2.hpp"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,15 +45,6 @@ const QStringList kZones{
 
 const QString kCleared = QString::fromStdString(kDayCleared);
 
-QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(QString::fromLatin1(name));
-  f->setFrameStyle(QFrame::Box | QFrame::Raised);
-  f->setGeometry(x, y, w, h);
-  f->lower();
-  return f;
-}
-
 void showText(QWidget* w, const Shown& s) { w->setVisible(s.shown); }
 
 }  // namespace
@@ -75,9 +65,9 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   const QFont result = gui::designFont("MS Sans Serif", 16, true);
   const QFont small = gui::designFont("MS Sans Serif", 11, true);
 
-  bevel(this, "Bevel1", 8, 48, 489, 201);
-  bevel(this, "Bevel2", 520, 48, 257, 242);
-  bevel(this, "Bevel3", 8, 296, 737, 193);
+  raisedBevel(this, "Bevel1", 8, 48, 489, 201);
+  raisedBevel(this, "Bevel2", 520, 48, 257, 242);
+  raisedBevel(this, "Bevel3", 8, 296, 737, 193);
 
   Label1 = gui::makeLabel(this, "Label1", "ИСХОДНЫЕ  ДАННЫЕ:", 312, 8, heading, red);
   Label2 = gui::makeLabel(this, "Label2", "ДАТА  НАБЛЮДЕНИЯ", 24, 64, label, navy);

@@ -1,6 +1,5 @@
 #include "tasks/astro_form3.hpp"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,15 +45,6 @@ const QStringList kZones{
     "Исландское (время 23-го пояса)",
 };
 
-QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(QString::fromLatin1(name));
-  f->setFrameStyle(QFrame::Box | QFrame::Raised);
-  f->setGeometry(x, y, w, h);
-  f->lower();
-  return f;
-}
-
 }  // namespace
 
 TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
@@ -70,8 +60,8 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   const QFont heading = gui::designFont("MS Sans Serif", 19, true);
   setFont(font);
 
-  bevel(this, "Bevel1", 280, 8, 249, 26);
-  bevel(this, "Bevel2", 264, 136, 281, 25);
+  raisedBevel(this, "Bevel1", 280, 8, 249, 26);
+  raisedBevel(this, "Bevel2", 264, 136, 281, 25);
   Label7 = gui::makeLabel(this, "Label7", "ИСХОДНЫЕ   ДАННЫЕ", 304, 8, heading, red);
 
   Label4 = gui::makeLabel(this, "Label4", "ПУНКТ  НАБЛЮДЕНИЯ", 16, 46, font, black);

@@ -1,5 +1,7 @@
 #include "tasks/task_support.hpp"
 
+#include <QFrame>
+
 #include "app/boxes.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
@@ -46,6 +48,15 @@ std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition,
   LoadedLines loaded = LoadLines(file, lastPosition);
   if (!loaded.ok() && !first) return std::nullopt;
   return loaded;
+}
+
+QFrame* raisedBevel(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(QString::fromLatin1(name));
+  f->setFrameStyle(QFrame::Box | QFrame::Raised);
+  f->setGeometry(x, y, w, h);
+  f->lower();
+  return f;
 }
 
 }  // namespace natlight

@@ -1,6 +1,7 @@
 #pragma once
 // What the point-task windows share: the summer-time box state in the solves'
-// terms, the refusal and save-failure boxes, and the stored-lines round trip.
+// terms, the refusal and save-failure boxes, the stored-lines round trip, and
+// the raised frames behind groups of controls.
 
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,8 @@
 #include "store/line_records.hpp"
 #include "tasks/solve/control_rules.hpp"
 #include "tasks/solve/solve_common.hpp"
+
+class QFrame;
 
 namespace natlight {
 
@@ -37,5 +40,8 @@ bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::stri
 // get nothing and leave the controls as they are, so what the user typed
 // survives a box closing before anything was ever stored.
 std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first);
+
+// A raised frame behind a group of controls, below its siblings.
+QFrame* raisedBevel(QWidget* parent, const char* name, int x, int y, int w, int h);
 
 }  // namespace natlight
