@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <cstdlib>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -98,6 +99,12 @@ inline void pick(QComboBox* combo, int index) {
 inline void spin(QWidget* spinBox, int steps) {
   for (int i = 0; i < std::abs(steps); ++i)
     QTest::keyClick(spinBox, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// A file's bytes, or "<missing>" when it cannot be read (for stored files).
+inline QByteArray readFile(const QString& name) {
+  QFile f(name);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 // The texts of a window's labels by object name (for message boxes).

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,10 +28,6 @@ using gui::ModalWatch;
 namespace t = natlight::gui::testing;
 
 namespace {
-QByteArray readFile(const QString& name) {
-  QFile f(name);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // Saves a picture of a window when NATLIGHT_SCREENS names a folder.
 void shoot(QWidget* w, const QString& name) {
@@ -183,13 +178,13 @@ private slots:
     program.run();
     QVERIFY(done);
 
-    QCOMPARE(readFile("Wait.dat"), QByteArray("1001\r\n"));
-    QCOMPARE(readFile("osvd2.dat"), QByteArray("21.12\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n0\r\n0\r\n"));
-    QCOMPARE(readFile("osvd3.dat"),
+    QCOMPARE(t::readFile("Wait.dat"), QByteArray("1001\r\n"));
+    QCOMPARE(t::readFile("osvd2.dat"), QByteArray("21.12\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n0\r\n0\r\n"));
+    QCOMPARE(t::readFile("osvd3.dat"),
              QByteArray(" 9\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n\xCC\xCE\xD1\xCA\xC2\xC0\r\n0\r\n0\r\n"));
-    QCOMPARE(readFile("astr1.dat"),
+    QCOMPARE(t::readFile("astr1.dat"),
              QByteArray(" 1.09\r\n1997\r\n 3\r\n 0.00\r\n 0.00\r\n 0.00\r\n 0.00\r\n0\r\n1\r\n"));
-    QCOMPARE(readFile("osvd4.dat"),
+    QCOMPARE(t::readFile("osvd4.dat"),
              QByteArray("24.09\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n15.48\r\n0\r\n0\r\n150\r\n"));
   }
 

@@ -25,11 +25,6 @@ using gui::ModalWatch;
 namespace t = natlight::gui::testing;
 
 namespace {
-QByteArray readFile(const QString& name) {
-  QFile f(name);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QStringList visibleButtons(QWidget* w) {
   QStringList out;
   for (auto* b : w->findChildren<QPushButton*>())
@@ -94,7 +89,7 @@ private slots:
     program.run();
     QVERIFY(closed);
     QVERIFY(!program.MainForm()->isVisible());
-    QCOMPARE(readFile(QStringLiteral("Wait.dat")), content);
+    QCOMPARE(t::readFile(QStringLiteral("Wait.dat")), content);
   }
 
   // Closing by the frame writes nothing.

@@ -26,10 +26,7 @@ private:
   QTemporaryDir dir_;
 };
 
-inline QByteArray readFile(const QString& name) {
-  QFile f(name);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using gui::testing::readFile;
 
 // Stored lines as the program writes them: code page 1251 bytes, CR LF.
 inline void writeFile(const QString& name, const QByteArray& bytes) {
