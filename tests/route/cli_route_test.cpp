@@ -1,56 +1,23 @@
 // natlight-cli route end to end: the fixture folders' JSON, the example pair
 // of files, and files or input that are refused (exit status 2, the message
 // on stderr, nothing on stdout).
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "../cli/cli_run.hpp"
 #include "route/stored_files.hpp"
 #include "store/line_records.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::string Quoted(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-CliRun Cli(const std::vector<std::string>& args) {
-    static int counter = 0;
-    const fs::path tmp = fs::temp_directory_path();
-    const std::string stem = "natlight-route-cli-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const fs::path out = tmp / (stem + ".out"), err = tmp / (stem + ".err");
-    std::string command = Quoted(NATLIGHT_CLI);
-    for (const std::string& a : args) command += " " + Quoted(a);
-    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-    const int raw = std::system(command.c_str());
-    CliRun r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-    fs::remove(out);
-    fs::remove(err);
-    return r;
-}
+using namespace natlight::clitest;
 
 fs::path Data() {
     const char* d = std::getenv("NATLIGHT_TEST_DATA");
