@@ -56,6 +56,8 @@ private:
     void LocateCrossing(double a);
     void AppendPointRow(int k);
     void AppendMeetingRow();
+    void AppendRow(std::string name, double latitude, double longitude, double speed, double height,
+                   double course_angle);
     void AppendPassedEventRow(std::string_view text);
 
     const RouteTask& task_;
@@ -221,35 +223,33 @@ void RouteWalk::AppendPointRow(int k) {
     } else {
         course_angle = sun_az_ - course_deg_;
     }
+    AppendRow(Text(k - 1 < static_cast<int>(names_.size()) ? names_[k - 1] : std::string()),
+              r.Latitude.value, r.Longitude.value, r.Speed, r.Height, course_angle);
+}
+
+void RouteWalk::AppendMeetingRow() {
+    const RoutePoint& start = Record(leg_index_);
+    AppendRow(" Встреча", RadToDegMin(crossing_lat_).value, RadToDegMin(crossing_lon_).value,
+              start.Speed, start.Height, sun_az_ - course_deg_);
+}
+
+// A row at a place of the flight: the clock, course, event and sun as the
+// walk holds them now, the rest as given; one set of column formats for both
+// kinds of row.
+void RouteWalk::AppendRow(std::string name, double latitude, double longitude, double speed,
+                          double height, double course_angle) {
     RouteResultRow row;
-    row.PointName = Text(k - 1 < static_cast<int>(names_.size()) ? names_[k - 1] : std::string());
-    row.Latitude = Text(FormatFixed(r.Latitude.value, 8, 2));
-    row.Longitude = Text(FormatFixed(r.Longitude.value, 8, 2));
+    row.PointName = std::move(name);
+    row.Latitude = Text(FormatFixed(latitude, 8, 2));
+    row.Longitude = Text(FormatFixed(longitude, 8, 2));
     row.Course = Text(FormatInt(course_deg_, 6));
-    row.Speed = Text(FormatFixed(r.Speed, 6, 0));
-    row.Height = Text(FormatFixed(r.Height, 6, 0));
+    row.Speed = Text(FormatFixed(speed, 6, 0));
+    row.Height = Text(FormatFixed(height, 6, 0));
     row.Time = Text(FormatFixed(run_.clock.value, 6, 2));
     row.Event = Text(std::string(EventName(state_)));
     row.SunAltitude = Text(FormatFixed(sun_alt_, 6, 1));
     row.SunAzimuth = Text(FormatFixed(sun_az_, 6, 0));
     row.SunCourseAngle = Text(FormatFixed(course_angle, 6, 0));
-    rows_.push_back(std::move(row));
-}
-
-void RouteWalk::AppendMeetingRow() {
-    const RoutePoint& start = Record(leg_index_);
-    RouteResultRow row;
-    row.PointName = " Встреча";
-    row.Latitude = Text(FormatFixed(RadToDegMin(crossing_lat_).value, 8, 2));
-    row.Longitude = Text(FormatFixed(RadToDegMin(crossing_lon_).value, 8, 2));
-    row.Course = Text(FormatInt(course_deg_, 6));
-    row.Speed = Text(FormatFixed(start.Speed, 6, 0));
-    row.Height = Text(FormatFixed(start.Height, 6, 0));
-    row.Time = Text(FormatFixed(run_.clock.value, 6, 2));
-    row.Event = Text(std::string(EventName(state_)));
-    row.SunAltitude = Text(FormatFixed(sun_alt_, 6, 1));
-    row.SunAzimuth = Text(FormatFixed(sun_az_, 6, 0));
-    row.SunCourseAngle = Text(FormatFixed(sun_az_ - course_deg_, 6, 0));
     rows_.push_back(std::move(row));
 }
 
