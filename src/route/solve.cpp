@@ -257,6 +257,7 @@ RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
     auto load = [&dir](const char* name, int last) -> std::optional<std::vector<std::string>> {
         LoadedLines l = LoadLines(dir / name, last);
         if (!l.ok()) return std::nullopt;
+        l.lines.resize(l.lines_in_file);  // only what the file holds: a short file shows as such
         return std::move(l.lines);
     };
     return BuildRouteInput(load(kRouteSettingsFile, kSettingsLastLine), load(kRouteGridFile, kGridLastLine));

@@ -93,6 +93,10 @@ GridsRead ReadGridLines(const std::vector<std::string>& lines) {
     const int p_line = 5 * *a + 1;
     const std::optional<int> p = StoredInteger(LineAt(lines, p_line), kMinRoutePoints, kMaxRoutePoints);
     if (!p) return fail(p_line);
+    // Empty cells are stored as empty lines, so a file that ends before its
+    // last cell lost lines: it must not be read as blank cells.
+    const std::size_t needed = static_cast<std::size_t>(p_line + 1 + 8 * *p);
+    if (lines.size() < needed) return fail(static_cast<int>(lines.size()));
 
     RouteGrids g;
     g.airfields.resize(*a);

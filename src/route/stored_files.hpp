@@ -78,8 +78,8 @@ struct GridsRead {
 };
 
 // Reads the counts and the cells; a count line that is blank, not a whole
-// number or outside the counts' limits is a problem. Cells past the end of
-// the list read as empty, as LoadLines gives them.
+// number or outside the counts' limits is a problem, and so is a list that
+// ends before the last cell (the problem line is the first one missing).
 GridsRead ReadGridLines(const std::vector<std::string>& lines);
 
 }  // namespace natlight

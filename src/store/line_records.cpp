@@ -139,7 +139,8 @@ LoadedLines LoadLines(const std::filesystem::path& file, int n) {
     result.status = LinesStatus::ReadFailed;
     return result;
   }
-  if (lines.size() < wanted) lines.push_back(Cp1251ToUtf8(current));
+  if (lines.size() < wanted && !current.empty()) lines.push_back(Cp1251ToUtf8(current));
+  result.lines_in_file = lines.size();
   lines.resize(wanted);
   result.lines = std::move(lines);
   return result;

@@ -37,6 +37,9 @@ struct LoadedLines {
   LinesStatus status = LinesStatus::Ok;
   // Positions 0..n when status is Ok, empty otherwise.
   std::vector<std::string> lines;
+  // How many of those positions the file itself held; the rest lay past its
+  // end and read as empty. Lets a reader tell a short file from empty lines.
+  std::size_t lines_in_file = 0;
   bool ok() const { return status == LinesStatus::Ok; }
 };
 

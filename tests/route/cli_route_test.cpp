@@ -110,6 +110,15 @@ TEST(RouteCli, RefusedFilesAndInput) {
         natlight::SaveLines(dir / natlight::kRouteSettingsFile, {"21.06", "2022", " 3"});
         ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}), "строка 4");
     }
+    // A grid file cut off before its last cells: a line is missing, not blank.
+    {
+        const fs::path dir = CopyOf("white_night", "short_grid");
+        natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
+        l.lines.resize(l.lines_in_file - 3);
+        natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
+        ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}),
+                      "astr2.dat: строка " + std::to_string(l.lines.size() + 1));
+    }
     // A cell that is not a number, named by row and column.
     {
         const fs::path dir = CopyOf("white_night", "bad_cell");

@@ -77,6 +77,14 @@ TEST(RouteMalformedFiles, EachKindOfDamage) {
          StoredFileState::Read},
         {"cells of 500 characters", crlf(settings), crlf(grid_long_cells), StoredFileState::Read,
          StoredFileState::Read},
+        {"grid cut off before its last cells", crlf(settings),
+         crlf(std::vector<std::string>(grids.begin(), grids.end() - 2)), StoredFileState::Read,
+         StoredFileState::Malformed},
+        {"grid ending in empty cells, all present", crlf(settings), [&] {
+             std::vector<std::string> g = grids;
+             g.back() = "";
+             return crlf(g);
+         }(), StoredFileState::Read, StoredFileState::Read},
         {"line feeds only", [&] {
              std::string s;
              for (const std::string& l : settings) s += l + "\n";

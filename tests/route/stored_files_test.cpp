@@ -129,12 +129,14 @@ TEST(RouteGridFile, ReportsBadCounts) {
         ASSERT_TRUE(r.problem);
         EXPECT_EQ(r.problem->line, c.line);
     }
-    // A list that ends right after the point count: the cells read empty.
+    // A list that ends right after the point count lost its cells: the
+    // first missing line is the problem, the cells are not read as empty.
     std::vector<std::string> lines = GridLines(Grids(2, 2));
     lines.resize(12);
     const GridsRead r = ReadGridLines(lines);
-    ASSERT_TRUE(r.grids);
-    EXPECT_EQ(r.grids->points[1][0], "");
+    EXPECT_FALSE(r.grids);
+    ASSERT_TRUE(r.problem);
+    EXPECT_EQ(r.problem->line, 12);
 }
 
 }  // namespace

@@ -99,6 +99,27 @@ TEST_F(LineFiles, LineEnds) {
   for (const Case& c : cases) EXPECT_EQ(Load(c.bytes, 2), c.want) << c.why;
 }
 
+// Positions past the end read as empty, but the count tells them from
+// empty lines the file really holds.
+TEST_F(LineFiles, CountsTheLinesTheFileHolds) {
+  struct Case { const char* bytes; int n; std::size_t want; const char* why; };
+  const Case cases[] = {
+      {"a\r\n\r\n", 4, 2, "an empty line is a line"},
+      {"a\r\nb", 4, 2, "a last line without its line end"},
+      {"a\r\nb\r\nc\r\n", 1, 2, "no more than asked for"},
+      {"a\r\n\x1a" "b\r\n", 4, 1, "character 26 ends the file"},
+      {"", 2, 0, "empty file"},
+  };
+  for (const Case& c : cases) {
+    const fs::path p = Path("count.dat");
+    WriteBytes(p, c.bytes);
+    const LoadedLines got = LoadLines(p, c.n);
+    ASSERT_TRUE(got.ok()) << c.why;
+    EXPECT_EQ(got.lines_in_file, c.want) << c.why;
+    EXPECT_EQ(got.lines.size(), static_cast<std::size_t>(c.n) + 1) << c.why;
+  }
+}
+
 TEST_F(LineFiles, UnassignedByteDecodesAsQuestionMark) {
   EXPECT_EQ(Load("a\x98" "b\xB9", 0), std::vector<std::string>{"a?b№"});
 }
