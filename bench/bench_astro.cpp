@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "astro/ephemeris.hpp"
-#include "astro/events.hpp"
-#include "astro/numbers.hpp"
+#include "core/astro/ephemeris.hpp"
+#include "core/astro/events.hpp"
+#include "core/astro/numbers.hpp"
 
 namespace {
 

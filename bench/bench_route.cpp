@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "route/solve.hpp"
-#include "route/walk.hpp"
+#include "core/route/solve.hpp"
+#include "core/route/walk.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tasks/solve/day_solve.hpp"
-#include "tasks/solve/month_solve.hpp"
+#include "core/tasks/day_solve.hpp"
+#include "core/tasks/month_solve.hpp"
 
 namespace {
 

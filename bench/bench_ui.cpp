@@ -14,7 +14,7 @@
 #include "app/program.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
-#include "tasks/astro_form3.hpp"
+#include "windows/month_table_window.hpp"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <QEventLoop>
 
-#include "route/ui/route_input_form.hpp"
-#include "route/ui/route_results_form.hpp"
-#include "tasks/astro_form2.hpp"
-#include "tasks/astro_form3.hpp"
-#include "tasks/astro_form4.hpp"
+#include "windows/route_input_window.hpp"
+#include "windows/route_results_window.hpp"
+#include "windows/daily_events_window.hpp"
+#include "windows/month_table_window.hpp"
+#include "windows/sun_position_window.hpp"
 
 namespace natlight {
 

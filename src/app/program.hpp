@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/boxes.hpp"
-#include "app/main_form.hpp"
+#include "windows/message_boxes.hpp"
+#include "windows/main_window.hpp"
 
 namespace natlight {
 

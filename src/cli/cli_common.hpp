@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tasks/solve/control_rules.hpp"
+#include "core/tasks/control_rules.hpp"
 
 namespace natlight::cli {
 

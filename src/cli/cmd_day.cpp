@@ -8,7 +8,7 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
-#include "tasks/solve/day_solve.hpp"
+#include "core/tasks/day_solve.hpp"
 
 namespace natlight::cli {
 namespace {

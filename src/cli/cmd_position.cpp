@@ -7,7 +7,7 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
-#include "tasks/solve/position_solve.hpp"
+#include "core/tasks/position_solve.hpp"
 
 namespace natlight::cli {
 namespace {

@@ -12,11 +12,11 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
-#include "gui/qt_print_canvas.hpp"
+#include "render/qt_print_canvas.hpp"
 #include "print/route_source.hpp"
-#include "route/example.hpp"
-#include "route/solve.hpp"
-#include "store/line_records.hpp"
+#include "core/route/example.hpp"
+#include "core/route/solve.hpp"
+#include "core/store/line_records.hpp"
 
 namespace natlight::cli {
 namespace {
@@ -127,7 +127,7 @@ void Run(const RouteArgs& a) {
   }
   const SolvedRoute r = LoadAndSolve(a.dir);
   if (!a.pdf.empty()) {
-    const std::string error = gui::writeRoutePdf(a.pdf, print::routePrintoutOf(r.input, r.view));
+    const std::string error = render::writeRoutePdf(a.pdf, print::routePrintoutOf(r.input, r.view));
     if (!error.empty()) throw Refused(error);
   }
   if (a.json) {

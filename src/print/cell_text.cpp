@@ -1,6 +1,6 @@
 #include "print/cell_text.hpp"
 
-#include "astro/numbers.hpp"
+#include "core/astro/numbers.hpp"
 
 namespace natlight::print {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/numbers.hpp"
+#include "core/astro/numbers.hpp"
 #include "print/cell_text.hpp"
 
 namespace natlight::print {

@@ -3,7 +3,7 @@
 // its controls and from the place of its own last solve, the table as shown.
 
 #include "print/month_printout.hpp"
-#include "tasks/solve/month_solve.hpp"
+#include "core/tasks/month_solve.hpp"
 
 namespace natlight::print {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "route/texts.hpp"
+#include "core/route/texts.hpp"
 
 namespace natlight::print {
 

@@ -3,7 +3,7 @@
 // input window's state, the tables from the results window's grids.
 
 #include "print/route_printout.hpp"
-#include "route/solve.hpp"
+#include "core/route/solve.hpp"
 
 namespace natlight::print {
 

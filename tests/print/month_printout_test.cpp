@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "astro/numbers.hpp"
+#include "core/astro/numbers.hpp"
 #include "print/cell_text.hpp"
 #include "print/month_printout.hpp"
 #include "print/recording_canvas.hpp"
-#include "fixtures.hpp"
+#include "support/print_fixtures.hpp"
 
 namespace natlight::print {
 namespace {

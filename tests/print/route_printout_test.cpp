@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
-#include "astro/numbers.hpp"
+#include "core/astro/numbers.hpp"
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
 #include "print/route_printout.hpp"
-#include "fixtures.hpp"
+#include "support/print_fixtures.hpp"
 
 namespace natlight::print {
 namespace {

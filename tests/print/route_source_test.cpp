@@ -3,7 +3,7 @@
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
 #include "print/route_source.hpp"
-#include "route/example.hpp"
+#include "core/route/example.hpp"
 
 namespace natlight::print {
 namespace {

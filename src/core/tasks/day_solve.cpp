@@ -1,0 +1,143 @@
+#include "core/tasks/day_solve.hpp"
+
+#include "core/astro/ephemeris.hpp"
+#include "core/astro/sun_position.hpp"
+#include "core/astro/zones.hpp"
+#include "core/tasks/stored_fields.hpp"
+
+namespace natlight {
+namespace {
+
+// A clock time as the day window shows it: moved by a day when outside 0..24.
+HourMin ShownTime(HourMin t) { return NeedsWrap(t) ? WrapEventTime(t) : t; }
+
+std::optional<std::string> KindLabel(EventKind kind) {
+  switch (kind) {
+    case EventKind::TwilightDay: return kTwilightDayLabel;
+    case EventKind::PolarDay: return kPolarDayLabel;
+    case EventKind::TwilightDays: return kTwilightDaysLabel;
+    case EventKind::WhiteNight: return kWhiteNightLabel;
+    case EventKind::PolarNight: return kPolarNightLabel;
+    case EventKind::AllEvents: break;
+  }
+  return std::nullopt;
+}
+
+// The verdicts that show `Label12` instead of the start and end.
+void ShowVerdict(DayResult& r, TvVerdict verdict) {
+  r.verdict = verdict;
+  r.tvStart = {false, kDayCleared};
+  r.tvEnd = {false, kDayCleared};
+  switch (verdict) {
+    case TvVerdict::Impossible: r.tvMessage = {true, kTvImpossibleText}; break;
+    case TvVerdict::RoundTheClock: r.tvMessage = {true, kTvRoundTheClockText}; break;
+    // Too bright cannot arise with the illuminance held to 2000 lux; the
+    // label then shows its design text.
+    default: r.tvMessage = {true, kTvDesignText}; break;
+  }
+  for (int i = 0; i < 4; ++i) r.sunLabels[i] = {false, kSunLabelNoTimes[i]};
+}
+
+// Azimuth and altitude labels of the sun at a shown clock time of the date.
+std::pair<std::string, std::string> SunLabels(HourMin shownClock, DayMonth date, YearSince1900 year,
+                                              const Place& place, int zoneNumber) {
+  const double localMean = ZoneTimeToLocalMean(place.longitude, shownClock, zoneNumber);
+  const DayFraction f = LocalMeanToDayFraction(localMean);
+  const SunPlace at = SunPosition(f, SunEphemeris(date, year, f), place.latitude);
+  return {"АЗИМУТ СОЛНЦА   " + FormatFixed(at.azimuth, 4, 0) + " гр",
+          "ВЫСОТА СОЛНЦА  " + FormatFixed(at.altitude, 4, 1) + " гр"};
+}
+
+}  // namespace
+
+Solved<DayResult> SolveDay(const DayInput& in) {
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
+  if (const Refusal* r = RefusalOf(fields)) return *r;
+  const PlaceFields& f = std::get<PlaceFields>(fields);
+
+  const YearSince1900 year = in.year - 1900;
+  const DayMonth date = MakeDayMonth(in.day, in.month);
+  const double heightKm = f.third * 0.001;
+  // The zone list is pick-only, so the index always names an entry.
+  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0);
+  const Ephemeris sun = SunEphemeris(date, year, 0.0);
+
+  // The day's events: a field is shown exactly when its event happens.
+  DayResult r;
+  const DayEvents events = SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber);
+  r.kind = events.kind;
+  r.kindLabel = KindLabel(events.kind);
+  for (int position = 1; position <= 4; ++position) {
+    const HourMin t = events.times.At(position);
+    r.events[position - 1] = Happens(t) ? Shown{true, FormatFixed(ShownTime(t).value, 6, 2)}
+                                        : Shown{false, kDayCleared};
+  }
+
+  // The television day.
+  const auto lux = ReadNumber(in.illuminance);
+  if (!lux) {
+    r.tvRefusal = Refusal{Message::IlluminanceNotNumber};
+    return r;
+  }
+  if (*lux < kMinIlluminance) {
+    r.tvRefusal = Refusal{Message::IlluminanceTooLow};
+    return r;
+  }
+  const auto depression = RequiredDepression(*lux, CoverPair{in.groundCover, in.cloudKind});
+  if (!depression) {
+    ShowVerdict(r, TvVerdict::TooBright);
+    return r;
+  }
+  const TvVerdict decision = TvDayDecision(events.kind, -*depression);
+  if (decision != TvVerdict::Compute) {
+    ShowVerdict(r, decision);
+    return r;
+  }
+  const TvDay tv = AltitudeCrossing(f.place.latitude, f.place.longitude, heightKm, *depression, sun, zoneNumber);
+  if (tv.verdict != TvVerdict::Compute) {
+    ShowVerdict(r, tv.verdict);
+    return r;
+  }
+  const HourMin start = ShownTime(tv.start);
+  const HourMin end = ShownTime(tv.end);
+  r.verdict = TvVerdict::Compute;
+  r.tvStart = {true, FormatFixed(start.value, 6, 2)};
+  r.tvEnd = {true, FormatFixed(end.value, 6, 2)};
+  r.tvMessage = {false, kTvDesignText};
+  const auto [startAzimuth, startAltitude] = SunLabels(start, date, year, f.place, zoneNumber);
+  const auto [endAzimuth, endAltitude] = SunLabels(end, date, year, f.place, zoneNumber);
+  r.sunLabels = {Shown{true, startAzimuth}, Shown{true, startAltitude}, Shown{true, endAzimuth},
+                 Shown{true, endAltitude}};
+  return r;
+}
+
+std::vector<std::string> DayLines(const DayInput& in) {
+  return {
+      FormatFixed(MakeDayMonth(in.day, in.month).value, 5, 2),
+      FormatInt(in.year, 4),
+      FormatInt(in.zoneIndex, 2),
+      CutLineRecord(in.latitude),
+      CutLineRecord(in.longitude),
+      CutLineRecord(in.height),
+      FormatInt(SummerTimeOf(in.summer), 1),
+  };
+}
+
+DayInput DayInputFromLines(const LoadedLines& loaded) {
+  DayInput in;
+  if (!loaded.ok()) return in;
+  const stored::Lines& lines = loaded.lines;
+  in.year = stored::SpinValue(lines, 1, kFirstYear, kLastYear, in.year);
+  const auto date = stored::Date(lines, 0, in.year, {in.day, in.month});
+  in.day = date.day;
+  in.month = date.month;
+  in.zoneIndex = stored::ListEntry(lines, 2, 0, 24, in.zoneIndex);
+  in.latitude = stored::Text(lines, 3);
+  in.longitude = stored::Text(lines, 4);
+  in.height = stored::Text(lines, 5);
+  in.summer = stored::SummerBox(lines, 6);
+  if (in.zoneIndex == 0) in.summer = CheckState::Grayed;
+  return in;
+}
+
+}  // namespace natlight

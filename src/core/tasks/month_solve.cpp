@@ -1,0 +1,144 @@
+#include "core/tasks/month_solve.hpp"
+
+#include "core/astro/ephemeris.hpp"
+#include "core/astro/events.hpp"
+#include "core/astro/zones.hpp"
+#include "core/tasks/stored_fields.hpp"
+
+namespace natlight {
+namespace {
+
+// Widths of the time cells, by event position 1..4 (sunrise, sunset, dawn,
+// darkness), and the blanks of an event that does not happen.
+constexpr int kTimeWidth[4] = {8, 10, 10, 8};
+constexpr int kLeftBlanks[4] = {10, 11, 11, 11};
+constexpr int kRightBlanks = 12;
+
+// One time cell. A time outside the clock face is moved by a day first; the
+// right half writes such a darkness one character wider.
+std::string TimeCell(HourMin t, int position, bool rightHalf) {
+  if (!Happens(t)) return std::string(rightHalf ? kRightBlanks : kLeftBlanks[position - 1], ' ');
+  int width = kTimeWidth[position - 1];
+  if (NeedsWrap(t)) {
+    t = WrapEventTime(t);
+    if (rightHalf && position == 4) width = 9;
+  }
+  return FormatFixed(t.value, width, 2);
+}
+
+// The two cells (columns within the half, 1..4 = sunrise..darkness) that a
+// kind of day overwrites with its words.
+struct KindWords {
+  int first;
+  std::string_view firstText;
+  std::string_view secondLeft;
+  std::string_view secondRight;
+};
+
+const KindWords* WordsOf(EventKind kind) {
+  static const KindWords twilightDay{1, " сумереч", "ный  день", "ный  день"};
+  static const KindWords polarDay{2, " полярный", " день", " день"};
+  static const KindWords twilightDays{2, "   сумереч", "ные  сутки", "ные  сутки"};
+  static const KindWords whiteNight{3, "     белая", "   ночь", "   ночь"};
+  static const KindWords polarNight{2, " полярная", " ночь", "   ночь"};
+  switch (kind) {
+    case EventKind::TwilightDay: return &twilightDay;
+    case EventKind::PolarDay: return &polarDay;
+    case EventKind::TwilightDays: return &twilightDays;
+    case EventKind::WhiteNight: return &whiteNight;
+    case EventKind::PolarNight: return &polarNight;
+    case EventKind::AllEvents: break;
+  }
+  return nullptr;
+}
+
+void WriteDay(MonthCells& cells, int day, const DayEvents& events) {
+  const bool right = day >= 17;
+  const int row = right ? day - 16 : day;
+  const int first = right ? 6 : 1;  // the day's column
+  auto& r = cells[row];
+  r[first] = FormatInt(day, 6);
+  for (int position = 1; position <= 4; ++position)
+    r[first + position] = TimeCell(events.times.At(position), position, right);
+  if (const KindWords* w = WordsOf(events.kind)) {
+    r[first + w->first] = w->firstText;
+    r[first + w->first + 1] = right ? w->secondRight : w->secondLeft;
+  }
+}
+
+void WriteHeadings(MonthCells& cells) {
+  for (int half = 0; half < 2; ++half)
+    for (int i = 0; i < 5; ++i) cells[0][1 + half * 5 + i] = kMonthHeadings[i];
+}
+
+}  // namespace
+
+MonthCells ClearedMonthCells() {
+  MonthCells cells;
+  WriteHeadings(cells);
+  for (int row = 1; row < kMonthRows; ++row)
+    for (int col = 1; col < kMonthColumns; ++col) cells[row][col] = kMonthCleared;
+  return cells;
+}
+
+Solved<MonthResult> SolveMonth(const MonthInput& in) {
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
+  if (const Refusal* r = RefusalOf(fields)) return *r;
+  const PlaceFields& f = std::get<PlaceFields>(fields);
+
+  const YearSince1900 year = in.year - 1900;
+  const double heightKm = f.third * 0.001;
+  // The zone list is pick-only, so the index always names an entry.
+  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0);
+
+  // Built in place: the grid is 187 strings.
+  Solved<MonthResult> solved{std::in_place_type<MonthResult>};
+  MonthResult& result = std::get<MonthResult>(solved);
+  // Every cell of the grid but column 0 is written below: the headings, the
+  // days, the blanks of the days the month lacks, and the clearing texts of
+  // row 16 of the right half, which no day reaches.
+  WriteHeadings(result.cells);
+  result.place = f.place;
+  result.days = DayLimit(in.month, in.year);
+  for (int day = 1; day <= result.days; ++day) {
+    const Ephemeris sun = SunEphemeris(MakeDayMonth(day, in.month), year, 0.0);
+    WriteDay(result.cells, day, SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber));
+  }
+  for (int day = result.days + 1; day <= 31; ++day) {
+    auto& r = result.cells[day - 16];
+    r[6] = "    ";
+    for (int col = 7; col <= 10; ++col) r[col] = kMonthCleared;
+  }
+  for (int col = 6; col <= 10; ++col) result.cells[16][col] = kMonthCleared;
+  return solved;
+}
+
+std::vector<std::string> MonthLines(const MonthInput& in) {
+  return {
+      FormatInt(in.month, 2),
+      FormatInt(in.year, 4),
+      FormatInt(in.zoneIndex, 2),
+      CutLineRecord(in.latitude),
+      CutLineRecord(in.longitude),
+      CutLineRecord(in.place),
+      CutLineRecord(in.height),
+      FormatInt(SummerTimeOf(in.summer), 1),
+  };
+}
+
+MonthInput MonthInputFromLines(const LoadedLines& loaded) {
+  MonthInput in;
+  if (!loaded.ok()) return in;
+  const stored::Lines& lines = loaded.lines;
+  in.month = stored::ListEntry(lines, 0, 1, 12, in.month);
+  in.year = stored::SpinValue(lines, 1, kFirstYear, kLastYear, in.year);
+  in.zoneIndex = stored::ListEntry(lines, 2, 0, 24, in.zoneIndex);
+  in.latitude = stored::Text(lines, 3);
+  in.longitude = stored::Text(lines, 4);
+  in.place = stored::Text(lines, 5);
+  in.height = stored::Text(lines, 6);
+  in.summer = in.zoneIndex == 0 ? CheckState::Unchecked : stored::SummerBox(lines, 7);
+  return in;
+}
+
+}  // namespace natlight

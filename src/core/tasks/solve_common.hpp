@@ -1,0 +1,52 @@
+#pragma once
+// What the three point-task solves share: refusals as values, and reading
+// the place fields of a window the same way everywhere.
+
+#include <string>
+#include <variant>
+
+#include "core/text/messages.hpp"
+#include "core/astro/numbers.hpp"
+
+namespace natlight {
+
+// Input that a window refuses: the message of its warning box.
+struct Refusal {
+  Message message;
+  MessageText text() const { return TextOf(message); }
+  // The message on one line (title and lines), as the command line prints it.
+  std::string line() const { return MessageLine(message); }
+  friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// Either a refusal (nothing shown changes, nothing is stored) or the result.
+template <class Result>
+using Solved = std::variant<Refusal, Result>;
+
+template <class Result>
+const Refusal* RefusalOf(const Solved<Result>& s) {
+  return std::get_if<Refusal>(&s);
+}
+template <class Result>
+const Result* ResultOf(const Solved<Result>& s) {
+  return std::get_if<Result>(&s);
+}
+
+// Latitude and longitude as read from a window's two edit fields.
+struct Place {
+  DegMin latitude;   // packed degrees.minutes, south negative
+  DegMin longitude;  // packed degrees.minutes, west negative
+};
+
+// Place fields and one more numeric field of a window (height or course),
+// read as the solve buttons read them. Refused, in this order: a text that
+// is not a number (latitude, longitude, the third field), a latitude above
+// 90, a latitude south of 70° S, a longitude beyond ±180.
+struct PlaceFields {
+  Place place;
+  double third = 0.0;  // height in metres or course in degrees, as typed
+};
+Solved<PlaceFields> ReadPlaceFields(const std::string& latitude, const std::string& longitude,
+                                    const std::string& third, Message thirdNotNumber);
+
+}  // namespace natlight

@@ -1,0 +1,63 @@
+#include "gui/print_dialog.hpp"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTranslator>
+
+namespace natlight::gui {
+
+using render::PageLayout;
+using render::preparePrinter;
+using render::printOn;
+
+namespace {
+
+PrintDialogHook& dialogHook() {
+  static PrintDialogHook hook;
+  return hook;
+}
+
+// Russian texts of Qt's own dialogs, unless the program has installed them.
+void ensureRussianQtTexts() {
+  static bool loaded = false;
+  if (loaded || !QCoreApplication::instance()) return;
+  if (QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel")) return;
+  loaded = true;
+  static QTranslator translator;
+  if (translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&translator);
+}
+
+}  // namespace
+
+void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }
+
+PrintOutcome printWithDialog(QWidget* parent, const PageLayout& layout) {
+  QPrinter printer(QPrinter::HighResolution);
+  preparePrinter(printer);
+  bool accepted = false;
+  if (dialogHook()) {
+    accepted = dialogHook()(printer);
+  } else {
+    ensureRussianQtTexts();
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    accepted = dialog.exec() == QDialog::Accepted;
+  }
+  if (!accepted) return {PrintOutcome::Status::Cancelled, {}};
+  const QString error = printOn(printer, layout);
+  if (!error.isEmpty()) return {PrintOutcome::Status::Failed, error};
+  return {PrintOutcome::Status::Printed, {}};
+}
+
+PrintOutcome printMonthTable(QWidget* parent, const print::MonthPrintout& printout) {
+  return printWithDialog(parent, [&](print::Canvas& c) { print::drawMonthPrintout(printout, c); });
+}
+
+PrintOutcome printRouteResults(QWidget* parent, const print::RoutePrintout& printout) {
+  return printWithDialog(parent, [&](print::Canvas& c) { print::drawRoutePrintout(printout, c); });
+}
+
+}  // namespace natlight::gui

@@ -1,0 +1,108 @@
+#include "render/qt_print_canvas.hpp"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+
+namespace natlight::render {
+
+QtPrintCanvas::QtPrintCanvas(QPainter& painter, QPagedPaintDevice& device) : painter_(painter), device_(device) {
+  painter_.setPen(QPen(Qt::black, 1));
+  painter_.setBrush(Qt::NoBrush);
+}
+
+int QtPrintCanvas::width() const { return device_.width(); }
+int QtPrintCanvas::height() const { return device_.height(); }
+
+void QtPrintCanvas::setFont(const print::Font& font) {
+  QFont f(QString::fromStdString(font.family));
+  f.setPointSize(font.points);
+  f.setBold(font.bold);
+  if (font.family == "Courier New") f.setStyleHint(QFont::TypeWriter);
+  painter_.setFont(f);
+}
+
+void QtPrintCanvas::setPenWidth(int pixels) { painter_.setPen(QPen(Qt::black, pixels)); }
+
+void QtPrintCanvas::text(int x, int y, std::string_view utf8) {
+  // Placed by the top-left corner of the text cell, as a printer canvas does.
+  const int ascent = painter_.fontMetrics().ascent();
+  painter_.drawText(QPoint(x, y + ascent), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void QtPrintCanvas::line(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }
+
+void QtPrintCanvas::rectangle(int x1, int y1, int x2, int y2) { painter_.drawRect(x1, y1, x2 - x1, y2 - y1); }
+
+void QtPrintCanvas::newPage() { device_.newPage(); }
+
+void preparePrinter(QPrinter& printer) {
+  printer.setResolution(kPrintDpi);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+QString printOn(QPrinter& printer, const PageLayout& layout) {
+  printer.setPageOrientation(QPageLayout::Portrait);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+      return QStringLiteral("Не удалось записать файл %1").arg(printer.outputFileName());
+    return QStringLiteral("Не удалось начать печать на принтере %1").arg(printer.printerName());
+  }
+  QtPrintCanvas canvas(painter, printer);
+  layout(canvas);
+  if (!painter.end()) return QStringLiteral("Печать не завершена");
+  return {};
+}
+
+QString writePdf(const QString& path, const PageLayout& layout) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setCreator(QStringLiteral("natlight"));
+  preparePrinter(printer);
+  return printOn(printer, layout);
+}
+
+void ensureOffscreenGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  // A command-line program reports its own errors in one line; Qt's notes
+  // about the runtime folder or a painter that did not start would only add
+  // noise to stderr.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
+  });
+  static int argc = 3;
+  static char arg0[] = "natlight-cli";
+  static char arg1[] = "-platform";
+  static char arg2[] = "offscreen";
+  static char* argv[] = {arg0, arg1, arg2, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+namespace {
+
+std::string writeLayoutPdf(const std::string& path, const PageLayout& layout) {
+  ensureOffscreenGuiApplication();
+  return writePdf(QString::fromStdString(path), layout).toStdString();
+}
+
+}  // namespace
+
+std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout) {
+  return writeLayoutPdf(path, [&](print::Canvas& c) { print::drawMonthPrintout(printout, c); });
+}
+
+std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout) {
+  return writeLayoutPdf(path, [&](print::Canvas& c) { print::drawRoutePrintout(printout, c); });
+}
+
+}  // namespace natlight::render

@@ -1,0 +1,66 @@
+#pragma once
+// Printing the page layouts with Qt: a canvas over QPainter on a printer or
+// PDF device, and the PDF writer the command line uses.
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "print/canvas.hpp"
+#include "print/month_printout.hpp"
+#include "print/route_printout.hpp"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace natlight::render {
+
+// The canvas of a painter that is active on a paged device (a QPrinter or a
+// QPdfWriter). Positions are device pixels from the printable area's corner.
+class QtPrintCanvas : public print::Canvas {
+ public:
+  QtPrintCanvas(QPainter& painter, QPagedPaintDevice& device);
+
+  int width() const override;
+  int height() const override;
+  void setFont(const print::Font& font) override;
+  void setPenWidth(int pixels) override;
+  void text(int x, int y, std::string_view utf8) override;
+  void line(int x1, int y1, int x2, int y2) override;
+  void rectangle(int x1, int y1, int x2, int y2) override;
+  void newPage() override;
+
+ private:
+  QPainter& painter_;
+  QPagedPaintDevice& device_;
+};
+
+// Draws a printout on whatever canvas it is given.
+using PageLayout = std::function<void(print::Canvas&)>;
+
+// The device resolution of every printout. Printer pixels at 300 dpi keep the
+// one- and two-pixel rules of the tables visible on paper.
+inline constexpr int kPrintDpi = 300;
+
+// A4 portrait at kPrintDpi: the set-up before any dialog.
+void preparePrinter(QPrinter& printer);
+
+// Runs the layout on a printer that the caller has set up (portrait is
+// enforced). Returns an empty text on success, else what went wrong.
+QString printOn(QPrinter& printer, const PageLayout& layout);
+
+// Writes the layout as a PDF file without any dialog. Needs a GUI application
+// object (fonts); see ensureOffscreenGuiApplication.
+QString writePdf(const QString& path, const PageLayout& layout);
+
+// For command-line use: creates a QGuiApplication on the offscreen platform
+// when the process has no application object yet (it lives until exit).
+void ensureOffscreenGuiApplication();
+
+// The command line's --pdf: writes the printout to `path`, setting up the
+// offscreen application when needed. Returns an empty text on success.
+std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout);
+std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout);
+
+}  // namespace natlight::render

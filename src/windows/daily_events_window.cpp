@@ -1,0 +1,351 @@
+#include "windows/daily_events_window.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/astro/illumination.hpp"
+#include "gui/controls.hpp"
+#include "windows/task_support.hpp"
+
+namespace natlight {
+
+namespace {
+
+const QStringList kMonths{"ЯНВАРЬ", "ФЕВРАЛЬ", "МАРТ",     "АПРЕЛЬ",  "МАЙ",    "ИЮНЬ",
+                          "ИЮЛЬ",   "АВГУСТ",  "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
+
+const QStringList kZones{
+    "Гринвичское (всемирное)",
+    "Средневропейское (время 1-го пояса)",
+    "Восточноевропейское (время 2-го пояса)",
+    "Московское (время 3-го пояса)",
+    "Волжское (время 4-го пояса)",
+    "Уральское (время 5-го пояса)",
+    "Западносибирское (время 6-го пояса)",
+    "Енисейское (время 7-го пояса)",
+    "Иркутское (время 8-го пояса)",
+    "Амурское (время 9-го пояса)",
+    "Приморское (время 10-го пояса)",
+    "Магаданско (время 11-го пояса)",
+    "Камчатское (время 12-го пояса)",
+    "Чукотское (время 13-го пояса)",
+    "Время 13 пояса",
+    "Фербенское (время 14-го пояса)",
+    "Юконское (время 15-го пояса)",
+    "Тихоокеанское (время 16-го пояса)",
+    "Горное (время 17-го пояса)",
+    "Центральное (время 18-го пояса)",
+    "Восточное (Вашингтонское) (время 19-го пояса)",
+    "Атлантическое (время 20-го пояса)",
+    "Время 21 пояса",
+    "Время 22 пояса",
+    "Исландское (время 23-го пояса)",
+};
+
+const QString kCleared = QString::fromStdString(kDayCleared);
+
+void showText(QWidget* w, const Shown& s) { w->setVisible(s.shown); }
+
+}  // namespace
+
+TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
+  setObjectName(QStringLiteral("AstroForm2"));
+  setWindowTitle(QStringLiteral(
+      "  РАСЧЕТ ВРЕМЕНИ ВОСХОДА И ЗАХОДА СОЛНЦА, РССВЕТА И ТЕМНОТЫ, НАЧАЛА И КОНЦА "
+      "ТЕЛЕВИЗИОННОГО ДНЯ "));
+  setNoCaptionButtons();
+  setClientSize(803, 563);
+  setCentred(true);
+
+  using namespace gui::color;
+  const QFont label = gui::designFont("MS Sans Serif", 13, true);
+  const QFont heading = gui::designFont("MS Sans Serif", 19, true);
+  const QFont input = gui::designFont("MS Sans Serif", 16, true);
+  const QFont result = gui::designFont("MS Sans Serif", 16, true);
+  const QFont small = gui::designFont("MS Sans Serif", 11, true);
+
+  raisedBevel(this, "Bevel1", 8, 48, 489, 201);
+  raisedBevel(this, "Bevel2", 520, 48, 257, 242);
+  raisedBevel(this, "Bevel3", 8, 296, 737, 193);
+
+  Label1 = gui::makeLabel(this, "Label1", "ИСХОДНЫЕ  ДАННЫЕ:", 312, 8, heading, red);
+  Label2 = gui::makeLabel(this, "Label2", "ДАТА  НАБЛЮДЕНИЯ", 24, 64, label, navy);
+  Day = gui::place(new gui::SpinEdit(1, 31, 24), this, "Day", 168, 58, 56, 28);
+  ComboBoxNm = gui::place(new gui::ComboList(kMonths), this, "ComboBoxNm", 230, 58, 124, 28);
+  ComboBoxNm->setItemIndex(8);
+  God = gui::place(new gui::SpinEdit(kFirstYear, kLastYear, 1997), this, "God", 360, 58, 68, 28);
+  Label3 = gui::makeLabel(this, "Label3", "ГОДА ", 432, 64, label, navy);
+  Label4 = gui::makeLabel(this, "Label4", "ВРЕМЯ", 56, 100, label, navy);
+  ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 136, 94, 352, 26);
+  ComboBoxTime->setItemIndex(3);
+  ComboBoxTime->setFont(label);
+  perehod = gui::place(new gui::CheckBox("учитывать  переход  на летнее время"), this, "perehod",
+                       24, 224, 320, 20);
+  perehod->setFont(label);
+  gui::setTextColor(perehod, navy);
+
+  Label5 = gui::makeLabel(this, "Label5", "ГЕОДЕЗИЧЕСКАЯ   ШИРОТА     ТОЧКИ  ( град.мин )", 24, 134,
+                          label, navy);
+  editBgeo = gui::place(new QLineEdit("     56.00"), this, "editBgeo", 392, 128, 96, 28);
+  Label6 = gui::makeLabel(this, "Label6", "ГЕОДЕЗИЧЕСКАЯ   ДОЛГОТА   ТОЧКИ  ( град.мин )", 24, 166,
+                          label, navy);
+  editLgeo = gui::place(new QLineEdit("-138.23"), this, "editLgeo", 392, 160, 96, 28);
+  Label8 = gui::makeLabel(this, "Label8", "АБСОЛЮТНАЯ  ВЫСОТА   ТОЧКИ  НАБЛЮДЕНИЯ  ( м ) ", 24, 198,
+                          label, navy);
+  editHnabl = gui::place(new QLineEdit("         0"), this, "editHnabl", 392, 192, 96, 28);
+
+  Label13 = gui::makeLabel(this, "Label13", "   ПОТРЕБНАЯ ОСВЕЩЕННОСТЬ", 528, 52, small, navy);
+  Label13->setWordWrap(true);
+  Label13->setGeometry(528, 52, 140, 36);
+  Etr = gui::place(new QLineEdit("0.2"), this, "Etr", 672, 56, 68, 28);
+  Label14 = gui::makeLabel(this, "Label14", "лк", 744, 62, label, navy);
+  for (QLineEdit* e : {editBgeo, editLgeo, editHnabl, Etr}) {
+    e->setFont(input);
+    gui::setTextColor(e, maroon);
+  }
+  for (gui::SpinEdit* s : {Day, God}) {
+    s->setFont(input);
+    gui::setTextColor(s, maroon);
+  }
+  ComboBoxNm->setFont(label);
+
+  Sneg = gui::place(new gui::RadioGroup("   ХАРАКТЕР ЗЕМНОГО ПОКРОВА",
+                                        {"без  снегового  покрова", "со снеговым покровом"}),
+                    this, "Sneg", 528, 86, 244, 60);
+  Obl = gui::place(new gui::RadioGroup("       ХАРАКТЕР ОБЛАЧНОСТИ",
+                                       {"безоблачно", "верхняя перистая", "средняя слоисто-кучевая",
+                                        "низкая слоисто-кучевая", "низкая слоисто-дождевая",
+                                        "сплошная без снегопада", "сплошная со снегопадом"}),
+                   this, "Obl", 528, 148, 244, 138);
+  for (gui::RadioGroup* g : {Sneg, Obl}) {
+    g->setFont(small);
+    gui::setTextColor(g, navy);
+    g->setItemIndex(0);
+  }
+
+  Label9 = gui::makeLabel(this, "Label9", "РЕЗУЛЬТАТЫ     РАСЧЕТА", 256, 264, heading, red);
+  Label10 = gui::makeLabel(this, "Label10", "В  ЗАДАННОЙ   ТОЧКЕ  НАБЛЮДАЕТСЯ", 232, 316, label, blue);
+
+  auto field = [&](const char* name, int x, int y) {
+    auto* f = gui::place(new gui::ResultField, this, name, x, y, 80, 28);
+    f->setFont(result);
+    f->setTextColor(red);
+    f->setAlignment(Qt::AlignRight);
+    f->setText(kCleared);
+    return f;
+  };
+  lblV = gui::makeLabel(this, "lblV", "ВОСХОД   СОЛНЦА  (час. мин)  ", 96, 358, label, navy);
+  Vsoln = field("Vsoln", 320, 352);
+  lblZ = gui::makeLabel(this, "lblZ", "ЗАХОД   СОЛНЦА  (час. мин )", 96, 390, label, navy);
+  Zsoln = field("Zsoln", 320, 384);
+  lblR = gui::makeLabel(this, "lblR", "РАССВЕТ (час. мин)", 432, 358, label, navy);
+  Rassv = field("Rassv", 608, 352);
+  lblT = gui::makeLabel(this, "lblT", "ТЕМНОТА (час. мин)", 432, 390, label, navy);
+  Temn = field("Temn", 608, 384);
+
+  const QFont kind = gui::designFont("MS Sans Serif", 16, true);
+  lblSD = gui::makeLabel(this, "lblSD", QString::fromStdString(kTwilightDayLabel), 128, 372, kind, red);
+  lblPD = gui::makeLabel(this, "lblPD", QString::fromStdString(kPolarDayLabel), 344, 372, kind, red);
+  lblSS = gui::makeLabel(this, "lblSS", QString::fromStdString(kTwilightDaysLabel), 320, 372, kind, red);
+  lblBN = gui::makeLabel(this, "lblBN", QString::fromStdString(kWhiteNightLabel), 464, 372, kind, red);
+  lblPN = gui::makeLabel(this, "lblPN", QString::fromStdString(kPolarNightLabel), 336, 388, kind, red);
+  for (QLabel* l : {lblSD, lblPD, lblSS, lblBN, lblPN}) l->hide();
+
+  Label7 = gui::makeLabel(this, "Label7", "НАЧАЛО  ТЕЛЕВИЗИОННОГО  ДНЯ   ", 40, 424, label, navy);
+  tele1 = field("tele1", 320, 418);
+  Label11 = gui::makeLabel(this, "Label11", "КОНЕЦ   ТЕЛЕВИЗИОННОГО   ДНЯ  ", 40, 456, label, navy);
+  tele2 = field("tele2", 320, 450);
+  const QFont sunFont = gui::designFont("MS Sans Serif", 12, true);
+  Label15 = gui::makeLabel(this, "Label15", "АЗИМУТ СОЛНЦА", 416, 424, sunFont, navy);
+  Label16 = gui::makeLabel(this, "Label16", "ВЫСОТА СОЛНЦА", 584, 424, sunFont, navy);
+  Label17 = gui::makeLabel(this, "Label17", "АЗИМУТ СОЛНЦА", 416, 456, sunFont, navy);
+  Label18 = gui::makeLabel(this, "Label18", "ВЫСОТА СОЛНЦА", 584, 456, sunFont, navy);
+
+  Label12 = gui::makeLabel(this, "Label12", QString::fromStdString(kTvDesignText), 224, 428,
+                           label, red);
+  Label12->setWordWrap(true);
+  Label12->setAlignment(Qt::AlignCenter);
+  Label12->setGeometry(200, 424, 430, 40);
+  gui::setBackground(Label12, yellow);
+  Label12->hide();
+
+  Resch = gui::place(new QPushButton("РЕШЕНИЕ"), this, "Resch", 136, 504, 150, 34);
+  Button1 = gui::place(new QPushButton("НАЗАД"), this, "Button1", 512, 504, 150, 34);
+  Resch->setFont(label);
+  Button1->setFont(label);
+
+  connect(Resch, &QPushButton::clicked, this, &TAstroForm2::ReschClick);
+  connect(Button1, &QPushButton::clicked, this, [this] { Close(); });
+  connect(Day, &QSpinBox::valueChanged, this, &TAstroForm2::fullReset);
+  connect(ComboBoxNm, &gui::ComboList::userChanged, this, &TAstroForm2::ComboBoxNmChange);
+  connect(God, &QSpinBox::valueChanged, this, &TAstroForm2::GodChange);
+  connect(ComboBoxTime, &gui::ComboList::userChanged, this, &TAstroForm2::ComboBoxTimeChange);
+  connect(perehod, &QCheckBox::stateChanged, this, &TAstroForm2::perehodClick);
+  for (QLineEdit* e : {editBgeo, editLgeo, editHnabl})
+    connect(e, &QLineEdit::textChanged, this, &TAstroForm2::fullReset);
+  connect(Etr, &QLineEdit::textChanged, this, &TAstroForm2::EtrChange);
+  connect(Obl, &gui::RadioGroup::itemIndexChanged, this, &TAstroForm2::OblClick);
+  connect(Sneg, &gui::RadioGroup::itemIndexChanged, this, &TAstroForm2::SnegClick);
+}
+
+DayInput TAstroForm2::input() const {
+  DayInput in;
+  in.day = Day->Value();
+  in.month = ComboBoxNm->ItemIndex() + 1;
+  in.year = God->Value();
+  in.zoneIndex = ComboBoxTime->ItemIndex();
+  in.summer = stateOf(perehod);
+  in.latitude = toStd(editBgeo->text());
+  in.longitude = toStd(editLgeo->text());
+  in.height = toStd(editHnabl->text());
+  in.illuminance = toStd(Etr->text());
+  in.groundCover = Sneg->ItemIndex();
+  in.cloudKind = Obl->ItemIndex();
+  return in;
+}
+
+// Creation and every activation show the stored values in every control they
+// set, so what is shown is what the next solve uses. The illuminance, ground
+// cover and cloud kind are left as they are.
+void TAstroForm2::showInput(const DayInput& in) {
+  ComboBoxNm->setItemIndex(in.month - 1);
+  God->setValue(in.year);
+  Day->setMaxValue(DayLimit(in.month, in.year));
+  Day->setValue(in.day);
+  ComboBoxTime->setItemIndex(in.zoneIndex);
+  setState(perehod, in.summer);
+  editBgeo->setText(fromStd(in.latitude));
+  editLgeo->setText(fromStd(in.longitude));
+  editHnabl->setText(fromStd(in.height));
+}
+
+void TAstroForm2::loadStored(bool creating) {
+  if (const auto loaded = storedLinesToShow(kDayFile, kDayReadPosition, creating))
+    showInput(DayInputFromLines(*loaded));
+}
+
+void TAstroForm2::FormCreate() {
+  setDesignPos(102, 77);
+  loadStored(true);
+}
+
+void TAstroForm2::FormActivate() {
+  if (!keepShown_) loadStored(false);
+}
+
+void TAstroForm2::fullReset() {
+  for (QWidget* w : {static_cast<QWidget*>(lblV), static_cast<QWidget*>(lblZ),
+                     static_cast<QWidget*>(lblR), static_cast<QWidget*>(lblT),
+                     static_cast<QWidget*>(Vsoln), static_cast<QWidget*>(Zsoln),
+                     static_cast<QWidget*>(Rassv), static_cast<QWidget*>(Temn)})
+    w->show();
+  for (gui::ResultField* f : {Vsoln, Zsoln, Rassv, Temn}) f->setText(kCleared);
+  for (QLabel* l : {lblSD, lblPD, lblSS, lblBN, lblPN}) l->hide();
+  tvReset();
+}
+
+void TAstroForm2::tvReset() {
+  Label12->hide();
+  for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label11),
+                     static_cast<QWidget*>(tele1), static_cast<QWidget*>(tele2),
+                     static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label16),
+                     static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label18)})
+    w->show();
+  tele1->setText(kCleared);
+  tele2->setText(kCleared);
+}
+
+void TAstroForm2::ComboBoxNmChange(int index) {
+  Day->setMaxValue(DayLimit(index + 1, God->Value()));
+  fullReset();
+}
+
+void TAstroForm2::GodChange() {
+  Day->setMaxValue(DayLimit(ComboBoxNm->ItemIndex() + 1, God->Value()));
+  fullReset();
+}
+
+void TAstroForm2::ComboBoxTimeChange(int) {
+  // The box keeps the summer flag in force: a grayed box becomes unchecked.
+  if (perehod->isGrayed()) perehod->setCheckState(Qt::Unchecked);
+  fullReset();
+}
+
+void TAstroForm2::perehodClick() { fullReset(); }
+
+// The ground cover and cloud kind stay one of the pairs the illuminance
+// table covers; moving the cloud kind runs this again through its own signal.
+void TAstroForm2::keepCoveredPair() {
+  Obl->setItemIndex(KeepCoveredPair({Sneg->ItemIndex(), Obl->ItemIndex()}).cloud_kind);
+  tvReset();
+}
+
+void TAstroForm2::OblClick() { keepCoveredPair(); }
+
+void TAstroForm2::SnegClick() { keepCoveredPair(); }
+
+void TAstroForm2::EtrChange() {
+  const QString capped = fromStd(CapIlluminanceText(toStd(Etr->text())));
+  if (capped != Etr->text()) Etr->setText(capped);
+  tvReset();
+}
+
+void TAstroForm2::ReschClick() {
+  const DayInput in = input();
+  const Solved<DayResult> solved = SolveDay(in);
+  if (const Refusal* r = RefusalOf(solved)) {
+    showRefusal(Resch, *r);
+    return;
+  }
+  const DayResult& res = *ResultOf(solved);
+
+  // The day's events, or the kind of day in words.
+  QLabel* labels[4] = {lblV, lblZ, lblR, lblT};
+  gui::ResultField* fields[4] = {Vsoln, Zsoln, Rassv, Temn};
+  for (int i = 0; i < 4; ++i) {
+    const Shown& e = res.events[static_cast<size_t>(i)];
+    labels[i]->setVisible(e.shown);
+    fields[i]->setVisible(e.shown);
+    if (e.shown) fields[i]->setText(fromStd(e.text));
+  }
+  for (QLabel* l : {lblSD, lblPD, lblSS, lblBN, lblPN}) l->hide();
+  switch (res.kind) {
+    case EventKind::TwilightDay: lblSD->show(); break;
+    case EventKind::PolarDay: lblPD->show(); break;
+    case EventKind::TwilightDays: lblSS->show(); break;
+    case EventKind::WhiteNight: lblBN->show(); break;
+    case EventKind::PolarNight: lblPN->show(); break;
+    case EventKind::AllEvents: break;
+  }
+
+  if (res.tvRefusal) {
+    showRefusal(Resch, *res.tvRefusal);
+    return;
+  }
+
+  // The television day: its start and end, or the verdict in words.
+  Label12->setVisible(res.tvMessage.shown);
+  if (res.tvMessage.shown) Label12->setText(fromStd(res.tvMessage.text));
+  showText(Label7, res.tvStart);
+  showText(tele1, res.tvStart);
+  if (res.tvStart.shown) tele1->setText(fromStd(res.tvStart.text));
+  showText(Label11, res.tvEnd);
+  showText(tele2, res.tvEnd);
+  if (res.tvEnd.shown) tele2->setText(fromStd(res.tvEnd.text));
+  QLabel* sun[4] = {Label15, Label16, Label17, Label18};
+  for (int i = 0; i < 4; ++i) {
+    const Shown& s = res.sunLabels[static_cast<size_t>(i)];
+    if (!s.text.empty()) sun[i]->setText(fromStd(s.text));
+    sun[i]->adjustSize();
+    sun[i]->setVisible(s.shown);
+  }
+
+  if (res.stores()) {
+    keepShown_ = true;
+    saveTaskLines(this, kDayFile, DayLines(in));
+    keepShown_ = false;
+  }
+}
+
+}  // namespace natlight

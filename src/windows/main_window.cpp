@@ -1,0 +1,202 @@
+#include "windows/main_window.hpp"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "windows/message_boxes.hpp"
+#include "gui/controls.hpp"
+#include "gui/message.hpp"
+
+namespace natlight {
+
+namespace {
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+}  // namespace
+
+QStringList TMainForm::helpLines() {
+  struct Line {
+    int before;
+    const char* text;
+    int after;
+  };
+  static const Line lines[] = {
+      {0, "", 0},
+      {17, "Для выбора варианта расчетов пометьте на форме \"ВАРИАНТЫ РАСЧЕТОВ\" с помощью", 1},
+      {9, "мышки  кнопку  нужного  варианта   и нажмите   кнопку \"ДАЛЕЕ\".", 0},
+      {18, "Кнопка \"ВЫХОД \"  на форме  выбора  варианта  расчетов предназначена для выхода из", 1},
+      {8, "задачи , а  кнопка \"НАЗАД\" на  последующих формах -  для  возврата   в  форму  и   выбора", 1},
+      {9, "варианта    расчетов.", 0},
+      {0, "", 0},
+      {0, "", 0},
+      {85, "ВНИМАНИЕ!", 2},
+      {24, "ЮЖНУЮ ШИРОТУ И ЗАПАДНУЮ ДОЛГОТУ ВВОДИТЬ СО ЗНАКОМ \"МИНУС\".", 1},
+      {19, "ШИРОТУ РАЗРЕШАЕТСЯ ВВОДИТЬ В ПРЕДЕЛАХ  от -70 до 90 гр, А ДОЛГОТУ", 1},
+      {19, "- В ПРЕДЕЛАХ  от -180 до 180 гр.", 0},
+      {0, "", 0},
+      {17, "В программе автоматически учитывается, что в России   и некоторых  странах СНГ исполь-", 0},
+      {9, "зуется декретное время, т.е. часы переведены относительно поясного времени на  1 час", 1},
+      {9, "вперед.", 1},
+      {16, "Для выполнения расчетов по летнему времени,  когда  часы  переведены вперед еще на 1", 0},
+      {8, "час, необходимо  ввести признак  учета  перехода на летнее время.", 1},
+      {1, "", 0},
+      {0, "", 0},
+      {0, "", 0},
+      {0, "", 0},
+      {0, "", 0},
+      {0, "", 0},
+  };
+  QStringList out;
+  for (const Line& l : lines)
+    out << blanks(l.before) + QString::fromUtf8(l.text) + blanks(l.after);
+  return out;
+}
+
+TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(blanks(38) + QStringLiteral(
+                                  "КОМПЛЕКС  ЗАДАЧ  ПО  ОЦЕНКЕ  УСЛОВИЙ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ"));
+  setWindowIcon(QIcon(sunPicture(32, 32)));
+  setCentred(true);
+
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  N1 = MainMenu1->addAction(QStringLiteral("О программе"));
+  N1->setObjectName(QStringLiteral("N1"));
+  const int menuH = MainMenu1->sizeHint().height();
+  MainMenu1->setGeometry(0, 0, 804, menuH);
+  setClientSize(804, 612 + menuH);
+
+  // The client area below the menu; design positions are measured from it.
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setGeometry(0, menuH, 804, 612);
+
+  const QFont heading = gui::designFont(QStringLiteral("MS Sans Serif"), 19, true);
+  const QFont text = gui::designFont(QStringLiteral("MS Sans Serif"), 16, true);
+
+  Label1 = gui::makeLabel(client, "Label1", QStringLiteral("ВАРИАНТЫ    РАСЧЕТОВ"), 0, 40, heading,
+                          gui::color::navy);
+  Label1->setGeometry(0, 40, 804, Label1->height());
+  Label1->setAlignment(Qt::AlignHCenter);
+
+  RadioGroup1 = gui::place(
+      new gui::RadioGroup(
+          QString(),
+          {QStringLiteral("Расчет  условий   естественного  освещения  на   аэродромах  и  на  маршруте"),
+           QStringLiteral("Расчет  восхода  и захода Солнца, рассвета и темноты  и телевизионного дня"),
+           QStringLiteral("Расчет  условий  естественного   освещения   в  заданном   пункте   на   месяц"),
+           QStringLiteral("Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте")}),
+      client, "RadioGroup1", 40, 88, 724, 300);
+  RadioGroup1->setFont(text);
+  gui::setTextColor(RadioGroup1, gui::color::navy);
+  RadioGroup1->setItemIndex(0);
+
+  auto button = [&](const char* name, const QString& caption, int x) {
+    auto* b = gui::place(new QPushButton(caption), client, name, x, 440, 150, 36);
+    b->setFont(text);
+    return b;
+  };
+  Button1 = button("Button1", QStringLiteral("ДАЛЕЕ"), 110);
+  Button3 = button("Button3", QStringLiteral("ПОМОЩЬ"), 327);
+  BitBtn1 = button("BitBtn1", QStringLiteral("ВЫХОД"), 544);
+  gui::setTextColor(BitBtn1, gui::color::red);
+  BitBtn2 = button("BitBtn2", QStringLiteral("НАЗАД"), 327);
+  BitBtn2->move(327, 500);
+  Button1->setDefault(true);
+
+  Memo1 = gui::place(new QPlainTextEdit, client, "Memo1", 8, 8, 788, 500);
+  Memo1->setReadOnly(true);
+  Memo1->setFont(gui::designFont(QStringLiteral("MS Sans Serif"), 13, true));
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setPlainText(helpLines().join(QLatin1Char('\n')));
+  Memo1->hide();
+  Button4 = button("Button4", QStringLiteral("НАЗАД"), 327);
+  Button4->move(327, 530);
+  Button4->hide();
+
+  connect(RadioGroup1, &gui::RadioGroup::itemIndexChanged, this, &TMainForm::RadioGroup1Click);
+  connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+  connect(Button3, &QPushButton::clicked, this, &TMainForm::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TMainForm::Button4Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
+  connect(N1, &QAction::triggered, this, &TMainForm::N1Click);
+}
+
+void TMainForm::setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3,
+                               gui::Form* form4, gui::Form* form6) {
+  tasks_ = {form5, form2, form3, form4};
+  form6_ = form6;
+}
+
+void TMainForm::FormCreate() { setDesignPos(102, 172); }
+
+void TMainForm::FormActivate() {
+  for (gui::Form* f : tasks_)
+    if (f && f->isVisible()) f->hide();
+  if (form6_ && form6_->isVisible()) form6_->hide();
+  // The task follows the item shown, so "ДАЛЕЕ" opens what the user sees chosen.
+  taskNumber_ = RadioGroup1->ItemIndex() >= 0 ? RadioGroup1->ItemIndex() + 1 : 1;
+}
+
+void TMainForm::RadioGroup1Click(int index) {
+  if (index >= 0) taskNumber_ = index + 1;
+}
+
+void TMainForm::Button1Click() {
+  gui::Form* f = tasks_[static_cast<size_t>(taskNumber_ - 1)];
+  if (f) f->ShowModal();
+}
+
+void TMainForm::Button3Click() {
+  Memo1->show();
+  Memo1->raise();
+  Button4->show();
+  Button4->raise();
+  Button1->hide();
+  BitBtn1->hide();
+  BitBtn2->hide();
+  Button3->hide();
+}
+
+void TMainForm::Button4Click() {
+  Memo1->hide();
+  Button4->hide();
+  Button1->show();
+  BitBtn1->show();
+  BitBtn2->show();
+  Button3->show();
+}
+
+QString writeExitStatus(const QString& line) {
+  QSaveFile file(QStringLiteral("Wait.dat"));
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  QByteArray bytes = line.toLatin1() + "\r\n";
+  if (file.write(bytes) != bytes.size()) {
+    QString why = file.errorString();
+    file.cancelWriting();
+    return why;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+void TMainForm::leaveWith(const char* status) {
+  QString why = writeExitStatus(QString::fromLatin1(status));
+  if (!why.isEmpty()) {
+    gui::errorBox(this, QStringLiteral("Не удалось записать файл Wait.dat: ") + why);
+    return;
+  }
+  Close(QDialog::Accepted);
+}
+
+void TMainForm::BitBtn1Click() { leaveWith("1001"); }
+void TMainForm::BitBtn2Click() { leaveWith("100"); }
+void TMainForm::N1Click() { ShowInfo(this); }
+
+}  // namespace natlight

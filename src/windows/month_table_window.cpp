@@ -1,0 +1,238 @@
+#include "windows/month_table_window.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/controls.hpp"
+#include "gui/message.hpp"
+#include "gui/print_dialog.hpp"
+#include "print/month_source.hpp"
+#include "windows/task_support.hpp"
+
+namespace natlight {
+
+namespace {
+
+const QStringList kMonths{"ЯНВАРЬ", "ФЕВРАЛЬ", "МАРТ",     "АПРЕЛЬ",  "МАЙ",    "ИЮНЬ",
+                          "ИЮЛЬ",   "АВГУСТ",  "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
+
+const QStringList kZones{
+    "Гринвичское (Всемирное) (время 0-го пояса)",
+    "Среднеевропейское (время 1-го пояса)",
+    "Восточноевропейское (время 2-го пояса)",
+    "Московское (время 3-го пояса)",
+    "Волжское (время 4-го пояса)",
+    "Уральское (Екатеринбургское) (время 5-го пояса)",
+    "Западносибирское (Омское) (время 6-го пояса)",
+    "Енисейское (Красноярское ) (время 7-го пояса)",
+    "Иркутское (время 8-го пояса)",
+    "Амурское (Читинское ) (время 9-го пояса)",
+    "Приморское (Хабаровское ) (время 10-го пояса)",
+    "Магаданское (Охотское) (время 11-го пояса)",
+    "Камчатское (время 12-го пояса)",
+    "Чукотское (Анадырское ) (время 13-го пояса)",
+    "Время 13-го пояса",
+    "Фербенское (время 14-го пояса)",
+    "Юконское (время 15-го пояса)",
+    "Тихоокеанское (время 16-го пояса)",
+    "Горное  (время 17-го пояса)",
+    "Центральное  (время 18-го пояса)",
+    "Восточное (Вашингтонское ) (время 19-го пояса)",
+    "Атлантическое (время 20-го пояса)",
+    "Время 21-го пояса",
+    "Время 22-го пояса",
+    "Исландское (время 23-го пояса)",
+};
+
+}  // namespace
+
+TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
+  setObjectName(QStringLiteral("AstroForm3"));
+  setWindowTitle(QStringLiteral(
+      "             РАСЧЕТ  ВОСХОДА,  ЗАХОДА   СОЛНЦА,  НАСТУПЛЕНИЯ  РАССВЕТА   И  ТЕМНОТЫ  НА  "
+      "МЕСЯЦ"));
+  setNoCaptionButtons();
+  setClientSize(782, 575);
+
+  using namespace gui::color;
+  const QFont font = gui::designFont("MS Sans Serif", 13, true);
+  const QFont heading = gui::designFont("MS Sans Serif", 19, true);
+  setFont(font);
+
+  raisedBevel(this, "Bevel1", 280, 8, 249, 26);
+  raisedBevel(this, "Bevel2", 264, 136, 281, 25);
+  Label7 = gui::makeLabel(this, "Label7", "ИСХОДНЫЕ   ДАННЫЕ", 304, 8, heading, red);
+
+  Label4 = gui::makeLabel(this, "Label4", "ПУНКТ  НАБЛЮДЕНИЯ", 16, 46, font, black);
+  editPunkt = gui::place(new QLineEdit("ВЛАДИВОСТОК"), this, "editPunkt", 192, 40, 130, 26);
+  Label5 = gui::makeLabel(this, "Label5", "ШИРОТА", 328, 46, font, black);
+  editBgeo = gui::place(new QLineEdit("  56.00"), this, "editBgeo", 400, 40, 66, 26);
+  Label6 = gui::makeLabel(this, "Label6", "ДОЛГОТА", 472, 46, font, black);
+  editLgeo = gui::place(new QLineEdit("-136.00"), this, "editLgeo", 552, 40, 68, 26);
+  Label9 = gui::makeLabel(this, "Label9", "ВЫСОТА", 624, 46, font, black);
+  editH = gui::place(new QLineEdit(" 10000 "), this, "editH", 696, 40, 60, 26);
+  Label10 = gui::makeLabel(this, "Label10", "[м]", 760, 46, font, black);
+  for (QLineEdit* e : {editPunkt, editBgeo, editLgeo, editH}) {
+    e->setFont(font);
+    gui::setTextColor(e, navy);
+  }
+
+  Label1 = gui::makeLabel(this, "Label1", "МЕСЯЦ", 112, 86, font, black);
+  ComboBoxNm = gui::place(new gui::ComboList(kMonths), this, "ComboBoxNm", 192, 80, 136, 26);
+  Label2 = gui::makeLabel(this, "Label2", "ГОД", 344, 86, font, black);
+  God = gui::place(new gui::SpinEdit(kFirstYear, kLastYear, 1997), this, "God", 400, 80, 66, 26);
+  Label3 = gui::makeLabel(this, "Label3", "ВРЕМЯ", 480, 86, font, black);
+  ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 552, 80, 222, 26);
+  ComboBoxTime->setFont(gui::designFont("MS Sans Serif", 12, true));
+  Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod",
+                       24, 112, 320, 20);
+
+  Label8 = gui::makeLabel(this, "Label8", "РЕЗУЛЬТАТЫ   РЕШЕНИЯ", 288, 137, heading, red);
+
+  Tabl1 = gui::place(new gui::StringGrid(kMonthColumns, kMonthRows), this, "Tabl1", 8, 168, 761,
+                     361);
+  Tabl1->setFixedRows(1);
+  Tabl1->setColWidths({2, 51, 70, 87, 87, 72, 56, 70, 87, 87, 78});
+  Tabl1->setDefaultRowHeight(20);
+  Tabl1->setScrollBars(false);
+  Tabl1->setDisplayOnly(true);
+  // One pixel below the design so "Число" fits its 51-pixel column in this font.
+  Tabl1->setFont(gui::designFont("MS Sans Serif", 15, false));
+  gui::setTextColor(Tabl1, black);
+  showCells(ClearedMonthCells());
+
+  StartBtn = gui::place(new QPushButton("РЕШЕНИЕ"), this, "StartBtn", 112, 536, 130, 30);
+  PrnBtn = gui::place(new QPushButton("ПЕЧАТЬ"), this, "PrnBtn", 328, 536, 130, 30);
+  ExitBtn = gui::place(new QPushButton("НАЗАД"), this, "ExitBtn", 536, 536, 130, 30);
+
+  // Header texts of the printout; never shown.
+  const char* hiddenNames[] = {"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
+                               "Label17", "Label18", "Label19", "Label20", "Label21", "Label22"};
+  const char* hiddenTexts[] = {
+      "условий  естественного  освещения   на                       месяц             года  ",
+      "для   пункта :                             с  к оординатами :  ",
+      "Время  ", "СЕНТЯБРЬ", "1997", "ВЛАДИВОСТОК", "56.00", "с.ш.", "134.00", "з.д.",
+      "Тихоокеанское", "летнее"};
+  QLabel** hidden[] = {&Label11, &Label12, &Label13, &Label14, &Label15, &Label16,
+                       &Label17, &Label18, &Label19, &Label20, &Label21, &Label22};
+  const QFont hiddenFont = gui::designFont("MS Sans Serif", 16, true);
+  for (int i = 0; i < 12; ++i) {
+    *hidden[i] = gui::makeLabel(this, hiddenNames[i], QString::fromUtf8(hiddenTexts[i]),
+                                88 + (i % 6) * 100, 56 + (i / 6) * 64, hiddenFont, black);
+    gui::setBackground(*hidden[i], white);
+    (*hidden[i])->hide();
+  }
+
+  connect(StartBtn, &QPushButton::clicked, this, &TAstroForm3::StartBtnClick);
+  connect(PrnBtn, &QPushButton::clicked, this, &TAstroForm3::PrnBtnClick);
+  connect(ExitBtn, &QPushButton::clicked, this, [this] { Close(); });
+  for (QLineEdit* e : {editBgeo, editLgeo, editH})
+    connect(e, &QLineEdit::textChanged, this, &TAstroForm3::clearTable);
+  connect(God, &QSpinBox::valueChanged, this, &TAstroForm3::clearTable);
+  connect(ComboBoxNm, &gui::ComboList::userChanged, this, &TAstroForm3::clearTable);
+  connect(ComboBoxTime, &gui::ComboList::userChanged, this, &TAstroForm3::ComboBoxTimeChange);
+  connect(Perehod, &QCheckBox::stateChanged, this, &TAstroForm3::clearTable);
+}
+
+MonthInput TAstroForm3::input() const {
+  MonthInput in;
+  in.place = toStd(editPunkt->text());
+  in.latitude = toStd(editBgeo->text());
+  in.longitude = toStd(editLgeo->text());
+  in.height = toStd(editH->text());
+  in.month = ComboBoxNm->ItemIndex() + 1;
+  in.year = God->Value();
+  in.zoneIndex = ComboBoxTime->ItemIndex();
+  in.summer = stateOf(Perehod);
+  return in;
+}
+
+MonthCells TAstroForm3::shownCells() const {
+  MonthCells cells;
+  for (int r = 0; r < kMonthRows; ++r)
+    for (int c = 0; c < kMonthColumns; ++c)
+      cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = toStd(Tabl1->Cells(c, r));
+  return cells;
+}
+
+void TAstroForm3::showCells(const MonthCells& cells) {
+  for (int r = 0; r < kMonthRows; ++r)
+    for (int c = 0; c < kMonthColumns; ++c)
+      Tabl1->setCell(c, r, fromStd(cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+}
+
+void TAstroForm3::clearTable() { showCells(ClearedMonthCells()); }
+
+// Greenwich has no summer time: the box is unchecked and disabled there.
+void TAstroForm3::setSummerBoxForZone() {
+  const bool greenwich = ComboBoxTime->ItemIndex() == 0;
+  if (greenwich) Perehod->setCheckState(Qt::Unchecked);
+  Perehod->setEnabled(!greenwich);
+}
+
+void TAstroForm3::showInput(const MonthInput& in) {
+  editBgeo->setText(fromStd(in.latitude));
+  editLgeo->setText(fromStd(in.longitude));
+  editPunkt->setText(fromStd(in.place));
+  editH->setText(fromStd(in.height));
+  God->setValue(in.year);
+  ComboBoxNm->setItemIndex(in.month - 1);
+  ComboBoxTime->setItemIndex(in.zoneIndex);
+  setState(Perehod, in.summer);
+  setSummerBoxForZone();
+}
+
+// Every activation (there is no separate creation step) moves the window to
+// the screen's corner and sets the inputs again from osvd3.dat.
+void TAstroForm3::FormActivate() {
+  setDesignPos(0, 1);
+  Tabl1->show();
+  Tabl1->setRowCountKeeping(kMonthRows);
+  for (int c = 1; c < kMonthColumns; ++c)
+    Tabl1->setCell(c, 0, fromStd(std::string(kMonthHeadings[static_cast<size_t>((c - 1) % 5)])));
+  if (keepShown_) return;
+  if (const auto loaded = storedLinesToShow(kMonthFile, kMonthReadPosition, !loadedOnce_))
+    showInput(MonthInputFromLines(*loaded));
+  loadedOnce_ = true;
+}
+
+void TAstroForm3::ComboBoxTimeChange(int) {
+  clearTable();
+  setSummerBoxForZone();
+}
+
+void TAstroForm3::StartBtnClick() {
+  const MonthInput in = input();
+  const Solved<MonthResult> solved = SolveMonth(in);
+  if (const Refusal* r = RefusalOf(solved)) {
+    showRefusal(StartBtn, *r);
+    return;
+  }
+  const MonthResult& res = *ResultOf(solved);
+  showCells(res.cells);
+  lastSolve_ = res.place;
+  keepShown_ = true;
+  saveTaskLines(this, kMonthFile, MonthLines(in));
+  keepShown_ = false;
+}
+
+// Prints the table as it stands, under the header of this window's controls
+// and of the place of its last solve.
+void TAstroForm3::PrnBtnClick() {
+  const print::MonthPrintout printout = print::monthPrintoutOf(input(), lastSolve_, shownCells());
+  const print::MonthHeaderLabels labels = print::monthHeaderLabels(printout.header);
+  const std::string texts[] = {labels.monthName,    labels.yearText,  labels.place,
+                               labels.latitude,     labels.latitudeSide, labels.longitude,
+                               labels.longitudeSide, labels.zoneName,  labels.season};
+  QLabel* header[] = {Label14, Label15, Label16, Label17, Label18,
+                      Label19, Label20, Label21, Label22};
+  for (int i = 0; i < 9; ++i) header[i]->setText(fromStd(texts[i]));
+
+  keepShown_ = true;
+  const gui::PrintOutcome outcome = gui::printMonthTable(this, printout);
+  if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
+  keepShown_ = false;
+}
+
+}  // namespace natlight

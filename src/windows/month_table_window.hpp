@@ -1,0 +1,85 @@
+#pragma once
+// The monthly table window: sunrise, sunset, dawn and darkness of every day
+// of a month at one named place, the special kinds of day in words, and its
+// printout. Its inputs of the last solve are kept in osvd3.dat.
+
+#include "gui/form.hpp"
+#include "core/tasks/month_solve.hpp"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace natlight {
+
+namespace gui {
+class CheckBox;
+class ComboList;
+class SpinEdit;
+class StringGrid;
+}  // namespace gui
+
+class TAstroForm3 : public gui::Form {
+  Q_OBJECT
+public:
+  explicit TAstroForm3(QWidget* parent = nullptr);
+
+  // The controls' values as the solve takes them.
+  MonthInput input() const;
+  // The table as it is shown now, [row][column]; and showing a table.
+  MonthCells shownCells() const;
+  void showCells(const MonthCells& cells);
+
+  QLabel* Label7;
+  QLabel* Label4;
+  QLineEdit* editPunkt;
+  QLabel* Label5;
+  QLineEdit* editBgeo;
+  QLabel* Label6;
+  QLineEdit* editLgeo;
+  QLabel* Label9;
+  QLabel* Label10;
+  QLineEdit* editH;
+  QLabel* Label1;
+  gui::ComboList* ComboBoxNm;
+  QLabel* Label2;
+  gui::SpinEdit* God;
+  QLabel* Label3;
+  gui::ComboList* ComboBoxTime;
+  gui::CheckBox* Perehod;
+  QLabel* Label8;
+  gui::StringGrid* Tabl1;
+  QPushButton* StartBtn;
+  QPushButton* PrnBtn;
+  QPushButton* ExitBtn;
+  // Hidden header labels; Label14..Label22 receive the printout's header texts.
+  QLabel* Label11;
+  QLabel* Label12;
+  QLabel* Label13;
+  QLabel* Label14;
+  QLabel* Label15;
+  QLabel* Label16;
+  QLabel* Label17;
+  QLabel* Label18;
+  QLabel* Label19;
+  QLabel* Label20;
+  QLabel* Label21;
+  QLabel* Label22;
+
+protected:
+  void FormActivate() override;
+
+private:
+  void showInput(const MonthInput& in);
+  void clearTable();
+  void setSummerBoxForZone();
+  void StartBtnClick();
+  void PrnBtnClick();
+  void ComboBoxTimeChange(int index);
+
+  Place lastSolve_{};       // latitude and longitude the last solve read (printout header)
+  bool loadedOnce_ = false;  // the first activation takes the design values for a missing file
+  bool keepShown_ = false;   // activation by the save-failure box keeps the inputs shown
+};
+
+}  // namespace natlight

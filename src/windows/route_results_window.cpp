@@ -1,0 +1,161 @@
+#include "windows/route_results_window.hpp"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <initializer_list>
+#include <QLabel>
+#include <QPushButton>
+
+#include "gui/controls.hpp"
+#include "gui/message.hpp"
+#include "gui/print_dialog.hpp"
+#include "print/route_printout.hpp"
+#include "core/route/solve.hpp"
+#include "core/route/texts.hpp"
+#include "windows/grid_texts.hpp"
+#include "windows/route_input_window.hpp"
+
+namespace natlight {
+
+namespace {
+
+const QString kCaption = QStringLiteral(
+    "                  УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ  НА  АЭРОДРОМАХ   И   НА   МАРШРУТЕ  "
+    "ПОЛЕТА");
+
+constexpr int kGridRowHeight = 20;
+
+QFont labelFont(int pixels) { return gui::designFont(QStringLiteral("MS Sans Serif"), pixels, true); }
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+// Label11 leaves runs of blanks for the hour and the minute labels, which sit
+// at fixed places over them. Our font's blanks are narrower than the design's,
+// so they are widened until the words after the gaps ("час", "мин") clear two
+// digits of the labels in the gaps.
+void fitGaps(QLabel* text, std::initializer_list<QLabel*> inGaps) {
+  const QString s = text->text();
+  QFont font = text->font();
+  for (int extra = 0; extra <= 8; ++extra) {
+    font.setWordSpacing(extra);
+    const QFontMetrics fm(font);
+    bool clear = true;
+    int from = 0;
+    for (QLabel* gap : inGaps) {
+      const int blanks = s.indexOf(QStringLiteral("   "), from);
+      int word = blanks;
+      while (word < s.size() && s[word] == QLatin1Char(' ')) ++word;
+      from = word;
+      const int digitsEnd =
+          gap->x() + QFontMetrics(gap->font()).horizontalAdvance(QStringLiteral("00")) + 4;
+      if (text->x() + fm.horizontalAdvance(s.left(word)) < digitsEnd) clear = false;
+    }
+    if (clear) break;
+  }
+  text->setFont(font);
+  text->adjustSize();
+}
+
+}  // namespace
+
+TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent)
+    : gui::Form(parent), input_(input) {
+  setObjectName(QStringLiteral("AstroForm6"));
+  setWindowTitle(kCaption);
+  setNoCaptionButtons();
+  setClientSize(812, 590);
+  setFont(gui::designFont(QStringLiteral("Arial"), 13, true));
+  gui::setTextColor(this, gui::color::navy);
+
+  auto label = [&](const char* name, const QString& text, int left, int top, int pixels,
+                   const QColor& color = gui::color::navy) {
+    return gui::makeLabel(this, name, text, left, top, labelFont(pixels), color);
+  };
+
+  // Header: "при взлете в HH час MM мин D МЕСЯЦА YYYY года / время ЗОНА СЕЗОН".
+  Label10 = label("Label10", QStringLiteral("УСЛОВИЯ  ЕСТЕСТВЕННОГО   ОСВЕЩЕНИЯ"), 168, 10, 19);
+  Label11 = label("Label11", QStringLiteral("при  взлете  в          час          мин"), 144, 42, 16);
+  Label12 = label("Label12", QString(), 280, 40, 16);
+  Label13 = label("Label13", QString(), 360, 40, 16);
+  Label14 = label("Label14", QString(), 440, 40, 16);
+  Label15 = label("Label15", QString(), 472, 45, 13);
+  Label16 = label("Label16", QString(), 568, 42, 16);
+  Label17 = label("Label17", QStringLiteral("года"), 616, 44, 16);
+  fitGaps(Label11, {Label12, Label13});
+  Label18 = label("Label18", QStringLiteral("время"), 240, 71, 16);
+  Label19 = label("Label19", QString(), 320, 70, 16);
+  Label20 = label("Label20", QString(), 480, 71, 16);
+
+  Bevel1 = gui::place(new QFrame, this, "Bevel1", 104, 103, 593, 33);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Label9 = label("Label9", QStringLiteral("УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ   НА   АЭРОДРОМАХ"),
+                 120, 111, 16, gui::color::red);
+  Tabl1 = gui::place(new gui::StringGrid(10, 4), this, "Tabl1", 56, 151, 705, 100);
+  Tabl1->setColWidths({2, 38, 105, 64, 67, 75, 77, 80, 68, 99});
+
+  Bevel2 = gui::place(new QFrame, this, "Bevel2", 64, 271, 689, 33);
+  Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Label8 = label("Label8",
+                 QStringLiteral("УСЛОВИЯ   ЕСТЕСТВЕННОГО   ОСВЕЩЕНИЯ   ПРИ  ПОЛЕТЕ  ПО  МАРШРУТУ"),
+                 80, 279, 16, gui::color::red);
+  Tabl2 = gui::place(new gui::StringGrid(13, 3), this, "Tabl2", 16, 319, 777, 124);
+  Tabl2->setColWidths({2, 38, 111, 65, 67, 51, 54, 51, 50, 111, 47, 47, 49});
+
+  for (gui::StringGrid* g : {Tabl1, Tabl2}) {
+    g->setDefaultRowHeight(kGridRowHeight);
+    g->setFixedRows(1);
+    g->setShowGrid(true);
+  }
+  for (int col = 0; col < 10; ++col)
+    Tabl1->setCell(col, 0, QString::fromUtf8(kAirfieldResultHeadings[col].data()));
+  for (int col = 0; col < 13; ++col)
+    Tabl2->setCell(col, 0, QString::fromUtf8(kRouteResultHeadings[col].data()));
+  pinHeadingRow(Tabl1, kGridRowHeight);
+  pinHeadingRow(Tabl2, kGridRowHeight);
+
+  ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), this, "ExitBtn", 192, 487, 120, 32);
+  PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 504, 487, 120, 32);
+  // Enter in a field or cell is not a click on any button of the window.
+  for (QPushButton* b : {ExitBtn, PrnBtn}) b->setAutoDefault(false);
+  connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+  connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
+}
+
+void TAstroForm6::FormCreate() { setDesignPos(0, 0); }
+
+// Copies the route core's texts for the last solve into the labels and grids.
+void TAstroForm6::FormActivate() {
+  const RouteResultsView view = BuildResultsView(input_->Route(), input_->StoredGridLines());
+  const RouteHeaderTexts& h = view.header;
+  for (auto [label, text] : {std::pair{Label12, &h.hour}, {Label13, &h.minute}, {Label14, &h.day},
+                             {Label15, &h.month}, {Label16, &h.year}, {Label19, &h.zone},
+                             {Label20, &h.season}}) {
+    label->setText(fromStd(*text));
+    label->adjustSize();
+  }
+  setGridTexts(Tabl1, view.airfields);
+  setGridTexts(Tabl2, view.route);
+}
+
+void TAstroForm6::PrnBtnClick() {
+  const RouteModule& route = input_->Route();
+  print::RoutePrintout p;
+  p.header.takeoffHour = input_->Tvzl_h->Value();
+  p.header.takeoffMinute = input_->Tvzl_m->Value();
+  p.header.day = input_->Day->Value();
+  p.header.monthItem = input_->ComboBoxNm->itemText(route.task.FlightMonth - 1).toStdString();
+  p.header.year = input_->God->Value();
+  p.header.zoneItem = input_->ComboBoxTime->itemText(route.task.ZoneIndex).toStdString();
+  p.header.zoneIndex = route.task.ZoneIndex;
+  p.header.summerTime = route.task.SummerTime;
+  p.airfieldCount = route.task.AirfieldCount;
+  p.airfields = gridTexts(Tabl1);
+  p.routeRowCount = int(route.route.size());
+  p.route = gridTexts(Tabl2);
+  const gui::PrintOutcome outcome = gui::printRouteResults(this, p);
+  if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
+}
+
+void TAstroForm6::ExitBtnClick() { Close(); }
+
+}  // namespace natlight

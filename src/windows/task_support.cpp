@@ -1,0 +1,62 @@
+#include "windows/task_support.hpp"
+
+#include <QFrame>
+
+#include "windows/message_boxes.hpp"
+#include "gui/controls.hpp"
+#include "gui/message.hpp"
+
+namespace natlight {
+
+CheckState stateOf(const gui::CheckBox* box) {
+  switch (box->checkState()) {
+    case Qt::Checked: return CheckState::Checked;
+    case Qt::PartiallyChecked: return CheckState::Grayed;
+    default: return CheckState::Unchecked;
+  }
+}
+
+void setState(gui::CheckBox* box, CheckState state) {
+  box->setCheckState(state == CheckState::Checked  ? Qt::Checked
+                     : state == CheckState::Grayed ? Qt::PartiallyChecked
+                                                   : Qt::Unchecked);
+}
+
+void showRefusal(QWidget* owner, const Refusal& refusal) {
+  const MessageText text = refusal.text();
+  auto line = [&](std::size_t i) {
+    return i < text.lines.size() ? QString::fromUtf8(text.lines[i].data(),
+                                                     static_cast<int>(text.lines[i].size()))
+                                 : QString();
+  };
+  const QString title = QString::fromUtf8(text.title.data(), static_cast<int>(text.title.size()));
+  if (text.lines.size() > 2)
+    ShowInf1(owner, title, line(0), line(1), line(2), line(3));
+  else
+    ShowInf(owner, title, line(0), line(1));
+}
+
+bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::string>& lines) {
+  const LinesStatus status = SaveLines(file, lines);
+  if (status == LinesStatus::Ok) return true;
+  gui::errorBox(owner, QStringLiteral("Исходные данные не сохранены: не удалось записать файл %1.")
+                           .arg(QString::fromLatin1(file)));
+  return false;
+}
+
+std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first) {
+  LoadedLines loaded = LoadLines(file, lastPosition);
+  if (!loaded.ok() && !first) return std::nullopt;
+  return loaded;
+}
+
+QFrame* raisedBevel(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(QString::fromLatin1(name));
+  f->setFrameStyle(QFrame::Box | QFrame::Raised);
+  f->setGeometry(x, y, w, h);
+  f->lower();
+  return f;
+}
+
+}  // namespace natlight

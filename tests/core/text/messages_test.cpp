@@ -1,0 +1,43 @@
+#include "core/text/messages.hpp"
+
+#include <gtest/gtest.h>
+
+namespace natlight {
+namespace {
+
+TEST(Messages, BoxTextsExact) {
+  const MessageText south = TextOf(Message::SouthLatitudeLimit);
+  EXPECT_EQ(south.title, "Внимание");
+  ASSERT_EQ(south.lines.size(), 2u);
+  EXPECT_EQ(south.lines[0], "Южную широту менее 70 гр");
+  EXPECT_EQ(south.lines[1], "вводить запрещается");
+
+  const MessageText lux = TextOf(Message::IlluminanceTooLow);
+  ASSERT_EQ(lux.lines.size(), 4u);
+  EXPECT_EQ(lux.lines[2], "значение потребной освещен-");
+  EXPECT_EQ(lux.lines[3], "  ности не менее 0.0005 лк");
+}
+
+TEST(Messages, EveryMessageFitsTheSmallOrLargeBox) {
+  for (Message m : {Message::SouthLatitudeLimit, Message::IlluminanceTooLow,
+                    Message::LatitudeOutOfRange, Message::LongitudeOutOfRange,
+                    Message::LatitudeNotNumber, Message::LongitudeNotNumber,
+                    Message::HeightNotNumber, Message::CourseNotNumber,
+                    Message::IlluminanceNotNumber}) {
+    const MessageText t = TextOf(m);
+    EXPECT_EQ(t.title, "Внимание");
+    EXPECT_TRUE(t.lines.size() == 2 || t.lines.size() == 4) << static_cast<int>(m);
+    for (std::string_view line : t.lines) EXPECT_FALSE(line.empty());
+  }
+}
+
+TEST(Messages, OneLineJoinsHyphenatedWord) {
+  EXPECT_EQ(MessageLine(Message::SouthLatitudeLimit),
+            "Внимание: Южную широту менее 70 гр вводить запрещается");
+  EXPECT_EQ(MessageLine(Message::IlluminanceTooLow),
+            "Внимание: Для расчета начала и конца телевизионного дня введите значение "
+            "потребной освещенности не менее 0.0005 лк");
+}
+
+}  // namespace
+}  // namespace natlight

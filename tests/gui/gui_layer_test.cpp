@@ -1,0 +1,300 @@
+// The thin window layer: activation order around modal windows and boxes,
+// change signals that fire on real changes only, the string grid, fonts and
+// Qt's Russian texts.
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "gui/application.hpp"
+#include "gui/controls.hpp"
+#include "gui/message.hpp"
+#include "support/gui_testing.hpp"
+
+using namespace natlight::gui;
+
+namespace {
+
+// A form that logs its activations into a shared journal.
+class LoggingForm : public Form {
+public:
+  LoggingForm(QString name, QStringList* log) : name_(std::move(name)), log_(log) {}
+  int creates = 0;
+
+protected:
+  void FormCreate() override { ++creates; }
+  void FormActivate() override { log_->append(name_); }
+
+private:
+  QString name_;
+  QStringList* log_;
+};
+
+}  // namespace
+
+class LayerTest : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() {
+    QVERIFY2(setUpApplication(*qApp), "qtbase_ru translation not found");
+  }
+
+  // Opening a modal window activates it; closing it re-activates the window
+  // under it, also through a nested box, in this exact order.
+  void modalActivationOrder() {
+    testing::FailOnUnexpectedModal guard;
+    QStringList log;
+    LoggingForm main(QStringLiteral("main"), &log);
+    LoggingForm task(QStringLiteral("task"), &log);
+    main.Create();
+    QCOMPARE(main.creates, 1);
+    main.show();
+    main.Activate();
+    QCOMPARE(Form::activeForm(), &main);
+
+    ModalWatch::expect([&](QDialog* d) {
+      QCOMPARE(d, static_cast<QDialog*>(&task));
+      QCOMPARE(Form::activeForm(), &task);
+      ModalWatch::expect([](QDialog* box) { testing::closeModal(box); });
+      messageBox(&task, BoxIcon::Warning, QStringLiteral("Внимание"), QStringLiteral("текст"));
+      QCOMPARE(Form::activeForm(), &task);
+      task.Close();
+    });
+    task.ShowModal();
+    QCOMPARE(ModalWatch::pending(), 0);
+    QCOMPARE(Form::activeForm(), &main);
+    QCOMPARE(log, (QStringList{"main", "task", "task", "main"}));
+    QVERIFY(!task.isVisible());
+  }
+
+  // A window whose FormActivate closes it at once does not leave a dead loop.
+  void closeDuringActivation() {
+    testing::FailOnUnexpectedModal guard;
+    class Quick : public Form {
+    protected:
+      void FormActivate() override { Close(); }
+    } quick;
+    ModalWatch::expect([](QDialog*) {});
+    quick.ShowModal();
+    QVERIFY(!quick.isVisible());
+  }
+
+  // A window left only through its own buttons ignores the frame and Escape.
+  void userClosable() {
+    Form f;
+    f.setNoCaptionButtons();
+    f.show();
+    QVERIFY(!f.close());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(f.isVisible());
+    f.Close();
+    QVERIFY(!f.isVisible());
+
+    Form g;
+    g.show();
+    QVERIFY(g.close());
+  }
+
+  // An unplanned box goes to the unexpected handler (which closes it).
+  void unexpectedModalIsCaught() {
+    ModalWatch::clear();
+    QString seen;
+    ModalWatch::setUnexpected([&](QDialog* d) {
+      seen = d->windowTitle();
+      testing::closeModal(d);
+    });
+    messageBox(nullptr, BoxIcon::Error, QStringLiteral("Ошибка"), QStringLiteral("x"));
+    QCOMPARE(seen, QStringLiteral("Ошибка"));
+    ModalWatch::clear();
+  }
+
+  void spinEditSignals() {
+    SpinEdit day(1, 31, 24);
+    QSignalSpy spy(&day, &QSpinBox::valueChanged);
+    day.setValue(24);
+    QCOMPARE(spy.count(), 0);
+    day.setMaxValue(28);  // above the value: no change
+    QCOMPARE(spy.count(), 0);
+    day.setValue(31);  // clamped to 28
+    QCOMPARE(day.Value(), 28);
+    QCOMPARE(spy.count(), 1);
+    day.setMaxValue(26);  // lowers the value once
+    QCOMPARE(day.Value(), 26);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.last().first().toInt(), 26);
+    // The arrows step within the limits.
+    day.show();
+    QTest::keyClick(&day, Qt::Key_Up);
+    QCOMPARE(day.Value(), 26);
+    QTest::keyClick(&day, Qt::Key_Down);
+    QCOMPARE(day.Value(), 25);
+    // Typing on and off.
+    day.selectAll();
+    QTest::keyClicks(&day, "12");
+    QCOMPARE(day.Value(), 12);
+    day.setEditorEnabled(false);
+    day.selectAll();
+    QTest::keyClicks(&day, "7");
+    QCOMPARE(day.Value(), 12);
+    QTest::keyClick(&day, Qt::Key_Up);
+    QCOMPARE(day.Value(), 13);
+  }
+
+  // Grayed is set by the program only; clicks toggle checked/unchecked and
+  // leave grayed for checked; every real change reports once.
+  void checkBoxStates() {
+    CheckBox box(QStringLiteral("летнее время"));
+    box.show();
+    QSignalSpy spy(&box, &QCheckBox::stateChanged);
+    box.setGrayed();
+    QVERIFY(box.isGrayed());
+    QCOMPARE(spy.count(), 1);
+    box.setGrayed();
+    QCOMPARE(spy.count(), 1);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    QCOMPARE(box.checkState(), Qt::Checked);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    QCOMPARE(box.checkState(), Qt::Unchecked);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    QCOMPARE(box.checkState(), Qt::Checked);
+    QCOMPARE(spy.count(), 4);
+  }
+
+  void radioGroupReportsRealChanges() {
+    RadioGroup group(QStringLiteral("облачность"),
+                     {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    group.resize(200, 120);
+    group.show();
+    QSignalSpy spy(&group, &RadioGroup::itemIndexChanged);
+    group.setItemIndex(0);
+    QCOMPARE(spy.count(), 1);
+    group.setItemIndex(0);
+    QCOMPARE(spy.count(), 1);
+    QTest::mouseClick(group.item(0), Qt::LeftButton, {}, QPoint(6, group.item(0)->height() / 2));
+    QCOMPARE(spy.count(), 1);  // clicking the selected item changes nothing
+    QTest::mouseClick(group.item(2), Qt::LeftButton, {}, QPoint(6, group.item(2)->height() / 2));
+    QCOMPARE(group.ItemIndex(), 2);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.last().first().toInt(), 2);
+  }
+
+  // The program shows entries silently; the user's picks are reported.
+  void comboListReportsUserPicks() {
+    ComboList list({QStringLiteral("ЯНВАРЬ"), QStringLiteral("ФЕВРАЛЬ"), QStringLiteral("МАРТ")});
+    QVERIFY(!list.isEditable());
+    list.show();
+    QSignalSpy spy(&list, &ComboList::userChanged);
+    list.setItemIndex(1);
+    QCOMPARE(list.ItemIndex(), 1);
+    QCOMPARE(spy.count(), 0);
+    list.setItemIndex(40);  // names no entry
+    QCOMPARE(list.ItemIndex(), -1);
+    list.setItemIndex(1);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.ItemIndex(), 2);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.last().first().toInt(), 2);
+  }
+
+  void stringGridCells() {
+    StringGrid grid(4, 3);
+    grid.setFixedRows(1);
+    grid.setColWidths({2, 50, 60, 70});
+    grid.setCell(1, 0, QStringLiteral("Число"));
+    grid.setCell(2, 1, QStringLiteral("  5.34"));
+    QCOMPARE(grid.Cells(2, 1), QStringLiteral("  5.34"));  // blanks kept
+    QCOMPARE(grid.Cells(1, 2), QString());
+    QCOMPARE(grid.Cells(9, 9), QString());  // outside: empty, no crash
+    grid.setCell(9, 9, QStringLiteral("x"));
+    QCOMPARE(grid.columnWidth(2), 60);
+    QVERIFY(!(grid.item(0, 1)->flags() & Qt::ItemIsEditable));
+
+    grid.setRowCountKeeping(5);
+    QCOMPARE(grid.RowCount(), 5);
+    QCOMPARE(grid.Cells(2, 1), QStringLiteral("  5.34"));
+    grid.setCell(1, 3, QStringLiteral("row3"));
+    grid.setRowCountKeeping(4);
+    QCOMPARE(grid.Cells(1, 3), QStringLiteral("row3"));
+  }
+
+  // Editing types into non-fixed cells only; rows move by program and by a
+  // drag on their first column; the heading row never moves.
+  void stringGridEditingAndMoving() {
+    StringGrid grid(3, 4);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setEditing(true);
+    grid.setRowMoving(true);
+    grid.setTabBetweenCells(true);
+    grid.resize(300, 200);
+    grid.setDefaultRowHeight(20);
+    for (int r = 1; r < 4; ++r) grid.setCell(1, r, QStringLiteral("r%1").arg(r));
+    grid.show();
+    QVERIFY(grid.item(1, 1)->flags() & Qt::ItemIsEditable);
+    QVERIFY(!(grid.item(1, 0)->flags() & Qt::ItemIsEditable));
+
+    QSignalSpy moved(&grid, &StringGrid::rowMoved);
+    grid.MoveRow(1, 3);
+    QCOMPARE(grid.Cells(1, 1), QStringLiteral("r2"));
+    QCOMPARE(grid.Cells(1, 3), QStringLiteral("r1"));
+    grid.MoveRow(0, 2);  // heading row: refused
+    QCOMPARE(moved.count(), 1);
+
+    QRect from = grid.visualRect(grid.model()->index(3, 1));
+    QRect to = grid.visualRect(grid.model()->index(1, 1));
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, from.center());
+    QMouseEvent move(QEvent::MouseMove, to.center(), grid.viewport()->mapToGlobal(to.center()),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to.center());
+    QCOMPARE(grid.Cells(1, 1), QStringLiteral("r1"));
+    QCOMPARE(grid.Cells(1, 2), QStringLiteral("r2"));
+
+    // Typing into a cell; Tab goes on to the next editable cell.
+    grid.setCurrentCell(2, 2);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "56.30");
+    QTest::keyClick(editor, Qt::Key_Tab);  // commits and moves on
+    QTRY_COMPARE(grid.Cells(2, 2), QStringLiteral("56.30"));
+    QCOMPARE(grid.currentRow(), 3);
+    QCOMPARE(grid.currentColumn(), 1);
+  }
+
+  // The design's font names resolve to installed families with Cyrillic.
+  void fontsHaveCyrillic() {
+    const char* names[] = {"MS Sans Serif", "Arial", "Courier New"};
+    for (const char* n : names) {
+      QString family = fontFamily(QString::fromLatin1(n));
+      QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+      QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
+               qPrintable(family));
+    }
+    QVERIFY(QFontDatabase::isFixedPitch(fontFamily(QStringLiteral("Courier New"))));
+    QVERIFY(!QFontDatabase::isFixedPitch(fontFamily(QStringLiteral("MS Sans Serif"))));
+  }
+
+  // Qt's own buttons speak Russian.
+  void standardButtonsInRussian() {
+    testing::FailOnUnexpectedModal guard;
+    QString yes;
+    ModalWatch::expect([&](QDialog* d) {
+      auto* box = qobject_cast<QMessageBox*>(d);
+      QVERIFY(box);
+      yes = box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&'));
+      box->button(QMessageBox::No)->click();
+    });
+    auto answer = messageBox(nullptr, BoxIcon::Information, QStringLiteral("Вопрос"),
+                             QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(answer, QMessageBox::No);
+    QCOMPARE(yes, QStringLiteral("Да"));
+  }
+};
+
+QTEST_MAIN(LayerTest)
+#include "gui_layer_test.moc"

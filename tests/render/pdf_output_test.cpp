@@ -1,0 +1,200 @@
+// The Qt printer back end end to end: printouts written as PDF and read back
+// with poppler's pdftotext and pdfinfo.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMap>
+#include <QPrintDialog>
+#include <QTimer>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/print_fixtures.hpp"
+#include "gui/print_dialog.hpp"
+#include "render/qt_print_canvas.hpp"
+
+using namespace natlight;
+using namespace natlight::print::testing;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// pdftotext -layout keeps the reading order; blanks between words vary with
+// the fonts, so runs of blanks are compared as one.
+QString collapsed(const QString& s) {
+  return QString(s).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+QString pdfText(const QString& path, int page = 0) {
+  QStringList args{QStringLiteral("-layout")};
+  if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+  args << path << QStringLiteral("-");
+  return collapsed(run(QStringLiteral("pdftotext"), args));
+}
+
+int pdfPages(const QString& path) {
+  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+}  // namespace
+
+class PdfOutputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void monthPdfHoldsHeaderAndDayRows() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("month.pdf"));
+    const std::string error = render::writeMonthPdf(path.toStdString(), {septemberMonthHeader(), septemberTable()});
+    QCOMPARE(QString::fromStdString(error), QString());
+    QCOMPARE(pdfPages(path), 1);
+    QVERIFY(run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("(A4)")));
+
+    const QString text = pdfText(path);
+    const QStringList want = {
+        QStringLiteral("ТАБЛИЦА"),
+        QStringLiteral("условий естественного освещения на СЕНТЯБРЬ 1997 года"),
+        QStringLiteral("для пункта ВЛАДИВОСТОК с координатами 56.00 с.ш. 37.37 в.д."),
+        QStringLiteral("(время МОСКОВСКОЕ зимнее)"),
+        QStringLiteral("Число Восход Заход Рассвет Темнота Число Восход Заход Рассвет Темнота"),
+        QStringLiteral(" 1 5.34 19.23 4.54 20.02 17 6.04 18.46 5.24 19.22"),
+        QStringLiteral(" 8 5.14 18.86 4.34 19.86 24 6.18 18.22 5.41 18.59"),
+        QStringLiteral(" 16 5.30 18.70 4.50 19.70\n"),
+    };
+    for (const QString& line : want) QVERIFY2(text.contains(line), qPrintable(line + "\n--- got:\n" + text));
+  }
+
+  // The back end puts a text's top-left corner on the pixel the layout
+  // gives, counted from the printable area's corner at the print resolution.
+  void textsLandOnTheirPixels() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("month.pdf"));
+    QCOMPARE(QString::fromStdString(render::writeMonthPdf(path.toStdString(), {septemberMonthHeader(), septemberTable()})),
+             QString());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    render::preparePrinter(printer);
+    QCOMPARE(printer.resolution(), render::kPrintDpi);
+    const QPointF corner = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const print::MonthPageScale g(printer.width(), printer.height());
+
+    // Words of pdftotext -bbox, first occurrence each, in points.
+    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QMap<QString, QPointF> at;
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+      const auto m = it.next();
+      if (!at.contains(m.captured(3))) at.insert(m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+    }
+    struct Want {
+      const char* word;
+      int x, y;  // units
+    };
+    const Want wants[] = {{"ТАБЛИЦА", 90, 5}, {"условий", 40, 13}, {"для", 40, 21}, {"Число", 9, 41}, {"Восход", 25, 41}};
+    for (const Want& w : wants) {
+      QVERIFY2(at.contains(QString::fromUtf8(w.word)), w.word);
+      const QPointF got = at.value(QString::fromUtf8(w.word));
+      const double wantX = corner.x() + g.x(w.x) * 72.0 / render::kPrintDpi;
+      const double wantY = corner.y() + g.y(w.y) * 72.0 / render::kPrintDpi;
+      QVERIFY2(qAbs(got.x() - wantX) < 0.5 && qAbs(got.y() - wantY) < 0.5,
+               qPrintable(QStringLiteral("%1: want (%2, %3) pt, got (%4, %5) pt")
+                              .arg(w.word).arg(wantX).arg(wantY).arg(got.x()).arg(got.y())));
+    }
+  }
+
+  void routePdfContinuesOnASecondPage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("route.pdf"));
+    const std::string error = render::writeRoutePdf(path.toStdString(), routeResults(10, 30));
+    QCOMPARE(QString::fromStdString(error), QString());
+    QCOMPARE(pdfPages(path), 2);
+    const QString first = pdfText(path, 1);
+    const QString second = pdfText(path, 2);
+    QVERIFY2(first.contains(QStringLiteral("при взлете в 12 ч 42 мин 1 СЕНТЯБРЯ 1997 года")), qPrintable(first));
+    QVERIFY(first.contains(QStringLiteral("( время Московское зимнее )")));
+    QVERIFY(first.contains(QStringLiteral(" 10 АЭР10 55.36 37.17 5.34 19.23 4.54 20.02 Запасной")));
+    QVERIFY(first.contains(QStringLiteral(" 18 ПМ18 ")));
+    QVERIFY(!first.contains(QStringLiteral(" 19 ПМ19 ")));
+    QVERIFY2(second.contains(QStringLiteral("НА МАРШРУТЕ")), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("Nп/п Пункт маршр. Широта Долгота Курс V H T Астроявл")), qPrintable(second));
+    QVERIFY(second.contains(QStringLiteral(" 19 ПМ19 55.36 37.17 90 800 9000 12.61 день 30.1 200 110")));
+    QVERIFY(second.contains(QStringLiteral(" 30 ПМ30 ")));
+    QVERIFY(!second.contains(QStringLiteral("АЭРОДРОМАХ")));
+  }
+
+  // Without a hook the system print dialog opens, modal and in Russian;
+  // closing it prints nothing.
+  void realDialogIsRussianAndCancels() {
+    QStringList texts;
+    bool sawDialog = false;
+    // Looks for the dialog until it is there, so a slow start never leaves
+    // it open and the test hanging.
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      sawDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+      texts << dialog->windowTitle();
+      for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    poll.start();
+    const auto outcome = gui::printMonthTable(nullptr, {septemberMonthHeader(), septemberTable()});
+    QVERIFY(sawDialog);
+    QCOMPARE(outcome.status, gui::PrintOutcome::Status::Cancelled);
+    QVERIFY2(texts.contains(QStringLiteral("Печать")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("Отмена")), qPrintable(texts.join('|')));
+  }
+
+  // The windows' path: the dialog (here its hook) chooses a PDF file; a
+  // cancelled dialog prints nothing; a file that cannot be written is
+  // reported for the window's message box.
+  void dialogPath() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dialog.pdf"));
+    gui::setPrintDialogHook([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      return true;
+    });
+    auto outcome = gui::printMonthTable(nullptr, {septemberMonthHeader(), septemberTable()});
+    QCOMPARE(outcome.status, gui::PrintOutcome::Status::Printed);
+    QVERIFY(pdfText(path).contains(QStringLiteral("(время МОСКОВСКОЕ зимнее)")));
+
+    const QString cancelled = dir.filePath(QStringLiteral("cancelled.pdf"));
+    gui::setPrintDialogHook([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(cancelled);
+      return false;
+    });
+    outcome = gui::printRouteResults(nullptr, routeResults(2, 3));
+    QCOMPARE(outcome.status, gui::PrintOutcome::Status::Cancelled);
+    QVERIFY(!QFile::exists(cancelled));
+
+    const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/x.pdf"));
+    gui::setPrintDialogHook([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(unwritable);
+      return true;
+    });
+    outcome = gui::printRouteResults(nullptr, routeResults(2, 3));
+    QCOMPARE(outcome.status, gui::PrintOutcome::Status::Failed);
+    QVERIFY2(outcome.error.contains(unwritable), qPrintable(outcome.error));
+    gui::setPrintDialogHook({});
+  }
+};
+
+QTEST_MAIN(PdfOutputTest)
+#include "pdf_output_test.moc"

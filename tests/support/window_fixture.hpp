@@ -1,0 +1,61 @@
+#pragma once
+// Shared set-up of the point-task window tests: a private working folder for
+// the stored files, the window created and opened as the program does, and
+// readers for the stored files.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "gui/application.hpp"
+#include "support/gui_testing.hpp"
+
+namespace natlight::testsupport {
+
+// Each test runs in a fresh empty working folder.
+class WorkFolder {
+public:
+  WorkFolder() { QDir::setCurrent(dir_.path()); }
+  ~WorkFolder() { QDir::setCurrent(QDir::tempPath()); }
+  QString path() const { return dir_.path(); }
+
+private:
+  QTemporaryDir dir_;
+};
+
+using gui::testing::readFile;
+
+// Stored lines as the program writes them: code page 1251 bytes, CR LF.
+inline void writeFile(const QString& name, const QByteArray& bytes) {
+  QFile f(name);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// Creates the window as start-up does and opens it (without a modal loop, so
+// the test drives it directly); boxes it raises still go through ModalWatch.
+template <class W>
+std::unique_ptr<W> openWindow() {
+  auto w = std::make_unique<W>();
+  w->Create();
+  w->show();
+  w->Activate();
+  return w;
+}
+
+// Expects the next box to be the program's warning box; returns its lines.
+inline std::shared_ptr<QStringList> expectWarning() {
+  auto lines = std::make_shared<QStringList>();
+  gui::ModalWatch::expect([lines](QDialog* d) {
+    for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+      if (d->findChild<QLabel*>(QString::fromLatin1(n)))
+        *lines << gui::testing::labelText(d, n);
+    gui::testing::closeModal(d);
+  });
+  return lines;
+}
+
+}  // namespace natlight::testsupport

@@ -1,0 +1,235 @@
+// The program shell: start-up, the task menu, help text, about box, the
+// exit status file and the program's own message boxes.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "windows/message_boxes.hpp"
+#include "app/program.hpp"
+#include "gui/application.hpp"
+#include "gui/controls.hpp"
+#include "support/gui_testing.hpp"
+
+using namespace natlight;
+using gui::ModalWatch;
+namespace t = natlight::gui::testing;
+
+namespace {
+QStringList visibleButtons(QWidget* w) {
+  QStringList out;
+  for (auto* b : w->findChildren<QPushButton*>())
+    if (b->isVisible()) out << b->objectName();
+  return out;
+}
+}  // namespace
+
+class ShellTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir* dir_ = nullptr;
+
+private slots:
+  void initTestCase() { gui::setUpApplication(*qApp); }
+  void init() {
+    dir_ = new QTemporaryDir;
+    QVERIFY(QDir::setCurrent(dir_->path()));
+  }
+  void cleanup() {
+    QDir::setCurrent(QDir::tempPath());
+    delete dir_;
+  }
+
+  // The main window as designed: caption with its 38 leading blanks, the four
+  // task items with the first chosen, the menu item.
+  void mainWindowDesign() {
+    Program program;
+    TMainForm* m = program.MainForm();
+    QCOMPARE(m->windowTitle(),
+             QString(38, ' ') +
+                 "КОМПЛЕКС  ЗАДАЧ  ПО  ОЦЕНКЕ  УСЛОВИЙ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ");
+    QCOMPARE(m->RadioGroup1->count(), 4);
+    QCOMPARE(m->RadioGroup1->ItemIndex(), 0);
+    QCOMPARE(m->RadioGroup1->item(3)->text(),
+             QStringLiteral("Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте"));
+    QCOMPARE(m->N1->text(), QStringLiteral("О программе"));
+    QCOMPARE(m->TaskNumber(), 1);
+    QVERIFY(!m->Memo1->isVisible());
+  }
+
+  // Leaving through either exit button writes the one-line status and closes.
+  void exitStatus_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("ВЫХОД") << "BitBtn1" << QByteArray("1001\r\n");
+    QTest::newRow("НАЗАД") << "BitBtn2" << QByteArray("100\r\n");
+  }
+  void exitStatus() {
+    QFETCH(QString, button);
+    QFETCH(QByteArray, content);
+    t::FailOnUnexpectedModal guard;
+    QFile old(QStringLiteral("Wait.dat"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content that is longer\r\n");
+    old.close();
+    Program program;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      program.MainForm()->findChild<QPushButton*>(button)->click();
+      closed = true;
+    });
+    program.run();
+    QVERIFY(closed);
+    QVERIFY(!program.MainForm()->isVisible());
+    QCOMPARE(t::readFile(QStringLiteral("Wait.dat")), content);
+  }
+
+  // Closing by the frame writes nothing.
+  void frameCloseWritesNothing() {
+    Program program;
+    QTimer::singleShot(0, [&] { program.MainForm()->close(); });
+    program.run();
+    QVERIFY(!QFile::exists(QStringLiteral("Wait.dat")));
+  }
+
+  // A status file that cannot be written is reported; the window stays open.
+  void exitStatusFailureReported() {
+    t::FailOnUnexpectedModal guard;
+    QVERIFY(QDir().mkdir(QStringLiteral("Wait.dat")));
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QString text;
+    ModalWatch::expect([&](QDialog* d) {
+      text = qobject_cast<QMessageBox*>(d)->text();
+      t::closeModal(d);
+    });
+    m->BitBtn1->click();
+    QCOMPARE(ModalWatch::pending(), 0);
+    QVERIFY2(text.contains(QStringLiteral("Wait.dat")), qPrintable(text));
+    QVERIFY(m->isVisible());
+    QCOMPARE(gui::Form::activeForm(), m);
+  }
+
+  // Help: the text over the task choice, "НАЗАД" of the help the only button,
+  // the menu still there; and back.
+  void helpText() {
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    const QStringList lines = m->Memo1->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 24);
+    QCOMPARE(lines[0], QString());
+    QCOMPARE(lines[8], QString(85, ' ') + "ВНИМАНИЕ!" + "  ");
+    QCOMPARE(lines[1], QString(17, ' ') +
+                           "Для выбора варианта расчетов пометьте на форме \"ВАРИАНТЫ РАСЧЕТОВ\" с помощью ");
+    QCOMPARE(lines[18], QStringLiteral(" "));
+    QCOMPARE(lines[23], QString());
+    QVERIFY(m->Memo1->isReadOnly());
+
+    m->Button3->click();
+    QVERIFY(m->Memo1->isVisible());
+    QCOMPARE(visibleButtons(m), QStringList{"Button4"});
+    QVERIFY(m->N1->isEnabled() && m->MainMenu1->isVisible());
+    QVERIFY(m->Memo1->geometry().intersects(m->RadioGroup1->geometry()));
+    m->Button4->click();
+    QVERIFY(!m->Memo1->isVisible());
+    QStringList shown = visibleButtons(m);
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"BitBtn1", "BitBtn2", "Button1", "Button3"}));
+  }
+
+  // "О программе" opens the about box; closing it re-activates the main window.
+  void aboutBox() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QStringList texts;
+    ModalWatch::expect([&](QDialog* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("О программе"));
+      for (const char* n : {"Label1", "Label2", "Label3"}) texts << t::labelText(d, n);
+      QVERIFY(!t::labelText(d, "Label4").isEmpty());
+      QCOMPARE(gui::Form::activeForm(), d);
+      t::closeModal(d);
+    });
+    m->N1->trigger();
+    QCOMPARE(ModalWatch::pending(), 0);
+    QCOMPARE(texts, (QStringList{"УСЛОВИЯ", "ЕСТЕСТВЕННОГО", "ОСВЕЩЕНИЯ"}));
+    QCOMPARE(gui::Form::activeForm(), m);
+  }
+
+  // Item 3 and "ДАЛЕЕ" open the sun position window; after its return the
+  // task still follows the shown item.
+  void taskChoiceOpensWindow() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QTest::mouseClick(m->RadioGroup1->item(3), Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(m->TaskNumber(), 4);
+    for (int round = 0; round < 2; ++round) {
+      gui::Form* opened = nullptr;
+      ModalWatch::expect([&](QDialog* d) {
+        opened = qobject_cast<gui::Form*>(d);
+        QVERIFY(d->isVisible());
+        for (auto* b : d->findChildren<QPushButton*>())
+          if (b->text() == QStringLiteral("НАЗАД")) b->click();
+      });
+      m->Button1->click();
+      QCOMPARE(opened, program.AstroForm4());
+      QVERIFY(!program.AstroForm4()->isVisible());
+      QCOMPARE(gui::Form::activeForm(), m);
+      QCOMPARE(m->TaskNumber(), 4);
+    }
+  }
+
+  // The warning boxes: labels filled; the frame's close button works like
+  // "Да" on TF_Inf and does nothing on TF_Inf1; the window under is activated.
+  void warningBoxes() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QStringList seen;
+    ModalWatch::expect([&](QDialog* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral(" Сообщение !"));
+      for (const char* n : {"Label1", "Label2", "Label3"}) seen << t::labelText(d, n);
+      QVERIFY(d->close());  // the caption-bar close button
+    });
+    ShowLatitudeWarning(m->Button1);
+    QCOMPARE(seen, (QStringList{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}));
+    QCOMPARE(gui::Form::activeForm(), m);
+
+    seen.clear();
+    ModalWatch::expect([&](QDialog* d) {
+      for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        seen << t::labelText(d, n);
+      QVERIFY(!d->close());
+      QVERIFY(d->isVisible());
+      QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+      t::closeModal(d);  // "Да"
+    });
+    ShowInf1(m, "Внимание", "Для расчета начала и конца", "телевизионного дня введите",
+             "значение потребной освещен-", "  ности не менее 0.0005 лк");
+    QCOMPARE(seen.size(), 5);
+    QCOMPARE(seen[4], QStringLiteral("  ности не менее 0.0005 лк"));
+    QCOMPARE(gui::Form::activeForm(), m);
+  }
+};
+
+QTEST_MAIN(ShellTest)
+#include "main_window_test.moc"

@@ -1,0 +1,878 @@
+// The route task's windows: the input window's controls and their rules, the
+// grids, the solve with its refusals and stored files, the results window,
+// and a person's whole session through the program.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <functional>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <tuple>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/program.hpp"
+#include "gui/application.hpp"
+#include "gui/controls.hpp"
+#include "gui/print_dialog.hpp"
+#include "support/gui_testing.hpp"
+#include "core/route/stored_files.hpp"
+#include "windows/route_input_window.hpp"
+#include "windows/route_results_window.hpp"
+#include "core/store/line_records.hpp"
+
+using namespace natlight;
+using gui::ModalWatch;
+namespace t = natlight::gui::testing;
+
+namespace {
+
+// The route task's windows as the program creates them.
+struct Windows {
+  TAstroForm5 input;
+  TAstroForm6 results{&input};
+  Windows() {
+    input.setResultsWindow(&results);
+    input.Create();
+    results.Create();
+  }
+  // Opens the input window as the main window's "ДАЛЕЕ" does, without a
+  // modal loop, so the test drives it directly.
+  void open() {
+    input.show();
+    input.Activate();
+  }
+};
+
+// A stored route: airfields and points as the user typed them.
+struct StoredRoute {
+  RouteSettings settings;
+  RouteGrids grids;
+  void save() const {
+    QVERIFY(SaveLines(kRouteSettingsFile, SettingsLines(settings)) == LinesStatus::Ok);
+    QVERIFY(SaveLines(kRouteGridFile, GridLines(grids)) == LinesStatus::Ok);
+  }
+};
+
+// Two airfields near Moscow and `points` route points heading east.
+StoredRoute moscowRoute(int points) {
+  StoredRoute r;
+  r.settings.FlightDate = DayMonth(1.09);
+  r.settings.Year = 1997;
+  r.settings.ZoneIndex = 3;
+  r.settings.Tvzl = HourMin(12.42);
+  r.settings.Tipm = HourMin(0.30);
+  r.settings.Tipom = HourMin(0.30);
+  r.settings.Tkpm = HourMin(0.30);
+  r.grids.airfields = {{"Чкаловский", "55.53", "38.04", "150", "90"},
+                       {"Шереметьево", "55.58", "37.25", "190", "250"}};
+  for (int j = 1; j <= points; ++j) {
+    const double lat = 56.00 + 0.10 * (j % 5);
+    const double lon = 38.00 + 0.40 * j;
+    r.grids.points.push_back({"ППМ" + std::to_string(j), FormatFixed(lat, 0, 2),
+                              FormatFixed(lon, 0, 2), "90", "600", "5000", "200",
+                              j == points / 2 ? "цель" : ""});
+  }
+  return r;
+}
+
+
+// Types a cell as a person does: F2 opens the cell's editor, the text replaces
+// what was there, and Tab leaves for the next cell (which is returned).
+QPoint typeCell(gui::StringGrid* g, int col, int row, const QString& text) {
+  g->setCurrentCell(row, col);
+  QTest::keyClick(g, Qt::Key_F2);
+  QLineEdit* editor = nullptr;  // the open one; closed editors linger hidden until deleted
+  for (auto* e : g->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  if (!editor) {
+    QTest::qFail("no cell editor opened", __FILE__, __LINE__);
+    return {};
+  }
+  t::retype(editor, text);
+  QTest::keyClick(editor, Qt::Key_Tab);
+  return {g->currentColumn(), g->currentRow()};
+}
+
+// Drags a row by its number cell onto another row.
+void dragRow(gui::StringGrid* g, int from, int to) {
+  const QRect a = g->visualRect(g->model()->index(from, 1));
+  const QRect b = g->visualRect(g->model()->index(to, 1));
+  QTest::mousePress(g->viewport(), Qt::LeftButton, {}, a.center());
+  QTest::mouseMove(g->viewport(), b.center());
+  QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, b.center());
+}
+
+QStringList row(gui::StringGrid* g, int r, int firstCol, int lastCol) {
+  QStringList out;
+  for (int c = firstCol; c <= lastCol; ++c) out << g->Cells(c, r);
+  return out;
+}
+
+QStringList fileLines(const char* name) {
+  LoadedLines l = LoadLines(name, kMaxLinePosition);
+  QStringList out;
+  for (const std::string& s : l.lines) out << QString::fromStdString(s);
+  while (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
+  return out;
+}
+
+QByteArray fileBytes(const char* name) {
+  QFile f(QString::fromLatin1(name));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Solves and expects the warning box; returns its three texts.
+QStringList solveRefused(Windows& w) {
+  QStringList texts;
+  ModalWatch::expect([&](QDialog* box) {
+    texts << t::labelText(box, "Label1") << t::labelText(box, "Label2")
+          << t::labelText(box, "Label3");
+    t::closeModal(box);
+  });
+  QTest::mouseClick(w.input.StartBtn, Qt::LeftButton);
+  if (ModalWatch::pending() != 0) QTest::qFail("the warning box did not open", __FILE__, __LINE__);
+  return texts;
+}
+
+// Solves and expects the results window; `look` sees it before "НАЗАД".
+void solveShown(Windows& w, const std::function<void(TAstroForm6&)>& look = {}) {
+  bool shown = false;
+  ModalWatch::expect([&](QDialog* d) {
+    shown = true;
+    auto* results = qobject_cast<TAstroForm6*>(d);
+    if (results && look) look(*results);
+    if (results) QTest::mouseClick(results->ExitBtn, Qt::LeftButton);
+    if (d->isVisible()) t::closeModal(d);
+  });
+  QTest::mouseClick(w.input.StartBtn, Qt::LeftButton);
+  if (!shown) QTest::qFail("the results window did not open", __FILE__, __LINE__);
+}
+
+const QStringList kLatitudeWarning{QStringLiteral("Внимание"),
+                                   QStringLiteral("Южную широту менее 70 гр"),
+                                   QStringLiteral("вводить запрещается")};
+
+}  // namespace
+
+class RouteWindowsTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir* dir_ = nullptr;
+
+private slots:
+  void initTestCase() { gui::setUpApplication(*qApp); }
+  void init() {
+    dir_ = new QTemporaryDir;
+    QVERIFY(QDir::setCurrent(dir_->path()));
+  }
+  void cleanup() {
+    QDir::setCurrent(QDir::tempPath());
+    delete dir_;
+  }
+
+  // The design: caption, maximized, controls at their places with their
+  // ranges, texts and hints, pick-only lists, the grids' headings.
+  void design() {
+    t::FailOnUnexpectedModal guard;
+    Windows w;
+    TAstroForm5& f = w.input;
+    QVERIFY(f.windowTitle().startsWith(QString(18, QLatin1Char(' ')) + QStringLiteral("УСЛОВИЯ")));
+    QVERIFY(f.windowState() & Qt::WindowMaximized);
+    QCOMPARE(f.Canvas->size(), QSize(806, 612));
+    QCOMPARE(f.font().pixelSize(), 13);
+    QVERIFY(f.font().bold());
+    QCOMPARE(f.palette().color(QPalette::WindowText), gui::color::navy);
+    QCOMPARE(f.Label12->palette().color(QPalette::WindowText), gui::color::red);
+
+    struct Place { const char* name; int left, top; };
+    const Place places[] = {
+        {"Label12", 296, 16}, {"Label4", 24, 72},    {"Tvzl_h", 280, 64},  {"Tvzl_m", 352, 64},
+        {"Label25", 440, 58}, {"Label26", 440, 74},  {"Day", 480, 64},     {"ComboBoxNm", 536, 64},
+        {"God", 656, 64},     {"Tipm_h", 280, 88},   {"Tipom_m", 352, 112}, {"Tkpm_h", 280, 136},
+        {"N_a", 728, 91},     {"perehod", 480, 147}, {"ComboBoxTime", 168, 168},
+        {"VariantBtn", 512, 192}, {"Tabl1", 128, 256}, {"Tabl2", 64, 392}, {"Label24", 64, 520},
+        {"StartBtn", 72, 544}, {"ExitBtn", 592, 544}};
+    for (const Place& p : places) {
+      auto* c = f.Canvas->findChild<QWidget*>(QString::fromLatin1(p.name));
+      QVERIFY2(c, p.name);
+      QCOMPARE(c->pos(), QPoint(p.left, p.top));
+    }
+
+    struct Range { gui::SpinEdit* spin; int min, max; };
+    for (const Range& r : {Range{f.Tvzl_m, 0, 59}, Range{f.Day, 1, 30}, Range{f.God, 1900, 2100},
+                           Range{f.N_a, 2, 10}, Range{f.N_ppm, 2, 20}, Range{f.Tkpm_m, 0, 59}}) {
+      QCOMPARE(r.spin->MinValue(), r.min);
+      QCOMPARE(r.spin->MaxValue(), r.max);
+      QVERIFY(!r.spin->editorEnabled());
+    }
+    // The spin edits change by their arrows only.
+    const int before = f.God->Value();
+    t::typeText(f.God, QStringLiteral("5"));
+    QCOMPARE(f.God->Value(), before);
+
+    QCOMPARE(f.ComboBoxNm->count(), 12);
+    QCOMPARE(f.ComboBoxNm->itemText(1), QStringLiteral("ФЕВРАЛЯ"));
+    QCOMPARE(f.ComboBoxTime->count(), 25);
+    QCOMPARE(f.ComboBoxTime->itemText(24), QStringLiteral("Исландское"));
+    QVERIFY(!f.ComboBoxNm->isEditable());
+    QVERIFY(!f.ComboBoxTime->isEditable());
+    QCOMPARE(f.Label25->toolTip(), QStringLiteral("Московское время"));
+    QCOMPARE(f.Label26->toolTip(), QStringLiteral("Гринвичское время"));
+    QCOMPARE(f.VariantBtn->text(), QStringLiteral("у земной  поверхности"));  // design caption
+
+    QCOMPARE(row(f.Tabl1, 0, 1, 7),
+             (QStringList{"Nп/п", " Аэродром ", "Широта", "Долгота", "H кта,м", " К взл",
+                          "Тип аэродрома"}));
+    QCOMPARE(row(f.Tabl2, 0, 1, 9),
+             (QStringList{"Nп/п", "Пункт маршр.", "Широта", "Долгота", " Курс", "    V",
+                          "H полета", "Н местн.", "Призн.цели"}));
+    QCOMPARE(f.Tabl2->columnWidth(9), 97);
+    QCOMPARE(f.Tabl1->columnWidth(0), 2);
+  }
+
+  // The first start, with no stored inputs: the design values, grids ready
+  // to be typed into, and the clock labels of 0:00 Moscow time.
+  void firstStartShowsDesignValues() {
+    t::FailOnUnexpectedModal guard;
+    Windows w;
+    TAstroForm5& f = w.input;
+    QCOMPARE(f.Day->Value(), 1);
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("СЕНТЯБРЯ"));
+    QCOMPARE(f.God->Value(), 1997);
+    QCOMPARE(f.ComboBoxTime->currentText(), QStringLiteral("Московское"));
+    QCOMPARE(f.N_a->Value(), 2);
+    QCOMPARE(f.N_ppm->Value(), 2);
+    QVERIFY(!f.perehod->isChecked());
+    QCOMPARE(f.Tabl2->RowCount(), 5);
+    QCOMPARE(f.Tabl2->Cells(2, 1).trimmed(), QStringLiteral("Взлет"));
+    QCOMPARE(f.Tabl2->Cells(2, 4), QStringLiteral("Посадка"));
+    QCOMPARE(f.Tabl1->Cells(7, 2).trimmed(), QStringLiteral("Посадки"));
+    QCOMPARE(f.Label25->text(), QStringLiteral(" 0.00"));
+    QCOMPARE(f.Label26->text(), QStringLiteral("21.00"));
+    QVERIFY(f.Label24->text().contains(QStringLiteral("Санкт-Петербург")));
+  }
+
+  // The hour/minute pairs, stepped by their arrows: the take-off and ИПМ hours
+  // wrap from 23 to 0, the other two reach 24 while the minutes are 0.
+  void hourMinutePairs_data() {
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<int>("h0");
+    QTest::addColumn<int>("m0");
+    QTest::addColumn<bool>("stepHours");
+    QTest::addColumn<int>("h1");
+    QTest::addColumn<int>("m1");
+    QTest::addColumn<int>("hoursMax");
+    QTest::newRow("take-off 23:00 up") << "Tvzl_h" << "Tvzl_m" << 23 << 0 << true << 0 << 0 << 24;
+    QTest::newRow("ИПМ 23:00 up") << "Tipm_h" << "Tipm_m" << 23 << 0 << true << 0 << 0 << 24;
+    QTest::newRow("ИПОМ 23:00 up") << "Tipom_h" << "Tipom_m" << 23 << 0 << true << 24 << 0 << 24;
+    QTest::newRow("КПМ 23:00 up") << "Tkpm_h" << "Tkpm_m" << 23 << 0 << true << 24 << 0 << 24;
+    QTest::newRow("КПМ 24:00 minute up") << "Tkpm_h" << "Tkpm_m" << 24 << 0 << false << 23 << 1 << 23;
+    QTest::newRow("take-off 23:30 up") << "Tvzl_h" << "Tvzl_m" << 23 << 30 << true << 23 << 30 << 23;
+    QTest::newRow("take-off 5:01 minute down") << "Tvzl_h" << "Tvzl_m" << 5 << 1 << false << 5 << 0 << 24;
+  }
+  void hourMinutePairs() {
+    QFETCH(QString, hours);
+    QFETCH(QString, minutes);
+    QFETCH(int, h0);
+    QFETCH(int, m0);
+    QFETCH(bool, stepHours);
+    QFETCH(int, h1);
+    QFETCH(int, m1);
+    QFETCH(int, hoursMax);
+    t::FailOnUnexpectedModal guard;
+    Windows w;
+    w.open();
+    auto* h = w.input.Canvas->findChild<gui::SpinEdit*>(hours);
+    auto* m = w.input.Canvas->findChild<gui::SpinEdit*>(minutes);
+    // Walk there by the arrows, as a person would.
+    while (m->Value() != m0) QTest::keyClick(m, m->Value() < m0 ? Qt::Key_Up : Qt::Key_Down);
+    while (h->Value() != h0) QTest::keyClick(h, h->Value() < h0 ? Qt::Key_Up : Qt::Key_Down);
+    const bool up = stepHours || m1 > m0;
+    QTest::keyClick(stepHours ? h : m, up ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(h->Value(), h1);
+    QCOMPARE(m->Value(), m1);
+    QCOMPARE(h->MaxValue(), hoursMax);
+  }
+
+  // The day's bound follows month and year; February of a year divisible by 4
+  // has 29 days.
+  void dayBound_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("day");  // after choosing the month with day 30 shown
+    QTest::newRow("February 1996") << 1996 << 2 << 29 << 29;
+    QTest::newRow("February 1997") << 1997 << 2 << 28 << 28;
+    QTest::newRow("February 1900") << 1900 << 2 << 29 << 29;
+    QTest::newRow("April") << 1997 << 4 << 30 << 30;
+    QTest::newRow("December") << 1997 << 12 << 31 << 30;
+  }
+  void dayBound() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, bound);
+    QFETCH(int, day);
+    t::FailOnUnexpectedModal guard;
+    Windows w;
+    TAstroForm5& f = w.input;
+    f.God->setValue(year);
+    f.Day->setValue(30);
+    f.ComboBoxNm->setFocus();
+    while (f.ComboBoxNm->ItemIndex() != month - 1)
+      QTest::keyClick(f.ComboBoxNm, f.ComboBoxNm->ItemIndex() < month - 1 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(f.Day->MaxValue(), bound);
+    QCOMPARE(f.Day->Value(), day);
+    // The year moving off a leap year clamps the day as well.
+    if (month == 2 && year == 1996) {
+      f.God->setValue(1997);
+      QCOMPARE(f.Day->Value(), 28);
+    }
+  }
+
+  // The clock labels: the take-off moment on the Moscow clock (3 hours ahead of
+  // Greenwich, 4 in summer) and on the Greenwich clock.
+  void clockLabels_data() {
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<bool>("summer");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("moscow");
+    QTest::addColumn<QString>("greenwich");
+    QTest::newRow("Moscow winter") << 3 << false << 12 << 42 << "12.42" << " 9.42";
+    QTest::newRow("Moscow summer") << 3 << true << 12 << 42 << "12.42" << " 8.42";
+    QTest::newRow("Moscow, past midnight") << 3 << false << 1 << 30 << " 1.30" << "22.30";
+    QTest::newRow("Greenwich") << 0 << false << 0 << 30 << " 3.30" << " 0.30";
+    QTest::newRow("Eastern USA") << 20 << false << 20 << 15 << " 4.15" << " 1.15";
+  }
+  void clockLabels() {
+    QFETCH(int, zone);
+    QFETCH(bool, summer);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(QString, moscow);
+    QFETCH(QString, greenwich);
+    t::FailOnUnexpectedModal guard;
+    Windows w;
+    TAstroForm5& f = w.input;
+    f.Tvzl_m->setValue(minutes);
+    f.Tvzl_h->setValue(hours);
+    f.ComboBoxTime->setFocus();
+    while (f.ComboBoxTime->ItemIndex() != zone)
+      QTest::keyClick(f.ComboBoxTime,
+                      f.ComboBoxTime->ItemIndex() < zone ? Qt::Key_Down : Qt::Key_Up);
+    if (summer) QTest::mouseClick(f.perehod, Qt::LeftButton, {}, QPoint(8, f.perehod->height() / 2));
+    QCOMPARE(f.perehod->isChecked(), summer);
+    QCOMPARE(f.Label25->text(), moscow);
+    QCOMPARE(f.Label26->text(), greenwich);
+    QVERIFY(f.Label24->text().contains(QStringLiteral("(Часовой пояс №")));
+  }
+
+  // N_ppm moves the landing row and numbers the rows; N_a resizes the airfield
+  // grid without type texts for new rows.
+  void countsResizeGrids() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    QCOMPARE(f.Tabl2->RowCount(), 5);
+    const QStringList landing = row(f.Tabl2, 4, 2, 9);
+    QCOMPARE(landing[0], QStringLiteral("Посадка"));
+
+    f.N_ppm->setValue(4);
+    QCOMPARE(f.Tabl2->RowCount(), 7);
+    QCOMPARE(row(f.Tabl2, 6, 2, 9), landing);
+    QCOMPARE(row(f.Tabl2, 4, 2, 9), QStringList(8, QStringLiteral("     ")));
+    QCOMPARE(row(f.Tabl2, 5, 2, 9), QStringList(8, QString()));
+    const QStringList numbers{f.Tabl2->Cells(1, 4), f.Tabl2->Cells(1, 5), f.Tabl2->Cells(1, 6)};
+    QCOMPARE(numbers, (QStringList{"  4", "  5", "  6"}));
+
+    // Back to two points by the arrows: the landing row comes back to row 4
+    // and the points before it are kept.
+    QTest::keyClick(f.N_ppm, Qt::Key_Down);
+    QCOMPARE(row(f.Tabl2, 5, 2, 9), landing);
+    QTest::keyClick(f.N_ppm, Qt::Key_Down);
+    QCOMPARE(f.Tabl2->RowCount(), 5);
+    QCOMPARE(row(f.Tabl2, 4, 2, 9), landing);
+    QCOMPARE(f.Tabl2->Cells(2, 3), QStringLiteral("ППМ2"));
+    // Up again by the arrows, one row at a time: each row the landing row
+    // leaves is blanked.
+    QTest::keyClick(f.N_ppm, Qt::Key_Up);
+    QTest::keyClick(f.N_ppm, Qt::Key_Up);
+    QCOMPARE(row(f.Tabl2, 6, 2, 9), landing);
+    QCOMPARE(row(f.Tabl2, 5, 2, 9), QStringList(8, QStringLiteral("     ")));
+
+    // Creation gives a spare row; N_a counts airfields only.
+    QCOMPARE(f.Tabl1->RowCount(), 4);
+    QTest::keyClick(f.N_a, Qt::Key_Up);
+    QCOMPARE(f.Tabl1->RowCount(), 4);
+    QCOMPARE(f.Tabl1->Cells(1, 3), QStringLiteral("  3"));
+    QCOMPARE(f.Tabl1->Cells(7, 3), QString());
+    QTest::keyClick(f.N_a, Qt::Key_Up);
+    QCOMPARE(f.Tabl1->RowCount(), 5);
+    QCOMPARE(f.Tabl1->Cells(1, 4), QStringLiteral("  4"));
+    QCOMPARE(f.Tabl1->Cells(7, 1), QStringLiteral("     Взлета"));
+  }
+
+  // VariantBtn toggles between the two variants; the variant decides which
+  // height the route is computed for (terrain heights at the ground surface).
+  void heightVariant() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::groundCaption());
+    auto heights = [&] {
+      QStringList h;
+      solveShown(w, [&](TAstroForm6& r) {
+        for (int i = 1; i + 1 < r.Tabl2->RowCount(); ++i)
+          if (r.Tabl2->Cells(2, i) != QStringLiteral(" Встреча")) h << r.Tabl2->Cells(7, i).trimmed();
+      });
+      return h;
+    };
+    QCOMPARE(heights(), (QStringList{"150", "200", "200", "190"}));  // terrain heights
+    QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::flightHeightCaption());
+    QCOMPARE(heights(), (QStringList{"0", "5000", "5000", "0"}));  // flight heights
+    QCOMPARE(fileLines(kRouteSettingsFile).value(8), QStringLiteral("2"));
+    QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::groundCaption());
+  }
+
+  // The southern limit: -70.00 passes, -70.01 is refused, in either grid, with
+  // nothing computed or stored; the route grid is checked first.
+  void latitudeLimit_data() {
+    QTest::addColumn<int>("grid");  // 1 airfields, 2 route
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("route -70.01") << 2 << 3 << "-70.01" << true;
+    QTest::newRow("route -70.00") << 2 << 3 << "-70.00" << false;
+    QTest::newRow("route 89.59") << 2 << 2 << "89.59" << false;
+    QTest::newRow("take-off row -70.01") << 2 << 1 << "-70.01" << true;
+    QTest::newRow("airfield -70.01") << 1 << 2 << "-70.01" << true;
+    QTest::newRow("spare airfield row not read") << 1 << 3 << "-80" << false;
+  }
+  void latitudeLimit() {
+    QFETCH(int, grid);
+    QFETCH(int, row);
+    QFETCH(QString, latitude);
+    QFETCH(bool, refused);
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    const QByteArray stored1 = fileBytes(kRouteSettingsFile), stored2 = fileBytes(kRouteGridFile);
+    Windows w;
+    w.open();
+    typeCell(grid == 1 ? w.input.Tabl1 : w.input.Tabl2, 3, row, latitude);
+    if (refused) {
+      QCOMPARE(solveRefused(w), kLatitudeWarning);
+      QCOMPARE(fileBytes(kRouteSettingsFile), stored1);
+      QCOMPARE(fileBytes(kRouteGridFile), stored2);
+    } else {
+      solveShown(w);
+      if (grid == 2) QVERIFY(fileLines(kRouteGridFile).contains(latitude));
+    }
+  }
+
+  // Other refused cells: the warning box names the grid row, nothing is
+  // stored and the results window stays closed.
+  void refusedCells_data() {
+    QTest::addColumn<int>("grid");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters for a latitude") << 2 << 3 << 2 << "пятьдесят";
+    QTest::newRow("latitude above 90") << 2 << 3 << 2 << "90.01";
+    QTest::newRow("longitude beyond 180") << 2 << 4 << 3 << "-180.01";
+    QTest::newRow("speed 0") << 2 << 6 << 2 << "0";
+    QTest::newRow("speed 0.1 km/h: days of flying") << 2 << 6 << 2 << "0.1";
+    QTest::newRow("airfield height not a number") << 1 << 5 << 2 << "1e999";
+  }
+  void refusedCells() {
+    QFETCH(int, grid);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    const QByteArray stored1 = fileBytes(kRouteSettingsFile), stored2 = fileBytes(kRouteGridFile);
+    Windows w;
+    w.open();
+    typeCell(grid == 1 ? w.input.Tabl1 : w.input.Tabl2, col, row, text);
+    const QStringList box = solveRefused(w);
+    QCOMPARE(box.value(0), QStringLiteral("Внимание"));
+    QVERIFY2((box.value(1) + box.value(2)).contains(QString::number(row)), qPrintable(box.join('|')));
+    QCOMPARE(fileBytes(kRouteSettingsFile), stored1);
+    QCOMPARE(fileBytes(kRouteGridFile), stored2);
+  }
+
+  // The target is searched in rows 3 .. RoutePointCount - 1 only.
+  void targetSearch_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("markRow");
+    QTest::addColumn<int>("ipom");
+    QTest::newRow("3 points: no row searched") << 3 << 3 << 0;
+    QTest::newRow("5 points, row 4") << 5 << 4 << 5;
+    QTest::newRow("5 points, row 5 not searched") << 5 << 5 << 0;
+    QTest::newRow("6 points, first mark wins") << 6 << 3 << 4;
+  }
+  void targetSearch() {
+    QFETCH(int, points);
+    QFETCH(int, markRow);
+    QFETCH(int, ipom);
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(points);
+    for (auto& p : r.grids.points) p[7].clear();
+    r.save();
+    Windows w;
+    w.open();
+    typeCell(w.input.Tabl2, 9, markRow, QStringLiteral("цель"));
+    if (points == 6) typeCell(w.input.Tabl2, 9, 5, QStringLiteral("x"));
+    solveShown(w);
+    QCOMPARE(w.input.Route().task.IpomIndex, ipom);
+  }
+
+  // Creation from the stored files: three airfields with the spare row, the
+  // types, the target mark; the results window shows "Запасной".
+  void threeAirfields() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(3);
+    r.grids.airfields.push_back({"Внуково", "55.36", "37.17", "200", "240"});
+    r.grids.points[1][7] = "цель";
+    r.save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    QCOMPARE(f.N_a->Value(), 3);
+    QCOMPARE(f.Tabl1->RowCount(), 5);
+    QCOMPARE(row(f.Tabl1, 3, 1, 7), (QStringList{"  3", "Внуково", "   55.36", "   37.17",
+                                                 "    200", "   240", "    Запасной"}));
+    QCOMPARE(row(f.Tabl1, 4, 1, 7), QStringList(7, QString()));
+    QCOMPARE(f.Tabl2->Cells(9, 3), QStringLiteral("цель"));
+    QCOMPARE(row(f.Tabl2, 1, 1, 4), (QStringList{"  1", "Взлет ", "   55.53", "   38.04"}));
+    solveShown(w, [](TAstroForm6& res) {
+      QCOMPARE(res.Tabl1->RowCount(), 5);
+      QCOMPARE(res.Tabl1->Cells(9, 3), QStringLiteral("Запасной"));
+      QCOMPARE(res.Tabl1->Cells(2, 3), QStringLiteral("Внуково"));
+      QCOMPARE(row(res.Tabl1, 4, 1, 9), QStringList(9, QStringLiteral("     ")));
+    });
+  }
+
+  // A stored latitude south of the limit: the box at creation, and every row
+  // is still filled (a later save loses nothing).
+  void storedLatitudeRefusedAtCreation() {
+    StoredRoute r = moscowRoute(4);
+    r.grids.points[1][1] = "-75.00";
+    r.save();
+    QStringList box;
+    ModalWatch::expect([&](QDialog* d) {
+      box << t::labelText(d, "Label1") << t::labelText(d, "Label2") << t::labelText(d, "Label3");
+      t::closeModal(d);
+    });
+    Windows w;
+    QCOMPARE(box, kLatitudeWarning);
+    QCOMPARE(w.input.Tabl2->Cells(2, 5), QStringLiteral("ППМ4"));
+    QCOMPARE(w.input.Tabl2->Cells(2, 6), QStringLiteral("Посадка"));
+    ModalWatch::clear();
+  }
+
+  // Activation shows what it takes from the settings file: a month, zone,
+  // summer time or variant changed but not solved comes back as stored.
+  void activationShowsStored() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    f.ComboBoxNm->setFocus();
+    QTest::keyClick(f.ComboBoxNm, Qt::Key_Up);  // АВГУСТА
+    QTest::keyClick(f.ComboBoxTime, Qt::Key_Down);
+    QTest::mouseClick(f.perehod, Qt::LeftButton, {}, QPoint(8, f.perehod->height() / 2));
+    QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("АВГУСТА"));
+    typeCell(f.Tabl2, 3, 2, QStringLiteral("-71"));
+    QCOMPARE(solveRefused(w), kLatitudeWarning);  // the box closing activates the window
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("СЕНТЯБРЯ"));
+    QCOMPARE(f.ComboBoxTime->currentText(), QStringLiteral("Московское"));
+    QVERIFY(!f.perehod->isChecked());
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::groundCaption());
+    QCOMPARE(f.Label26->text(), QStringLiteral(" 9.42"));
+    QCOMPARE(f.Tabl2->Cells(3, 2), QStringLiteral("-71"));  // the grids stay as typed
+  }
+
+  // A save that fails is told in the message box; the results are shown and
+  // the file that could be written is.
+  void saveFailureIsTold() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    QVERIFY(QFile::remove(QString::fromLatin1(kRouteSettingsFile)));
+    QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteSettingsFile)));  // cannot be replaced
+    QString told;
+    ModalWatch::expect([&](QDialog* d) {
+      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
+      t::closeModal(d);
+    });
+    solveShown(w);
+    QVERIFY2(told.contains(QLatin1String(kRouteSettingsFile)), qPrintable(told));
+    QCOMPARE(fileBytes(kRouteGridFile).count("\r\n"), 28);
+  }
+
+  // When the old settings file stays readable but cannot be replaced, coming
+  // back to the window keeps the settings just solved on screen, not the older
+  // ones on disk. (Needs a file system that can make a file unchangeable.)
+  void failedSaveKeepsSolvedSettingsShown() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    const QString settings = QDir::current().absoluteFilePath(QString::fromLatin1(kRouteSettingsFile));
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), settings}) != 0)
+      QSKIP("cannot make a file unchangeable here");
+    struct Unlock {
+      QString path;
+      ~Unlock() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+    } unlock{settings};
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    f.ComboBoxNm->setFocus();
+    QTest::keyClick(f.ComboBoxNm, Qt::Key_Down);  // ОКТЯБРЯ
+    QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
+    ModalWatch::expect([](QDialog* d) { t::closeModal(d); });  // the failed save
+    solveShown(w, [](TAstroForm6& r) { QCOMPARE(r.Label15->text(), QStringLiteral("ОКТЯБРЯ")); });
+    QCOMPARE(fileLines(kRouteSettingsFile).value(0), QStringLiteral(" 1.09"));  // old file whole
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("ОКТЯБРЯ"));
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::flightHeightCaption());
+  }
+
+  // After a solve: astr1.dat line by line; the results header.
+  void solveStoresAndShows() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    QFile::remove(QString::fromLatin1(kRouteSettingsFile));
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    f.Tvzl_h->setValue(12);
+    f.Tvzl_m->setValue(42);
+    f.Tipm_m->setValue(30);
+    f.Tipom_m->setValue(30);
+    f.Tkpm_m->setValue(30);
+    solveShown(w, [](TAstroForm6& r) {
+      QCOMPARE(r.Label12->text(), QStringLiteral("12"));
+      QCOMPARE(r.Label13->text(), QStringLiteral("42"));
+      QCOMPARE(r.Label14->text(), QStringLiteral(" 1"));
+      QCOMPARE(r.Label15->text(), QStringLiteral("СЕНТЯБРЯ"));
+      QCOMPARE(r.Label16->text(), QStringLiteral(" 1997"));
+      QCOMPARE(r.Label19->text(), QStringLiteral("Московское"));
+      QCOMPARE(r.Label20->text(), QStringLiteral("зимнее"));
+      QCOMPARE(r.Tabl1->RowCount(), 4);
+      QCOMPARE(r.Tabl2->Cells(2, 1), QStringLiteral("Взлет "));
+      QCOMPARE(r.Tabl2->Cells(8, 1), QStringLiteral(" 12.42"));
+      const int last = r.Tabl2->RowCount() - 2;
+      QCOMPARE(r.Tabl2->Cells(2, last), QStringLiteral("Посадка"));
+      QCOMPARE(r.Tabl2->Cells(1, last), QString::number(last).rightJustified(4));
+    });
+    QCOMPARE(fileLines(kRouteSettingsFile),
+             (QStringList{" 1.09", "1997", " 3", "12.42", " 0.30", " 0.30", " 0.30", "0", "1"}));
+    QCOMPARE(fileBytes(kRouteGridFile).count("\r\n"), 28);
+  }
+
+  // A person's session through the program: the route task from the main
+  // window with no stored inputs yet, the grids typed cell by cell with Tab,
+  // the point count raised and lowered, a row moved, a target marked, the
+  // solve read in the results window, back twice; then the program started
+  // again shows the inputs as they were solved.
+  void personSession() {
+    t::FailOnUnexpectedModal guard;
+    QStringList typedRoute;
+    {
+      Program program;
+      TMainForm* m = program.MainForm();
+      m->show();
+      m->Activate();
+      bool sessionRan = false;
+      // The session; a failed check ends it early, and the window is closed
+      // whatever happened so the test never hangs.
+      auto session = [&](TAstroForm5* f) {
+        QVERIFY(f);
+        sessionRan = true;
+        for (int i = 0; i < 6; ++i) QTest::keyClick(f->Tvzl_h, Qt::Key_Up);
+        for (int i = 0; i < 15; ++i) QTest::keyClick(f->Tvzl_m, Qt::Key_Up);
+        for (int i = 0; i < 20; ++i) QTest::keyClick(f->Tipm_m, Qt::Key_Up);
+        for (int i = 0; i < 20; ++i) QTest::keyClick(f->Tkpm_m, Qt::Key_Up);
+        QTest::keyClick(f->Tipom_h, Qt::Key_Up);
+
+        // Airfields, cell after cell: Tab goes on to the next cell.
+        const QStringList airfields[] = {{"Чкаловский", "55.53", "38.04", "150", "90"},
+                                         {"Шереметьево", "55.58", "37.25", "190", "250"}};
+        for (int r = 1; r <= 2; ++r)
+          for (int c = 2; c <= 6; ++c)
+            QCOMPARE(typeCell(f->Tabl1, c, r, airfields[r - 1][c - 2]), QPoint(c + 1, r));
+
+        // The take-off and landing rows get their places; the landing row
+        // survives the count going up and down again.
+        for (auto [r, lat, lon] : {std::tuple{1, "55.53", "38.04"}, {4, "55.58", "37.25"}}) {
+          typeCell(f->Tabl2, 3, r, QString::fromUtf8(lat));
+          typeCell(f->Tabl2, 4, r, QString::fromUtf8(lon));
+        }
+        typeCell(f->Tabl2, 5, 1, QStringLiteral("90"));
+        const QStringList landing = row(f->Tabl2, 4, 2, 9);
+        QTest::keyClick(f->N_ppm, Qt::Key_Up);
+        QTest::keyClick(f->N_ppm, Qt::Key_Up);
+        QCOMPARE(row(f->Tabl2, 6, 2, 9), landing);
+        QTest::keyClick(f->N_ppm, Qt::Key_Down);
+        QTest::keyClick(f->N_ppm, Qt::Key_Down);
+        QCOMPARE(row(f->Tabl2, 4, 2, 9), landing);
+        QTest::keyClick(f->N_ppm, Qt::Key_Up);
+        QTest::keyClick(f->N_ppm, Qt::Key_Up);
+        QCOMPARE(f->Tabl2->RowCount(), 7);
+
+        // Four points, typed out of order, then the last typed dragged up.
+        const QStringList points[] = {{"Ногинск", "55.51", "38.26", "60", "600", "5000", "150"},
+                                      {"Киржач", "56.09", "38.52", "100", "600", "5000", "170"},
+                                      {"Александров", "56.24", "38.43", "300", "600", "5000", "180"},
+                                      {"Дмитров", "56.21", "37.31", "200", "600", "5000", "190"}};
+        const int order[] = {0, 2, 3, 1};  // rows 2..5 as typed
+        for (int r = 2; r <= 5; ++r)
+          for (int c = 2; c <= 8; ++c) typeCell(f->Tabl2, c, r, points[order[r - 2]][c - 2]);
+        dragRow(f->Tabl2, 5, 3);
+        QCOMPARE(f->Tabl2->Cells(2, 3), QStringLiteral("Киржач"));
+        QCOMPARE(f->Tabl2->Cells(2, 5), QStringLiteral("Дмитров"));
+        typeCell(f->Tabl2, 9, 3, QStringLiteral("цель"));  // the target: Киржач, ИПОМ after it
+        for (int r = 1; r <= 6; ++r) typedRoute << f->Tabl2->Cells(2, r);
+
+        // Solve and read the results.
+        bool resultsShown = false;
+        auto readResults = [&](TAstroForm6* res) {
+          QVERIFY(res);
+          resultsShown = true;
+          QCOMPARE(res->Label12->text() + res->Label13->text(), QStringLiteral(" 615"));
+          QCOMPARE(res->Tabl1->Cells(2, 2), QStringLiteral("Шереметьево"));
+          QStringList pointRows;
+          QStringList times;
+          for (int r = 1; r + 1 < res->Tabl2->RowCount(); ++r) {
+            if (res->Tabl2->Cells(2, r) == QStringLiteral(" Встреча")) continue;
+            pointRows << res->Tabl2->Cells(2, r);
+            times << res->Tabl2->Cells(8, r).trimmed();
+          }
+          QCOMPARE(pointRows, (QStringList{"Взлет ", "Ногинск", "Киржач", "Александров",
+                                           "Дмитров", "Посадка"}));
+          QCOMPARE(times.value(0), QStringLiteral("6.15"));
+          QCOMPARE(times.value(1), QStringLiteral("6.35"));  // 20 minutes to ИПМ
+          QCOMPARE(times.value(3).toDouble() - times.value(2).toDouble(), 1.0);  // 1 hour to ИПОМ
+          QTest::mouseClick(res->ExitBtn, Qt::LeftButton);
+        };
+        ModalWatch::expect([&](QDialog* rd) {
+          readResults(qobject_cast<TAstroForm6*>(rd));
+          if (rd->isVisible()) t::closeModal(rd);
+        });
+        QTest::mouseClick(f->StartBtn, Qt::LeftButton);
+        QVERIFY(resultsShown);
+        QVERIFY(f->isVisible());  // back in the input window
+        QTest::mouseClick(f->ExitBtn, Qt::LeftButton);
+      };
+      ModalWatch::expect([&](QDialog* d) {
+        session(qobject_cast<TAstroForm5*>(d));
+        if (d->isVisible()) t::closeModal(d);
+      });
+      QTest::mouseClick(m->Button1, Qt::LeftButton);  // "ДАЛЕЕ" on the first item
+      QVERIFY(sessionRan);
+      QCOMPARE(ModalWatch::pending(), 0);
+    }
+
+    // The program again: the route task shows what was solved.
+    Program again;
+    auto* f = qobject_cast<TAstroForm5*>(again.AstroForm5());
+    QVERIFY(f);
+    QCOMPARE(f->Tvzl_h->Value() * 100 + f->Tvzl_m->Value(), 615);
+    QCOMPARE(f->Tipom_h->Value(), 1);
+    QCOMPARE(f->N_ppm->Value(), 4);
+    QStringList names;
+    for (int r = 1; r <= 6; ++r) names << f->Tabl2->Cells(2, r);
+    QCOMPARE(names, typedRoute);
+    QCOMPARE(f->Tabl2->Cells(9, 3), QStringLiteral("цель"));
+    QCOMPARE(row(f->Tabl1, 2, 2, 3), (QStringList{"Шереметьево", "   55.58"}));
+    QCOMPARE(row(f->Tabl2, 6, 3, 4), (QStringList{"   55.58", "   37.25"}));
+  }
+
+  // "ПЕЧАТЬ" prints both tables through the print dialog (here answered with
+  // a PDF file): the header and the route's rows are on the page.
+  void printing() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(3).save();
+    Windows w;
+    w.open();
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("route.pdf"));
+    gui::setPrintDialogHook([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    });
+    solveShown(w, [](TAstroForm6& r) { QTest::mouseClick(r.PrnBtn, Qt::LeftButton); });
+    gui::setPrintDialogHook({});
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* want : {"СЕНТЯБРЯ", "Московское", "Чкаловский", "ППМ3", "Посадка"})
+      QVERIFY2(page.contains(QString::fromUtf8(want)), want);
+  }
+
+  // More than 50 result rows all reach the results grid. The route zigzags
+  // between 58° and 72° N around midsummer midnight, drifting west with the
+  // sun, so every leg passes the twilight and the rise altitudes twice.
+  void moreThanFiftyRows() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r;
+    r.settings.FlightDate = DayMonth(21.06);
+    r.settings.ZoneIndex = 0;
+    r.settings.Tvzl = HourMin(14.00);
+    r.settings.Tipm = HourMin(0.01);
+    r.settings.Tkpm = HourMin(0.01);
+    r.grids.airfields = {{"Магадан", "58", "150", "0", "0"}, {"Ситка", "58", "-135", "0", "0"}};
+    for (int j = 1; j <= 20; ++j)
+      r.grids.points.push_back({"П" + std::to_string(j), j % 2 ? "58" : "72",
+                                std::to_string(150 - 15 * (j - 1)), "0", "1710", "0", "0", ""});
+    r.save();
+    Windows w;
+    w.open();
+    solveShown(w, [](TAstroForm6& res) {
+      const int rows = int(res.input().Route().route.size());
+      QVERIFY2(rows > 50, qPrintable(QString::number(rows)));
+      QCOMPARE(res.Tabl2->RowCount(), rows + 2);
+      QCOMPARE(res.Tabl2->Cells(2, rows), QStringLiteral("Посадка"));
+      QCOMPARE(res.Tabl2->Cells(1, rows), QString::number(rows).rightJustified(4));
+      QVERIFY(res.Tabl2->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    });
+  }
+
+  // Both windows with a 20-point route, saved as pictures when
+  // NATLIGHT_SCREENSHOTS names a folder (for a person to look at).
+  void screenshots() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(20).save();
+    Windows w;
+    w.open();
+    const QString out = qEnvironmentVariable("NATLIGHT_SCREENSHOTS");
+    if (!out.isEmpty()) w.input.grab().save(out + QStringLiteral("/route_input.png"));
+    solveShown(w, [&](TAstroForm6& r) {
+      QVERIFY(r.Tabl2->RowCount() > 22);
+      if (out.isEmpty()) return;
+      r.grab().save(out + QStringLiteral("/route_results.png"));
+      r.Tabl2->scrollToBottom();
+      r.grab().save(out + QStringLiteral("/route_results_end.png"));
+    });
+  }
+};
+
+QTEST_MAIN(RouteWindowsTest)
+#include "route_windows_test.moc"
