@@ -12,10 +12,9 @@ namespace {
 void BM_DayEvents(benchmark::State& state) {
   int day = 1;
   for (auto _ : state) {
-    const natlight::Ephemeris sun =
-        natlight::SunEphemeris(natlight::MakeDayMonth(day, 9), 97, 0.0);
-    const natlight::DayEvents events = natlight::SunEvents(
-        natlight::DegMin(56.00), natlight::DegMin(37.37), 0.0, sun, 3);
+    const natlight::Ephemeris sun = natlight::SunEphemeris(natlight::MakeDayMonth(day, 9), 97, 0.0);
+    const natlight::DayEvents events =
+        natlight::SunEvents(natlight::DegMin(56.00), natlight::DegMin(37.37), 0.0, sun, 3);
     benchmark::DoNotOptimize(events);
     day = day == 30 ? 1 : day + 1;
   }

@@ -2,9 +2,9 @@
 // airfields, legs of about 1000 km flown at 300 km/h (some 3800 minute
 // steps). Target: a whole solve under 5 ms.
 
-#include <string>
-
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "core/route/solve.hpp"
 #include "core/route/walk.hpp"
@@ -14,44 +14,45 @@ namespace {
 using namespace natlight;
 
 RouteInput LargestRoute() {
-    RouteSettings s;
-    s.FlightDate = DayMonth(24.09);
-    s.Year = 1997;
-    s.ZoneIndex = 3;
-    s.Tvzl = HourMin(6.00);
-    s.Tipm = HourMin(0.30);
-    s.Tipom = HourMin(0.30);
-    s.Tkpm = HourMin(0.30);
-    s.HeightVariant = 2;
-    RouteGrids g;
-    for (int i = 0; i < 10; ++i)
-        g.airfields.push_back({"Аэродром " + std::to_string(i + 1), "55.00", std::to_string(30 + i), "150", "90"});
-    // Along the equator 9 degrees of longitude are 1000.7 km.
-    for (int j = 0; j < 20; ++j)
-        g.points.push_back({"П" + std::to_string(j + 1), "0.00", std::to_string(-85 + 9 * j) + ".00", "90", "300",
-                            "8000", "100", ""});
-    return BuildRouteInput(SettingsLines(s), GridLines(g)).input;
+  RouteSettings s;
+  s.FlightDate = DayMonth(24.09);
+  s.Year = 1997;
+  s.ZoneIndex = 3;
+  s.Tvzl = HourMin(6.00);
+  s.Tipm = HourMin(0.30);
+  s.Tipom = HourMin(0.30);
+  s.Tkpm = HourMin(0.30);
+  s.HeightVariant = 2;
+  RouteGrids g;
+  for (int i = 0; i < 10; ++i)
+    g.airfields.push_back(
+        {"Аэродром " + std::to_string(i + 1), "55.00", std::to_string(30 + i), "150", "90"});
+  // Along the equator 9 degrees of longitude are 1000.7 km.
+  for (int j = 0; j < 20; ++j)
+    g.points.push_back({"П" + std::to_string(j + 1), "0.00", std::to_string(-85 + 9 * j) + ".00", "90", "300",
+                        "8000", "100", ""});
+  return BuildRouteInput(SettingsLines(s), GridLines(g)).input;
 }
 
 void BM_RouteSolve(benchmark::State& state) {
-    const RouteInput input = LargestRoute();
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        const RouteSolveOutcome o = SolveRoute(input);
-        rows = o.solution.module.route.size();
-        benchmark::DoNotOptimize(o);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+  const RouteInput input = LargestRoute();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    const RouteSolveOutcome o = SolveRoute(input);
+    rows = o.solution.module.route.size();
+    benchmark::DoNotOptimize(o);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_RouteSolve)->Unit(benchmark::kMillisecond);
 
 void BM_RouteSolveAndResultsTexts(benchmark::State& state) {
-    const RouteInput input = LargestRoute();
-    for (auto _ : state) {
-        const RouteSolveOutcome o = SolveRoute(input);
-        const RouteResultsView v = BuildResultsView(o.solution.module, o.solution.grid_lines);
-        benchmark::DoNotOptimize(v);
-    }
+  const RouteInput input = LargestRoute();
+  for (auto _ : state) {
+    const RouteSolveOutcome o = SolveRoute(input);
+    const RouteResultsView v = BuildResultsView(o.solution.module, o.solution.grid_lines);
+    benchmark::DoNotOptimize(v);
+  }
 }
 BENCHMARK(BM_RouteSolveAndResultsTexts)->Unit(benchmark::kMillisecond);
 

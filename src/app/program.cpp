@@ -2,10 +2,10 @@
 
 #include <QEventLoop>
 
-#include "windows/route_input_window.hpp"
-#include "windows/route_results_window.hpp"
 #include "windows/daily_events_window.hpp"
 #include "windows/month_table_window.hpp"
+#include "windows/route_input_window.hpp"
+#include "windows/route_results_window.hpp"
 #include "windows/sun_position_window.hpp"
 
 namespace natlight {

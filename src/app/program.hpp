@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "windows/message_boxes.hpp"
 #include "windows/main_window.hpp"
+#include "windows/message_boxes.hpp"
 
 namespace natlight {
 
 class Program {
-public:
+ public:
   Program();
   ~Program();
 
@@ -25,7 +25,7 @@ public:
   gui::Form* AstroForm5() const { return form5_; }
   gui::Form* AstroForm6() const { return form6_; }
 
-private:
+ private:
   std::unique_ptr<TMainForm> main_;  // owns the other windows
   gui::Form* form2_ = nullptr;
   gui::Form* form3_ = nullptr;

@@ -10,8 +10,7 @@ namespace {
 int ToInt(const std::string& digits) { return std::stoi(digits); }
 
 void CheckYear(int year, const std::string& text) {
-  if (year < kFirstYear || year > kLastYear)
-    throw Refused("Год вне пределов 1900..2100: " + text);
+  if (year < kFirstYear || year > kLastYear) throw Refused("Год вне пределов 1900..2100: " + text);
 }
 
 void CheckMonth(int month, const std::string& text) {
@@ -23,21 +22,18 @@ void CheckMonth(int month, const std::string& text) {
 CalendarDate ParseDate(const std::string& text) {
   static const std::regex form(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)");
   std::smatch m;
-  if (!std::regex_match(text, m, form))
-    throw Refused("Дата должна иметь вид ГГГГ-ММ-ДД: " + text);
+  if (!std::regex_match(text, m, form)) throw Refused("Дата должна иметь вид ГГГГ-ММ-ДД: " + text);
   CalendarDate d{ToInt(m[1]), ToInt(m[2]), ToInt(m[3])};
   CheckYear(d.year, text);
   CheckMonth(d.month, text);
-  if (d.day < 1 || d.day > DayLimit(d.month, d.year))
-    throw Refused("В этом месяце нет такого дня: " + text);
+  if (d.day < 1 || d.day > DayLimit(d.month, d.year)) throw Refused("В этом месяце нет такого дня: " + text);
   return d;
 }
 
 CalendarDate ParseYearMonth(const std::string& text) {
   static const std::regex form(R"(^(\d{4})-(\d{1,2})$)");
   std::smatch m;
-  if (!std::regex_match(text, m, form))
-    throw Refused("Месяц должен иметь вид ГГГГ-ММ: " + text);
+  if (!std::regex_match(text, m, form)) throw Refused("Месяц должен иметь вид ГГГГ-ММ: " + text);
   CalendarDate d{ToInt(m[1]), ToInt(m[2]), 1};
   CheckYear(d.year, text);
   CheckMonth(d.month, text);
@@ -47,11 +43,9 @@ CalendarDate ParseYearMonth(const std::string& text) {
 HourMinute ParseClock(const std::string& text) {
   static const std::regex form(R"(^(\d{1,2}):(\d{2})$)");
   std::smatch m;
-  if (!std::regex_match(text, m, form))
-    throw Refused("Время должно иметь вид ЧЧ:ММ: " + text);
+  if (!std::regex_match(text, m, form)) throw Refused("Время должно иметь вид ЧЧ:ММ: " + text);
   HourMinute t{ToInt(m[1]), ToInt(m[2])};
-  if (t.hour > 23 || t.minute > 59)
-    throw Refused("Время вне пределов 00:00..23:59: " + text);
+  if (t.hour > 23 || t.minute > 59) throw Refused("Время вне пределов 00:00..23:59: " + text);
   return t;
 }
 
@@ -61,8 +55,6 @@ int CheckZoneIndex(int zoneIndex) {
   return zoneIndex;
 }
 
-void PrintJson(const nlohmann::ordered_json& value) {
-  std::cout << value.dump() << '\n';
-}
+void PrintJson(const nlohmann::ordered_json& value) { std::cout << value.dump() << '\n'; }
 
 }  // namespace natlight::cli

@@ -84,7 +84,8 @@ Json ToJson(const DayResult& r) {
 // The window's result area as lines of text: what is shown, with its label.
 void PrintTable(const DayResult& r) {
   static const char* const eventLabels[4] = {"ВОСХОД   СОЛНЦА  (час. мин)  ", "ЗАХОД   СОЛНЦА  (час. мин )  ",
-                                             "РАССВЕТ (час. мин)           ", "ТЕМНОТА (час. мин)           "};
+                                             "РАССВЕТ (час. мин)           ",
+                                             "ТЕМНОТА (час. мин)           "};
   std::cout << "В  ЗАДАННОЙ   ТОЧКЕ  НАБЛЮДАЕТСЯ\n";
   if (r.kindLabel) std::cout << *r.kindLabel << '\n';
   for (int i = 0; i < 4; ++i)
@@ -115,8 +116,8 @@ void Run(const DayArgs& a) {
 
 void RegisterDay(CLI::App& app) {
   auto args = std::make_shared<DayArgs>();
-  CLI::App* cmd = app.add_subcommand(
-      "day", "Восход, заход солнца, рассвет, темнота и телевизионный день на одну дату");
+  CLI::App* cmd =
+      app.add_subcommand("day", "Восход, заход солнца, рассвет, темнота и телевизионный день на одну дату");
   cmd->add_option("--date", args->date, "Дата ГГГГ-ММ-ДД")->required();
   cmd->add_option("--zone", args->zone, "Пояс: номер в списке окна, 0..24 (3 - московское)")->required();
   cmd->add_flag("--summer", args->summer, "Учитывать переход на летнее время");

@@ -7,9 +7,9 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
-#include "render/qt_print_canvas.hpp"
-#include "print/month_source.hpp"
 #include "core/tasks/month_solve.hpp"
+#include "print/month_source.hpp"
+#include "render/qt_print_canvas.hpp"
 
 namespace natlight::cli {
 namespace {
@@ -62,7 +62,8 @@ void Run(const MonthArgs& a) {
   const MonthInput in = ToInput(a);
   const MonthResult month = SolvedMonth(in);
   if (!a.pdf.empty()) {
-    const std::string error = render::writeMonthPdf(a.pdf, print::monthPrintoutOf(in, month.place, month.cells));
+    const std::string error =
+        render::writeMonthPdf(a.pdf, print::monthPrintoutOf(in, month.place, month.cells));
     if (!error.empty()) throw Refused(error);
   }
   if (a.json) {

@@ -12,11 +12,11 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
-#include "render/qt_print_canvas.hpp"
-#include "print/route_source.hpp"
 #include "core/route/example.hpp"
 #include "core/route/solve.hpp"
 #include "core/store/line_records.hpp"
+#include "print/route_source.hpp"
+#include "render/qt_print_canvas.hpp"
 
 namespace natlight::cli {
 namespace {
@@ -60,7 +60,7 @@ SolvedRoute LoadAndSolve(const fs::path& dir) {
 nlohmann::ordered_json Json(const SolvedRoute& r) {
   const RouteHeaderTexts& h = r.view.header;
   nlohmann::ordered_json out;
-  out["header"] = {{"hour", h.hour}, {"minute", h.minute}, {"day", h.day},  {"month", h.month},
+  out["header"] = {{"hour", h.hour}, {"minute", h.minute}, {"day", h.day},      {"month", h.month},
                    {"year", h.year}, {"zone", h.zone},     {"season", h.season}};
   auto rows = [](const GridTexts& grid, int count, int columns) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -77,8 +77,8 @@ nlohmann::ordered_json Json(const SolvedRoute& r) {
 }
 
 std::size_t Chars(const std::string& utf8) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A grid's rows 0..count (headings first), columns 1..columns, each column

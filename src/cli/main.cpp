@@ -9,7 +9,8 @@
 #include "cli/commands.hpp"
 
 int main(int argc, char** argv) {
-  CLI::App app{"natlight-cli: условия естественного освещения (положение солнца, события дня, таблица на месяц)"};
+  CLI::App app{
+      "natlight-cli: условия естественного освещения (положение солнца, события дня, таблица на месяц)"};
   app.require_subcommand(1);
 
   // The subcommands, one registration function each.

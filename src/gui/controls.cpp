@@ -20,9 +20,8 @@ QString fontFamily(const QString& windowsName) {
 
 QFont designFont(const QString& windowsName, int pixelSize, bool bold) {
   QFont f(fontFamily(windowsName));
-  f.setStyleHint(windowsName.contains(QLatin1String("Courier"), Qt::CaseInsensitive)
-                     ? QFont::Monospace
-                     : QFont::SansSerif);
+  f.setStyleHint(windowsName.contains(QLatin1String("Courier"), Qt::CaseInsensitive) ? QFont::Monospace
+                                                                                     : QFont::SansSerif);
   f.setPixelSize(pixelSize);
   f.setBold(bold);
   return f;
@@ -87,13 +86,9 @@ bool SpinEdit::editorEnabled() const { return !lineEdit()->isReadOnly(); }
 
 // ---- CheckBox ----
 
-CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
-  setTristate(true);
-}
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) { setTristate(true); }
 
-void CheckBox::nextCheckState() {
-  setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
+void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 
 // ---- RadioGroup ----
 
@@ -136,9 +131,7 @@ void RadioGroup::setItemIndex(int index) {
 
 int RadioGroup::count() const { return static_cast<int>(group_->buttons().size()); }
 
-QRadioButton* RadioGroup::item(int index) const {
-  return qobject_cast<QRadioButton*>(group_->button(index));
-}
+QRadioButton* RadioGroup::item(int index) const { return qobject_cast<QRadioButton*>(group_->button(index)); }
 
 // ---- ComboList ----
 
@@ -184,8 +177,10 @@ QTableWidgetItem* StringGrid::itemAt_(int col, int row) {
   if (!it) {
     it = new QTableWidgetItem;
     setItem(row, col, it);
-    if (row < fixedRows_ || col < fixedCols_) styleFixed(col, row);
-    else if (!editing_) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    if (row < fixedRows_ || col < fixedCols_)
+      styleFixed(col, row);
+    else if (!editing_)
+      it->setFlags(it->flags() & ~Qt::ItemIsEditable);
   }
   return it;
 }
@@ -267,9 +262,7 @@ void StringGrid::setScrollBars(bool on) {
 }
 
 void StringGrid::MoveRow(int from, int to) {
-  if (from == to || from < fixedRows_ || to < fixedRows_ || from >= rowCount() ||
-      to >= rowCount())
-    return;
+  if (from == to || from < fixedRows_ || to < fixedRows_ || from >= rowCount() || to >= rowCount()) return;
   QList<QTableWidgetItem*> taken;
   for (int c = 0; c < columnCount(); ++c) taken.append(takeItem(from, c));
   removeRow(from);
@@ -303,8 +296,7 @@ void StringGrid::mousePressEvent(QMouseEvent* e) {
   dragRow_ = -1;
   if (rowMoving_ && e->button() == Qt::LeftButton) {
     QModelIndex idx = indexAt(e->position().toPoint());
-    if (idx.isValid() && idx.row() >= fixedRows_ && idx.column() <= fixedCols_)
-      dragRow_ = idx.row();
+    if (idx.isValid() && idx.row() >= fixedRows_ && idx.column() <= fixedCols_) dragRow_ = idx.row();
   }
   QTableWidget::mousePressEvent(e);
 }

@@ -52,8 +52,7 @@ void setBackground(QWidget* w, const QColor& c);
 // Names the control (its test handle), parents it and puts it at its design
 // place; width/height below 0 keep the control's own size hint.
 template <class W>
-W* place(W* w, QWidget* parent, const char* name, int left, int top, int width = -1,
-         int height = -1) {
+W* place(W* w, QWidget* parent, const char* name, int left, int top, int width = -1, int height = -1) {
   w->setParent(parent);
   w->setObjectName(QString::fromLatin1(name));
   QSize hint = w->sizeHint();
@@ -71,7 +70,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
 // in its own colour so the result stays readable.
 class ResultField : public QLineEdit {
   Q_OBJECT
-public:
+ public:
   explicit ResultField(QWidget* parent = nullptr);
   void setTextColor(const QColor& c);
 };
@@ -83,7 +82,7 @@ public:
 // (and the arrow keys) only.
 class SpinEdit : public QSpinBox {
   Q_OBJECT
-public:
+ public:
   explicit SpinEdit(QWidget* parent = nullptr);
   SpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
   int MinValue() const { return minimum(); }
@@ -102,12 +101,12 @@ public:
 // stateChanged fires on every real change of the three states.
 class CheckBox : public QCheckBox {
   Q_OBJECT
-public:
+ public:
   explicit CheckBox(const QString& text, QWidget* parent = nullptr);
   bool isGrayed() const { return checkState() == Qt::PartiallyChecked; }
   void setGrayed() { setCheckState(Qt::PartiallyChecked); }
 
-protected:
+ protected:
   void nextCheckState() override;
 };
 
@@ -118,16 +117,16 @@ protected:
 // again changes nothing.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
-public:
+ public:
   RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
   int ItemIndex() const;
   void setItemIndex(int index);
   int count() const;
   QRadioButton* item(int index) const;
-signals:
+ signals:
   void itemIndexChanged(int index);
 
-private:
+ private:
   QButtonGroup* group_;
   int current_ = -1;
 };
@@ -139,16 +138,16 @@ private:
 // pick of a different entry by the user (mouse, keys or wheel).
 class ComboList : public QComboBox {
   Q_OBJECT
-public:
+ public:
   explicit ComboList(const QStringList& items, QWidget* parent = nullptr);
   int ItemIndex() const { return currentIndex(); }
   void setItemIndex(int index);
   // The dropped list is as wide as its longest entry.
   void showPopup() override;
-signals:
+ signals:
   void userChanged(int index);
 
-private:
+ private:
   bool programSet_ = false;
 };
 
@@ -161,7 +160,7 @@ private:
 // between cells, moving a row by dragging it by its first column(s).
 class StringGrid : public QTableWidget {
   Q_OBJECT
-public:
+ public:
   StringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
 
   QString Cells(int col, int row) const;
@@ -188,16 +187,16 @@ public:
   // between; emits rowMoved.
   void MoveRow(int from, int to);
 
-signals:
+ signals:
   void rowMoved(int from, int to);
 
-protected:
+ protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
-private:
+ private:
   QTableWidgetItem* itemAt_(int col, int row);
   void styleFixed(int col, int row);
   int fixedRows_ = 0;

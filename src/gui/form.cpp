@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <deque>
 
@@ -63,8 +63,7 @@ void Form::setNoCaptionButtons() {
 }
 
 void Form::setCloseButtonOnly() {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void Form::showEvent(QShowEvent* e) {
@@ -73,8 +72,7 @@ void Form::showEvent(QShowEvent* e) {
     if (s) {
       QRect area = s->availableGeometry();
       QSize size = frameGeometry().size();
-      move(area.x() + (area.width() - size.width()) / 2,
-           area.y() + (area.height() - size.height()) / 2);
+      move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
     }
   }
   QDialog::showEvent(e);

@@ -28,7 +28,7 @@ namespace natlight::gui {
 
 class Form : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit Form(QWidget* parent = nullptr);
   ~Form() override;
 
@@ -63,7 +63,7 @@ public:
   // Caption bar with the close button only (fixed single border, system menu).
   void setCloseButtonOnly();
 
-protected:
+ protected:
   virtual void FormCreate() {}
   virtual void FormActivate() {}
 
@@ -71,7 +71,7 @@ protected:
   void showEvent(QShowEvent* e) override;
   void reject() override;
 
-private:
+ private:
   friend int runModal(QDialog* dialog);
   bool userClosable_ = true;
   bool centred_ = false;
@@ -94,7 +94,7 @@ int runModal(QDialog* dialog);
 // should record a failure and close it. Without either, the loop simply runs
 // (the normal program).
 class ModalWatch {
-public:
+ public:
   using Handler = std::function<void(QDialog*)>;
   static void expect(Handler h);
   static void setUnexpected(Handler h);

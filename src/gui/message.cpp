@@ -5,8 +5,7 @@
 namespace natlight::gui {
 
 QMessageBox::StandardButton messageBox(QWidget* owner, BoxIcon icon, const QString& title,
-                                       const QString& text,
-                                       QMessageBox::StandardButtons buttons) {
+                                       const QString& text, QMessageBox::StandardButtons buttons) {
   QMessageBox::Icon qicon = icon == BoxIcon::Error     ? QMessageBox::Critical
                             : icon == BoxIcon::Warning ? QMessageBox::Warning
                                                        : QMessageBox::Information;

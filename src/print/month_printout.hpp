@@ -16,26 +16,26 @@ using MonthCells = std::array<std::array<std::string, 11>, 17>;
 
 // Header values, taken from the month window at the moment of printing.
 struct MonthHeader {
-  int month = 1;             // 1..12, the month of the window's list
-  int year = 1997;           // value of the year spin box
-  std::string place;         // place name as typed
-  double latitude = 0.0;     // packed degrees.minutes of the window's own last solve, south negative
-  double longitude = 0.0;    // packed degrees.minutes of that solve, west negative
-  int zoneIndex = 0;         // 0..24, position in the zone list
-  int summerTime = 0;        // 0 or 1
+  int month = 1;           // 1..12, the month of the window's list
+  int year = 1997;         // value of the year spin box
+  std::string place;       // place name as typed
+  double latitude = 0.0;   // packed degrees.minutes of the window's own last solve, south negative
+  double longitude = 0.0;  // packed degrees.minutes of that solve, west negative
+  int zoneIndex = 0;       // 0..24, position in the zone list
+  int summerTime = 0;      // 0 or 1
 };
 
 // The header texts, one per hidden header label of the month window.
 struct MonthHeaderLabels {
-  std::string monthName;    // "СЕНТЯБРЬ"; empty for a month outside 1..12
-  std::string yearText;     // width 5: " 1997"
+  std::string monthName;  // "СЕНТЯБРЬ"; empty for a month outside 1..12
+  std::string yearText;   // width 5: " 1997"
   std::string place;
-  std::string latitude;     // |latitude| in 6:2
-  std::string latitudeSide; // "с.ш." or "ю.ш."
-  std::string longitude;    // |longitude| in 6:2
-  std::string longitudeSide;// "в.д." or "з.д."
-  std::string zoneName;     // capitals, some with a leading blank; empty outside 0..24
-  std::string season;       // "зимнее" or "летнее"
+  std::string latitude;       // |latitude| in 6:2
+  std::string latitudeSide;   // "с.ш." or "ю.ш."
+  std::string longitude;      // |longitude| in 6:2
+  std::string longitudeSide;  // "в.д." or "з.д."
+  std::string zoneName;       // capitals, some with a leading blank; empty outside 0..24
+  std::string season;         // "зимнее" or "летнее"
 };
 
 struct MonthPrintout {

@@ -2,8 +2,8 @@
 // The month printout's inputs taken from the month window: the header from
 // its controls and from the place of its own last solve, the table as shown.
 
-#include "print/month_printout.hpp"
 #include "core/tasks/month_solve.hpp"
+#include "print/month_printout.hpp"
 
 namespace natlight::print {
 

@@ -13,7 +13,7 @@ namespace natlight::print {
 struct DrawOp {
   enum class Kind { Text, Line, Rectangle };
   Kind kind = Kind::Text;
-  int page = 0;  // 0 for the first page
+  int page = 0;                        // 0 for the first page
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: (x1, y1) is its top-left corner
   std::string text;
   Font font;

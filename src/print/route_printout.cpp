@@ -24,18 +24,32 @@ struct Placed {
 // Airfield table: frame x range, column rules, headings, cell places.
 constexpr int kAirLeft = 60, kAirRight = 730, kAirTop = 170;
 constexpr std::array<int, 8> kAirRules = {100, 207, 275, 343, 421, 499, 577, 650};
-constexpr std::array<Placed, 9> kAirHeadings = {{{63, "Nп/п"}, {105, "   Аэродром"}, {213, "Широта"},
-                                                  {278, "Долгота"}, {354, "Восход"}, {428, "  Заход"},
-                                                  {508, "Рассвет"}, {582, "Темнота"}, {654, " Тип аэр"}}};
+constexpr std::array<Placed, 9> kAirHeadings = {{{63, "Nп/п"},
+                                                 {105, "   Аэродром"},
+                                                 {213, "Широта"},
+                                                 {278, "Долгота"},
+                                                 {354, "Восход"},
+                                                 {428, "  Заход"},
+                                                 {508, "Рассвет"},
+                                                 {582, "Темнота"},
+                                                 {654, " Тип аэр"}}};
 constexpr std::array<int, 9> kAirCells = {67, 105, 215, 280, 358, 434, 512, 585, 653};
 
 // Route table.
 constexpr int kRouteLeft = 50, kRouteRight = 750;
 constexpr std::array<int, 11> kRouteRules = {90, 197, 265, 333, 383, 433, 485, 532, 615, 660, 703};
-constexpr std::array<Placed, 12> kRouteHeadings = {
-    {{53, "Nп/п"}, {95, "Пункт маршр."}, {203, "Широта"}, {268, "Долгота"}, {335, " Курс"},
-     {395, "  V"}, {443, "   H"}, {491, "   T"}, {535, " Астроявл"}, {619, "  H c"}, {665, " А с"},
-     {704, "  КУ с"}}};
+constexpr std::array<Placed, 12> kRouteHeadings = {{{53, "Nп/п"},
+                                                    {95, "Пункт маршр."},
+                                                    {203, "Широта"},
+                                                    {268, "Долгота"},
+                                                    {335, " Курс"},
+                                                    {395, "  V"},
+                                                    {443, "   H"},
+                                                    {491, "   T"},
+                                                    {535, " Астроявл"},
+                                                    {619, "  H c"},
+                                                    {665, " А с"},
+                                                    {704, "  КУ с"}}};
 constexpr std::array<int, 12> kRouteCells = {58, 95, 203, 270, 335, 385, 434, 486, 534, 616, 655, 703};
 
 std::string cellOf(const GridTexts& grid, int row, std::size_t col) {
@@ -124,10 +138,12 @@ int drawRoutePrintout(const RoutePrintout& p, Canvas& canvas) {
   at(100, 140, "НА  АЭРОДРОМАХ");
 
   canvas.setFont(kRegular11);
-  drawTable(canvas, g, kAirLeft, kAirRight, kAirTop, airfields, kAirRules, kAirHeadings, kAirCells, p.airfields, 1);
+  drawTable(canvas, g, kAirLeft, kAirRight, kAirTop, airfields, kAirRules, kAirHeadings, kAirCells,
+            p.airfields, 1);
 
   int page = 0;
-  for (const RouteTablePage& part : planRouteTable(canvas.width(), canvas.height(), airfields, p.routeRowCount)) {
+  for (const RouteTablePage& part :
+       planRouteTable(canvas.width(), canvas.height(), airfields, p.routeRowCount)) {
     for (; page < part.page; ++page) canvas.newPage();
     canvas.setFont(kBold12);
     at(100, part.top - 30, "НА  МАРШРУТЕ");

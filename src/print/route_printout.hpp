@@ -19,22 +19,22 @@ using GridTexts = std::vector<std::vector<std::string>>;
 
 // Header values, from the route input window's controls.
 struct RouteHeader {
-  int takeoffHour = 0;     // take-off hour spin box
-  int takeoffMinute = 0;   // take-off minute spin box
-  int day = 1;             // day spin box
-  std::string monthItem;   // month list entry of the flight month, e.g. "СЕНТЯБРЯ"
-  int year = 1997;         // year spin box, four digits
-  std::string zoneItem;    // zone list entry, e.g. "Московское"
-  int zoneIndex = 0;       // 0..24; 0 (Greenwich) prints no season word
-  int summerTime = 0;      // 0 or 1
+  int takeoffHour = 0;    // take-off hour spin box
+  int takeoffMinute = 0;  // take-off minute spin box
+  int day = 1;            // day spin box
+  std::string monthItem;  // month list entry of the flight month, e.g. "СЕНТЯБРЯ"
+  int year = 1997;        // year spin box, four digits
+  std::string zoneItem;   // zone list entry, e.g. "Московское"
+  int zoneIndex = 0;      // 0..24; 0 (Greenwich) prints no season word
+  int summerTime = 0;     // 0 or 1
 };
 
 struct RoutePrintout {
   RouteHeader header;
-  int airfieldCount = 0;     // airfield rows 1..airfieldCount of `airfields` are printed
-  GridTexts airfields;       // 10 columns, 1..9 printed
-  int routeRowCount = 0;     // route rows 1..routeRowCount of `route` are printed
-  GridTexts route;           // 13 columns, 1..12 printed
+  int airfieldCount = 0;  // airfield rows 1..airfieldCount of `airfields` are printed
+  GridTexts airfields;    // 10 columns, 1..9 printed
+  int routeRowCount = 0;  // route rows 1..routeRowCount of `route` are printed
+  GridTexts route;        // 13 columns, 1..12 printed
 };
 
 std::array<std::string, 3> routeHeaderLines(const RouteHeader& header);

@@ -2,8 +2,8 @@
 // The route printout's inputs taken from the route task: the header from the
 // input window's state, the tables from the results window's grids.
 
-#include "print/route_printout.hpp"
 #include "core/route/solve.hpp"
+#include "print/route_printout.hpp"
 
 namespace natlight::print {
 

@@ -1,7 +1,6 @@
 #include "render/qt_print_canvas.hpp"
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -10,10 +9,12 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <cstdio>
 
 namespace natlight::render {
 
-QtPrintCanvas::QtPrintCanvas(QPainter& painter, QPagedPaintDevice& device) : painter_(painter), device_(device) {
+QtPrintCanvas::QtPrintCanvas(QPainter& painter, QPagedPaintDevice& device)
+    : painter_(painter), device_(device) {
   painter_.setPen(QPen(Qt::black, 1));
   painter_.setBrush(Qt::NoBrush);
 }
@@ -34,7 +35,8 @@ void QtPrintCanvas::setPenWidth(int pixels) { painter_.setPen(QPen(Qt::black, pi
 void QtPrintCanvas::text(int x, int y, std::string_view utf8) {
   // Placed by the top-left corner of the text cell, as a printer canvas does.
   const int ascent = painter_.fontMetrics().ascent();
-  painter_.drawText(QPoint(x, y + ascent), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  painter_.drawText(QPoint(x, y + ascent),
+                    QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 void QtPrintCanvas::line(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }

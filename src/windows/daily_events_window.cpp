@@ -51,9 +51,9 @@ void showText(QWidget* w, const Shown& s) { w->setVisible(s.shown); }
 
 TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   setObjectName(QStringLiteral("AstroForm2"));
-  setWindowTitle(QStringLiteral(
-      "  РАСЧЕТ ВРЕМЕНИ ВОСХОДА И ЗАХОДА СОЛНЦА, РССВЕТА И ТЕМНОТЫ, НАЧАЛА И КОНЦА "
-      "ТЕЛЕВИЗИОННОГО ДНЯ "));
+  setWindowTitle(
+      QStringLiteral("  РАСЧЕТ ВРЕМЕНИ ВОСХОДА И ЗАХОДА СОЛНЦА, РССВЕТА И ТЕМНОТЫ, НАЧАЛА И КОНЦА "
+                     "ТЕЛЕВИЗИОННОГО ДНЯ "));
   setNoCaptionButtons();
   setClientSize(803, 563);
   setCentred(true);
@@ -80,19 +80,19 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 136, 94, 352, 26);
   ComboBoxTime->setItemIndex(3);
   ComboBoxTime->setFont(label);
-  perehod = gui::place(new gui::CheckBox("учитывать  переход  на летнее время"), this, "perehod",
-                       24, 224, 320, 20);
+  perehod =
+      gui::place(new gui::CheckBox("учитывать  переход  на летнее время"), this, "perehod", 24, 224, 320, 20);
   perehod->setFont(label);
   gui::setTextColor(perehod, navy);
 
-  Label5 = gui::makeLabel(this, "Label5", "ГЕОДЕЗИЧЕСКАЯ   ШИРОТА     ТОЧКИ  ( град.мин )", 24, 134,
-                          label, navy);
+  Label5 =
+      gui::makeLabel(this, "Label5", "ГЕОДЕЗИЧЕСКАЯ   ШИРОТА     ТОЧКИ  ( град.мин )", 24, 134, label, navy);
   editBgeo = gui::place(new QLineEdit("     56.00"), this, "editBgeo", 392, 128, 96, 28);
-  Label6 = gui::makeLabel(this, "Label6", "ГЕОДЕЗИЧЕСКАЯ   ДОЛГОТА   ТОЧКИ  ( град.мин )", 24, 166,
-                          label, navy);
+  Label6 =
+      gui::makeLabel(this, "Label6", "ГЕОДЕЗИЧЕСКАЯ   ДОЛГОТА   ТОЧКИ  ( град.мин )", 24, 166, label, navy);
   editLgeo = gui::place(new QLineEdit("-138.23"), this, "editLgeo", 392, 160, 96, 28);
-  Label8 = gui::makeLabel(this, "Label8", "АБСОЛЮТНАЯ  ВЫСОТА   ТОЧКИ  НАБЛЮДЕНИЯ  ( м ) ", 24, 198,
-                          label, navy);
+  Label8 =
+      gui::makeLabel(this, "Label8", "АБСОЛЮТНАЯ  ВЫСОТА   ТОЧКИ  НАБЛЮДЕНИЯ  ( м ) ", 24, 198, label, navy);
   editHnabl = gui::place(new QLineEdit("         0"), this, "editHnabl", 392, 192, 96, 28);
 
   Label13 = gui::makeLabel(this, "Label13", "   ПОТРЕБНАЯ ОСВЕЩЕННОСТЬ", 528, 52, small, navy);
@@ -110,13 +110,13 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   }
   ComboBoxNm->setFont(label);
 
-  Sneg = gui::place(new gui::RadioGroup("   ХАРАКТЕР ЗЕМНОГО ПОКРОВА",
-                                        {"без  снегового  покрова", "со снеговым покровом"}),
-                    this, "Sneg", 528, 86, 244, 60);
-  Obl = gui::place(new gui::RadioGroup("       ХАРАКТЕР ОБЛАЧНОСТИ",
-                                       {"безоблачно", "верхняя перистая", "средняя слоисто-кучевая",
-                                        "низкая слоисто-кучевая", "низкая слоисто-дождевая",
-                                        "сплошная без снегопада", "сплошная со снегопадом"}),
+  Sneg = gui::place(
+      new gui::RadioGroup("   ХАРАКТЕР ЗЕМНОГО ПОКРОВА", {"без  снегового  покрова", "со снеговым покровом"}),
+      this, "Sneg", 528, 86, 244, 60);
+  Obl = gui::place(new gui::RadioGroup(
+                       "       ХАРАКТЕР ОБЛАЧНОСТИ",
+                       {"безоблачно", "верхняя перистая", "средняя слоисто-кучевая", "низкая слоисто-кучевая",
+                        "низкая слоисто-дождевая", "сплошная без снегопада", "сплошная со снегопадом"}),
                    this, "Obl", 528, 148, 244, 138);
   for (gui::RadioGroup* g : {Sneg, Obl}) {
     g->setFont(small);
@@ -162,8 +162,7 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   Label17 = gui::makeLabel(this, "Label17", "АЗИМУТ СОЛНЦА", 416, 456, sunFont, navy);
   Label18 = gui::makeLabel(this, "Label18", "ВЫСОТА СОЛНЦА", 584, 456, sunFont, navy);
 
-  Label12 = gui::makeLabel(this, "Label12", QString::fromStdString(kTvDesignText), 224, 428,
-                           label, red);
+  Label12 = gui::makeLabel(this, "Label12", QString::fromStdString(kTvDesignText), 224, 428, label, red);
   Label12->setWordWrap(true);
   Label12->setAlignment(Qt::AlignCenter);
   Label12->setGeometry(200, 424, 430, 40);
@@ -235,9 +234,8 @@ void TAstroForm2::FormActivate() {
 }
 
 void TAstroForm2::fullReset() {
-  for (QWidget* w : {static_cast<QWidget*>(lblV), static_cast<QWidget*>(lblZ),
-                     static_cast<QWidget*>(lblR), static_cast<QWidget*>(lblT),
-                     static_cast<QWidget*>(Vsoln), static_cast<QWidget*>(Zsoln),
+  for (QWidget* w : {static_cast<QWidget*>(lblV), static_cast<QWidget*>(lblZ), static_cast<QWidget*>(lblR),
+                     static_cast<QWidget*>(lblT), static_cast<QWidget*>(Vsoln), static_cast<QWidget*>(Zsoln),
                      static_cast<QWidget*>(Rassv), static_cast<QWidget*>(Temn)})
     w->show();
   for (gui::ResultField* f : {Vsoln, Zsoln, Rassv, Temn}) f->setText(kCleared);
@@ -247,10 +245,10 @@ void TAstroForm2::fullReset() {
 
 void TAstroForm2::tvReset() {
   Label12->hide();
-  for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label11),
-                     static_cast<QWidget*>(tele1), static_cast<QWidget*>(tele2),
-                     static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label16),
-                     static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label18)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label11), static_cast<QWidget*>(tele1),
+        static_cast<QWidget*>(tele2), static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label16),
+        static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label18)})
     w->show();
   tele1->setText(kCleared);
   tele2->setText(kCleared);

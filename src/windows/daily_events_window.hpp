@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "gui/form.hpp"
 #include "core/tasks/day_solve.hpp"
+#include "gui/form.hpp"
 
 class QFrame;
 class QLabel;
@@ -26,7 +26,7 @@ class SpinEdit;
 
 class TAstroForm2 : public gui::Form {
   Q_OBJECT
-public:
+ public:
   explicit TAstroForm2(QWidget* parent = nullptr);
 
   // The controls' values as the solve takes them.
@@ -79,11 +79,11 @@ public:
   QPushButton* Resch;
   QPushButton* Button1;
 
-protected:
+ protected:
   void FormCreate() override;
   void FormActivate() override;
 
-private:
+ private:
   void loadStored(bool creating);
   void showInput(const DayInput& in);
   void fullReset();

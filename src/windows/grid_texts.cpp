@@ -28,8 +28,7 @@ GridTexts gridTexts(const gui::StringGrid* grid) {
   GridTexts out(grid->RowCount());
   for (int row = 0; row < grid->RowCount(); ++row) {
     out[row].reserve(grid->ColCount());
-    for (int col = 0; col < grid->ColCount(); ++col)
-      out[row].push_back(grid->Cells(col, row).toStdString());
+    for (int col = 0; col < grid->ColCount(); ++col) out[row].push_back(grid->Cells(col, row).toStdString());
   }
   return out;
 }

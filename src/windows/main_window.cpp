@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-#include "windows/message_boxes.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
+#include "windows/message_boxes.hpp"
 
 namespace natlight {
 
@@ -50,15 +50,14 @@ QStringList TMainForm::helpLines() {
       {0, "", 0},
   };
   QStringList out;
-  for (const Line& l : lines)
-    out << blanks(l.before) + QString::fromUtf8(l.text) + blanks(l.after);
+  for (const Line& l : lines) out << blanks(l.before) + QString::fromUtf8(l.text) + blanks(l.after);
   return out;
 }
 
 TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(blanks(38) + QStringLiteral(
-                                  "КОМПЛЕКС  ЗАДАЧ  ПО  ОЦЕНКЕ  УСЛОВИЙ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ"));
+  setWindowTitle(blanks(38) +
+                 QStringLiteral("КОМПЛЕКС  ЗАДАЧ  ПО  ОЦЕНКЕ  УСЛОВИЙ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ"));
   setWindowIcon(QIcon(sunPicture(32, 32)));
   setCentred(true);
 
@@ -89,7 +88,8 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
           {QStringLiteral("Расчет  условий   естественного  освещения  на   аэродромах  и  на  маршруте"),
            QStringLiteral("Расчет  восхода  и захода Солнца, рассвета и темноты  и телевизионного дня"),
            QStringLiteral("Расчет  условий  естественного   освещения   в  заданном   пункте   на   месяц"),
-           QStringLiteral("Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте")}),
+           QStringLiteral(
+               "Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте")}),
       client, "RadioGroup1", 40, 88, 724, 300);
   RadioGroup1->setFont(text);
   gui::setTextColor(RadioGroup1, gui::color::navy);
@@ -128,8 +128,8 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   connect(N1, &QAction::triggered, this, &TMainForm::N1Click);
 }
 
-void TMainForm::setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3,
-                               gui::Form* form4, gui::Form* form6) {
+void TMainForm::setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
+                               gui::Form* form6) {
   tasks_ = {form5, form2, form3, form4};
   form6_ = form6;
 }

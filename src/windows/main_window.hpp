@@ -20,7 +20,7 @@ class RadioGroup;
 
 class TMainForm : public gui::Form {
   Q_OBJECT
-public:
+ public:
   explicit TMainForm(QWidget* parent = nullptr);
 
   // The task windows "ДАЛЕЕ" opens: index 0 route input (TAstroForm5),
@@ -46,11 +46,11 @@ public:
   // The help text, one entry per line, blanks included.
   static QStringList helpLines();
 
-protected:
+ protected:
   void FormCreate() override;
   void FormActivate() override;
 
-private:
+ private:
   void RadioGroup1Click(int index);
   void Button1Click();
   void Button3Click();

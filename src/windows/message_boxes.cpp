@@ -35,8 +35,8 @@ QLabel* picture(QWidget* parent, int x, int y, int w, int h) {
 }
 
 // A label of fixed width with centred (or left-aligned) text.
-QLabel* boxLabel(QWidget* parent, const char* name, int x, int y, int w, int px,
-                 const QColor& c, Qt::Alignment align = Qt::AlignHCenter) {
+QLabel* boxLabel(QWidget* parent, const char* name, int x, int y, int w, int px, const QColor& c,
+                 Qt::Alignment align = Qt::AlignHCenter) {
   auto* l = new QLabel(parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setFont(gui::designFont(QStringLiteral("MS Sans Serif"), px, true));
@@ -120,8 +120,7 @@ TF_Info::TF_Info(QWidget* owner) : gui::Form(owner) {
   boxLabel(panel, "Label3", 322, 60, 182, 17, purple);
   const QStringList texts{QStringLiteral("УСЛОВИЯ"), QStringLiteral("ЕСТЕСТВЕННОГО"),
                           QStringLiteral("ОСВЕЩЕНИЯ")};
-  for (int i = 0; i < 3; ++i)
-    findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1))->setText(texts[i]);
+  for (int i = 0; i < 3; ++i) findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1))->setText(texts[i]);
   const QStringList maker{
       QStringLiteral("natlight"),
       QStringLiteral("версия %1").arg(QString::fromLatin1(kProgramVersion)),

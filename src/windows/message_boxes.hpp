@@ -16,7 +16,7 @@ namespace natlight {
 
 class TF_Inf : public gui::Form {
   Q_OBJECT
-public:
+ public:
   explicit TF_Inf(QWidget* owner = nullptr);
   QLabel* Label1;
   QLabel* Label2;
@@ -26,7 +26,7 @@ public:
 
 class TF_Inf1 : public gui::Form {
   Q_OBJECT
-public:
+ public:
   explicit TF_Inf1(QWidget* owner = nullptr);
   QLabel* Label1;
   QLabel* Label2;
@@ -38,7 +38,7 @@ public:
 
 class TF_Info : public gui::Form {
   Q_OBJECT
-public:
+ public:
   explicit TF_Info(QWidget* owner = nullptr);
   QPushButton* BtnOk;
 };

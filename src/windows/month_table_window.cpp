@@ -85,13 +85,12 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   Label3 = gui::makeLabel(this, "Label3", "ВРЕМЯ", 480, 86, font, black);
   ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 552, 80, 222, 26);
   ComboBoxTime->setFont(gui::designFont("MS Sans Serif", 12, true));
-  Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod",
-                       24, 112, 320, 20);
+  Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod", 24, 112,
+                       320, 20);
 
   Label8 = gui::makeLabel(this, "Label8", "РЕЗУЛЬТАТЫ   РЕШЕНИЯ", 288, 137, heading, red);
 
-  Tabl1 = gui::place(new gui::StringGrid(kMonthColumns, kMonthRows), this, "Tabl1", 8, 168, 761,
-                     361);
+  Tabl1 = gui::place(new gui::StringGrid(kMonthColumns, kMonthRows), this, "Tabl1", 8, 168, 761, 361);
   Tabl1->setFixedRows(1);
   Tabl1->setColWidths({2, 51, 70, 87, 87, 72, 56, 70, 87, 87, 78});
   Tabl1->setDefaultRowHeight(20);
@@ -112,14 +111,22 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   const char* hiddenTexts[] = {
       "условий  естественного  освещения   на                       месяц             года  ",
       "для   пункта :                             с  к оординатами :  ",
-      "Время  ", "СЕНТЯБРЬ", "1997", "ВЛАДИВОСТОК", "56.00", "с.ш.", "134.00", "з.д.",
-      "Тихоокеанское", "летнее"};
+      "Время  ",
+      "СЕНТЯБРЬ",
+      "1997",
+      "ВЛАДИВОСТОК",
+      "56.00",
+      "с.ш.",
+      "134.00",
+      "з.д.",
+      "Тихоокеанское",
+      "летнее"};
   QLabel** hidden[] = {&Label11, &Label12, &Label13, &Label14, &Label15, &Label16,
                        &Label17, &Label18, &Label19, &Label20, &Label21, &Label22};
   const QFont hiddenFont = gui::designFont("MS Sans Serif", 16, true);
   for (int i = 0; i < 12; ++i) {
-    *hidden[i] = gui::makeLabel(this, hiddenNames[i], QString::fromUtf8(hiddenTexts[i]),
-                                88 + (i % 6) * 100, 56 + (i / 6) * 64, hiddenFont, black);
+    *hidden[i] = gui::makeLabel(this, hiddenNames[i], QString::fromUtf8(hiddenTexts[i]), 88 + (i % 6) * 100,
+                                56 + (i / 6) * 64, hiddenFont, black);
     gui::setBackground(*hidden[i], white);
     (*hidden[i])->hide();
   }
@@ -222,11 +229,10 @@ void TAstroForm3::StartBtnClick() {
 void TAstroForm3::PrnBtnClick() {
   const print::MonthPrintout printout = print::monthPrintoutOf(input(), lastSolve_, shownCells());
   const print::MonthHeaderLabels labels = print::monthHeaderLabels(printout.header);
-  const std::string texts[] = {labels.monthName,    labels.yearText,  labels.place,
-                               labels.latitude,     labels.latitudeSide, labels.longitude,
-                               labels.longitudeSide, labels.zoneName,  labels.season};
-  QLabel* header[] = {Label14, Label15, Label16, Label17, Label18,
-                      Label19, Label20, Label21, Label22};
+  const std::string texts[] = {labels.monthName,     labels.yearText,     labels.place,
+                               labels.latitude,      labels.latitudeSide, labels.longitude,
+                               labels.longitudeSide, labels.zoneName,     labels.season};
+  QLabel* header[] = {Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22};
   for (int i = 0; i < 9; ++i) header[i]->setText(fromStd(texts[i]));
 
   keepShown_ = true;

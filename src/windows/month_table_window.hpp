@@ -3,8 +3,8 @@
 // of a month at one named place, the special kinds of day in words, and its
 // printout. Its inputs of the last solve are kept in osvd3.dat.
 
-#include "gui/form.hpp"
 #include "core/tasks/month_solve.hpp"
+#include "gui/form.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class StringGrid;
 
 class TAstroForm3 : public gui::Form {
   Q_OBJECT
-public:
+ public:
   explicit TAstroForm3(QWidget* parent = nullptr);
 
   // The controls' values as the solve takes them.
@@ -66,10 +66,10 @@ public:
   QLabel* Label21;
   QLabel* Label22;
 
-protected:
+ protected:
   void FormActivate() override;
 
-private:
+ private:
   void showInput(const MonthInput& in);
   void clearTable();
   void setSummerBoxForZone();
@@ -77,7 +77,7 @@ private:
   void PrnBtnClick();
   void ComboBoxTimeChange(int index);
 
-  Place lastSolve_{};       // latitude and longitude the last solve read (printout header)
+  Place lastSolve_{};        // latitude and longitude the last solve read (printout header)
   bool loadedOnce_ = false;  // the first activation takes the design values for a missing file
   bool keepShown_ = false;   // activation by the save-failure box keeps the inputs shown
 };

@@ -7,18 +7,18 @@
 #include <QSignalBlocker>
 #include <filesystem>
 
-#include "windows/message_boxes.hpp"
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
-#include "gui/controls.hpp"
-#include "gui/message.hpp"
 #include "core/route/airfields.hpp"
 #include "core/route/stored_files.hpp"
 #include "core/route/texts.hpp"
-#include "windows/grid_texts.hpp"
-#include "windows/route_results_window.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
+#include "gui/controls.hpp"
+#include "gui/message.hpp"
+#include "windows/grid_texts.hpp"
+#include "windows/message_boxes.hpp"
+#include "windows/route_results_window.hpp"
 
 namespace natlight {
 
@@ -39,8 +39,8 @@ constexpr int kGridRowHeight = 20;
 QFont windowFont() { return gui::designFont(QStringLiteral("MS Sans Serif"), 13, true); }
 QFont plainFont() { return gui::designFont(QStringLiteral("MS Sans Serif"), 13, false); }
 
-gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int width, int min,
-                    int max, int value) {
+gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int width, int min, int max,
+                    int value) {
   auto* s = new gui::SpinEdit(min, max, value);
   s->setEditorEnabled(false);  // arrows only
   s->setAlignment(Qt::AlignRight);
@@ -85,8 +85,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   QWidget* c = Canvas;
 
   const QFont plain = plainFont();
-  auto label = [&](const char* name, const QString& text, int left, int top,
-                   const QFont& font = windowFont(), const QColor& color = gui::color::navy) {
+  auto label = [&](const char* name, const QString& text, int left, int top, const QFont& font = windowFont(),
+                   const QColor& color = gui::color::navy) {
     return gui::makeLabel(c, name, text, left, top, font, color);
   };
 
@@ -107,8 +107,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   Label26 = label("Label26", QString(), 440, 74, plain);
   Label26->setToolTip(QStringLiteral("Гринвичское время"));
   Day = spin(c, "Day", 480, 64, 48, 1, 31, 1);
-  ComboBoxNm = gui::place(new gui::ComboList(toList(kRouteMonthNames)), c, "ComboBoxNm", 536, 64,
-                          112, kSpinHeight);
+  ComboBoxNm =
+      gui::place(new gui::ComboList(toList(kRouteMonthNames)), c, "ComboBoxNm", 536, 64, 112, kSpinHeight);
   ComboBoxNm->setItemIndex(8);  // "СЕНТЯБРЯ"
   God = spin(c, "God", 656, 64, 58, 1900, 2100, 1997);
   label("LabelGoda", QStringLiteral("года"), 720, 67);
@@ -135,23 +135,21 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   N_a = spin(c, "N_a", 728, 91, 48, kMinAirfields, kMaxAirfields, 2);
   Label11 = label("Label11", QStringLiteral("Количество пунктов маршрута  "), 480, 120);
   N_ppm = spin(c, "N_ppm", 728, 113, 48, kMinRoutePoints, kMaxRoutePoints, 2);
-  perehod = gui::place(new gui::CheckBox(QStringLiteral("учесть  переход  на  летнее  время")), c,
-                       "perehod", 480, 147);
+  perehod = gui::place(new gui::CheckBox(QStringLiteral("учесть  переход  на  летнее  время")), c, "perehod",
+                       480, 147);
 
   // Zone.
   Label2 = label("Label2", QStringLiteral("Время"), 104, 176);
-  ComboBoxTime = gui::place(new gui::ComboList(toList(kRouteZoneNames)), c, "ComboBoxTime", 168,
-                            168, 260, kSpinHeight);
+  ComboBoxTime =
+      gui::place(new gui::ComboList(toList(kRouteZoneNames)), c, "ComboBoxTime", 168, 168, 260, kSpinHeight);
   ComboBoxTime->setItemIndex(3);  // "Московское"
   gui::setTextColor(ComboBoxTime, gui::color::black);
-  ComboBoxTime->setToolTip(
-      QStringLiteral("Поясное (летнее),   для России - декретное (летнее) "));
+  ComboBoxTime->setToolTip(QStringLiteral("Поясное (летнее),   для России - декретное (летнее) "));
 
   // Height variant.
-  Label7 = label("Label7", QStringLiteral("Условия естественного освещения на маршруте определить"),
-                 48, 200);
-  VariantBtn = gui::place(new QPushButton(QStringLiteral("у земной  поверхности")), c,
-                          "VariantBtn", 512, 192, 200, 26);
+  Label7 = label("Label7", QStringLiteral("Условия естественного освещения на маршруте определить"), 48, 200);
+  VariantBtn = gui::place(new QPushButton(QStringLiteral("у земной  поверхности")), c, "VariantBtn", 512, 192,
+                          200, 26);
 
   // The airfield grid: row i is airfield i (1 take-off, 2 landing, then alternates).
   Label9 = label("Label9", QStringLiteral("ДАННЫЕ ПО   АЭРОДРОМАМ"), 176, 232, plain);
@@ -180,8 +178,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   pinHeadingRow(Tabl2, kGridRowHeight);
 
   Label24 = label("Label24", QString(), 64, 520, plain, gui::color::black);
-  Label24->setToolTip(QStringLiteral(
-      "Города (страны), в которых  время соответствует  времени указанного  пояса"));
+  Label24->setToolTip(
+      QStringLiteral("Города (страны), в которых  время соответствует  времени указанного  пояса"));
 
   StartBtn = gui::place(new QPushButton(QStringLiteral("РЕШЕНИЕ")), c, "StartBtn", 72, 544, 140, 32);
   ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), c, "ExitBtn", 592, 544, 140, 32);
@@ -263,9 +261,7 @@ void TAstroForm5::PairChange(Pair pair, bool hoursChanged) {
 
 // The day's upper bound follows the month and the year; lowering it lowers a
 // day above it.
-void TAstroForm5::setDayBound() {
-  Day->setMaxValue(DayLimit(route_.task.FlightMonth, God->Value()));
-}
+void TAstroForm5::setDayBound() { Day->setMaxValue(DayLimit(route_.task.FlightMonth, God->Value())); }
 
 void TAstroForm5::DayChange() { setDayBound(); }
 
@@ -279,8 +275,7 @@ void TAstroForm5::GodChange() { setDayBound(); }
 // ---- counts: the grids follow them ----------------------------------------
 
 void TAstroForm5::numberRows(gui::StringGrid* grid, int lastRow) {
-  for (int row = 1; row <= lastRow; ++row)
-    grid->setCell(1, row, QString::fromStdString(FormatInt(row, 3)));
+  for (int row = 1; row <= lastRow; ++row) grid->setCell(1, row, QString::fromStdString(FormatInt(row, 3)));
 }
 
 void TAstroForm5::N_aChange() {
@@ -321,11 +316,10 @@ void TAstroForm5::refreshClockLabels() {
   // The Moscow clock runs three hours ahead of Greenwich, four in summer.
   const RouteTask& t = route_.task;
   const double moscow = t.Tvzl.value + (t.SummerTime == 1 ? 4.0 : 3.0);
-  Label25->setText(QString::fromStdString(
-      FormatFixed(ZoneToGreenwich(HourMin(moscow), t.ZoneNumber).value, 5, 2)));
+  Label25->setText(
+      QString::fromStdString(FormatFixed(ZoneToGreenwich(HourMin(moscow), t.ZoneNumber).value, 5, 2)));
   Label25->adjustSize();
-  Label26->setText(
-      QString::fromStdString(FormatFixed(ZoneToGreenwich(t.Tvzl, t.ZoneNumber).value, 5, 2)));
+  Label26->setText(QString::fromStdString(FormatFixed(ZoneToGreenwich(t.Tvzl, t.ZoneNumber).value, 5, 2)));
   Label26->adjustSize();
 }
 
@@ -356,7 +350,6 @@ void TAstroForm5::VariantBtnClick() {
 void TAstroForm5::ExitBtnClick() { Close(); }
 
 // ---- the whole state: stored files, controls and grids -------------------
-
 
 RouteInput TAstroForm5::CurrentInput() const {
   RouteInput in;
@@ -438,9 +431,8 @@ void TAstroForm5::FormCreate() {
 void TAstroForm5::FormActivate() {
   // Settings of a solve whose save failed stand in for the file they should
   // have replaced.
-  LoadedLines lines = unsavedSettings_.empty()
-                          ? LoadLines(kRouteSettingsFile, kSettingsLastLine)
-                          : LoadedLines{LinesStatus::Ok, unsavedSettings_};
+  LoadedLines lines = unsavedSettings_.empty() ? LoadLines(kRouteSettingsFile, kSettingsLastLine)
+                                               : LoadedLines{LinesStatus::Ok, unsavedSettings_};
   if (!lines.ok()) return;
   SettingsRead read = ReadSettingsLines(lines.lines);
   if (!read.settings) return;

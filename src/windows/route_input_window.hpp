@@ -11,9 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "gui/form.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/tables.hpp"
+#include "gui/form.hpp"
 
 class QFrame;
 class QLabel;
@@ -32,7 +32,7 @@ class TAstroForm6;
 
 class TAstroForm5 : public gui::Form {
   Q_OBJECT
-public:
+ public:
   explicit TAstroForm5(QWidget* parent = nullptr);
 
   // The results window the solve opens (it reads Route() and the controls).
@@ -90,11 +90,11 @@ public:
   static QString groundCaption();
   static QString flightHeightCaption();
 
-protected:
+ protected:
   void FormCreate() override;
   void FormActivate() override;
 
-private:
+ private:
   // One of the four times: a pair of spin edits and where its value goes.
   enum class Pair { Tvzl, Tipm, Tipom, Tkpm };
   void PairChange(Pair pair, bool hoursChanged);

@@ -2,16 +2,16 @@
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <initializer_list>
 #include <QLabel>
 #include <QPushButton>
+#include <initializer_list>
 
+#include "core/route/solve.hpp"
+#include "core/route/texts.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
 #include "gui/print_dialog.hpp"
 #include "print/route_printout.hpp"
-#include "core/route/solve.hpp"
-#include "core/route/texts.hpp"
 #include "windows/grid_texts.hpp"
 #include "windows/route_input_window.hpp"
 
@@ -46,8 +46,7 @@ void fitGaps(QLabel* text, std::initializer_list<QLabel*> inGaps) {
       int word = blanks;
       while (word < s.size() && s[word] == QLatin1Char(' ')) ++word;
       from = word;
-      const int digitsEnd =
-          gap->x() + QFontMetrics(gap->font()).horizontalAdvance(QStringLiteral("00")) + 4;
+      const int digitsEnd = gap->x() + QFontMetrics(gap->font()).horizontalAdvance(QStringLiteral("00")) + 4;
       if (text->x() + fm.horizontalAdvance(s.left(word)) < digitsEnd) clear = false;
     }
     if (clear) break;
@@ -58,8 +57,7 @@ void fitGaps(QLabel* text, std::initializer_list<QLabel*> inGaps) {
 
 }  // namespace
 
-TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent)
-    : gui::Form(parent), input_(input) {
+TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent), input_(input) {
   setObjectName(QStringLiteral("AstroForm6"));
   setWindowTitle(kCaption);
   setNoCaptionButtons();
@@ -88,15 +86,14 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent)
 
   Bevel1 = gui::place(new QFrame, this, "Bevel1", 104, 103, 593, 33);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Label9 = label("Label9", QStringLiteral("УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ   НА   АЭРОДРОМАХ"),
-                 120, 111, 16, gui::color::red);
+  Label9 = label("Label9", QStringLiteral("УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ   НА   АЭРОДРОМАХ"), 120, 111,
+                 16, gui::color::red);
   Tabl1 = gui::place(new gui::StringGrid(10, 4), this, "Tabl1", 56, 151, 705, 100);
   Tabl1->setColWidths({2, 38, 105, 64, 67, 75, 77, 80, 68, 99});
 
   Bevel2 = gui::place(new QFrame, this, "Bevel2", 64, 271, 689, 33);
   Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Label8 = label("Label8",
-                 QStringLiteral("УСЛОВИЯ   ЕСТЕСТВЕННОГО   ОСВЕЩЕНИЯ   ПРИ  ПОЛЕТЕ  ПО  МАРШРУТУ"),
+  Label8 = label("Label8", QStringLiteral("УСЛОВИЯ   ЕСТЕСТВЕННОГО   ОСВЕЩЕНИЯ   ПРИ  ПОЛЕТЕ  ПО  МАРШРУТУ"),
                  80, 279, 16, gui::color::red);
   Tabl2 = gui::place(new gui::StringGrid(13, 3), this, "Tabl2", 16, 319, 777, 124);
   Tabl2->setColWidths({2, 38, 111, 65, 67, 51, 54, 51, 50, 111, 47, 47, 49});
@@ -127,8 +124,12 @@ void TAstroForm6::FormCreate() { setDesignPos(0, 0); }
 void TAstroForm6::FormActivate() {
   const RouteResultsView view = BuildResultsView(input_->Route(), input_->StoredGridLines());
   const RouteHeaderTexts& h = view.header;
-  for (auto [label, text] : {std::pair{Label12, &h.hour}, {Label13, &h.minute}, {Label14, &h.day},
-                             {Label15, &h.month}, {Label16, &h.year}, {Label19, &h.zone},
+  for (auto [label, text] : {std::pair{Label12, &h.hour},
+                             {Label13, &h.minute},
+                             {Label14, &h.day},
+                             {Label15, &h.month},
+                             {Label16, &h.year},
+                             {Label19, &h.zone},
                              {Label20, &h.season}}) {
     label->setText(fromStd(*text));
     label->adjustSize();

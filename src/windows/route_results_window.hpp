@@ -20,7 +20,7 @@ class TAstroForm5;
 
 class TAstroForm6 : public gui::Form {
   Q_OBJECT
-public:
+ public:
   // input: the window whose route task this window shows (and whose
   // controls the printout's header is taken from).
   explicit TAstroForm6(TAstroForm5* input, QWidget* parent = nullptr);
@@ -46,11 +46,11 @@ public:
   QPushButton* ExitBtn;
   QPushButton* PrnBtn;
 
-protected:
+ protected:
   void FormCreate() override;
   void FormActivate() override;
 
-private:
+ private:
   void PrnBtnClick();
   void ExitBtnClick();
 

@@ -55,8 +55,7 @@ int advance(const QLabel* label, const QString& prefix) {
 
 TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
   setObjectName(QStringLiteral("AstroForm4"));
-  setWindowTitle(QStringLiteral(
-      "         РАСЧЕТ   ВЫСОТЫ,   АЗИМУТА   И  КУРСОВОГО  УГЛА   СОЛНЦА"));
+  setWindowTitle(QStringLiteral("         РАСЧЕТ   ВЫСОТЫ,   АЗИМУТА   И  КУРСОВОГО  УГЛА   СОЛНЦА"));
   setNoCaptionButtons();
   setClientSize(606, 431);
   setCentred(true);
@@ -76,29 +75,26 @@ TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
   God = gui::place(new gui::SpinEdit(kFirstYear, kLastYear, 1997), this, "God", 360, 43, 68, 26);
   Label3 = gui::makeLabel(this, "Label3", "ГОДА ", 434, 48, label, navy);
 
-  Label7 = gui::makeLabel(this, "Label7", "ВРЕМЯ                   ЧАС                  МИН", 16,
-                          86, label, navy);
-  T_hour = gui::place(new gui::SpinEdit(0, 23, 15), this, "T_hour",
-                      advance(Label7, "ВРЕМЯ") + 8, 81, 52, 26);
+  Label7 =
+      gui::makeLabel(this, "Label7", "ВРЕМЯ                   ЧАС                  МИН", 16, 86, label, navy);
+  T_hour = gui::place(new gui::SpinEdit(0, 23, 15), this, "T_hour", advance(Label7, "ВРЕМЯ") + 8, 81, 52, 26);
   T_min = gui::place(new gui::SpinEdit(0, 59, 48), this, "T_min",
                      advance(Label7, "ВРЕМЯ                   ЧАС") + 8, 81, 52, 26);
 
   ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 16, 120, 296, 26);
   ComboBoxTime->setItemIndex(3);
-  perehod = gui::place(new gui::CheckBox(" учесть  переход  на  летнее   время"), this, "perehod",
-                       318, 124, 284, 20);
+  perehod = gui::place(new gui::CheckBox(" учесть  переход  на  летнее   время"), this, "perehod", 318, 124,
+                       284, 20);
   perehod->setFont(label);
   gui::setTextColor(perehod, navy);
 
   Label5 = gui::makeLabel(this, "Label5", "КООРДИНАТЫ ПУНКТА:   ", 16, 164, label, navy);
-  Label6 = gui::makeLabel(this, "Label6", "ШИРОТА                          ДОЛГОТА  ", 176, 164,
-                          label, navy);
+  Label6 = gui::makeLabel(this, "Label6", "ШИРОТА                          ДОЛГОТА  ", 176, 164, label, navy);
   const int latGap = advance(Label6, "ШИРОТА                          ") - advance(Label6, "ШИРОТА");
-  editBgeo = gui::place(new QLineEdit("     56.00"), this, "editBgeo",
-                        advance(Label6, "ШИРОТА") + 6, 158, latGap - 12, 26);
+  editBgeo = gui::place(new QLineEdit("     56.00"), this, "editBgeo", advance(Label6, "ШИРОТА") + 6, 158,
+                        latGap - 12, 26);
   editLgeo = gui::place(new QLineEdit("-138.23"), this, "editLgeo",
-                        advance(Label6, "ШИРОТА                          ДОЛГОТА  ") + 4, 158, 90,
-                        26);
+                        advance(Label6, "ШИРОТА                          ДОЛГОТА  ") + 4, 158, 90, 26);
   Label13 = gui::makeLabel(this, "Label13", "КУРС   ПОЛЕТА", 16, 204, label, navy);
   EditKurs = gui::place(new QLineEdit("    150"), this, "EditKurs", 176, 198, 90, 26);
   for (QLineEdit* e : {editBgeo, editLgeo, EditKurs}) {

@@ -3,8 +3,8 @@
 // from a place at a date and zone clock time. Its inputs of the last solve
 // are kept in osvd4.dat.
 
-#include "gui/form.hpp"
 #include "core/tasks/position_solve.hpp"
+#include "gui/form.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class SpinEdit;
 
 class TAstroForm4 : public gui::Form {
   Q_OBJECT
-public:
+ public:
   explicit TAstroForm4(QWidget* parent = nullptr);
 
   // The controls' values as the solve takes them.
@@ -54,11 +54,11 @@ public:
   QPushButton* Button2;
   QPushButton* Button1;
 
-protected:
+ protected:
   void FormCreate() override;
   void FormActivate() override;
 
-private:
+ private:
   void loadStored(bool creating);
   void showInput(const PositionInput& in);
   void clearResults();

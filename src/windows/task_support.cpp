@@ -2,9 +2,9 @@
 
 #include <QFrame>
 
-#include "windows/message_boxes.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
+#include "windows/message_boxes.hpp"
 
 namespace natlight {
 
@@ -25,9 +25,9 @@ void setState(gui::CheckBox* box, CheckState state) {
 void showRefusal(QWidget* owner, const Refusal& refusal) {
   const MessageText text = refusal.text();
   auto line = [&](std::size_t i) {
-    return i < text.lines.size() ? QString::fromUtf8(text.lines[i].data(),
-                                                     static_cast<int>(text.lines[i].size()))
-                                 : QString();
+    return i < text.lines.size()
+               ? QString::fromUtf8(text.lines[i].data(), static_cast<int>(text.lines[i].size()))
+               : QString();
   };
   const QString title = QString::fromUtf8(text.title.data(), static_cast<int>(text.title.size()));
   if (text.lines.size() > 2)

@@ -12,15 +12,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "windows/message_boxes.hpp"
 #include "app/program.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "support/gui_testing.hpp"
+#include "windows/daily_events_window.hpp"
+#include "windows/message_boxes.hpp"
+#include "windows/month_table_window.hpp"
 #include "windows/route_input_window.hpp"
 #include "windows/route_results_window.hpp"
-#include "windows/daily_events_window.hpp"
-#include "windows/month_table_window.hpp"
 #include "windows/sun_position_window.hpp"
 
 using namespace natlight;
@@ -47,7 +47,7 @@ class EndToEndTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
 
-private slots:
+ private slots:
   void initTestCase() {
     gui::setUpApplication(*qApp);
     QVERIFY(QDir::setCurrent(dir_.path()));

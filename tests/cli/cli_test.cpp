@@ -60,24 +60,24 @@ void CheckJson(const JsonCase& c) {
 TEST(CliPosition, Json) {
   const JsonCase cases[] = {
       // Worked example: 24 September 1997, 15:48 Moscow time, 56°00' N 37°37' E, course 150.
-      {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56.00", "--lon", "37.37",
-        "--course", "150"},
+      {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56.00", "--lon",
+        "37.37", "--course", "150"},
        "position_1997-09-24.json"},
       // Summer time one hour ahead gives the same moment at 16:48.
       {{"position", "--date", "1997-09-24", "--time", "16:48", "--zone", "3", "--summer", "--lat", "56.00",
         "--lon", "37.37", "--course", "150"},
        "position_1997-09-24.json"},
       // Comma decimals, a course of 300.
-      {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56,00", "--lon", "37,37",
-        "--course", "300"},
+      {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56,00", "--lon",
+        "37,37", "--course", "300"},
        "position_course300.json"},
   };
   for (const JsonCase& c : cases) CheckJson(c);
 }
 
 TEST(CliPosition, ReadableTable) {
-  const CliRun r = Cli({"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56.00",
-                     "--lon", "37.37", "--course", "150"});
+  const CliRun r = Cli({"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat",
+                        "56.00", "--lon", "37.37", "--course", "150"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("  19.4"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("   236"), std::string::npos) << r.out;
@@ -99,10 +99,11 @@ void CheckRefused(const RefusedCase& c) {
   EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << Joined(c.args) << "\nstderr: " << r.err;
 }
 
-std::vector<std::string> PositionArgs(const std::string& date, const std::string& time, const std::string& lat,
-                                      const std::string& lon = "37.37", const std::string& course = "150") {
-  return {"position", "--date", date, "--time", time, "--zone", "3", "--lat", lat, "--lon", lon, "--course", course,
-          "--json"};
+std::vector<std::string> PositionArgs(const std::string& date, const std::string& time,
+                                      const std::string& lat, const std::string& lon = "37.37",
+                                      const std::string& course = "150") {
+  return {"position", "--date", date,    "--time", time,       "--zone", "3",
+          "--lat",    lat,      "--lon", lon,      "--course", course,   "--json"};
 }
 
 TEST(CliPosition, Refused) {
@@ -129,8 +130,8 @@ TEST(CliPosition, Refused) {
 
 std::vector<std::string> DayArgs(const std::string& date, const std::string& lat,
                                  std::vector<std::string> more = {}) {
-  std::vector<std::string> args = {"day", "--date", date, "--zone", "3", "--lat", lat, "--lon", "37.37",
-                                   "--height", "0"};
+  std::vector<std::string> args = {"day", "--date", date,    "--zone",   "3", "--lat",
+                                   lat,   "--lon",  "37.37", "--height", "0"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -193,7 +194,8 @@ TEST(CliDay, Refused) {
       {DayArgs("1997-09-24", "-70.01"), "Южную широту менее 70 гр вводить запрещается"},
       {DayArgs("1997-09-24", "56.00", {"--cloud", "7"}), "7"},
       {DayArgs("1997-02-29", "56.00"), "1997-02-29"},
-      {{"day", "--date", "1997-09-24", "--zone", "3", "--lat", "56", "--lon", "37", "--height", "abc"}, "высоты"},
+      {{"day", "--date", "1997-09-24", "--zone", "3", "--lat", "56", "--lon", "37", "--height", "abc"},
+       "высоты"},
   };
   for (const RefusedCase& c : cases) CheckRefused(c);
   // 0.000499 lux itself is accepted.
@@ -217,8 +219,8 @@ TEST(CliMonth, Json) {
 }
 
 TEST(CliMonth, GreenwichHasNoSummerHour) {
-  const std::vector<std::string> base = {"month", "--month", "1997-06", "--zone", "0", "--lat", "51.28",
-                                         "--lon", "0", "--height", "0", "--json"};
+  const std::vector<std::string> base = {"month", "--month", "1997-06", "--zone",   "0", "--lat",
+                                         "51.28", "--lon",   "0",       "--height", "0", "--json"};
   std::vector<std::string> summer = base;
   summer.push_back("--summer");
   const CliRun a = Cli(base);
@@ -229,8 +231,8 @@ TEST(CliMonth, GreenwichHasNoSummerHour) {
 
 TEST(CliMonth, Refused) {
   auto args = [](const std::string& month, const std::string& lat, const std::string& height) {
-    return std::vector<std::string>{"month", "--month", month, "--zone", "3", "--lat", lat,
-                                    "--lon", "37.37", "--height", height};
+    return std::vector<std::string>{"month", "--month", month,   "--zone",   "3",   "--lat",
+                                    lat,     "--lon",   "37.37", "--height", height};
   };
   const RefusedCase cases[] = {
       {args("1997-09", "-70.01", "0"), "Южную широту менее 70 гр вводить запрещается"},

@@ -1,18 +1,18 @@
 // natlight-cli route end to end: the fixture folders' JSON, the example pair
 // of files, and files or input that are refused (exit status 2, the message
 // on stderr, nothing on stdout).
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/cli_run.hpp"
 #include "core/route/stored_files.hpp"
 #include "core/store/line_records.hpp"
+#include "support/cli_run.hpp"
 
 namespace {
 
@@ -20,123 +20,127 @@ namespace fs = std::filesystem;
 using namespace natlight::clitest;
 
 fs::path Data() {
-    const char* d = std::getenv("NATLIGHT_TEST_DATA");
-    return d ? d : "tests/route/data";
+  const char* d = std::getenv("NATLIGHT_TEST_DATA");
+  return d ? d : "tests/route/data";
 }
 
 fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("natlight-route-cli-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+  const fs::path dir =
+      fs::temp_directory_path() / ("natlight-route-cli-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
 }
 
 // A copy of a fixture folder's two files, to spoil.
 fs::path CopyOf(const std::string& fixture, const std::string& name) {
-    const fs::path dir = FreshDir(name);
-    for (const char* f : {natlight::kRouteSettingsFile, natlight::kRouteGridFile})
-        fs::copy_file(Data() / fixture / f, dir / f);
-    return dir;
+  const fs::path dir = FreshDir(name);
+  for (const char* f : {natlight::kRouteSettingsFile, natlight::kRouteGridFile})
+    fs::copy_file(Data() / fixture / f, dir / f);
+  return dir;
 }
 
 void ExpectRefused(const CliRun& r, const std::string& mentions) {
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_NE(r.err.find(mentions), std::string::npos) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_NE(r.err.find(mentions), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 class RouteCliFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RouteCliFixture, JsonIsWhatTheResultsWindowShows) {
-    const fs::path dir = Data() / GetParam();
-    const std::string before = Slurp(dir / natlight::kRouteSettingsFile) + Slurp(dir / natlight::kRouteGridFile);
-    const CliRun r = Cli({"route", "--dir", dir.string(), "--json"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.err.empty()) << r.err;
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one line of JSON";
-    std::ifstream want_file(dir / "expected.json");
-    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(want_file));
-    EXPECT_EQ(r.out.find("{\"header\":{\"hour\":"), 0u) << "keys in the documented order";
-    EXPECT_EQ(Slurp(dir / natlight::kRouteSettingsFile) + Slurp(dir / natlight::kRouteGridFile), before)
-        << "the files are read, never rewritten";
+  const fs::path dir = Data() / GetParam();
+  const std::string before =
+      Slurp(dir / natlight::kRouteSettingsFile) + Slurp(dir / natlight::kRouteGridFile);
+  const CliRun r = Cli({"route", "--dir", dir.string(), "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one line of JSON";
+  std::ifstream want_file(dir / "expected.json");
+  EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(want_file));
+  EXPECT_EQ(r.out.find("{\"header\":{\"hour\":"), 0u) << "keys in the documented order";
+  EXPECT_EQ(Slurp(dir / natlight::kRouteSettingsFile) + Slurp(dir / natlight::kRouteGridFile), before)
+      << "the files are read, never rewritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RouteCliFixture,
                          ::testing::Values("evening_target", "midnight_dawn", "white_night", "winter_dusk"));
 
 TEST(RouteCli, ReadableOutputHasBothTables) {
-    const CliRun r = Cli({"route", "--dir", (Data() / "evening_target").string()});
-    ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* text : {"при  взлете  в 14 час 30 мин 20 НОЯБРЯ 2023 года", "время Московское зимнее",
-                             "Чкаловский", "Запасной", "Цель Муром", " Встреча", "Темнота", "Астроявление"})
-        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+  const CliRun r = Cli({"route", "--dir", (Data() / "evening_target").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* text : {"при  взлете  в 14 час 30 мин 20 НОЯБРЯ 2023 года", "время Московское зимнее",
+                           "Чкаловский", "Запасной", "Цель Муром", " Встреча", "Темнота", "Астроявление"})
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
 }
 
 TEST(RouteCli, ExampleFilesSolveAtOnce) {
-    const fs::path dir = FreshDir("example") / "new";
-    const CliRun w = Cli({"route", "--example", dir.string()});
-    ASSERT_EQ(w.status, 0) << w.err;
-    ASSERT_TRUE(fs::exists(dir / natlight::kRouteSettingsFile));
-    const natlight::LoadedLines grid = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
-    ASSERT_TRUE(grid.ok());
-    const natlight::GridsRead g = natlight::ReadGridLines(grid.lines);
-    ASSERT_TRUE(g.grids);
-    EXPECT_EQ(g.grids->airfields.size(), 2u);
-    EXPECT_GE(g.grids->points.size(), 4u);
-    EXPECT_EQ(std::count_if(g.grids->points.begin(), g.grids->points.end(),
-                            [](const natlight::StoredRoutePoint& p) { return p[7] == natlight::kTargetMark; }),
-              1);
+  const fs::path dir = FreshDir("example") / "new";
+  const CliRun w = Cli({"route", "--example", dir.string()});
+  ASSERT_EQ(w.status, 0) << w.err;
+  ASSERT_TRUE(fs::exists(dir / natlight::kRouteSettingsFile));
+  const natlight::LoadedLines grid =
+      natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
+  ASSERT_TRUE(grid.ok());
+  const natlight::GridsRead g = natlight::ReadGridLines(grid.lines);
+  ASSERT_TRUE(g.grids);
+  EXPECT_EQ(g.grids->airfields.size(), 2u);
+  EXPECT_GE(g.grids->points.size(), 4u);
+  EXPECT_EQ(std::count_if(g.grids->points.begin(), g.grids->points.end(),
+                          [](const natlight::StoredRoutePoint& p) { return p[7] == natlight::kTargetMark; }),
+            1);
 
-    const CliRun r = Cli({"route", "--dir", dir.string(), "--json"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const nlohmann::json j = nlohmann::json::parse(r.out);
-    EXPECT_EQ(j["airfields"].size(), 2u);
-    EXPECT_EQ(j["route"].front()[1], "Взлет ");
-    EXPECT_EQ(j["route"].back()[1], "Посадка");
+  const CliRun r = Cli({"route", "--dir", dir.string(), "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["airfields"].size(), 2u);
+  EXPECT_EQ(j["route"].front()[1], "Взлет ");
+  EXPECT_EQ(j["route"].back()[1], "Посадка");
 }
 
 TEST(RouteCli, RefusedFilesAndInput) {
-    // Missing folder or file.
-    ExpectRefused(Cli({"route", "--dir", "/nonexistent-natlight-dir"}), "astr1.dat");
-    {
-        const fs::path dir = CopyOf("white_night", "no_grid");
-        fs::remove(dir / natlight::kRouteGridFile);
-        ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}), "astr2.dat");
-    }
-    // A settings file that stops after three lines.
-    {
-        const fs::path dir = CopyOf("white_night", "short");
-        natlight::SaveLines(dir / natlight::kRouteSettingsFile, {"21.06", "2022", " 3"});
-        ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}), "строка 4");
-    }
-    // A grid file cut off before its last cells: a line is missing, not blank.
-    {
-        const fs::path dir = CopyOf("white_night", "short_grid");
-        natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
-        l.lines.resize(l.lines_in_file - 3);
-        natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
-        ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}),
-                      "astr2.dat: строка " + std::to_string(l.lines.size() + 1));
-    }
-    // A cell that is not a number, named by row and column.
-    {
-        const fs::path dir = CopyOf("white_night", "bad_cell");
-        natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
-        l.lines[5 * 3 + 2 + 8 + 2] = "сорок";  // longitude of the second route point (grid row 3)
-        natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
-        ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}), "Маршрут, строка 3, Долгота: введено не число");
-    }
-    // A flown leg without speed.
-    {
-        const fs::path dir = CopyOf("winter_dusk", "no_speed");
-        natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
-        l.lines[5 * 2 + 2 + 8 + 4] = "0";  // speed of the second route point
-        natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
-        ExpectRefused(Cli({"route", "--dir", dir.string()}), "скорость должна быть > 0");
-    }
-    // Neither --dir nor --example.
-    EXPECT_EQ(Cli({"route"}).status, 2);
+  // Missing folder or file.
+  ExpectRefused(Cli({"route", "--dir", "/nonexistent-natlight-dir"}), "astr1.dat");
+  {
+    const fs::path dir = CopyOf("white_night", "no_grid");
+    fs::remove(dir / natlight::kRouteGridFile);
+    ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}), "astr2.dat");
+  }
+  // A settings file that stops after three lines.
+  {
+    const fs::path dir = CopyOf("white_night", "short");
+    natlight::SaveLines(dir / natlight::kRouteSettingsFile, {"21.06", "2022", " 3"});
+    ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}), "строка 4");
+  }
+  // A grid file cut off before its last cells: a line is missing, not blank.
+  {
+    const fs::path dir = CopyOf("white_night", "short_grid");
+    natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
+    l.lines.resize(l.lines_in_file - 3);
+    natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
+    ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}),
+                  "astr2.dat: строка " + std::to_string(l.lines.size() + 1));
+  }
+  // A cell that is not a number, named by row and column.
+  {
+    const fs::path dir = CopyOf("white_night", "bad_cell");
+    natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
+    l.lines[5 * 3 + 2 + 8 + 2] = "сорок";  // longitude of the second route point (grid row 3)
+    natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
+    ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}),
+                  "Маршрут, строка 3, Долгота: введено не число");
+  }
+  // A flown leg without speed.
+  {
+    const fs::path dir = CopyOf("winter_dusk", "no_speed");
+    natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
+    l.lines[5 * 2 + 2 + 8 + 4] = "0";  // speed of the second route point
+    natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
+    ExpectRefused(Cli({"route", "--dir", dir.string()}), "скорость должна быть > 0");
+  }
+  // Neither --dir nor --example.
+  EXPECT_EQ(Cli({"route"}).status, 2);
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ namespace {
 
 // A form that logs its activations into a shared journal.
 class LoggingForm : public Form {
-public:
+ public:
   LoggingForm(QString name, QStringList* log) : name_(std::move(name)), log_(log) {}
   int creates = 0;
 
-protected:
+ protected:
   void FormCreate() override { ++creates; }
   void FormActivate() override { log_->append(name_); }
 
-private:
+ private:
   QString name_;
   QStringList* log_;
 };
@@ -37,10 +37,8 @@ private:
 
 class LayerTest : public QObject {
   Q_OBJECT
-private slots:
-  void initTestCase() {
-    QVERIFY2(setUpApplication(*qApp), "qtbase_ru translation not found");
-  }
+ private slots:
+  void initTestCase() { QVERIFY2(setUpApplication(*qApp), "qtbase_ru translation not found"); }
 
   // Opening a modal window activates it; closing it re-activates the window
   // under it, also through a nested box, in this exact order.
@@ -74,7 +72,7 @@ private slots:
   void closeDuringActivation() {
     testing::FailOnUnexpectedModal guard;
     class Quick : public Form {
-    protected:
+     protected:
       void FormActivate() override { Close(); }
     } quick;
     ModalWatch::expect([](QDialog*) {});
@@ -247,8 +245,8 @@ private slots:
     QRect from = grid.visualRect(grid.model()->index(3, 1));
     QRect to = grid.visualRect(grid.model()->index(1, 1));
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, from.center());
-    QMouseEvent move(QEvent::MouseMove, to.center(), grid.viewport()->mapToGlobal(to.center()),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to.center(), grid.viewport()->mapToGlobal(to.center()), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid.viewport(), &move);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to.center());
     QCOMPARE(grid.Cells(1, 1), QStringLiteral("r1"));
@@ -272,8 +270,7 @@ private slots:
     for (const char* n : names) {
       QString family = fontFamily(QString::fromLatin1(n));
       QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
-      QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
-               qPrintable(family));
+      QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic), qPrintable(family));
     }
     QVERIFY(QFontDatabase::isFixedPitch(fontFamily(QStringLiteral("Courier New"))));
     QVERIFY(!QFontDatabase::isFixedPitch(fontFamily(QStringLiteral("MS Sans Serif"))));
@@ -289,8 +286,8 @@ private slots:
       yes = box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&'));
       box->button(QMessageBox::No)->click();
     });
-    auto answer = messageBox(nullptr, BoxIcon::Information, QStringLiteral("Вопрос"),
-                             QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    auto answer = messageBox(nullptr, BoxIcon::Information, QStringLiteral("Вопрос"), QStringLiteral("?"),
+                             QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(answer, QMessageBox::No);
     QCOMPARE(yes, QStringLiteral("Да"));
   }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "print/cell_text.hpp"
+
+#include <gtest/gtest.h>
 
 namespace natlight::print {
 namespace {
@@ -14,10 +14,10 @@ TEST(CellText, ReadCellNumber) {
     double value;
   };
   const Case cases[] = {
-      {"    5.34", true, 5.34}, {"     1", true, 1},       {"   -12.5 ", true, -12.5},
-      {"1e2", true, 100},       {"+.5", true, 0.5},       {"", false, 0},
-      {"      ", false, 0},     {" полярный", false, 0},  {"ный  день", false, 0},
-      {"5.3 4", false, 0},      {".", false, 0},          {"1e", false, 0},
+      {"    5.34", true, 5.34}, {"     1", true, 1},     {"   -12.5 ", true, -12.5},
+      {"1e2", true, 100},       {"+.5", true, 0.5},      {"", false, 0},
+      {"      ", false, 0},     {" полярный", false, 0}, {"ный  день", false, 0},
+      {"5.3 4", false, 0},      {".", false, 0},         {"1e", false, 0},
       {"1e999", false, 0},      {"12a", false, 0},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,11 @@
+#include "print/month_printout.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/astro/numbers.hpp"
 #include "print/cell_text.hpp"
-#include "print/month_printout.hpp"
 #include "print/recording_canvas.hpp"
 #include "support/print_fixtures.hpp"
 
@@ -49,7 +50,8 @@ TEST(MonthPrintout, WorkedHeaderLines) {
     int x, y;
     const std::string& text;
   };
-  for (const Placed& p : {Placed{1861, 660, lines[0]}, Placed{1861, 1065, lines[1]}, Placed{3256, 1522, lines[2]}}) {
+  for (const Placed& p :
+       {Placed{1861, 660, lines[0]}, Placed{1861, 1065, lines[1]}, Placed{3256, 1522, lines[2]}}) {
     const auto op = c.findText(p.text);
     ASSERT_TRUE(op) << p.text;
     EXPECT_EQ(op->x1, p.x) << p.text;
@@ -68,11 +70,14 @@ TEST(MonthPrintout, HeaderCases) {
     const char* clock;        // third line
   };
   const Case cases[] = {
-      {56.00, -136.00, 17, 1, 1997, " с координатами  56.00 с.ш. 136.00 з.д.", "(время  16-ГО ПОЯСА  летнее)"},
+      {56.00, -136.00, 17, 1, 1997, " с координатами  56.00 с.ш. 136.00 з.д.",
+       "(время  16-ГО ПОЯСА  летнее)"},
       {-35.30, 0.0, 1, 0, 2005, " с координатами  35.30 ю.ш.   0.00 в.д.", "(время  1-ГО ПОЯСА  зимнее)"},
       {-0.01, -0.01, 0, 0, 1997, " с координатами   0.01 ю.ш.   0.01 з.д.", "(время ГРИНВИЧСКОЕ  зимнее)"},
-      {70.00, 180.00, 20, 1, 1997, " с координатами  70.00 с.ш. 180.00 в.д.", "(время  ВАШИНГТОНСКОЕ  летнее)"},
-      {10.00, 20.00, 9, 0, 1997, " с координатами  10.00 с.ш.  20.00 в.д.", "(время АМУРСКОЕ(ЧИТИНСКОЕ)  зимнее)"},
+      {70.00, 180.00, 20, 1, 1997, " с координатами  70.00 с.ш. 180.00 в.д.",
+       "(время  ВАШИНГТОНСКОЕ  летнее)"},
+      {10.00, 20.00, 9, 0, 1997, " с координатами  10.00 с.ш.  20.00 в.д.",
+       "(время АМУРСКОЕ(ЧИТИНСКОЕ)  зимнее)"},
       {10.00, 20.00, 25, 0, 1997, " с координатами  10.00 с.ш.  20.00 в.д.", "(время   зимнее)"},
   };
   for (const Case& c : cases) {
@@ -118,11 +123,11 @@ TEST(MonthPrintout, FrameRulesAndHeadings) {
   // The heading rule at Y(47), then Y(54) plus whole steps of Y(7) = 355
   // while above Y(159) = 8067. The added-up rounding puts one more rule
   // on this page (8065) than the fifteen the unit grid suggests.
-  EXPECT_EQ(horizontal, (std::vector<int>{2385, 2740, 3095, 3450, 3805, 4160, 4515, 4870, 5225,
-                                          5580, 5935, 6290, 6645, 7000, 7355, 7710, 8065}));
+  EXPECT_EQ(horizontal, (std::vector<int>{2385, 2740, 3095, 3450, 3805, 4160, 4515, 4870, 5225, 5580, 5935,
+                                          6290, 6645, 7000, 7355, 7710, 8065}));
 
   const std::vector<std::pair<int, std::string>> headings = {
-      {419, "Число"}, {1163, "Восход"}, {2093, "Заход"}, {2977, "Рассвет"}, {3908, "Темнота"},
+      {419, "Число"},  {1163, "Восход"}, {2093, "Заход"}, {2977, "Рассвет"}, {3908, "Темнота"},
       {4885, "Число"}, {5582, "Восход"}, {6606, "Заход"}, {7397, "Рассвет"}, {8327, "Темнота"}};
   for (const auto& [x, text] : headings) expectTextAt(c, x, 2080, text);
 }
@@ -137,17 +142,32 @@ TEST(MonthPrintout, FirstLastAndWorkedRows) {
   };
   const Cell cells[] = {
       // row 1: day 1 and day 17
-      {558, 2435, " 1"}, {1163, 2435, " 5.34"}, {2093, 2435, "19.23"}, {3070, 2435, " 4.54"},
-      {4047, 2435, "20.02"}, {5071, 2435, "17"}, {5629, 2435, " 6.04"}, {6559, 2435, "18.46"},
-      {7490, 2435, " 5.24"}, {8467, 2435, "19.22"},
+      {558, 2435, " 1"},
+      {1163, 2435, " 5.34"},
+      {2093, 2435, "19.23"},
+      {3070, 2435, " 4.54"},
+      {4047, 2435, "20.02"},
+      {5071, 2435, "17"},
+      {5629, 2435, " 6.04"},
+      {6559, 2435, "18.46"},
+      {7490, 2435, " 5.24"},
+      {8467, 2435, "19.22"},
       // row 8, right half: day 24
-      {5071, 2435 + 7 * 355, "24"}, {5629, 2435 + 7 * 355, " 6.18"}, {6559, 2435 + 7 * 355, "18.22"},
-      {7490, 2435 + 7 * 355, " 5.41"}, {8467, 2435 + 7 * 355, "18.59"},
+      {5071, 2435 + 7 * 355, "24"},
+      {5629, 2435 + 7 * 355, " 6.18"},
+      {6559, 2435 + 7 * 355, "18.22"},
+      {7490, 2435 + 7 * 355, " 5.41"},
+      {8467, 2435 + 7 * 355, "18.59"},
       // row 15, right half: day 31 of a 30-day month is blank
-      {5071, 2435 + 14 * 355, " "}, {6466, 2435 + 14 * 355, "      "},
+      {5071, 2435 + 14 * 355, " "},
+      {6466, 2435 + 14 * 355, "      "},
       // row 16: day 16, and the right half's blank cells
-      {558, 7760, "16"}, {1163, 7760, " 5.30"}, {4047, 7760, "19.70"}, {5071, 7760, " "},
-      {5536, 7760, "      "}, {8327, 7760, "      "},
+      {558, 7760, "16"},
+      {1163, 7760, " 5.30"},
+      {4047, 7760, "19.70"},
+      {5071, 7760, " "},
+      {5536, 7760, "      "},
+      {8327, 7760, "      "},
   };
   for (const Cell& cell : cells) expectTextAt(c, cell.x, cell.y, cell.text);
 
@@ -161,11 +181,11 @@ TEST(MonthPrintout, FirstLastAndWorkedRows) {
 // left of the numbers; blank time cells stay blank.
 TEST(MonthPrintout, SpecialDayTexts) {
   MonthCells t = septemberTable();
-  t[2] = {"", "     2", "          ", " полярный", " день", "           ",
-          "    18", "            ", " полярная", "   ночь", "            "};
-  t[3] = {"", "     3", " сумереч", "ный  день", "      9.43", "   14.55",
+  t[2] = {"",       "     2",       "          ", " полярный", " день",       "           ",
+          "    18", "            ", " полярная",  "   ночь",   "            "};
+  t[3] = {"",       "     3",   " сумереч",   "ный  день",  "      9.43", "   14.55",
           "    19", "    3.10", "     22.40", "     белая", "   ночь"};
-  t[4] = {"", "     4", "    5.00", "   сумереч", "ные  сутки", "   20.00",
+  t[4] = {"",       "     4",   "    5.00",   "   сумереч",          "ные  сутки", "   20.00",
           "    20", "    5.00", "     19.00", "   сумеречные сутки", "    0.05"};
   t[5][7] = "";  // a right-half cell never written: a blank at the number place
   const RecordingCanvas c = printA4({septemberMonthHeader(), t});
@@ -175,13 +195,25 @@ TEST(MonthPrintout, SpecialDayTexts) {
     const char* text;
   };
   const Cell cells[] = {
-      {1070, row2, "          "}, {1907, row2, " полярный"}, {2838, row2, " день"}, {3861, row2, "           "},
-      {5536, row2, "            "}, {6466, row2, " полярная"}, {7397, row2, "   ночь"}, {8327, row2, "            "},
-      {1070, row3, " сумереч"}, {1907, row3, "ный  день"}, {3070, row3, " 9.43"}, {4047, row3, "14.55"},
-      {7397, row3, "     белая"}, {8327, row3, "   ночь"},
-      {1907, row4, "   сумереч"}, {2838, row4, "ные  сутки"},
+      {1070, row2, "          "},
+      {1907, row2, " полярный"},
+      {2838, row2, " день"},
+      {3861, row2, "           "},
+      {5536, row2, "            "},
+      {6466, row2, " полярная"},
+      {7397, row2, "   ночь"},
+      {8327, row2, "            "},
+      {1070, row3, " сумереч"},
+      {1907, row3, "ный  день"},
+      {3070, row3, " 9.43"},
+      {4047, row3, "14.55"},
+      {7397, row3, "     белая"},
+      {8327, row3, "   ночь"},
+      {1907, row4, "   сумереч"},
+      {2838, row4, "ные  сутки"},
       // a long cell is cut to its first twelve characters
-      {7397, row4, "   сумеречны"}, {8467, row4, " 0.05"},
+      {7397, row4, "   сумеречны"},
+      {8467, row4, " 0.05"},
       {5629, row5, " "},
   };
   for (const Cell& cell : cells) expectTextAt(c, cell.x, cell.y, cell.text);
@@ -198,7 +230,8 @@ TEST(MonthPrintout, ClearedTablePrintsBlanks) {
   for (const DrawOp& op : c.texts()) {
     if (op.y1 < 2435) continue;
     ++rowTexts;
-    EXPECT_EQ(op.text.find_first_not_of(' '), std::string::npos) << '"' << op.text << "\" at " << op.x1 << "," << op.y1;
+    EXPECT_EQ(op.text.find_first_not_of(' '), std::string::npos)
+        << '"' << op.text << "\" at " << op.x1 << "," << op.y1;
   }
   EXPECT_EQ(rowTexts, 160);
 }
@@ -217,7 +250,7 @@ TEST(MonthPrintout, PixelsRoundHalfToEven) {
   ASSERT_TRUE(title);
   EXPECT_EQ(title->y1, 12);  // 12.5
   // Row 2 lies one rounded step below row 1: 120 + 18.
-  expectTextAt(c, 30, 138, " 2");  // X(12) = 30
+  expectTextAt(c, 30, 138, " 2");     // X(12) = 30
   expectTextAt(c, 62, 120, " 5.34");  // X(25) = 62.5
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "print/month_source.hpp"
+
+#include <gtest/gtest.h>
 
 namespace natlight::print {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 TEST(MonthSource, HeaderFromControlsAndOwnLastSolve) {
   MonthInput controls;
   controls.place = "ВЛАДИВОСТОК";
-  controls.latitude = "10.00";   // edited since the solve
+  controls.latitude = "10.00";  // edited since the solve
   controls.longitude = "20.00";
   controls.month = 9;
   controls.year = 1997;

@@ -1,3 +1,5 @@
+#include "print/route_printout.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include "core/astro/numbers.hpp"
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
-#include "print/route_printout.hpp"
 #include "support/print_fixtures.hpp"
 
 namespace natlight::print {
@@ -63,10 +64,8 @@ TEST(RoutePrintout, HeaderLines) {
     Font font;
   };
   const Placed placed[] = {
-      {2995, 359, lines[0], {"Arial", 12, true}},
-      {2635, 839, lines[1], {"Arial", 12, false}},
-      {3594, 1198, lines[2], {"Arial", 12, false}},
-      {1198, 1677, "НА  АЭРОДРОМАХ", {"Arial", 12, false}},
+      {2995, 359, lines[0], {"Arial", 12, true}},        {2635, 839, lines[1], {"Arial", 12, false}},
+      {3594, 1198, lines[2], {"Arial", 12, false}},      {1198, 1677, "НА  АЭРОДРОМАХ", {"Arial", 12, false}},
       {1198, 3474, "НА  МАРШРУТЕ", {"Arial", 12, true}},
   };
   for (const Placed& p : placed) {
@@ -83,15 +82,15 @@ TEST(RoutePrintout, RouteTablePlacement) {
   struct Case {
     int airfields, rows;
     int titleY, top, headingY, firstRowY, bottom;  // pixels
-    std::size_t rules;  // the heading rule and the row rules
+    std::size_t rules;                             // the heading rule and the row rules
   };
   const Case cases[] = {
       // The step of 359 pixels (30 units are 359.36) added up falls short of
       // the frame's bottom, so one more rule than rows lands a few pixels
       // above it, as the added-up placement gives.
-      {2, 3, 3474, 3833, 3869, 4228, 5271, 4},       // R = 320, B2 = 440
-      {10, 18, 6349, 6708, 6744, 7103, 13536, 19},   // R = 560, B2 = 1130: the last row that fits
-      {2, 14, 3474, 3833, 3869, 4228, 9224, 15},     // fourteen rows on one page
+      {2, 3, 3474, 3833, 3869, 4228, 5271, 4},      // R = 320, B2 = 440
+      {10, 18, 6349, 6708, 6744, 7103, 13536, 19},  // R = 560, B2 = 1130: the last row that fits
+      {2, 14, 3474, 3833, 3869, 4228, 9224, 15},    // fourteen rows on one page
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.airfields) + " airfields, " + std::to_string(k.rows) + " rows");
@@ -142,7 +141,8 @@ TEST(RoutePrintout, AirfieldTable) {
   for (int r = 1; r <= 3; ++r) {
     const auto row = c.textsAt(0, 2432 + (r - 1) * kStep);
     ASSERT_EQ(row.size(), 9u) << "airfield row " << r;
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(row[i].x1, xs[i]) << "airfield row " << r << " column " << i + 1;
+    for (std::size_t i = 0; i < 9; ++i)
+      EXPECT_EQ(row[i].x1, xs[i]) << "airfield row " << r << " column " << i + 1;
     EXPECT_EQ(row[8].text, types[static_cast<std::size_t>(r - 1)]);
   }
   // Vertical rules of the airfield table, thin, from y 170 to B1.
@@ -199,13 +199,16 @@ TEST(RoutePrintout, ContinuationPages) {
       EXPECT_LT(f.y2, kA4H) << "frame runs off page " << pg;
       const int top = pg == 0 ? RoutePageScale(kA4W).at((k.airfields + 1) * 30 + 230) : 719;  // R or 60 units
       EXPECT_EQ(f.y1, top);
-      EXPECT_EQ(f.y2, RoutePageScale(kA4W).at((count + 1) * 30 + (pg == 0 ? (k.airfields + 1) * 30 + 230 : 60)));
+      EXPECT_EQ(f.y2,
+                RoutePageScale(kA4W).at((count + 1) * 30 + (pg == 0 ? (k.airfields + 1) * 30 + 230 : 60)));
       // Title and headings on this page.
       int titles = 0, headings = 0;
       for (const DrawOp& op : c.texts()) {
         if (op.page != static_cast<int>(pg)) continue;
-        titles += op.text == "НА  МАРШРУТЕ" && op.y1 == RoutePageScale(kA4W).at(pg == 0 ? (k.airfields + 1) * 30 + 200 : 30);
-        headings += op.text == "Пункт маршр." && op.y1 == RoutePageScale(kA4W).at(pg == 0 ? (k.airfields + 1) * 30 + 233 : 63);
+        titles += op.text == "НА  МАРШРУТЕ" &&
+                  op.y1 == RoutePageScale(kA4W).at(pg == 0 ? (k.airfields + 1) * 30 + 200 : 30);
+        headings += op.text == "Пункт маршр." &&
+                    op.y1 == RoutePageScale(kA4W).at(pg == 0 ? (k.airfields + 1) * 30 + 233 : 63);
       }
       EXPECT_EQ(titles, 1) << "page " << pg;
       EXPECT_EQ(headings, 1) << "page " << pg;

@@ -1,9 +1,10 @@
+#include "print/route_source.hpp"
+
 #include <gtest/gtest.h>
 
+#include "core/route/example.hpp"
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
-#include "print/route_source.hpp"
-#include "core/route/example.hpp"
 
 namespace natlight::print {
 namespace {
@@ -35,7 +36,8 @@ TEST(RouteSource, ExampleRoutePrintsWhatTheResultsWindowShows) {
     for (const DrawOp& t : c.textsAt(op->page, op->y1)) cells += t.x1 >= op->x1;
     EXPECT_EQ(cells, 12) << "route row " << r;
     bool named = false;
-    for (const DrawOp& t : c.textsAt(op->page, op->y1)) named |= t.text == firstChars(CellText(view.route, 2, r), 12);
+    for (const DrawOp& t : c.textsAt(op->page, op->y1))
+      named |= t.text == firstChars(CellText(view.route, 2, r), 12);
     EXPECT_TRUE(named) << "route row " << r;
   }
   for (int a = 1; a <= p.airfieldCount; ++a) EXPECT_TRUE(c.findText(CellText(view.airfields, 2, a)));

@@ -4,18 +4,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMap>
-#include <QPrintDialog>
-#include <QTimer>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
-#include "support/print_fixtures.hpp"
 #include "gui/print_dialog.hpp"
 #include "render/qt_print_canvas.hpp"
+#include "support/print_fixtures.hpp"
 
 using namespace natlight;
 using namespace natlight::print::testing;
@@ -37,13 +37,15 @@ QString collapsed(const QString& s) {
 
 QString pdfText(const QString& path, int page = 0) {
   QStringList args{QStringLiteral("-layout")};
-  if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+  if (page > 0)
+    args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
   args << path << QStringLiteral("-");
   return collapsed(run(QStringLiteral("pdftotext"), args));
 }
 
 int pdfPages(const QString& path) {
-  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
+  const auto m =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -56,7 +58,8 @@ class PdfOutputTest : public QObject {
   void monthPdfHoldsHeaderAndDayRows() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("month.pdf"));
-    const std::string error = render::writeMonthPdf(path.toStdString(), {septemberMonthHeader(), septemberTable()});
+    const std::string error =
+        render::writeMonthPdf(path.toStdString(), {septemberMonthHeader(), septemberTable()});
     QCOMPARE(QString::fromStdString(error), QString());
     QCOMPARE(pdfPages(path), 1);
     QVERIFY(run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("(A4)")));
@@ -80,7 +83,8 @@ class PdfOutputTest : public QObject {
   void textsLandOnTheirPixels() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("month.pdf"));
-    QCOMPARE(QString::fromStdString(render::writeMonthPdf(path.toStdString(), {septemberMonthHeader(), septemberTable()})),
+    QCOMPARE(QString::fromStdString(
+                 render::writeMonthPdf(path.toStdString(), {septemberMonthHeader(), septemberTable()})),
              QString());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -90,18 +94,22 @@ class PdfOutputTest : public QObject {
     const print::MonthPageScale g(printer.width(), printer.height());
 
     // Words of pdftotext -bbox, first occurrence each, in points.
-    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    const QString xml =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     QMap<QString, QPointF> at;
     for (auto it = word.globalMatch(xml); it.hasNext();) {
       const auto m = it.next();
-      if (!at.contains(m.captured(3))) at.insert(m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+      if (!at.contains(m.captured(3)))
+        at.insert(m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()));
     }
     struct Want {
       const char* word;
       int x, y;  // units
     };
-    const Want wants[] = {{"ТАБЛИЦА", 90, 5}, {"условий", 40, 13}, {"для", 40, 21}, {"Число", 9, 41}, {"Восход", 25, 41}};
+    const Want wants[] = {
+        {"ТАБЛИЦА", 90, 5}, {"условий", 40, 13}, {"для", 40, 21}, {"Число", 9, 41}, {"Восход", 25, 41}};
     for (const Want& w : wants) {
       QVERIFY2(at.contains(QString::fromUtf8(w.word)), w.word);
       const QPointF got = at.value(QString::fromUtf8(w.word));
@@ -109,7 +117,11 @@ class PdfOutputTest : public QObject {
       const double wantY = corner.y() + g.y(w.y) * 72.0 / render::kPrintDpi;
       QVERIFY2(qAbs(got.x() - wantX) < 0.5 && qAbs(got.y() - wantY) < 0.5,
                qPrintable(QStringLiteral("%1: want (%2, %3) pt, got (%4, %5) pt")
-                              .arg(w.word).arg(wantX).arg(wantY).arg(got.x()).arg(got.y())));
+                              .arg(w.word)
+                              .arg(wantX)
+                              .arg(wantY)
+                              .arg(got.x())
+                              .arg(got.y())));
     }
   }
 
@@ -121,13 +133,15 @@ class PdfOutputTest : public QObject {
     QCOMPARE(pdfPages(path), 2);
     const QString first = pdfText(path, 1);
     const QString second = pdfText(path, 2);
-    QVERIFY2(first.contains(QStringLiteral("при взлете в 12 ч 42 мин 1 СЕНТЯБРЯ 1997 года")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("при взлете в 12 ч 42 мин 1 СЕНТЯБРЯ 1997 года")),
+             qPrintable(first));
     QVERIFY(first.contains(QStringLiteral("( время Московское зимнее )")));
     QVERIFY(first.contains(QStringLiteral(" 10 АЭР10 55.36 37.17 5.34 19.23 4.54 20.02 Запасной")));
     QVERIFY(first.contains(QStringLiteral(" 18 ПМ18 ")));
     QVERIFY(!first.contains(QStringLiteral(" 19 ПМ19 ")));
     QVERIFY2(second.contains(QStringLiteral("НА МАРШРУТЕ")), qPrintable(second));
-    QVERIFY2(second.contains(QStringLiteral("Nп/п Пункт маршр. Широта Долгота Курс V H T Астроявл")), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("Nп/п Пункт маршр. Широта Долгота Курс V H T Астроявл")),
+             qPrintable(second));
     QVERIFY(second.contains(QStringLiteral(" 19 ПМ19 55.36 37.17 90 800 9000 12.61 день 30.1 200 110")));
     QVERIFY(second.contains(QStringLiteral(" 30 ПМ30 ")));
     QVERIFY(!second.contains(QStringLiteral("АЭРОДРОМАХ")));

@@ -11,13 +11,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <cstdlib>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 
 #include "gui/form.hpp"
 
@@ -49,15 +49,14 @@ inline void closeModal(QDialog* d) {
 // test failure (naming its caption and text) and is closed, so the test ends
 // instead of hanging. Planned handlers left over are cleared at the end.
 class FailOnUnexpectedModal {
-public:
+ public:
   FailOnUnexpectedModal() {
     ModalWatch::clear();
     ModalWatch::setUnexpected([](QDialog* d) {
       QString what = d->windowTitle();
       if (auto* box = qobject_cast<QMessageBox*>(d)) what += QStringLiteral(": ") + box->text();
       for (auto* l : d->findChildren<QLabel*>()) what += QStringLiteral(" | ") + l->text();
-      QTest::qFail(qPrintable(QStringLiteral("unexpected modal window ") + what), __FILE__,
-                   __LINE__);
+      QTest::qFail(qPrintable(QStringLiteral("unexpected modal window ") + what), __FILE__, __LINE__);
       closeModal(d);
     });
   }
@@ -70,8 +69,7 @@ public:
 // keyClicks takes Latin-1 only).
 inline void typeText(QWidget* w, const QString& text) {
   w->setFocus();
-  for (QChar ch : text)
-    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 // Replaces an edit field's text as a person would: select all, type.
@@ -97,8 +95,7 @@ inline void pick(QComboBox* combo, int index) {
 
 // Steps a spin box by its arrow keys, `steps` times up (or down when negative).
 inline void spin(QWidget* spinBox, int steps) {
-  for (int i = 0; i < std::abs(steps); ++i)
-    QTest::keyClick(spinBox, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+  for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(spinBox, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
 }
 
 // A file's bytes, or "<missing>" when it cannot be read (for stored files).

@@ -12,7 +12,8 @@
 
 namespace natlight::print::testing {
 
-inline const std::array<std::string, 5> kHeadings = {"Число", " Восход", "    Заход", "   Рассвет", "Темнота"};
+inline const std::array<std::string, 5> kHeadings = {"Число", " Восход", "    Заход", "   Рассвет",
+                                                     "Темнота"};
 
 // September 1997 at 56.00 / 37.37, Moscow winter time, as the month window
 // shows it after a solve: days 1 and 24 carry the worked figures, the other
@@ -30,9 +31,10 @@ inline MonthCells septemberTable() {
     t[row][c0 + 3] = FormatFixed(4.2 + shift, 10, 2);
     t[row][c0 + 4] = FormatFixed(20.0 - shift, 8, 2);
   }
-  t[1] = {"", "     1", "    5.34", "     19.23", "      4.54", "   20.02",
+  t[1] = {"",       "     1",   "    5.34",   "     19.23", "      4.54", "   20.02",
           "    17", "    6.04", "     18.46", "      5.24", "   19.22"};
-  for (std::size_t c = 6; c <= 10; ++c) t[8][c] = std::array<std::string, 5>{"    24", "    6.18", "     18.22", "      5.41", "   18.59"}[c - 6];
+  for (std::size_t c = 6; c <= 10; ++c)
+    t[8][c] = std::array<std::string, 5>{"    24", "    6.18", "     18.22", "      5.41", "   18.59"}[c - 6];
   t[15][6] = "    ";
   for (std::size_t c = 7; c <= 10; ++c) t[15][c] = "      ";
   for (std::size_t c = 6; c <= 10; ++c) t[16][c] = "      ";
@@ -74,7 +76,10 @@ inline RoutePrintout routeResults(int airfields, int rows) {
                          "Темнота", "  Тип аэр"});
   for (int i = 1; i <= airfields; ++i)
     p.airfields.push_back({"", FormatInt(i, 3), "АЭР" + std::to_string(i), "   55.36", "   37.17", "  5.34",
-                           " 19.23", "  4.54", " 20.02", i == 1 ? " Взлета" : i == 2 ? "Посадки" : "Запасной"});
+                           " 19.23", "  4.54", " 20.02",
+                           i == 1   ? " Взлета"
+                           : i == 2 ? "Посадки"
+                                    : "Запасной"});
   p.airfields.push_back(std::vector<std::string>(10, "     "));
   p.routeRowCount = rows;
   p.route.push_back({"", "Nп/п", "Пункт маршр.", "Широта", "Долгота", " Курс", "    V", "    H", "    T",

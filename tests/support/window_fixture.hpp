@@ -17,12 +17,12 @@ namespace natlight::testsupport {
 
 // Each test runs in a fresh empty working folder.
 class WorkFolder {
-public:
+ public:
   WorkFolder() { QDir::setCurrent(dir_.path()); }
   ~WorkFolder() { QDir::setCurrent(QDir::tempPath()); }
   QString path() const { return dir_.path(); }
 
-private:
+ private:
   QTemporaryDir dir_;
 };
 
@@ -51,8 +51,7 @@ inline std::shared_ptr<QStringList> expectWarning() {
   auto lines = std::make_shared<QStringList>();
   gui::ModalWatch::expect([lines](QDialog* d) {
     for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5"})
-      if (d->findChild<QLabel*>(QString::fromLatin1(n)))
-        *lines << gui::testing::labelText(d, n);
+      if (d->findChild<QLabel*>(QString::fromLatin1(n))) *lines << gui::testing::labelText(d, n);
     gui::testing::closeModal(d);
   });
   return lines;

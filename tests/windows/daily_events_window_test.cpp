@@ -2,13 +2,14 @@
 // examples: events, kinds of day, the television day and its verdicts, the
 // control rules, the stored file and the boxes.
 
+#include "windows/daily_events_window.hpp"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "gui/controls.hpp"
-#include "windows/daily_events_window.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -50,7 +51,7 @@ QStringList visibleKindLabels(const TAstroForm2& w) {
 
 class DailyEventsWindowTest : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
 
   // 24 September 1997 at 56.00 37.37: the four events, the television day
@@ -73,12 +74,11 @@ private slots:
     QCOMPARE(w->Label15->text(), QStringLiteral("АЗИМУТ СОЛНЦА     78 гр"));
     QCOMPARE(w->Label16->text(), QStringLiteral("ВЫСОТА СОЛНЦА  -8.6 гр"));
     QVERIFY2(w->Label17->text().contains(" 281 гр"), qPrintable(w->Label17->text()));
-    QCOMPARE(readFile("osvd2.dat"),
-             QByteArray("24.09\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n0\r\n0\r\n"));
+    QCOMPARE(readFile("osvd2.dat"), QByteArray("24.09\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n0\r\n0\r\n"));
 
     // 1000 lux: the sun must stand 0.61° above the horizon.
     t::retype(w->Etr, "1000");
-    QCOMPARE(w->tele1->text(), kBlank6);  // the television-day reset
+    QCOMPARE(w->tele1->text(), kBlank6);                   // the television-day reset
     QCOMPARE(w->Vsoln->text(), QStringLiteral("  6.18"));  // events stay
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(w->tele1->text(), QStringLiteral("  6.29"));
@@ -112,9 +112,9 @@ private slots:
     QCOMPARE(visibleKindLabels(*w), QStringList());
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(visibleKindLabels(*w), QStringList{"ПОЛЯРНЫЙ    ДЕНЬ"});
-    for (QWidget* x : {static_cast<QWidget*>(w->Vsoln), static_cast<QWidget*>(w->Zsoln),
-                       static_cast<QWidget*>(w->Rassv), static_cast<QWidget*>(w->Temn),
-                       static_cast<QWidget*>(w->lblR), static_cast<QWidget*>(w->lblT)})
+    for (QWidget* x :
+         {static_cast<QWidget*>(w->Vsoln), static_cast<QWidget*>(w->Zsoln), static_cast<QWidget*>(w->Rassv),
+          static_cast<QWidget*>(w->Temn), static_cast<QWidget*>(w->lblR), static_cast<QWidget*>(w->lblT)})
       QVERIFY(!x->isVisible());
     QVERIFY(w->Label12->isVisible());
     QCOMPARE(w->Label12->text(),
@@ -131,8 +131,9 @@ private slots:
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(visibleKindLabels(*w), QStringList{"ПОЛЯРНАЯ    НОЧЬ"});
     QVERIFY(w->Label12->isVisible());
-    QCOMPARE(w->Label12->text(),
-             QStringLiteral("   ПРИМЕНЕНИЕ   ТЕЛЕВИЗИОННОЙ   СИСТЕМЫ   ПО УСЛОВИЯМ   ОСВЕЩЕННОСТИ   НЕВОЗМОЖНО"));
+    QCOMPARE(
+        w->Label12->text(),
+        QStringLiteral("   ПРИМЕНЕНИЕ   ТЕЛЕВИЗИОННОЙ   СИСТЕМЫ   ПО УСЛОВИЯМ   ОСВЕЩЕННОСТИ   НЕВОЗМОЖНО"));
 
     // A change of an input brings every event control back, blank.
     t::typeText(w->editHnabl, "1");
@@ -175,9 +176,15 @@ private slots:
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line2");
-    QTest::newRow("longitude beyond 180") << "editLgeo" << "180.01" << "Долготу более 180 гр";
-    QTest::newRow("latitude above 90") << "editBgeo" << "90.01" << "Широту более 90 гр";
-    QTest::newRow("height not a number") << "editHnabl" << "10м" << "В поле высоты";
+    QTest::newRow("longitude beyond 180") << "editLgeo"
+                                          << "180.01"
+                                          << "Долготу более 180 гр";
+    QTest::newRow("latitude above 90") << "editBgeo"
+                                       << "90.01"
+                                       << "Широту более 90 гр";
+    QTest::newRow("height not a number") << "editHnabl"
+                                         << "10м"
+                                         << "В поле высоты";
   }
   void refusedFields() {
     QFETCH(QString, field);
@@ -233,7 +240,7 @@ private slots:
   void coverAndCloudPairs() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm2>();
-    chooseItem(w->Obl, 3);  // low stratocumulus
+    chooseItem(w->Obl, 3);   // low stratocumulus
     chooseItem(w->Sneg, 1);  // snow: becomes overcast without snowfall
     QCOMPARE(w->Obl->ItemIndex(), 5);
     chooseItem(w->Obl, 4);  // not allowed with snow: moved to 5

@@ -14,11 +14,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "windows/message_boxes.hpp"
 #include "app/program.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "support/gui_testing.hpp"
+#include "windows/message_boxes.hpp"
 
 using namespace natlight;
 using gui::ModalWatch;
@@ -37,7 +37,7 @@ class ShellTest : public QObject {
   Q_OBJECT
   QTemporaryDir* dir_ = nullptr;
 
-private slots:
+ private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
   void init() {
     dir_ = new QTemporaryDir;
@@ -54,12 +54,12 @@ private slots:
     Program program;
     TMainForm* m = program.MainForm();
     QCOMPARE(m->windowTitle(),
-             QString(38, ' ') +
-                 "КОМПЛЕКС  ЗАДАЧ  ПО  ОЦЕНКЕ  УСЛОВИЙ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ");
+             QString(38, ' ') + "КОМПЛЕКС  ЗАДАЧ  ПО  ОЦЕНКЕ  УСЛОВИЙ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ");
     QCOMPARE(m->RadioGroup1->count(), 4);
     QCOMPARE(m->RadioGroup1->ItemIndex(), 0);
-    QCOMPARE(m->RadioGroup1->item(3)->text(),
-             QStringLiteral("Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте"));
+    QCOMPARE(
+        m->RadioGroup1->item(3)->text(),
+        QStringLiteral("Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте"));
     QCOMPARE(m->N1->text(), QStringLiteral("О программе"));
     QCOMPARE(m->TaskNumber(), 1);
     QVERIFY(!m->Memo1->isVisible());
@@ -216,8 +216,7 @@ private slots:
 
     seen.clear();
     ModalWatch::expect([&](QDialog* d) {
-      for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5"})
-        seen << t::labelText(d, n);
+      for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5"}) seen << t::labelText(d, n);
       QVERIFY(!d->close());
       QVERIFY(d->isVisible());
       QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));

@@ -2,6 +2,8 @@
 // examples: the table's cells, kinds of day in words, month lengths, the
 // clearing of the table, the summer box, the stored file and printing.
 
+#include "windows/month_table_window.hpp"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -9,7 +11,6 @@
 
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
-#include "windows/month_table_window.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -41,7 +42,7 @@ const QStringList kClearedRight{"    ", blanks(6), blanks(6), blanks(6), blanks(
 
 class MonthWindowTest : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
 
   // September 1997 at 56.00 37.37: the first day, the 24th in the right

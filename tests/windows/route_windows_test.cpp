@@ -9,23 +9,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <functional>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <tuple>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <tuple>
 
 #include "app/program.hpp"
+#include "core/route/stored_files.hpp"
+#include "core/store/line_records.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
 #include "support/gui_testing.hpp"
-#include "core/route/stored_files.hpp"
 #include "windows/route_input_window.hpp"
 #include "windows/route_results_window.hpp"
-#include "core/store/line_records.hpp"
 
 using namespace natlight;
 using gui::ModalWatch;
@@ -75,13 +75,11 @@ StoredRoute moscowRoute(int points) {
   for (int j = 1; j <= points; ++j) {
     const double lat = 56.00 + 0.10 * (j % 5);
     const double lon = 38.00 + 0.40 * j;
-    r.grids.points.push_back({"ППМ" + std::to_string(j), FormatFixed(lat, 0, 2),
-                              FormatFixed(lon, 0, 2), "90", "600", "5000", "200",
-                              j == points / 2 ? "цель" : ""});
+    r.grids.points.push_back({"ППМ" + std::to_string(j), FormatFixed(lat, 0, 2), FormatFixed(lon, 0, 2), "90",
+                              "600", "5000", "200", j == points / 2 ? "цель" : ""});
   }
   return r;
 }
-
 
 // Types a cell as a person does: F2 opens the cell's editor, the text replaces
 // what was there, and Tab leaves for the next cell (which is returned).
@@ -132,8 +130,7 @@ QByteArray fileBytes(const char* name) {
 QStringList solveRefused(Windows& w) {
   QStringList texts;
   ModalWatch::expect([&](QDialog* box) {
-    texts << t::labelText(box, "Label1") << t::labelText(box, "Label2")
-          << t::labelText(box, "Label3");
+    texts << t::labelText(box, "Label1") << t::labelText(box, "Label2") << t::labelText(box, "Label3");
     t::closeModal(box);
   });
   QTest::mouseClick(w.input.StartBtn, Qt::LeftButton);
@@ -155,8 +152,7 @@ void solveShown(Windows& w, const std::function<void(TAstroForm6&)>& look = {}) 
   if (!shown) QTest::qFail("the results window did not open", __FILE__, __LINE__);
 }
 
-const QStringList kLatitudeWarning{QStringLiteral("Внимание"),
-                                   QStringLiteral("Южную широту менее 70 гр"),
+const QStringList kLatitudeWarning{QStringLiteral("Внимание"), QStringLiteral("Южную широту менее 70 гр"),
                                    QStringLiteral("вводить запрещается")};
 
 }  // namespace
@@ -165,7 +161,7 @@ class RouteWindowsTest : public QObject {
   Q_OBJECT
   QTemporaryDir* dir_ = nullptr;
 
-private slots:
+ private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
   void init() {
     dir_ = new QTemporaryDir;
@@ -190,21 +186,27 @@ private slots:
     QCOMPARE(f.palette().color(QPalette::WindowText), gui::color::navy);
     QCOMPARE(f.Label12->palette().color(QPalette::WindowText), gui::color::red);
 
-    struct Place { const char* name; int left, top; };
-    const Place places[] = {
-        {"Label12", 296, 16}, {"Label4", 24, 72},    {"Tvzl_h", 280, 64},  {"Tvzl_m", 352, 64},
-        {"Label25", 440, 58}, {"Label26", 440, 74},  {"Day", 480, 64},     {"ComboBoxNm", 536, 64},
-        {"God", 656, 64},     {"Tipm_h", 280, 88},   {"Tipom_m", 352, 112}, {"Tkpm_h", 280, 136},
-        {"N_a", 728, 91},     {"perehod", 480, 147}, {"ComboBoxTime", 168, 168},
-        {"VariantBtn", 512, 192}, {"Tabl1", 128, 256}, {"Tabl2", 64, 392}, {"Label24", 64, 520},
-        {"StartBtn", 72, 544}, {"ExitBtn", 592, 544}};
+    struct Place {
+      const char* name;
+      int left, top;
+    };
+    const Place places[] = {{"Label12", 296, 16},     {"Label4", 24, 72},      {"Tvzl_h", 280, 64},
+                            {"Tvzl_m", 352, 64},      {"Label25", 440, 58},    {"Label26", 440, 74},
+                            {"Day", 480, 64},         {"ComboBoxNm", 536, 64}, {"God", 656, 64},
+                            {"Tipm_h", 280, 88},      {"Tipom_m", 352, 112},   {"Tkpm_h", 280, 136},
+                            {"N_a", 728, 91},         {"perehod", 480, 147},   {"ComboBoxTime", 168, 168},
+                            {"VariantBtn", 512, 192}, {"Tabl1", 128, 256},     {"Tabl2", 64, 392},
+                            {"Label24", 64, 520},     {"StartBtn", 72, 544},   {"ExitBtn", 592, 544}};
     for (const Place& p : places) {
       auto* c = f.Canvas->findChild<QWidget*>(QString::fromLatin1(p.name));
       QVERIFY2(c, p.name);
       QCOMPARE(c->pos(), QPoint(p.left, p.top));
     }
 
-    struct Range { gui::SpinEdit* spin; int min, max; };
+    struct Range {
+      gui::SpinEdit* spin;
+      int min, max;
+    };
     for (const Range& r : {Range{f.Tvzl_m, 0, 59}, Range{f.Day, 1, 30}, Range{f.God, 1900, 2100},
                            Range{f.N_a, 2, 10}, Range{f.N_ppm, 2, 20}, Range{f.Tkpm_m, 0, 59}}) {
       QCOMPARE(r.spin->MinValue(), r.min);
@@ -227,11 +229,9 @@ private slots:
     QCOMPARE(f.VariantBtn->text(), QStringLiteral("у земной  поверхности"));  // design caption
 
     QCOMPARE(row(f.Tabl1, 0, 1, 7),
-             (QStringList{"Nп/п", " Аэродром ", "Широта", "Долгота", "H кта,м", " К взл",
-                          "Тип аэродрома"}));
-    QCOMPARE(row(f.Tabl2, 0, 1, 9),
-             (QStringList{"Nп/п", "Пункт маршр.", "Широта", "Долгота", " Курс", "    V",
-                          "H полета", "Н местн.", "Призн.цели"}));
+             (QStringList{"Nп/п", " Аэродром ", "Широта", "Долгота", "H кта,м", " К взл", "Тип аэродрома"}));
+    QCOMPARE(row(f.Tabl2, 0, 1, 9), (QStringList{"Nп/п", "Пункт маршр.", "Широта", "Долгота", " Курс",
+                                                 "    V", "H полета", "Н местн.", "Призн.цели"}));
     QCOMPARE(f.Tabl2->columnWidth(9), 97);
     QCOMPARE(f.Tabl1->columnWidth(0), 2);
   }
@@ -269,13 +269,20 @@ private slots:
     QTest::addColumn<int>("h1");
     QTest::addColumn<int>("m1");
     QTest::addColumn<int>("hoursMax");
-    QTest::newRow("take-off 23:00 up") << "Tvzl_h" << "Tvzl_m" << 23 << 0 << true << 0 << 0 << 24;
-    QTest::newRow("ИПМ 23:00 up") << "Tipm_h" << "Tipm_m" << 23 << 0 << true << 0 << 0 << 24;
-    QTest::newRow("ИПОМ 23:00 up") << "Tipom_h" << "Tipom_m" << 23 << 0 << true << 24 << 0 << 24;
-    QTest::newRow("КПМ 23:00 up") << "Tkpm_h" << "Tkpm_m" << 23 << 0 << true << 24 << 0 << 24;
-    QTest::newRow("КПМ 24:00 minute up") << "Tkpm_h" << "Tkpm_m" << 24 << 0 << false << 23 << 1 << 23;
-    QTest::newRow("take-off 23:30 up") << "Tvzl_h" << "Tvzl_m" << 23 << 30 << true << 23 << 30 << 23;
-    QTest::newRow("take-off 5:01 minute down") << "Tvzl_h" << "Tvzl_m" << 5 << 1 << false << 5 << 0 << 24;
+    QTest::newRow("take-off 23:00 up") << "Tvzl_h"
+                                       << "Tvzl_m" << 23 << 0 << true << 0 << 0 << 24;
+    QTest::newRow("ИПМ 23:00 up") << "Tipm_h"
+                                  << "Tipm_m" << 23 << 0 << true << 0 << 0 << 24;
+    QTest::newRow("ИПОМ 23:00 up") << "Tipom_h"
+                                   << "Tipom_m" << 23 << 0 << true << 24 << 0 << 24;
+    QTest::newRow("КПМ 23:00 up") << "Tkpm_h"
+                                  << "Tkpm_m" << 23 << 0 << true << 24 << 0 << 24;
+    QTest::newRow("КПМ 24:00 minute up") << "Tkpm_h"
+                                         << "Tkpm_m" << 24 << 0 << false << 23 << 1 << 23;
+    QTest::newRow("take-off 23:30 up") << "Tvzl_h"
+                                       << "Tvzl_m" << 23 << 30 << true << 23 << 30 << 23;
+    QTest::newRow("take-off 5:01 minute down") << "Tvzl_h"
+                                               << "Tvzl_m" << 5 << 1 << false << 5 << 0 << 24;
   }
   void hourMinutePairs() {
     QFETCH(QString, hours);
@@ -345,11 +352,16 @@ private slots:
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("moscow");
     QTest::addColumn<QString>("greenwich");
-    QTest::newRow("Moscow winter") << 3 << false << 12 << 42 << "12.42" << " 9.42";
-    QTest::newRow("Moscow summer") << 3 << true << 12 << 42 << "12.42" << " 8.42";
-    QTest::newRow("Moscow, past midnight") << 3 << false << 1 << 30 << " 1.30" << "22.30";
-    QTest::newRow("Greenwich") << 0 << false << 0 << 30 << " 3.30" << " 0.30";
-    QTest::newRow("Eastern USA") << 20 << false << 20 << 15 << " 4.15" << " 1.15";
+    QTest::newRow("Moscow winter") << 3 << false << 12 << 42 << "12.42"
+                                   << " 9.42";
+    QTest::newRow("Moscow summer") << 3 << true << 12 << 42 << "12.42"
+                                   << " 8.42";
+    QTest::newRow("Moscow, past midnight") << 3 << false << 1 << 30 << " 1.30"
+                                           << "22.30";
+    QTest::newRow("Greenwich") << 0 << false << 0 << 30 << " 3.30"
+                               << " 0.30";
+    QTest::newRow("Eastern USA") << 20 << false << 20 << 15 << " 4.15"
+                                 << " 1.15";
   }
   void clockLabels() {
     QFETCH(int, zone);
@@ -365,8 +377,7 @@ private slots:
     f.Tvzl_h->setValue(hours);
     f.ComboBoxTime->setFocus();
     while (f.ComboBoxTime->ItemIndex() != zone)
-      QTest::keyClick(f.ComboBoxTime,
-                      f.ComboBoxTime->ItemIndex() < zone ? Qt::Key_Down : Qt::Key_Up);
+      QTest::keyClick(f.ComboBoxTime, f.ComboBoxTime->ItemIndex() < zone ? Qt::Key_Down : Qt::Key_Up);
     if (summer) QTest::mouseClick(f.perehod, Qt::LeftButton, {}, QPoint(8, f.perehod->height() / 2));
     QCOMPARE(f.perehod->isChecked(), summer);
     QCOMPARE(f.Label25->text(), moscow);
@@ -553,8 +564,8 @@ private slots:
     TAstroForm5& f = w.input;
     QCOMPARE(f.N_a->Value(), 3);
     QCOMPARE(f.Tabl1->RowCount(), 5);
-    QCOMPARE(row(f.Tabl1, 3, 1, 7), (QStringList{"  3", "Внуково", "   55.36", "   37.17",
-                                                 "    200", "   240", "    Запасной"}));
+    QCOMPARE(row(f.Tabl1, 3, 1, 7),
+             (QStringList{"  3", "Внуково", "   55.36", "   37.17", "    200", "   240", "    Запасной"}));
     QCOMPARE(row(f.Tabl1, 4, 1, 7), QStringList(7, QString()));
     QCOMPARE(f.Tabl2->Cells(9, 3), QStringLiteral("цель"));
     QCOMPARE(row(f.Tabl2, 1, 1, 4), (QStringList{"  1", "Взлет ", "   55.53", "   38.04"}));
@@ -764,10 +775,10 @@ private slots:
             pointRows << res->Tabl2->Cells(2, r);
             times << res->Tabl2->Cells(8, r).trimmed();
           }
-          QCOMPARE(pointRows, (QStringList{"Взлет ", "Ногинск", "Киржач", "Александров",
-                                           "Дмитров", "Посадка"}));
+          QCOMPARE(pointRows,
+                   (QStringList{"Взлет ", "Ногинск", "Киржач", "Александров", "Дмитров", "Посадка"}));
           QCOMPARE(times.value(0), QStringLiteral("6.15"));
-          QCOMPARE(times.value(1), QStringLiteral("6.35"));  // 20 minutes to ИПМ
+          QCOMPARE(times.value(1), QStringLiteral("6.35"));                      // 20 minutes to ИПМ
           QCOMPARE(times.value(3).toDouble() - times.value(2).toDouble(), 1.0);  // 1 hour to ИПОМ
           QTest::mouseClick(res->ExitBtn, Qt::LeftButton);
         };

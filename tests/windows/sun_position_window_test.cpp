@@ -1,12 +1,13 @@
 // The sun position window driven as a person would: typing, spin arrows,
 // list picks and clicks; its fields, its stored file and its boxes.
 
+#include "windows/sun_position_window.hpp"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "gui/controls.hpp"
-#include "windows/sun_position_window.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -16,9 +17,7 @@ namespace t = natlight::gui::testing;
 namespace {
 const QString kBlank7 = QStringLiteral("       ");
 
-QStringList results(const TAstroForm4& w) {
-  return {w.Vsoln->text(), w.AzSoln->text(), w.KuSoln->text()};
-}
+QStringList results(const TAstroForm4& w) { return {w.Vsoln->text(), w.AzSoln->text(), w.KuSoln->text()}; }
 
 // Fills in the worked example: 24 September 1997 15:48 Moscow, 56.00 37.37, course 150.
 void typeWorkedExample(TAstroForm4& w) {
@@ -31,7 +30,7 @@ void typeWorkedExample(TAstroForm4& w) {
 
 class SunPositionWindowTest : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
 
   // Without a stored file the window starts from its design values.
@@ -119,9 +118,12 @@ private slots:
   void refusedLatitude_data() {
     QTest::addColumn<QString>("latitude");
     QTest::addColumn<QString>("line2");
-    QTest::newRow("south of 70") << "-70.01" << "Южную широту менее 70 гр";
-    QTest::newRow("above 90") << "90.01" << "Широту более 90 гр";
-    QTest::newRow("not a number") << "56.ab" << "В поле широты";
+    QTest::newRow("south of 70") << "-70.01"
+                                 << "Южную широту менее 70 гр";
+    QTest::newRow("above 90") << "90.01"
+                              << "Широту более 90 гр";
+    QTest::newRow("not a number") << "56.ab"
+                                  << "В поле широты";
   }
   void refusedLatitude() {
     QFETCH(QString, latitude);

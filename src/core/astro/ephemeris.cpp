@@ -37,8 +37,7 @@ Ephemeris SunEphemeris(DayMonth date, YearSince1900 year, DayFraction day_fracti
   Ephemeris out;
   out.ra_offset = centre - std::sin(mean_longitude * 2.0) * r;
   const double right_ascension = out.ra_offset + mean_longitude;
-  out.declination =
-      std::atan(std::sin(obliquity) * std::sin(right_ascension) / std::cos(obliquity));
+  out.declination = std::atan(std::sin(obliquity) * std::sin(right_ascension) / std::cos(obliquity));
   return out;
 }
 

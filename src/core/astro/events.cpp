@@ -6,7 +6,7 @@ namespace natlight {
 
 namespace {
 constexpr double kEarthRadiusInverse = 0.000156961230576047716;  // 1/6371 km
-constexpr double kRefraction = 0.014835298;                       // 0°51', as written
+constexpr double kRefraction = 0.014835298;                      // 0°51', as written
 constexpr double kRefractionHigh = 0.02;
 constexpr double kSixDegrees = 0.1047197551196274624;
 constexpr double kHoursPerRadian = 3.8197186;  // 12/π cut to eight digits
@@ -44,15 +44,14 @@ bool CrossesAltitude(double phi, double declination, double depression) {
   return phi <= kHalfPi - std::fabs(depression + declination);
 }
 
-Crossing CrossingTimes(DegMin latitude, DegMin longitude, const Ephemeris& sun,
-                       double depression, int zone_number) {
+Crossing CrossingTimes(DegMin latitude, DegMin longitude, const Ephemeris& sun, double depression,
+                       int zone_number) {
   const double phi = DegMinToRad(latitude);
   const double lambda_hours = LongitudeHours(longitude);
   const double delta = sun.declination;
 
   Crossing out;
-  out.cosine = -(std::sin(delta) * std::sin(phi) + std::sin(depression)) /
-               (std::cos(delta) * std::cos(phi));
+  out.cosine = -(std::sin(delta) * std::sin(phi) + std::sin(depression)) / (std::cos(delta) * std::cos(phi));
   const double s = std::sqrt(std::fabs(1.0 - out.cosine * out.cosine));
   const double t = FullAngle(s, out.cosine);  // hour angle of the crossing, 0..π
   const double zone = zone_number;

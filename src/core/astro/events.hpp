@@ -63,8 +63,8 @@ struct Crossing {
   HourMin evening;
   double cosine = 0.0;
 };
-Crossing CrossingTimes(DegMin latitude, DegMin longitude, const Ephemeris& sun,
-                       double depression, int zone_number);
+Crossing CrossingTimes(DegMin latitude, DegMin longitude, const Ephemeris& sun, double depression,
+                       int zone_number);
 
 // The day's events for a date's ephemeris (day fraction 0), at a latitude and
 // longitude (east positive), a height in km and a zone number.

@@ -62,8 +62,8 @@ constexpr double kDeepestRow = 16.5;
 std::optional<int> IlluminanceColumn(CoverPair pair) {
   if (pair.ground_cover < 0 || pair.ground_cover > 1 || pair.cloud_kind < 0 || pair.cloud_kind > 6)
     return std::nullopt;
-  const int column = kColumns[static_cast<std::size_t>(pair.ground_cover)]
-                             [static_cast<std::size_t>(pair.cloud_kind)];
+  const int column =
+      kColumns[static_cast<std::size_t>(pair.ground_cover)][static_cast<std::size_t>(pair.cloud_kind)];
   if (column == 0) return std::nullopt;
   return column;
 }
@@ -102,19 +102,14 @@ TvVerdict TvDayDecision(EventKind kind, double h) {
   constexpr double kRise = -0.85;
   constexpr double kDark = -6.0;
   switch (kind) {
-    case EventKind::AllEvents:
-      return TvVerdict::Compute;
-    case EventKind::TwilightDay:
-      return h <= kRise ? TvVerdict::Compute : TvVerdict::Impossible;
-    case EventKind::PolarDay:
-      return h > kRise ? TvVerdict::Compute : TvVerdict::RoundTheClock;
+    case EventKind::AllEvents: return TvVerdict::Compute;
+    case EventKind::TwilightDay: return h <= kRise ? TvVerdict::Compute : TvVerdict::Impossible;
+    case EventKind::PolarDay: return h > kRise ? TvVerdict::Compute : TvVerdict::RoundTheClock;
     case EventKind::TwilightDays:
       if (h > kRise) return TvVerdict::Impossible;
       return h > kDark ? TvVerdict::Compute : TvVerdict::RoundTheClock;
-    case EventKind::WhiteNight:
-      return h > kDark ? TvVerdict::Compute : TvVerdict::RoundTheClock;
-    case EventKind::PolarNight:
-      return h <= kDark ? TvVerdict::Compute : TvVerdict::Impossible;
+    case EventKind::WhiteNight: return h > kDark ? TvVerdict::Compute : TvVerdict::RoundTheClock;
+    case EventKind::PolarNight: return h <= kDark ? TvVerdict::Compute : TvVerdict::Impossible;
   }
   return TvVerdict::Impossible;
 }
@@ -127,8 +122,10 @@ TvDay AltitudeCrossing(DegMin latitude, DegMin longitude, double height_km, doub
   out.start = c.morning;
   out.end = c.evening;
   out.cosine = c.cosine;
-  if (c.cosine < -1.0) out.verdict = TvVerdict::RoundTheClock;
-  else if (c.cosine > 1.0) out.verdict = TvVerdict::Impossible;
+  if (c.cosine < -1.0)
+    out.verdict = TvVerdict::RoundTheClock;
+  else if (c.cosine > 1.0)
+    out.verdict = TvVerdict::Impossible;
   return out;
 }
 

@@ -26,9 +26,7 @@ double Round(double x) {
   return r;
 }
 
-double DegMinToDegrees(DegMin a) {
-  return Int(a.value) + (Frac(a.value) * 100.0) * kOneSixtieth;
-}
+double DegMinToDegrees(DegMin a) { return Int(a.value) + (Frac(a.value) * 100.0) * kOneSixtieth; }
 
 double DegMinToRad(DegMin a) {
   const double i = Int(a.value);
@@ -42,13 +40,9 @@ double LongitudeHours(DegMin longitude) {
   return (m + i) * kOneFifteenth;
 }
 
-double HourMinToHours(HourMin t) {
-  return Int(t.value) + (Frac(t.value) * 100.0) * kOneSixtieth;
-}
+double HourMinToHours(HourMin t) { return Int(t.value) + (Frac(t.value) * 100.0) * kOneSixtieth; }
 
-HourMin HoursToHourMin(double hours) {
-  return HourMin(Int(hours) + Int(Frac(hours) * 60.0) * kHundredth);
-}
+HourMin HoursToHourMin(double hours) { return HourMin(Int(hours) + Int(Frac(hours) * 60.0) * kHundredth); }
 
 HourMin MakeHourMin(int hour, int minute) { return HourMin(hour + minute * kHundredth); }
 
@@ -56,9 +50,7 @@ DayMonth MakeDayMonth(int day, int month) { return DayMonth(day + month * kHundr
 
 int DayOf(DayMonth date) { return static_cast<int>(Trunc(date.value)); }
 
-int MonthOf(DayMonth date) {
-  return static_cast<int>(Trunc(Round(Frac(date.value) * 100.0)));
-}
+int MonthOf(DayMonth date) { return static_cast<int>(Trunc(Round(Frac(date.value) * 100.0))); }
 
 double ArcSin(double x) {
   const double a = std::fabs(x);
@@ -160,9 +152,7 @@ std::string FormatFixed(double x, int width, int decimals) {
   return PadLeft(std::move(digits), width);
 }
 
-std::string FormatInt(std::int64_t n, int width) {
-  return PadLeft(std::to_string(n), width);
-}
+std::string FormatInt(std::int64_t n, int width) { return PadLeft(std::to_string(n), width); }
 
 namespace {
 

@@ -15,8 +15,7 @@ SunPlace SunPosition(DayFraction day_fraction, const Ephemeris& sun, DegMin lati
   const double h = ArcSin(s) * kRadToDegShown;
 
   const double east = std::sin(t) * (-std::cos(delta));
-  const double north =
-      std::sin(delta) * std::cos(phi) + std::cos(t) * (std::cos(delta) * (-std::sin(phi)));
+  const double north = std::sin(delta) * std::cos(phi) + std::cos(t) * (std::cos(delta) * (-std::sin(phi)));
   const double a = full_angle(east, north);
 
   SunPlace out;
@@ -25,9 +24,7 @@ SunPlace SunPosition(DayFraction day_fraction, const Ephemeris& sun, DegMin lati
   return out;
 }
 
-double ShownAltitude(double degrees) {
-  return Int(degrees) + Int(Frac(degrees) * 100.0 + 5.0) * kHundredth;
-}
+double ShownAltitude(double degrees) { return Int(degrees) + Int(Frac(degrees) * 100.0 + 5.0) * kHundredth; }
 
 double CourseAngle(double azimuth, double course) { return azimuth - course; }
 

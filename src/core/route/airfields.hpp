@@ -11,9 +11,9 @@ namespace natlight {
 
 // An airfield as its grid row gives it.
 struct AirfieldPlace {
-    DegMin latitude;
-    DegMin longitude;
-    double elevation_m = 0;  // metres above sea level; below it counts as 0 for the horizon
+  DegMin latitude;
+  DegMin longitude;
+  double elevation_m = 0;  // metres above sea level; below it counts as 0 for the horizon
 };
 
 // One entry per airfield: each time in 8:2, wrapped into the day when it lies

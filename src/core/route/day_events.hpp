@@ -9,7 +9,7 @@ namespace natlight {
 
 // flight_year: year - 1900; height_km above sea level; zone_number: hours
 // the chosen clock is ahead of Universal Time.
-DayEvents EventsOfTheDay(DegMin latitude, DegMin longitude, double height_km, DayMonth date,
-                         int flight_year, int zone_number);
+DayEvents EventsOfTheDay(DegMin latitude, DegMin longitude, double height_km, DayMonth date, int flight_year,
+                         int zone_number);
 
 }  // namespace natlight

@@ -32,15 +32,15 @@ DegMin RadToDegMin(double a);
 
 // Length and initial course of a leg.
 struct LegMeasure {
-    double length_km = 0;  // great-circle length on the 6371 km sphere
-    int course_deg = 0;    // initial course, whole degrees 1..360
+  double length_km = 0;  // great-circle length on the 6371 km sphere
+  int course_deg = 0;    // initial course, whole degrees 1..360
 };
 
 // A place on a leg, and the leg's initial course.
 struct LegPlace {
-    double latitude_rad = 0;   // north positive
-    double longitude_rad = 0;  // east positive, -π..π
-    int course_deg = 0;        // initial course of the leg, as LegDistance gives it
+  double latitude_rad = 0;   // north positive
+  double longitude_rad = 0;  // east positive, -π..π
+  int course_deg = 0;        // initial course of the leg, as LegDistance gives it
 };
 
 // The leg from (lat1, lon1) to (lat2, lon2), all DegMin. A leg along one

@@ -22,166 +22,179 @@ const std::array<std::string_view, 3> kAirfieldTypes{"     Взлета", "    �
 const std::array<std::string_view, 3> kAirfieldResultTypes{" Взлета", "Посадки", "Запасной"};
 
 std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
 }
 
 // "Маршрут, строка 3, Широта": where a refused value stands.
 std::string Place(RouteGrid grid, int row, int column) {
-    std::string place = grid == RouteGrid::Route ? "Маршрут" : "Аэродромы";
-    place += ", строка " + std::to_string(row);
-    if (column > 0) {
-        const std::string_view heading = grid == RouteGrid::Route
-                                             ? kRouteInputHeadings[column]
-                                             : kAirfieldInputHeadings[column];
-        place += ", ";
-        place += Trimmed(heading);
-    }
-    return place;
+  std::string place = grid == RouteGrid::Route ? "Маршрут" : "Аэродромы";
+  place += ", строка " + std::to_string(row);
+  if (column > 0) {
+    const std::string_view heading =
+        grid == RouteGrid::Route ? kRouteInputHeadings[column] : kAirfieldInputHeadings[column];
+    place += ", ";
+    place += Trimmed(heading);
+  }
+  return place;
 }
 
 RouteRefusal Refuse(Message message, RouteGrid grid, int row, int column) {
-    RouteRefusal r;
-    r.message = message;
-    r.grid = grid;
-    r.row = row;
-    r.column = column;
-    const MessageText text = TextOf(message);
-    r.title = std::string(text.title);
-    std::vector<std::string> lines;
-    for (std::string_view line : text.lines)
-        lines.push_back(line == "%1" ? Place(grid, row, column) : std::string(line));
-    r.line2 = lines.size() > 0 ? lines[0] : std::string();
-    r.line3 = lines.size() > 1 ? lines[1] : std::string();
-    return r;
+  RouteRefusal r;
+  r.message = message;
+  r.grid = grid;
+  r.row = row;
+  r.column = column;
+  const MessageText text = TextOf(message);
+  r.title = std::string(text.title);
+  std::vector<std::string> lines;
+  for (std::string_view line : text.lines)
+    lines.push_back(line == "%1" ? Place(grid, row, column) : std::string(line));
+  r.line2 = lines.size() > 0 ? lines[0] : std::string();
+  r.line3 = lines.size() > 1 ? lines[1] : std::string();
+  return r;
 }
 
 // A latitude cell's value, or the refusal it earns.
 std::optional<RouteRefusal> CheckLatitude(const std::string& text, RouteGrid grid, int row, int column) {
-    const std::optional<double> v = ReadNumber(text);
-    if (!v) return Refuse(Message::CellNotNumber, grid, row, column);
-    if (!LatitudeInRange(*v)) return Refuse(Message::CellLatitudeOutOfRange, grid, row, column);
-    if (SouthOfLatitudeLimit(*v)) return Refuse(Message::SouthLatitudeLimit, grid, row, column);
-    return std::nullopt;
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) return Refuse(Message::CellNotNumber, grid, row, column);
+  if (!LatitudeInRange(*v)) return Refuse(Message::CellLatitudeOutOfRange, grid, row, column);
+  if (SouthOfLatitudeLimit(*v)) return Refuse(Message::SouthLatitudeLimit, grid, row, column);
+  return std::nullopt;
 }
 
 // A stored number rewritten in w:d; a text that is not a number is kept as
 // it stands, so the solve can point at it.
 std::string NumberCell(const std::string& stored, int width, int decimals) {
-    const std::optional<double> v = ReadNumber(stored);
-    return v ? FormatFixed(*v, width, decimals) : stored;
+  const std::optional<double> v = ReadNumber(stored);
+  return v ? FormatFixed(*v, width, decimals) : stored;
 }
 
 GridTexts EmptyGrid(int columns, int rows) {
-    return GridTexts(static_cast<std::size_t>(rows), std::vector<std::string>(columns));
+  return GridTexts(static_cast<std::size_t>(rows), std::vector<std::string>(columns));
 }
 
 template <std::size_t N>
 void Headings(GridTexts& grid, const std::array<std::string_view, N>& headings) {
-    for (std::size_t c = 0; c < N; ++c) grid[0][c] = std::string(headings[c]);
+  for (std::size_t c = 0; c < N; ++c) grid[0][c] = std::string(headings[c]);
 }
 
 int DayBound(int month, int year) {
-    if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-    if (month == 2) return Frac(year * 0.25) == 0 ? 29 : 28;
-    return 31;
+  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+  if (month == 2) return Frac(year * 0.25) == 0 ? 29 : 28;
+  return 31;
 }
 
 // A stored time into its spin edits: minutes first, then hours within the
 // bound that the minutes allow (24 only on the whole hour).
 HourMinPair PairOf(HourMin t, bool wraps_at_24) {
-    HourMinPair p;
-    p.minutes = static_cast<int>(std::clamp(Round(Frac(t.value) * 100), 0.0, 59.0));
-    const double hours_bound = p.minutes == 0 ? 24 : 23;
-    p.hours = static_cast<int>(std::clamp(Int(t.value), 0.0, hours_bound));
-    if (wraps_at_24 && p.hours == 24) p.hours = 0;  // the take-off and ИПМ hours step 24 to 0
-    return p;
+  HourMinPair p;
+  p.minutes = static_cast<int>(std::clamp(Round(Frac(t.value) * 100), 0.0, 59.0));
+  const double hours_bound = p.minutes == 0 ? 24 : 23;
+  p.hours = static_cast<int>(std::clamp(Int(t.value), 0.0, hours_bound));
+  if (wraps_at_24 && p.hours == 24) p.hours = 0;  // the take-off and ИПМ hours step 24 to 0
+  return p;
 }
 
 void ApplySettings(const RouteSettings& s, RouteInput& in) {
-    in.year = std::clamp(s.Year, 1900, 2100);
-    in.month = MonthOf(s.FlightDate);
-    in.day = std::clamp(DayOf(s.FlightDate), 1, DayBound(in.month, in.year));
-    in.zone_index = s.ZoneIndex;
-    in.summer_time = s.SummerTime != 0;
-    in.height_variant = s.HeightVariant == 1 ? 1 : 2;
-    in.takeoff = PairOf(s.Tvzl, true);
-    in.to_ipm = PairOf(s.Tipm, true);
-    in.target_to_ipom = PairOf(s.Tipom, false);
-    in.kpm_to_landing = PairOf(s.Tkpm, false);
+  in.year = std::clamp(s.Year, 1900, 2100);
+  in.month = MonthOf(s.FlightDate);
+  in.day = std::clamp(DayOf(s.FlightDate), 1, DayBound(in.month, in.year));
+  in.zone_index = s.ZoneIndex;
+  in.summer_time = s.SummerTime != 0;
+  in.height_variant = s.HeightVariant == 1 ? 1 : 2;
+  in.takeoff = PairOf(s.Tvzl, true);
+  in.to_ipm = PairOf(s.Tipm, true);
+  in.target_to_ipom = PairOf(s.Tipom, false);
+  in.kpm_to_landing = PairOf(s.Tkpm, false);
 }
 
 void BuildGrids(const RouteGrids& g, RouteInputBuild& b) {
-    const int a = static_cast<int>(g.airfields.size());
-    const int p = static_cast<int>(g.points.size());
-    RouteInput& in = b.input;
-    in.airfield_count = a;
-    in.route_point_count = p;
-    auto warn = [&b](std::optional<RouteRefusal> r) {
-        if (r && !b.warning) b.warning = std::move(r);
-    };
+  const int a = static_cast<int>(g.airfields.size());
+  const int p = static_cast<int>(g.points.size());
+  RouteInput& in = b.input;
+  in.airfield_count = a;
+  in.route_point_count = p;
+  auto warn = [&b](std::optional<RouteRefusal> r) {
+    if (r && !b.warning) b.warning = std::move(r);
+  };
 
-    in.airfields = EmptyGrid(kAirfieldInputColumns, a + 2);
-    Headings(in.airfields, kAirfieldInputHeadings);
-    for (int i = 1; i <= a; ++i) {
-        const StoredAirfield& s = g.airfields[i - 1];
-        std::vector<std::string>& row = in.airfields[i];
-        row[kAirfieldNumberCol] = FormatInt(i, 3);
-        row[kAirfieldNameCol] = s[0];
-        warn(CheckLatitude(s[1], RouteGrid::Airfields, i, kAirfieldLatitudeCol));
-        row[kAirfieldLatitudeCol] = NumberCell(s[1], 8, 2);
-        row[kAirfieldLongitudeCol] = NumberCell(s[2], 8, 2);
-        row[kAirfieldElevationCol] = NumberCell(s[3], 7, 0);
-        row[kAirfieldCourseCol] = NumberCell(s[4], 6, 0);
-        row[kAirfieldTypeCol] = std::string(kAirfieldTypes[std::min(i, 3) - 1]);
-    }
+  in.airfields = EmptyGrid(kAirfieldInputColumns, a + 2);
+  Headings(in.airfields, kAirfieldInputHeadings);
+  for (int i = 1; i <= a; ++i) {
+    const StoredAirfield& s = g.airfields[i - 1];
+    std::vector<std::string>& row = in.airfields[i];
+    row[kAirfieldNumberCol] = FormatInt(i, 3);
+    row[kAirfieldNameCol] = s[0];
+    warn(CheckLatitude(s[1], RouteGrid::Airfields, i, kAirfieldLatitudeCol));
+    row[kAirfieldLatitudeCol] = NumberCell(s[1], 8, 2);
+    row[kAirfieldLongitudeCol] = NumberCell(s[2], 8, 2);
+    row[kAirfieldElevationCol] = NumberCell(s[3], 7, 0);
+    row[kAirfieldCourseCol] = NumberCell(s[4], 6, 0);
+    row[kAirfieldTypeCol] = std::string(kAirfieldTypes[std::min(i, 3) - 1]);
+  }
 
-    in.route = EmptyGrid(kRouteInputColumns, p + 3);
-    Headings(in.route, kRouteInputHeadings);
-    const StoredAirfield& takeoff = g.airfields[0];
-    in.route[1] = {"", "  1", "Взлет ", NumberCell(takeoff[1], 8, 2), NumberCell(takeoff[2], 8, 2),
-                   NumberCell(takeoff[4], 5, 0), "     ", "     0", NumberCell(takeoff[3], 7, 0), ""};
-    for (int j = 1; j <= p; ++j) {
-        const StoredRoutePoint& s = g.points[j - 1];
-        warn(CheckLatitude(s[1], RouteGrid::Route, j + 1, kRouteLatitudeCol));
-        in.route[j + 1] = {"",
-                           FormatInt(j + 1, 3),
-                           s[0],
-                           NumberCell(s[1], 8, 2),
-                           NumberCell(s[2], 8, 2),
-                           NumberCell(s[3], 5, 0),
-                           NumberCell(s[4], 6, 0),
-                           NumberCell(s[5], 8, 0),
-                           NumberCell(s[6], 8, 0),
-                           s[7] == kTargetMark ? std::string(kTargetMark) : std::string()};
-    }
-    const StoredAirfield& landing = g.airfields[1];
-    in.route[p + 2] = {"", FormatInt(p + 2, 3), "Посадка", NumberCell(landing[1], 8, 2),
-                       NumberCell(landing[2], 8, 2), NumberCell(landing[4], 5, 0), "", "    0",
-                       NumberCell(landing[3], 8, 0), ""};
+  in.route = EmptyGrid(kRouteInputColumns, p + 3);
+  Headings(in.route, kRouteInputHeadings);
+  const StoredAirfield& takeoff = g.airfields[0];
+  in.route[1] = {"",
+                 "  1",
+                 "Взлет ",
+                 NumberCell(takeoff[1], 8, 2),
+                 NumberCell(takeoff[2], 8, 2),
+                 NumberCell(takeoff[4], 5, 0),
+                 "     ",
+                 "     0",
+                 NumberCell(takeoff[3], 7, 0),
+                 ""};
+  for (int j = 1; j <= p; ++j) {
+    const StoredRoutePoint& s = g.points[j - 1];
+    warn(CheckLatitude(s[1], RouteGrid::Route, j + 1, kRouteLatitudeCol));
+    in.route[j + 1] = {"",
+                       FormatInt(j + 1, 3),
+                       s[0],
+                       NumberCell(s[1], 8, 2),
+                       NumberCell(s[2], 8, 2),
+                       NumberCell(s[3], 5, 0),
+                       NumberCell(s[4], 6, 0),
+                       NumberCell(s[5], 8, 0),
+                       NumberCell(s[6], 8, 0),
+                       s[7] == kTargetMark ? std::string(kTargetMark) : std::string()};
+  }
+  const StoredAirfield& landing = g.airfields[1];
+  in.route[p + 2] = {"",
+                     FormatInt(p + 2, 3),
+                     "Посадка",
+                     NumberCell(landing[1], 8, 2),
+                     NumberCell(landing[2], 8, 2),
+                     NumberCell(landing[4], 5, 0),
+                     "",
+                     "    0",
+                     NumberCell(landing[3], 8, 0),
+                     ""};
 }
 
 // The numbers of a grid row that the solve reads, checked column by column.
 struct RowNumbers {
-    std::array<double, kRouteInputColumns> value{};
+  std::array<double, kRouteInputColumns> value{};
 };
 
 std::optional<RouteRefusal> ReadRow(const GridTexts& grid, RouteGrid which, int row,
                                     std::initializer_list<int> columns, int lat_col, int lon_col,
                                     RowNumbers& out) {
-    for (int c : columns) {
-        const std::optional<double> v = ReadNumber(CellText(grid, c, row));
-        if (!v) return Refuse(Message::CellNotNumber, which, row, c);
-        if (c == lat_col) {
-            if (!LatitudeInRange(*v)) return Refuse(Message::CellLatitudeOutOfRange, which, row, c);
-            if (SouthOfLatitudeLimit(*v)) return Refuse(Message::SouthLatitudeLimit, which, row, c);
-        }
-        if (c == lon_col && !LongitudeInRange(*v))
-            return Refuse(Message::CellLongitudeOutOfRange, which, row, c);
-        out.value[c] = *v;
+  for (int c : columns) {
+    const std::optional<double> v = ReadNumber(CellText(grid, c, row));
+    if (!v) return Refuse(Message::CellNotNumber, which, row, c);
+    if (c == lat_col) {
+      if (!LatitudeInRange(*v)) return Refuse(Message::CellLatitudeOutOfRange, which, row, c);
+      if (SouthOfLatitudeLimit(*v)) return Refuse(Message::SouthLatitudeLimit, which, row, c);
     }
-    return std::nullopt;
+    if (c == lon_col && !LongitudeInRange(*v)) return Refuse(Message::CellLongitudeOutOfRange, which, row, c);
+    out.value[c] = *v;
+  }
+  return std::nullopt;
 }
 
 bool IsEmptyText(const std::string& s) { return s.empty(); }
@@ -189,239 +202,242 @@ bool IsEmptyText(const std::string& s) { return s.empty(); }
 }  // namespace
 
 std::string RefusalLine(const RouteRefusal& r) {
-    const MessageText text = TextOf(r.message);
-    const bool names_place = !text.lines.empty() && text.lines[0] == "%1";
-    if (names_place) return r.title + ": " + r.line2 + ": " + r.line3;
-    return MessageLine(r.message) + " (" + Place(r.grid, r.row, 0) + ")";
+  const MessageText text = TextOf(r.message);
+  const bool names_place = !text.lines.empty() && text.lines[0] == "%1";
+  if (names_place) return r.title + ": " + r.line2 + ": " + r.line3;
+  return MessageLine(r.message) + " (" + Place(r.grid, r.row, 0) + ")";
 }
 
 const std::string& CellText(const GridTexts& grid, int column, int row) {
-    static const std::string empty;
-    if (row < 0 || column < 0 || row >= static_cast<int>(grid.size())) return empty;
-    const std::vector<std::string>& r = grid[row];
-    return column < static_cast<int>(r.size()) ? r[column] : empty;
+  static const std::string empty;
+  if (row < 0 || column < 0 || row >= static_cast<int>(grid.size())) return empty;
+  const std::vector<std::string>& r = grid[row];
+  return column < static_cast<int>(r.size()) ? r[column] : empty;
 }
 
 GridTexts DesignAirfieldGrid(int airfield_count) {
-    GridTexts g = EmptyGrid(kAirfieldInputColumns, airfield_count + 2);
-    Headings(g, kAirfieldInputHeadings);
-    for (int i = 1; i <= airfield_count; ++i) {
-        g[i][kAirfieldNumberCol] = FormatInt(i, 3);
-        g[i][kAirfieldTypeCol] = std::string(kAirfieldTypes[std::min(i, 3) - 1]);
-    }
-    return g;
+  GridTexts g = EmptyGrid(kAirfieldInputColumns, airfield_count + 2);
+  Headings(g, kAirfieldInputHeadings);
+  for (int i = 1; i <= airfield_count; ++i) {
+    g[i][kAirfieldNumberCol] = FormatInt(i, 3);
+    g[i][kAirfieldTypeCol] = std::string(kAirfieldTypes[std::min(i, 3) - 1]);
+  }
+  return g;
 }
 
 GridTexts DesignRouteGrid(int route_point_count) {
-    GridTexts g = EmptyGrid(kRouteInputColumns, route_point_count + 3);
-    Headings(g, kRouteInputHeadings);
-    for (int r = 1; r <= route_point_count + 2; ++r) g[r][kRouteNumberCol] = FormatInt(r, 3);
-    g[1][kRouteNameCol] = "Взлет ";
-    g[route_point_count + 2][kRouteNameCol] = "Посадка";
-    return g;
+  GridTexts g = EmptyGrid(kRouteInputColumns, route_point_count + 3);
+  Headings(g, kRouteInputHeadings);
+  for (int r = 1; r <= route_point_count + 2; ++r) g[r][kRouteNumberCol] = FormatInt(r, 3);
+  g[1][kRouteNameCol] = "Взлет ";
+  g[route_point_count + 2][kRouteNameCol] = "Посадка";
+  return g;
 }
 
 RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& settings_lines,
                                 const std::optional<std::vector<std::string>>& grid_lines) {
-    RouteInputBuild b;
-    b.input.airfields = DesignAirfieldGrid(b.input.airfield_count);
-    b.input.route = DesignRouteGrid(b.input.route_point_count);
+  RouteInputBuild b;
+  b.input.airfields = DesignAirfieldGrid(b.input.airfield_count);
+  b.input.route = DesignRouteGrid(b.input.route_point_count);
 
-    if (!settings_lines) {
-        b.settings_file = StoredFileState::Missing;
+  if (!settings_lines) {
+    b.settings_file = StoredFileState::Missing;
+  } else {
+    const SettingsRead r = ReadSettingsLines(*settings_lines);
+    if (r.settings) {
+      ApplySettings(*r.settings, b.input);
     } else {
-        const SettingsRead r = ReadSettingsLines(*settings_lines);
-        if (r.settings) {
-            ApplySettings(*r.settings, b.input);
-        } else {
-            b.settings_file = StoredFileState::Malformed;
-            b.problem_line = r.problem ? r.problem->line : 0;
-        }
+      b.settings_file = StoredFileState::Malformed;
+      b.problem_line = r.problem ? r.problem->line : 0;
     }
+  }
 
-    if (!grid_lines) {
-        b.grid_file = StoredFileState::Missing;
+  if (!grid_lines) {
+    b.grid_file = StoredFileState::Missing;
+  } else {
+    const GridsRead r = ReadGridLines(*grid_lines);
+    if (r.grids) {
+      BuildGrids(*r.grids, b);
     } else {
-        const GridsRead r = ReadGridLines(*grid_lines);
-        if (r.grids) {
-            BuildGrids(*r.grids, b);
-        } else {
-            b.grid_file = StoredFileState::Malformed;
-            if (b.problem_line < 0) b.problem_line = r.problem ? r.problem->line : 0;
-        }
+      b.grid_file = StoredFileState::Malformed;
+      if (b.problem_line < 0) b.problem_line = r.problem ? r.problem->line : 0;
     }
-    return b;
+  }
+  return b;
 }
 
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
-    auto load = [&dir](const char* name, int last) -> std::optional<std::vector<std::string>> {
-        LoadedLines l = LoadLines(dir / name, last);
-        if (!l.ok()) return std::nullopt;
-        l.lines.resize(l.lines_in_file);  // only what the file holds: a short file shows as such
-        return std::move(l.lines);
-    };
-    return BuildRouteInput(load(kRouteSettingsFile, kSettingsLastLine), load(kRouteGridFile, kGridLastLine));
+  auto load = [&dir](const char* name, int last) -> std::optional<std::vector<std::string>> {
+    LoadedLines l = LoadLines(dir / name, last);
+    if (!l.ok()) return std::nullopt;
+    l.lines.resize(l.lines_in_file);  // only what the file holds: a short file shows as such
+    return std::move(l.lines);
+  };
+  return BuildRouteInput(load(kRouteSettingsFile, kSettingsLastLine), load(kRouteGridFile, kGridLastLine));
 }
 
 RouteSolveOutcome SolveRoute(const RouteInput& in) {
-    RouteSolveOutcome out;
-    auto refuse = [&out](RouteRefusal r) {
-        out.refusal = std::move(r);
-        return out;
-    };
-    // The spin edits keep the counts within these limits; a state built by
-    // other means is held to them too.
-    const int a = std::clamp(in.airfield_count, kMinAirfields, kMaxAirfields);
-    const int p = std::clamp(in.route_point_count, kMinRoutePoints, kMaxRoutePoints);
-    const int last = p + 2;
-
-    RouteTask task;
-    const int month = std::clamp(in.month, 1, 12);
-    const int zone_index = std::clamp(in.zone_index, 0, kZoneCount - 1);
-    task.FlightDate = MakeDayMonth(in.day, month);
-    task.FlightMonth = month;
-    task.FlightYear = in.year - 1900;
-    task.ZoneIndex = zone_index;
-    task.SummerTime = in.summer_time ? 1 : 0;
-    task.ZoneNumber = ZoneNumber(zone_index, task.SummerTime).value_or(0);
-    task.Tvzl = in.takeoff.value();
-    task.Tipm = in.to_ipm.value();
-    task.Tipom = in.target_to_ipom.value();
-    task.Tkpm = in.kpm_to_landing.value();
-    task.AirfieldCount = a;
-    task.RoutePointCount = p;
-    task.HeightVariant = in.height_variant == 1 ? 1 : 2;
-    task.MonthName = std::string(kRouteMonthNames[month - 1]);
-    task.ZoneName = std::string(kRouteZoneNames[zone_index]);
-
-    // The route grid, row by row.
-    const int height_col = task.HeightVariant == 1 ? kRouteTerrainHeightCol : kRouteFlightHeightCol;
-    RoutePoints points;
-    std::vector<std::string> names;
-    for (int k = 1; k <= last; ++k) {
-        RowNumbers n;
-        if (auto r = ReadRow(in.route, RouteGrid::Route, k,
-                             {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col},
-                             kRouteLatitudeCol, kRouteLongitudeCol, n))
-            return refuse(*r);
-        points.push_back({k, DegMin(n.value[kRouteLatitudeCol]), DegMin(n.value[kRouteLongitudeCol]),
-                          n.value[kRouteCourseCol], n.value[kRouteSpeedCol], n.value[height_col]});
-        names.push_back(CellText(in.route, kRouteNameCol, k));
-    }
-
-    // The target: the first marked row among rows 3..P-1; the record after it
-    // is the initial point of the return route.
-    for (int row = 3; row <= p - 1; ++row) {
-        if (!IsEmptyText(CellText(in.route, kRouteTargetCol, row))) {
-            task.IpomIndex = row + 1;
-            break;
-        }
-    }
-
-    // Flown legs need a positive speed, and the route must end within a
-    // bounded time.
-    double hours = 0;
-    for (int k = 2; k <= last - 2; ++k) {
-        if (k + 1 == task.IpomIndex) continue;  // timed leg
-        const RoutePoint& start = points[k - 1];
-        const RoutePoint& end = points[k];
-        if (!(start.Speed > 0)) return refuse(Refuse(Message::SpeedNotPositive, RouteGrid::Route, k, kRouteSpeedCol));
-        hours += LegDistance(start.Latitude, start.Longitude, end.Latitude, end.Longitude).length_km / start.Speed;
-        if (!(hours <= kMaxFlownHours)) return refuse(Refuse(Message::RouteTooLong, RouteGrid::Route, k, 0));
-    }
-
-    // The airfield grid.
-    std::vector<AirfieldPlace> places;
-    for (int i = 1; i <= a; ++i) {
-        RowNumbers n;
-        if (auto r = ReadRow(in.airfields, RouteGrid::Airfields, i,
-                             {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol},
-                             kAirfieldLatitudeCol, kAirfieldLongitudeCol, n))
-            return refuse(*r);
-        places.push_back({DegMin(n.value[kAirfieldLatitudeCol]), DegMin(n.value[kAirfieldLongitudeCol]),
-                          n.value[kAirfieldElevationCol]});
-    }
-
-    RouteModule& m = out.solution.module;
-    m.route = ComputeRoute(task, points, names);
-    m.airfields = AirfieldEvents(task, places);
-    m.points = std::move(points);
-
-    RouteSettings s;
-    s.FlightDate = task.FlightDate;
-    s.Year = in.year;
-    s.ZoneIndex = task.ZoneIndex;
-    s.Tvzl = task.Tvzl;
-    s.Tipm = task.Tipm;
-    s.Tipom = task.Tipom;
-    s.Tkpm = task.Tkpm;
-    s.SummerTime = task.SummerTime;
-    s.HeightVariant = task.HeightVariant;
-    out.solution.settings_lines = SettingsLines(s);
-
-    RouteGrids g;
-    for (int i = 1; i <= a; ++i) {
-        StoredAirfield cells;
-        for (int c = 0; c < 5; ++c) cells[c] = CellText(in.airfields, kAirfieldNameCol + c, i);
-        g.airfields.push_back(cells);
-    }
-    for (int j = 1; j <= p; ++j) {
-        StoredRoutePoint cells;
-        for (int c = 0; c < 8; ++c) cells[c] = CellText(in.route, kRouteNameCol + c, j + 1);
-        g.points.push_back(cells);
-    }
-    out.solution.grid_lines = GridLines(g);
-    m.task = std::move(task);
+  RouteSolveOutcome out;
+  auto refuse = [&out](RouteRefusal r) {
+    out.refusal = std::move(r);
     return out;
+  };
+  // The spin edits keep the counts within these limits; a state built by
+  // other means is held to them too.
+  const int a = std::clamp(in.airfield_count, kMinAirfields, kMaxAirfields);
+  const int p = std::clamp(in.route_point_count, kMinRoutePoints, kMaxRoutePoints);
+  const int last = p + 2;
+
+  RouteTask task;
+  const int month = std::clamp(in.month, 1, 12);
+  const int zone_index = std::clamp(in.zone_index, 0, kZoneCount - 1);
+  task.FlightDate = MakeDayMonth(in.day, month);
+  task.FlightMonth = month;
+  task.FlightYear = in.year - 1900;
+  task.ZoneIndex = zone_index;
+  task.SummerTime = in.summer_time ? 1 : 0;
+  task.ZoneNumber = ZoneNumber(zone_index, task.SummerTime).value_or(0);
+  task.Tvzl = in.takeoff.value();
+  task.Tipm = in.to_ipm.value();
+  task.Tipom = in.target_to_ipom.value();
+  task.Tkpm = in.kpm_to_landing.value();
+  task.AirfieldCount = a;
+  task.RoutePointCount = p;
+  task.HeightVariant = in.height_variant == 1 ? 1 : 2;
+  task.MonthName = std::string(kRouteMonthNames[month - 1]);
+  task.ZoneName = std::string(kRouteZoneNames[zone_index]);
+
+  // The route grid, row by row.
+  const int height_col = task.HeightVariant == 1 ? kRouteTerrainHeightCol : kRouteFlightHeightCol;
+  RoutePoints points;
+  std::vector<std::string> names;
+  for (int k = 1; k <= last; ++k) {
+    RowNumbers n;
+    if (auto r = ReadRow(in.route, RouteGrid::Route, k,
+                         {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col},
+                         kRouteLatitudeCol, kRouteLongitudeCol, n))
+      return refuse(*r);
+    points.push_back({k, DegMin(n.value[kRouteLatitudeCol]), DegMin(n.value[kRouteLongitudeCol]),
+                      n.value[kRouteCourseCol], n.value[kRouteSpeedCol], n.value[height_col]});
+    names.push_back(CellText(in.route, kRouteNameCol, k));
+  }
+
+  // The target: the first marked row among rows 3..P-1; the record after it
+  // is the initial point of the return route.
+  for (int row = 3; row <= p - 1; ++row) {
+    if (!IsEmptyText(CellText(in.route, kRouteTargetCol, row))) {
+      task.IpomIndex = row + 1;
+      break;
+    }
+  }
+
+  // Flown legs need a positive speed, and the route must end within a
+  // bounded time.
+  double hours = 0;
+  for (int k = 2; k <= last - 2; ++k) {
+    if (k + 1 == task.IpomIndex) continue;  // timed leg
+    const RoutePoint& start = points[k - 1];
+    const RoutePoint& end = points[k];
+    if (!(start.Speed > 0))
+      return refuse(Refuse(Message::SpeedNotPositive, RouteGrid::Route, k, kRouteSpeedCol));
+    hours +=
+        LegDistance(start.Latitude, start.Longitude, end.Latitude, end.Longitude).length_km / start.Speed;
+    if (!(hours <= kMaxFlownHours)) return refuse(Refuse(Message::RouteTooLong, RouteGrid::Route, k, 0));
+  }
+
+  // The airfield grid.
+  std::vector<AirfieldPlace> places;
+  for (int i = 1; i <= a; ++i) {
+    RowNumbers n;
+    if (auto r = ReadRow(in.airfields, RouteGrid::Airfields, i,
+                         {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol},
+                         kAirfieldLatitudeCol, kAirfieldLongitudeCol, n))
+      return refuse(*r);
+    places.push_back({DegMin(n.value[kAirfieldLatitudeCol]), DegMin(n.value[kAirfieldLongitudeCol]),
+                      n.value[kAirfieldElevationCol]});
+  }
+
+  RouteModule& m = out.solution.module;
+  m.route = ComputeRoute(task, points, names);
+  m.airfields = AirfieldEvents(task, places);
+  m.points = std::move(points);
+
+  RouteSettings s;
+  s.FlightDate = task.FlightDate;
+  s.Year = in.year;
+  s.ZoneIndex = task.ZoneIndex;
+  s.Tvzl = task.Tvzl;
+  s.Tipm = task.Tipm;
+  s.Tipom = task.Tipom;
+  s.Tkpm = task.Tkpm;
+  s.SummerTime = task.SummerTime;
+  s.HeightVariant = task.HeightVariant;
+  out.solution.settings_lines = SettingsLines(s);
+
+  RouteGrids g;
+  for (int i = 1; i <= a; ++i) {
+    StoredAirfield cells;
+    for (int c = 0; c < 5; ++c) cells[c] = CellText(in.airfields, kAirfieldNameCol + c, i);
+    g.airfields.push_back(cells);
+  }
+  for (int j = 1; j <= p; ++j) {
+    StoredRoutePoint cells;
+    for (int c = 0; c < 8; ++c) cells[c] = CellText(in.route, kRouteNameCol + c, j + 1);
+    g.points.push_back(cells);
+  }
+  out.solution.grid_lines = GridLines(g);
+  m.task = std::move(task);
+  return out;
 }
 
 RouteResultsView BuildResultsView(const RouteModule& m, const std::vector<std::string>& grid_lines) {
-    RouteResultsView v;
-    const RouteTask& t = m.task;
-    v.header.hour = FormatFixed(Int(t.Tvzl.value), 2, 0);
-    v.header.minute = FormatFixed((t.Tvzl.value - Int(t.Tvzl.value)) * 100, 2, 0);
-    v.header.day = FormatFixed(Int(t.FlightDate.value), 2, 0);
-    v.header.month = t.MonthName;
-    v.header.year = " " + FormatInt(t.FlightYear + 1900, 4);
-    v.header.zone = t.ZoneName;
-    v.header.season = t.SummerTime == 0 ? "зимнее" : "летнее";
+  RouteResultsView v;
+  const RouteTask& t = m.task;
+  v.header.hour = FormatFixed(Int(t.Tvzl.value), 2, 0);
+  v.header.minute = FormatFixed((t.Tvzl.value - Int(t.Tvzl.value)) * 100, 2, 0);
+  v.header.day = FormatFixed(Int(t.FlightDate.value), 2, 0);
+  v.header.month = t.MonthName;
+  v.header.year = " " + FormatInt(t.FlightYear + 1900, 4);
+  v.header.zone = t.ZoneName;
+  v.header.season = t.SummerTime == 0 ? "зимнее" : "летнее";
 
-    auto line = [&grid_lines](int i) -> const std::string& {
-        static const std::string empty;
-        return i >= 0 && i < static_cast<int>(grid_lines.size()) ? grid_lines[i] : empty;
-    };
-    const int a = std::max(t.AirfieldCount, 0);
-    v.airfields = EmptyGrid(10, a + 2);
-    Headings(v.airfields, kAirfieldResultHeadings);
-    for (int r = 1; r <= a + 1; ++r)
-        for (int c = 1; c <= 9; ++c) v.airfields[r][c] = "     ";
-    for (int i = 1; i <= a; ++i) {
-        std::vector<std::string>& row = v.airfields[i];
-        row[1] = FormatInt(i, 3);
-        row[2] = line(5 * (i - 1) + 1);
-        row[3] = NumberCell(line(5 * (i - 1) + 2), 8, 2);
-        row[4] = NumberCell(line(5 * (i - 1) + 3), 8, 2);
-        row[9] = std::string(kAirfieldResultTypes[std::min(i, 3) - 1]);
-        if (i - 1 < static_cast<int>(m.airfields.size())) {
-            const AirfieldResult& e = m.airfields[i - 1];
-            row[5] = e.Sunrise;
-            row[6] = e.Sunset;
-            row[7] = e.Dawn;
-            row[8] = e.Darkness;
-        }
+  auto line = [&grid_lines](int i) -> const std::string& {
+    static const std::string empty;
+    return i >= 0 && i < static_cast<int>(grid_lines.size()) ? grid_lines[i] : empty;
+  };
+  const int a = std::max(t.AirfieldCount, 0);
+  v.airfields = EmptyGrid(10, a + 2);
+  Headings(v.airfields, kAirfieldResultHeadings);
+  for (int r = 1; r <= a + 1; ++r)
+    for (int c = 1; c <= 9; ++c) v.airfields[r][c] = "     ";
+  for (int i = 1; i <= a; ++i) {
+    std::vector<std::string>& row = v.airfields[i];
+    row[1] = FormatInt(i, 3);
+    row[2] = line(5 * (i - 1) + 1);
+    row[3] = NumberCell(line(5 * (i - 1) + 2), 8, 2);
+    row[4] = NumberCell(line(5 * (i - 1) + 3), 8, 2);
+    row[9] = std::string(kAirfieldResultTypes[std::min(i, 3) - 1]);
+    if (i - 1 < static_cast<int>(m.airfields.size())) {
+      const AirfieldResult& e = m.airfields[i - 1];
+      row[5] = e.Sunrise;
+      row[6] = e.Sunset;
+      row[7] = e.Dawn;
+      row[8] = e.Darkness;
     }
+  }
 
-    const int n = static_cast<int>(m.route.size());
-    v.route = EmptyGrid(13, n + 2);
-    Headings(v.route, kRouteResultHeadings);
-    for (int r = 1; r <= n + 1; ++r)
-        for (int c = 1; c <= 12; ++c) v.route[r][c] = "     ";
-    for (int i = 1; i <= n; ++i) {
-        const RouteResultRow& rr = m.route[i - 1];
-        v.route[i] = {"", FormatInt(i, 4), rr.PointName, rr.Latitude, rr.Longitude, rr.Course, rr.Speed,
-                      rr.Height, rr.Time, rr.Event, rr.SunAltitude, rr.SunAzimuth, rr.SunCourseAngle};
-    }
-    return v;
+  const int n = static_cast<int>(m.route.size());
+  v.route = EmptyGrid(13, n + 2);
+  Headings(v.route, kRouteResultHeadings);
+  for (int r = 1; r <= n + 1; ++r)
+    for (int c = 1; c <= 12; ++c) v.route[r][c] = "     ";
+  for (int i = 1; i <= n; ++i) {
+    const RouteResultRow& rr = m.route[i - 1];
+    v.route[i] = {
+        "",        FormatInt(i, 4), rr.PointName, rr.Latitude,    rr.Longitude,  rr.Course,        rr.Speed,
+        rr.Height, rr.Time,         rr.Event,     rr.SunAltitude, rr.SunAzimuth, rr.SunCourseAngle};
+  }
+  return v;
 }
 
 }  // namespace natlight

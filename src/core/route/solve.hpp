@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/text/messages.hpp"
 #include "core/route/stored_files.hpp"
 #include "core/route/tables.hpp"
+#include "core/text/messages.hpp"
 
 namespace natlight {
 
@@ -25,41 +25,53 @@ const std::string& CellText(const GridTexts& grid, int column, int row);
 
 // The hours and minutes spin edits of one of the four times.
 struct HourMinPair {
-    int hours = 0;
-    int minutes = 0;
-    HourMin value() const { return MakeHourMin(hours, minutes); }
+  int hours = 0;
+  int minutes = 0;
+  HourMin value() const { return MakeHourMin(hours, minutes); }
 };
 
 // Column numbers of the input window's airfield grid.
 enum AirfieldColumn : int {
-    kAirfieldNumberCol = 1, kAirfieldNameCol, kAirfieldLatitudeCol, kAirfieldLongitudeCol,
-    kAirfieldElevationCol, kAirfieldCourseCol, kAirfieldTypeCol,
-    kAirfieldInputColumns = 8,
+  kAirfieldNumberCol = 1,
+  kAirfieldNameCol,
+  kAirfieldLatitudeCol,
+  kAirfieldLongitudeCol,
+  kAirfieldElevationCol,
+  kAirfieldCourseCol,
+  kAirfieldTypeCol,
+  kAirfieldInputColumns = 8,
 };
 
 // Column numbers of the input window's route grid.
 enum RouteColumn : int {
-    kRouteNumberCol = 1, kRouteNameCol, kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol,
-    kRouteSpeedCol, kRouteFlightHeightCol, kRouteTerrainHeightCol, kRouteTargetCol,
-    kRouteInputColumns = 10,
+  kRouteNumberCol = 1,
+  kRouteNameCol,
+  kRouteLatitudeCol,
+  kRouteLongitudeCol,
+  kRouteCourseCol,
+  kRouteSpeedCol,
+  kRouteFlightHeightCol,
+  kRouteTerrainHeightCol,
+  kRouteTargetCol,
+  kRouteInputColumns = 10,
 };
 
 // Everything the route input window holds.
 struct RouteInput {
-    HourMinPair takeoff;          // Tvzl_h, Tvzl_m: take-off clock time
-    HourMinPair to_ipm;           // Tipm_h, Tipm_m: take-off -> ИПМ
-    HourMinPair target_to_ipom;   // Tipom_h, Tipom_m: target -> ИПОМ
-    HourMinPair kpm_to_landing;   // Tkpm_h, Tkpm_m: КПМ -> landing
-    int day = 1;                  // Day, 1..31
-    int month = 9;                // ComboBoxNm item + 1, 1..12
-    int year = 1997;              // God, 1900..2100
-    int zone_index = 3;           // ComboBoxTime item, 0..24
-    bool summer_time = false;     // perehod checked
-    int height_variant = 1;       // VariantBtn: 1 ground surface, 2 flight height
-    int airfield_count = 2;       // N_a, 2..10
-    int route_point_count = 2;    // N_ppm, 2..20
-    GridTexts airfields;          // Tabl1: 8 columns, airfield_count + 2 rows
-    GridTexts route;              // Tabl2: 10 columns, route_point_count + 3 rows
+  HourMinPair takeoff;         // Tvzl_h, Tvzl_m: take-off clock time
+  HourMinPair to_ipm;          // Tipm_h, Tipm_m: take-off -> ИПМ
+  HourMinPair target_to_ipom;  // Tipom_h, Tipom_m: target -> ИПОМ
+  HourMinPair kpm_to_landing;  // Tkpm_h, Tkpm_m: КПМ -> landing
+  int day = 1;                 // Day, 1..31
+  int month = 9;               // ComboBoxNm item + 1, 1..12
+  int year = 1997;             // God, 1900..2100
+  int zone_index = 3;          // ComboBoxTime item, 0..24
+  bool summer_time = false;    // perehod checked
+  int height_variant = 1;      // VariantBtn: 1 ground surface, 2 flight height
+  int airfield_count = 2;      // N_a, 2..10
+  int route_point_count = 2;   // N_ppm, 2..20
+  GridTexts airfields;         // Tabl1: 8 columns, airfield_count + 2 rows
+  GridTexts route;             // Tabl2: 10 columns, route_point_count + 3 rows
 };
 
 // Which grid a refused cell is in.
@@ -68,13 +80,13 @@ enum class RouteGrid { Route, Airfields };
 // A refused solve (or a stored latitude refused while the grids are built):
 // the message, where it was found, and the warning box's three texts.
 struct RouteRefusal {
-    Message message = Message::SouthLatitudeLimit;
-    RouteGrid grid = RouteGrid::Route;
-    int row = 0;     // grid row
-    int column = 0;  // grid column; 0 when the message names a row only
-    std::string title;
-    std::string line2;
-    std::string line3;
+  Message message = Message::SouthLatitudeLimit;
+  RouteGrid grid = RouteGrid::Route;
+  int row = 0;     // grid row
+  int column = 0;  // grid column; 0 when the message names a row only
+  std::string title;
+  std::string line2;
+  std::string line3;
 };
 
 // The refusal on one line for a console: "Внимание: Маршрут, строка 3,
@@ -85,13 +97,13 @@ std::string RefusalLine(const RouteRefusal& refusal);
 enum class StoredFileState { Read, Missing, Malformed };
 
 struct RouteInputBuild {
-    RouteInput input;
-    // A stored latitude that fails the latitude check; every row is filled all
-    // the same, so a later save loses nothing.
-    std::optional<RouteRefusal> warning;
-    StoredFileState settings_file = StoredFileState::Read;
-    StoredFileState grid_file = StoredFileState::Read;
-    int problem_line = -1;  // first unusable line of the malformed file
+  RouteInput input;
+  // A stored latitude that fails the latitude check; every row is filled all
+  // the same, so a later save loses nothing.
+  std::optional<RouteRefusal> warning;
+  StoredFileState settings_file = StoredFileState::Read;
+  StoredFileState grid_file = StoredFileState::Read;
+  int problem_line = -1;  // first unusable line of the malformed file
 };
 
 // The input window's state from the two line lists, as its creation builds it
@@ -111,15 +123,15 @@ GridTexts DesignRouteGrid(int route_point_count);
 // A successful solve: the route module's values and tables, and the two line
 // lists to store in astr1.dat and astr2.dat.
 struct RouteSolution {
-    RouteModule module;
-    std::vector<std::string> settings_lines;
-    std::vector<std::string> grid_lines;
+  RouteModule module;
+  std::vector<std::string> settings_lines;
+  std::vector<std::string> grid_lines;
 };
 
 struct RouteSolveOutcome {
-    std::optional<RouteRefusal> refusal;  // set: nothing was computed or is to be stored
-    RouteSolution solution;
-    bool ok() const { return !refusal.has_value(); }
+  std::optional<RouteRefusal> refusal;  // set: nothing was computed or is to be stored
+  RouteSolution solution;
+  bool ok() const { return !refusal.has_value(); }
 };
 
 // The solve button: checks the route grid's cells (numbers, latitude and
@@ -131,19 +143,19 @@ RouteSolveOutcome SolveRoute(const RouteInput& input);
 
 // The results window's texts.
 struct RouteHeaderTexts {
-    std::string hour;    // Label12: take-off hours, width 2
-    std::string minute;  // Label13: take-off minutes, width 2
-    std::string day;     // Label14: day, width 2
-    std::string month;   // Label15: month name
-    std::string year;    // Label16: a blank and the four-digit year
-    std::string zone;    // Label19: zone name
-    std::string season;  // Label20: "зимнее" or "летнее"
+  std::string hour;    // Label12: take-off hours, width 2
+  std::string minute;  // Label13: take-off minutes, width 2
+  std::string day;     // Label14: day, width 2
+  std::string month;   // Label15: month name
+  std::string year;    // Label16: a blank and the four-digit year
+  std::string zone;    // Label19: zone name
+  std::string season;  // Label20: "зимнее" or "летнее"
 };
 
 struct RouteResultsView {
-    RouteHeaderTexts header;
-    GridTexts airfields;  // 10 columns, AirfieldCount + 2 rows (the last a spare row)
-    GridTexts route;      // 13 columns, result rows + 2 (the last a spare row)
+  RouteHeaderTexts header;
+  GridTexts airfields;  // 10 columns, AirfieldCount + 2 rows (the last a spare row)
+  GridTexts route;      // 13 columns, result rows + 2 (the last a spare row)
 };
 
 // The results window's activation: header, airfield grid (names and places

@@ -24,12 +24,12 @@ inline constexpr int kGridLastLine = 5 * kMaxAirfields + 8 * kMaxRoutePoints + 1
 
 // The settings file's nine values, the year with all four digits.
 struct RouteSettings {
-    DayMonth FlightDate{1.09};  // day + month/100 of the take-off
-    int Year = 1997;            // four digits, as in the year spin edit
-    int ZoneIndex = 3;
-    HourMin Tvzl, Tipm, Tipom, Tkpm;
-    int SummerTime = 0;
-    int HeightVariant = 1;
+  DayMonth FlightDate{1.09};  // day + month/100 of the take-off
+  int Year = 1997;            // four digits, as in the year spin edit
+  int ZoneIndex = 3;
+  HourMin Tvzl, Tipm, Tipom, Tkpm;
+  int SummerTime = 0;
+  int HeightVariant = 1;
 };
 
 // Lines 0..8: date 5:2, year in 4, zone in 2, four times 5:2, summer time
@@ -39,12 +39,12 @@ std::vector<std::string> SettingsLines(const RouteSettings& settings);
 // Where a stored file falls short: the first line that is missing, not a
 // number of its kind, or outside what the file can hold.
 struct StoredFileProblem {
-    int line = 0;
+  int line = 0;
 };
 
 struct SettingsRead {
-    std::optional<RouteSettings> settings;   // set when every line was readable
-    std::optional<StoredFileProblem> problem;
+  std::optional<RouteSettings> settings;  // set when every line was readable
+  std::optional<StoredFileProblem> problem;
 };
 
 // Reads the nine lines. A blank line, text that is not a number, a
@@ -63,8 +63,8 @@ using StoredRoutePoint = std::array<std::string, 8>;
 inline constexpr const char* kTargetMark = "цель";
 
 struct RouteGrids {
-    std::vector<StoredAirfield> airfields;  // 2..10
-    std::vector<StoredRoutePoint> points;   // 2..20
+  std::vector<StoredAirfield> airfields;  // 2..10
+  std::vector<StoredRoutePoint> points;   // 2..20
 };
 
 // 5A + 8P + 2 lines: the airfield count in 2, five cells per airfield, the
@@ -73,8 +73,8 @@ struct RouteGrids {
 std::vector<std::string> GridLines(const RouteGrids& grids);
 
 struct GridsRead {
-    std::optional<RouteGrids> grids;
-    std::optional<StoredFileProblem> problem;
+  std::optional<RouteGrids> grids;
+  std::optional<StoredFileProblem> problem;
 };
 
 // Reads the counts and the cells; a count line that is blank, not a whole

@@ -12,33 +12,33 @@ namespace natlight {
 
 // The route task's settings as the solve fixes them.
 struct RouteTask {
-    DayMonth FlightDate;     // take-off date; the walk never changes it
-    int FlightMonth = 9;     // 1..12
-    int FlightYear = 97;     // calendar year - 1900
-    int ZoneIndex = 3;       // position in the zone list, 0..24
-    int SummerTime = 0;      // 0 or 1
-    int ZoneNumber = 3;      // hours the chosen clock is ahead of Universal Time
-    HourMin Tvzl;            // take-off clock time
-    HourMin Tipm;            // flight time take-off -> initial route point (ИПМ)
-    HourMin Tipom;           // flight time target -> initial point of the return (ИПОМ)
-    HourMin Tkpm;            // flight time final route point (КПМ) -> landing
-    int AirfieldCount = 2;   // 2..10
-    int RoutePointCount = 2; // 2..20 points between take-off and landing
-    int IpomIndex = 0;       // record after the marked target; 0 without a target
-    int HeightVariant = 1;   // 1: at the ground surface, 2: at the flight height
-    std::string MonthName;   // month as listed in the month list ("СЕНТЯБРЯ")
-    std::string ZoneName;    // zone as listed in the zone list ("Московское")
+  DayMonth FlightDate;      // take-off date; the walk never changes it
+  int FlightMonth = 9;      // 1..12
+  int FlightYear = 97;      // calendar year - 1900
+  int ZoneIndex = 3;        // position in the zone list, 0..24
+  int SummerTime = 0;       // 0 or 1
+  int ZoneNumber = 3;       // hours the chosen clock is ahead of Universal Time
+  HourMin Tvzl;             // take-off clock time
+  HourMin Tipm;             // flight time take-off -> initial route point (ИПМ)
+  HourMin Tipom;            // flight time target -> initial point of the return (ИПОМ)
+  HourMin Tkpm;             // flight time final route point (КПМ) -> landing
+  int AirfieldCount = 2;    // 2..10
+  int RoutePointCount = 2;  // 2..20 points between take-off and landing
+  int IpomIndex = 0;        // record after the marked target; 0 without a target
+  int HeightVariant = 1;    // 1: at the ground surface, 2: at the flight height
+  std::string MonthName;    // month as listed in the month list ("СЕНТЯБРЯ")
+  std::string ZoneName;     // zone as listed in the zone list ("Московское")
 };
 
 // One record of the route: the take-off airfield, a route point, or the
 // landing airfield, as numbers read from its row of the route grid.
 struct RoutePoint {
-    int Number = 0;      // the record's own number k (row k of the route grid)
-    DegMin Latitude;     // south negative
-    DegMin Longitude;    // west negative
-    double Course = 0;   // degrees, as typed
-    double Speed = 0;    // km/h, as typed
-    double Height = 0;   // metres: flight height, or terrain height at the ground variant
+  int Number = 0;     // the record's own number k (row k of the route grid)
+  DegMin Latitude;    // south negative
+  DegMin Longitude;   // west negative
+  double Course = 0;  // degrees, as typed
+  double Speed = 0;   // km/h, as typed
+  double Height = 0;  // metres: flight height, or terrain height at the ground variant
 };
 
 // Records 1..RoutePointCount + 2; element k - 1 is record k.
@@ -47,7 +47,7 @@ using RoutePoints = std::vector<RoutePoint>;
 // Sunrise, sunset, dawn and darkness at one airfield as shown (8 characters:
 // a time in 8:2, eight blanks, or half of a day-kind word).
 struct AirfieldResult {
-    std::string Sunrise, Sunset, Dawn, Darkness;
+  std::string Sunrise, Sunset, Dawn, Darkness;
 };
 
 // One entry per airfield, in the order of the airfield grid's rows.
@@ -57,8 +57,8 @@ using AirfieldResults = std::vector<AirfieldResult>;
 // flown leg, or an event passed during a timed leg. Each text at most 15
 // characters.
 struct RouteResultRow {
-    std::string PointName, Latitude, Longitude, Course, Speed, Height, Time, Event,
-        SunAltitude, SunAzimuth, SunCourseAngle;
+  std::string PointName, Latitude, Longitude, Course, Speed, Height, Time, Event, SunAltitude, SunAzimuth,
+      SunCourseAngle;
 };
 
 // Rows in flight order; its size is the result count. It grows past 50 rows
@@ -67,10 +67,10 @@ using RouteResults = std::vector<RouteResultRow>;
 
 // One solve of the route task: its settings, its route and both result tables.
 struct RouteModule {
-    RouteTask task;
-    RoutePoints points;
-    AirfieldResults airfields;
-    RouteResults route;
+  RouteTask task;
+  RoutePoints points;
+  AirfieldResults airfields;
+  RouteResults route;
 };
 
 }  // namespace natlight

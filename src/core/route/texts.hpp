@@ -48,17 +48,16 @@ inline constexpr std::array<std::string_view, 8> kAirfieldInputHeadings{
 
 // Headings of the input window's route grid, columns 0..9.
 inline constexpr std::array<std::string_view, 10> kRouteInputHeadings{
-    "",         "Nп/п",     "Пункт маршр.", "Широта", "Долгота", " Курс", "    V",
-    "H полета", "Н местн.", "Призн.цели"};
+    "", "Nп/п", "Пункт маршр.", "Широта", "Долгота", " Курс", "    V", "H полета", "Н местн.", "Призн.цели"};
 
 // Headings of the results window's airfield grid, columns 0..9.
 inline constexpr std::array<std::string_view, 10> kAirfieldResultHeadings{
-    "", "Nп/п", " Аэродром ", "Широта", "Долгота", "  Восход", "    Заход", "  Рассвет",
-    "Темнота", "  Тип аэр"};
+    "",         "Nп/п",      " Аэродром ", "Широта",  "Долгота",
+    "  Восход", "    Заход", "  Рассвет",  "Темнота", "  Тип аэр"};
 
 // Headings of the results window's route grid, columns 0..12.
 inline constexpr std::array<std::string_view, 13> kRouteResultHeadings{
-    "",      "Nп/п",         "Пункт маршр.", "Широта", "Долгота", " Курс", "    V",
-    "    H", "    T",        "Астроявление", "  Н с ", "   А с",  "  КУ с"};
+    "",      "Nп/п",  "Пункт маршр.", "Широта", "Долгота", " Курс", "    V",
+    "    H", "    T", "Астроявление", "  Н с ", "   А с",  "  КУ с"};
 
 }  // namespace natlight

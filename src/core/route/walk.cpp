@@ -19,263 +19,258 @@ constexpr long kMaxMinuteSteps = 1'000'000;
 
 // t - 0.02 < clock < t + 0.02, for an event that happens; packed times
 // compared as plain numbers.
-bool At(HourMin t, double clock) {
-    return Happens(t) && t.value - 0.02 < clock && clock < t.value + 0.02;
-}
+bool At(HourMin t, double clock) { return Happens(t) && t.value - 0.02 < clock && clock < t.value + 0.02; }
 
 // a + 0.02 < clock < b - 0.02, for two events that happen.
 bool Between(HourMin a, HourMin b, double clock) {
-    return Happens(a) && Happens(b) && a.value + 0.02 < clock && clock < b.value - 0.02;
+  return Happens(a) && Happens(b) && a.value + 0.02 < clock && clock < b.value - 0.02;
 }
 
 std::string Text(std::string s) { return CutChars(s, kResultTextLength); }
 
 // The walk's working values and its steps.
 class RouteWalk {
-public:
-    RouteWalk(const RouteTask& task, const RoutePoints& points, const std::vector<std::string>& names)
-        : task_(task), points_(points), names_(names),
-          last_(static_cast<int>(points.size())) {}
+ public:
+  RouteWalk(const RouteTask& task, const RoutePoints& points, const std::vector<std::string>& names)
+      : task_(task), points_(points), names_(names), last_(static_cast<int>(points.size())) {}
 
-    RouteResults Run();
+  RouteResults Run();
 
-private:
-    const RoutePoint& Record(int k) const { return points_[k - 1]; }
-    bool IsTimedPoint(int k) const {
-        return k == 1 || k == 2 || (task_.IpomIndex != 0 && k == task_.IpomIndex) || k == last_;
-    }
-    HourMin TimedStep(int k) const {
-        if (k == 1) return task_.Tvzl;
-        if (k == 2) return task_.Tipm;
-        if (k == last_) return task_.Tkpm;
-        return task_.Tipom;
-    }
+ private:
+  const RoutePoint& Record(int k) const { return points_[k - 1]; }
+  bool IsTimedPoint(int k) const {
+    return k == 1 || k == 2 || (task_.IpomIndex != 0 && k == task_.IpomIndex) || k == last_;
+  }
+  HourMin TimedStep(int k) const {
+    if (k == 1) return task_.Tvzl;
+    if (k == 2) return task_.Tipm;
+    if (k == last_) return task_.Tkpm;
+    return task_.Tipom;
+  }
 
-    void Evaluate(int p);
-    void ClassifyAtTimedPoint(int p);
-    void LocateCrossing(double a);
-    void AppendPointRow(int k);
-    void AppendMeetingRow();
-    void AppendRow(std::string name, double latitude, double longitude, double speed, double height,
-                   double course_angle);
-    void AppendPassedEventRow(std::string_view text);
+  void Evaluate(int p);
+  void ClassifyAtTimedPoint(int p);
+  void LocateCrossing(double a);
+  void AppendPointRow(int k);
+  void AppendMeetingRow();
+  void AppendRow(std::string name, double latitude, double longitude, double speed, double height,
+                 double course_angle);
+  void AppendPassedEventRow(std::string_view text);
 
-    const RouteTask& task_;
-    const RoutePoints& points_;
-    const std::vector<std::string>& names_;
-    const int last_;  // L, the landing record
+  const RouteTask& task_;
+  const RoutePoints& points_;
+  const std::vector<std::string>& names_;
+  const int last_;  // L, the landing record
 
-    RouteClock run_{};
-    int point_index_ = 1;
-    int leg_index_ = 0;
-    bool at_point_ = true;
-    DegMin leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_;
-    double leg_length_ = 0, leg_flown_ = 0, leg_speed_ = 0;
-    DegMin cur_lat_, cur_lon_;
-    double cur_height_ = 0;  // km
-    double step_lat_ = 0, step_lon_ = 0;          // radians, last minute step
-    double crossing_lat_ = 0, crossing_lon_ = 0;  // radians
-    int course_deg_ = 0;
-    HourMin step_time_;
-    double sun_alt_ = 0, sun_az_ = 0;
-    double prev_alt_ = 0;
-    HourMin prev_clock_;
-    int state_ = kNoState;
-    RouteResults rows_;
+  RouteClock run_{};
+  int point_index_ = 1;
+  int leg_index_ = 0;
+  bool at_point_ = true;
+  DegMin leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_;
+  double leg_length_ = 0, leg_flown_ = 0, leg_speed_ = 0;
+  DegMin cur_lat_, cur_lon_;
+  double cur_height_ = 0;                       // km
+  double step_lat_ = 0, step_lon_ = 0;          // radians, last minute step
+  double crossing_lat_ = 0, crossing_lon_ = 0;  // radians
+  int course_deg_ = 0;
+  HourMin step_time_;
+  double sun_alt_ = 0, sun_az_ = 0;
+  double prev_alt_ = 0;
+  HourMin prev_clock_;
+  int state_ = kNoState;
+  RouteResults rows_;
 };
 
 RouteResults RouteWalk::Run() {
-    if (last_ < 2) return {};
-    run_ = {HourMin(0), task_.FlightDate, false};
-    long minute_steps = 0;
-    for (;;) {
-        if (at_point_) {
-            // Timed-point step: the point and the flight time that led to it.
-            const RoutePoint& r = Record(point_index_);
-            cur_lat_ = r.Latitude;
-            cur_lon_ = r.Longitude;
-            cur_height_ = (point_index_ == 1 || point_index_ == last_) ? 0.0 : r.Height * 0.001;
-            step_time_ = TimedStep(point_index_);
-        } else {
-            leg_flown_ += leg_speed_ * (1.0 / 60);
-            const bool stalled = !(leg_speed_ > 0) || ++minute_steps > kMaxMinuteSteps;
-            if (leg_flown_ < leg_length_ && !stalled) {
-                // Minute step.
-                step_time_ = HourMin(0.01);
-                const LegPlace here = PointAlongLeg(leg_start_lat_, leg_start_lon_, leg_end_lat_,
-                                                    leg_end_lon_, leg_flown_);
-                course_deg_ = here.course_deg;
-                step_lat_ = here.latitude_rad;
-                step_lon_ = here.longitude_rad;
-                cur_lat_ = RadToDegMin(step_lat_);
-                cur_lon_ = RadToDegMin(step_lon_);
-            } else {
-                // Arrival step: the end point, to the nearest whole minute
-                // (a half minute goes down).
-                step_time_ = HourMin(leg_flown_ - leg_length_ < leg_speed_ * (1.0 / 120) ? 0.01 : 0.0);
-                at_point_ = true;
-                cur_lat_ = leg_end_lat_;
-                cur_lon_ = leg_end_lon_;
-            }
-        }
-
-        run_ = AdvanceClock(run_, step_time_, task_.FlightYear);
-        const int p = state_;
-        Evaluate(p);
-        if (at_point_) {
-            AppendPointRow(point_index_);
-        } else if (state_ != p && (state_ == kDawn || state_ == kSunrise || state_ == kSunset ||
-                                   state_ == kDarkness)) {
-            AppendMeetingRow();
-        }
-        if (point_index_ == last_) break;
-
-        if (at_point_) {
-            // Leave the point.
-            leg_index_ += 1;
-            const RoutePoint& start = Record(leg_index_);
-            leg_start_lat_ = start.Latitude;
-            leg_start_lon_ = start.Longitude;
-            cur_height_ = start.Height * 0.001;
-            leg_speed_ = start.Speed;
-            point_index_ += 1;
-            const RoutePoint& end = Record(point_index_);
-            leg_end_lat_ = end.Latitude;
-            leg_end_lon_ = end.Longitude;
-            if (!IsTimedPoint(point_index_)) {
-                leg_flown_ = 0;
-                const LegMeasure leg =
-                    LegDistance(leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_);
-                leg_length_ = leg.length_km;
-                course_deg_ = leg.course_deg;
-                RouteResultRow& row = rows_.back();
-                row.Course = Text(FormatInt(course_deg_, 6));
-                row.SunCourseAngle = Text(FormatFixed(sun_az_ - course_deg_, 6, 0));
-                at_point_ = false;
-            }
-        }
+  if (last_ < 2) return {};
+  run_ = {HourMin(0), task_.FlightDate, false};
+  long minute_steps = 0;
+  for (;;) {
+    if (at_point_) {
+      // Timed-point step: the point and the flight time that led to it.
+      const RoutePoint& r = Record(point_index_);
+      cur_lat_ = r.Latitude;
+      cur_lon_ = r.Longitude;
+      cur_height_ = (point_index_ == 1 || point_index_ == last_) ? 0.0 : r.Height * 0.001;
+      step_time_ = TimedStep(point_index_);
+    } else {
+      leg_flown_ += leg_speed_ * (1.0 / 60);
+      const bool stalled = !(leg_speed_ > 0) || ++minute_steps > kMaxMinuteSteps;
+      if (leg_flown_ < leg_length_ && !stalled) {
+        // Minute step.
+        step_time_ = HourMin(0.01);
+        const LegPlace here =
+            PointAlongLeg(leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_, leg_flown_);
+        course_deg_ = here.course_deg;
+        step_lat_ = here.latitude_rad;
+        step_lon_ = here.longitude_rad;
+        cur_lat_ = RadToDegMin(step_lat_);
+        cur_lon_ = RadToDegMin(step_lon_);
+      } else {
+        // Arrival step: the end point, to the nearest whole minute
+        // (a half minute goes down).
+        step_time_ = HourMin(leg_flown_ - leg_length_ < leg_speed_ * (1.0 / 120) ? 0.01 : 0.0);
+        at_point_ = true;
+        cur_lat_ = leg_end_lat_;
+        cur_lon_ = leg_end_lon_;
+      }
     }
-    // Finish: the take-off and landing rows show the courses typed for them.
-    rows_.front().Course = Text(FormatFixed(Record(1).Course, 6, 0));
-    rows_.back().Course = Text(FormatFixed(Record(last_).Course, 6, 0));
-    return std::move(rows_);
+
+    run_ = AdvanceClock(run_, step_time_, task_.FlightYear);
+    const int p = state_;
+    Evaluate(p);
+    if (at_point_) {
+      AppendPointRow(point_index_);
+    } else if (state_ != p &&
+               (state_ == kDawn || state_ == kSunrise || state_ == kSunset || state_ == kDarkness)) {
+      AppendMeetingRow();
+    }
+    if (point_index_ == last_) break;
+
+    if (at_point_) {
+      // Leave the point.
+      leg_index_ += 1;
+      const RoutePoint& start = Record(leg_index_);
+      leg_start_lat_ = start.Latitude;
+      leg_start_lon_ = start.Longitude;
+      cur_height_ = start.Height * 0.001;
+      leg_speed_ = start.Speed;
+      point_index_ += 1;
+      const RoutePoint& end = Record(point_index_);
+      leg_end_lat_ = end.Latitude;
+      leg_end_lon_ = end.Longitude;
+      if (!IsTimedPoint(point_index_)) {
+        leg_flown_ = 0;
+        const LegMeasure leg = LegDistance(leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_);
+        leg_length_ = leg.length_km;
+        course_deg_ = leg.course_deg;
+        RouteResultRow& row = rows_.back();
+        row.Course = Text(FormatInt(course_deg_, 6));
+        row.SunCourseAngle = Text(FormatFixed(sun_az_ - course_deg_, 6, 0));
+        at_point_ = false;
+      }
+    }
+  }
+  // Finish: the take-off and landing rows show the courses typed for them.
+  rows_.front().Course = Text(FormatFixed(Record(1).Course, 6, 0));
+  rows_.back().Course = Text(FormatFixed(Record(last_).Course, 6, 0));
+  return std::move(rows_);
 }
 
 void RouteWalk::Evaluate(int p) {
-    const DayFraction f =
-        LocalMeanToDayFraction(ZoneTimeToLocalMean(cur_lon_, run_.clock, task_.ZoneNumber));
-    const Ephemeris sun = SunEphemeris(run_.date, task_.FlightYear, f);
-    const SunPlace place = SunPosition(f, sun, cur_lat_, RouteFullAngle);
-    sun_alt_ = place.altitude;
-    sun_az_ = place.azimuth;
-    if (IsTimedPoint(point_index_)) {
-        ClassifyAtTimedPoint(p);
-    } else {
-        const AltitudeClass c = ClassifyByAltitude(p, sun_alt_, prev_alt_, TwilightAltitude(cur_height_),
-                                                   RiseAltitude(cur_height_));
-        state_ = c.state;
-        if (c.crossing) LocateCrossing(c.crossed);
-    }
-    prev_alt_ = sun_alt_;
-    prev_clock_ = run_.clock;
+  const DayFraction f = LocalMeanToDayFraction(ZoneTimeToLocalMean(cur_lon_, run_.clock, task_.ZoneNumber));
+  const Ephemeris sun = SunEphemeris(run_.date, task_.FlightYear, f);
+  const SunPlace place = SunPosition(f, sun, cur_lat_, RouteFullAngle);
+  sun_alt_ = place.altitude;
+  sun_az_ = place.azimuth;
+  if (IsTimedPoint(point_index_)) {
+    ClassifyAtTimedPoint(p);
+  } else {
+    const AltitudeClass c =
+        ClassifyByAltitude(p, sun_alt_, prev_alt_, TwilightAltitude(cur_height_), RiseAltitude(cur_height_));
+    state_ = c.state;
+    if (c.crossing) LocateCrossing(c.crossed);
+  }
+  prev_alt_ = sun_alt_;
+  prev_clock_ = run_.clock;
 }
 
 void RouteWalk::ClassifyAtTimedPoint(int p) {
-    const EventTimes events = EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date,
-                                                task_.FlightYear, task_.ZoneNumber).times;
-    state_ = ClassifyByEventTimes(p, sun_alt_, TwilightAltitude(cur_height_), RiseAltitude(cur_height_),
-                                  run_.clock, events);
-    if (point_index_ != 1) {
-        const std::string_view passed = PassedEventText(p, state_);
-        if (!passed.empty()) AppendPassedEventRow(passed);
-    }
+  const EventTimes events =
+      EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date, task_.FlightYear, task_.ZoneNumber).times;
+  state_ = ClassifyByEventTimes(p, sun_alt_, TwilightAltitude(cur_height_), RiseAltitude(cur_height_),
+                                run_.clock, events);
+  if (point_index_ != 1) {
+    const std::string_view passed = PassedEventText(p, state_);
+    if (!passed.empty()) AppendPassedEventRow(passed);
+  }
 }
 
 void RouteWalk::LocateCrossing(double a) {
-    if (sun_alt_ == a) {
-        crossing_lat_ = step_lat_;
-        crossing_lon_ = step_lon_;
-        return;
-    }
-    // Minutes of the day; across midnight when this step passed it, so the
-    // place stays on the leg.
-    const double now = run_.clock.value;
-    const double before = prev_clock_.value;
-    double tc = Int(now) * 60 + Round(Frac(now) * 100);
-    const double tp = Int(before) * 60 + Frac(before) * 100;
-    if (run_.wrapped) tc += 1440;
-    const double tx = tp + (a - prev_alt_) * (tc - tp) / (sun_alt_ - prev_alt_);
-    const double back = (tc - tx) * leg_speed_ * (1.0 / 60);
-    const LegPlace place =
-        PointAlongLeg(leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_, leg_flown_ - back);
-    course_deg_ = place.course_deg;
-    crossing_lat_ = place.latitude_rad;
-    crossing_lon_ = place.longitude_rad;
+  if (sun_alt_ == a) {
+    crossing_lat_ = step_lat_;
+    crossing_lon_ = step_lon_;
+    return;
+  }
+  // Minutes of the day; across midnight when this step passed it, so the
+  // place stays on the leg.
+  const double now = run_.clock.value;
+  const double before = prev_clock_.value;
+  double tc = Int(now) * 60 + Round(Frac(now) * 100);
+  const double tp = Int(before) * 60 + Frac(before) * 100;
+  if (run_.wrapped) tc += 1440;
+  const double tx = tp + (a - prev_alt_) * (tc - tp) / (sun_alt_ - prev_alt_);
+  const double back = (tc - tx) * leg_speed_ * (1.0 / 60);
+  const LegPlace place =
+      PointAlongLeg(leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_, leg_flown_ - back);
+  course_deg_ = place.course_deg;
+  crossing_lat_ = place.latitude_rad;
+  crossing_lon_ = place.longitude_rad;
 }
 
 void RouteWalk::AppendPointRow(int k) {
-    const RoutePoint& r = Record(k);
-    double course_angle;
-    if (k == 1) {
-        course_angle = sun_az_ - Record(1).Course;
-    } else if (k == last_) {
-        course_angle = sun_az_ - Record(last_).Course;
-    } else {
-        course_angle = sun_az_ - course_deg_;
-    }
-    AppendRow(Text(k - 1 < static_cast<int>(names_.size()) ? names_[k - 1] : std::string()),
-              r.Latitude.value, r.Longitude.value, r.Speed, r.Height, course_angle);
+  const RoutePoint& r = Record(k);
+  double course_angle;
+  if (k == 1) {
+    course_angle = sun_az_ - Record(1).Course;
+  } else if (k == last_) {
+    course_angle = sun_az_ - Record(last_).Course;
+  } else {
+    course_angle = sun_az_ - course_deg_;
+  }
+  AppendRow(Text(k - 1 < static_cast<int>(names_.size()) ? names_[k - 1] : std::string()), r.Latitude.value,
+            r.Longitude.value, r.Speed, r.Height, course_angle);
 }
 
 void RouteWalk::AppendMeetingRow() {
-    const RoutePoint& start = Record(leg_index_);
-    AppendRow(" Встреча", RadToDegMin(crossing_lat_).value, RadToDegMin(crossing_lon_).value,
-              start.Speed, start.Height, sun_az_ - course_deg_);
+  const RoutePoint& start = Record(leg_index_);
+  AppendRow(" Встреча", RadToDegMin(crossing_lat_).value, RadToDegMin(crossing_lon_).value, start.Speed,
+            start.Height, sun_az_ - course_deg_);
 }
 
 // A row at a place of the flight: the clock, course, event and sun as the
 // walk holds them now, the rest as given; one set of column formats for both
 // kinds of row.
-void RouteWalk::AppendRow(std::string name, double latitude, double longitude, double speed,
-                          double height, double course_angle) {
-    RouteResultRow row;
-    row.PointName = std::move(name);
-    row.Latitude = Text(FormatFixed(latitude, 8, 2));
-    row.Longitude = Text(FormatFixed(longitude, 8, 2));
-    row.Course = Text(FormatInt(course_deg_, 6));
-    row.Speed = Text(FormatFixed(speed, 6, 0));
-    row.Height = Text(FormatFixed(height, 6, 0));
-    row.Time = Text(FormatFixed(run_.clock.value, 6, 2));
-    row.Event = Text(std::string(EventName(state_)));
-    row.SunAltitude = Text(FormatFixed(sun_alt_, 6, 1));
-    row.SunAzimuth = Text(FormatFixed(sun_az_, 6, 0));
-    row.SunCourseAngle = Text(FormatFixed(course_angle, 6, 0));
-    rows_.push_back(std::move(row));
+void RouteWalk::AppendRow(std::string name, double latitude, double longitude, double speed, double height,
+                          double course_angle) {
+  RouteResultRow row;
+  row.PointName = std::move(name);
+  row.Latitude = Text(FormatFixed(latitude, 8, 2));
+  row.Longitude = Text(FormatFixed(longitude, 8, 2));
+  row.Course = Text(FormatInt(course_deg_, 6));
+  row.Speed = Text(FormatFixed(speed, 6, 0));
+  row.Height = Text(FormatFixed(height, 6, 0));
+  row.Time = Text(FormatFixed(run_.clock.value, 6, 2));
+  row.Event = Text(std::string(EventName(state_)));
+  row.SunAltitude = Text(FormatFixed(sun_alt_, 6, 1));
+  row.SunAzimuth = Text(FormatFixed(sun_az_, 6, 0));
+  row.SunCourseAngle = Text(FormatFixed(course_angle, 6, 0));
+  rows_.push_back(std::move(row));
 }
 
 void RouteWalk::AppendPassedEventRow(std::string_view text) {
-    RouteResultRow row;
-    row.PointName = " Встреча";
-    row.Event = std::string(text);
-    row.Latitude = row.Longitude = row.Course = row.Speed = row.Height = row.SunAltitude =
-        row.SunAzimuth = row.SunCourseAngle = " ";
-    rows_.push_back(std::move(row));
+  RouteResultRow row;
+  row.PointName = " Встреча";
+  row.Event = std::string(text);
+  row.Latitude = row.Longitude = row.Course = row.Speed = row.Height = row.SunAltitude = row.SunAzimuth =
+      row.SunCourseAngle = " ";
+  rows_.push_back(std::move(row));
 }
 
 }  // namespace
 
 std::string_view EventName(int state) {
-    static constexpr std::array<std::string_view, 9> kNames{
-        "", "  Ночь", "Рассвет", "Сумерки", " Восход", "  День", "  Заход", "Темнота", "Сумерки"};
-    return state >= 0 && state <= 8 ? kNames[state] : std::string_view();
+  static constexpr std::array<std::string_view, 9> kNames{
+      "", "  Ночь", "Рассвет", "Сумерки", " Восход", "  День", "  Заход", "Темнота", "Сумерки"};
+  return state >= 0 && state <= 8 ? kNames[state] : std::string_view();
 }
 
 namespace {
 double HorizonDipShown(double height_km) {
-    const double h = height_km > 0 ? height_km : 0.0;
-    constexpr double k = 0.0001569612305760477;
-    const double dip = std::atan(std::sqrt(h * (h * k + 2) * k)) * 57.2957795131;
-    return Int(dip) + Int(Frac(dip) * 100 + 0.5) * 0.01;
+  const double h = height_km > 0 ? height_km : 0.0;
+  constexpr double k = 0.0001569612305760477;
+  const double dip = std::atan(std::sqrt(h * (h * k + 2) * k)) * 57.2957795131;
+  return Int(dip) + Int(Frac(dip) * 100 + 0.5) * 0.01;
 }
 }  // namespace
 
@@ -283,128 +278,134 @@ double TwilightAltitude(double height_km) { return -(HorizonDipShown(height_km) 
 double RiseAltitude(double height_km) { return -(HorizonDipShown(height_km) + 0.85); }
 
 DayMonth NextDay(DayMonth date, int flight_year) {
-    double d = date.value + 1;
-    const int month = static_cast<int>(Round(Frac(d) * 100));
-    const double day = Int(d);
-    switch (month) {
-        case 2: {
-            const bool leap = Frac(flight_year * 0.25) == 0;
-            if (day > (leap ? 29 : 28)) d = 1.03;
-            break;
-        }
-        case 1: case 3: case 5: case 7: case 8: case 10:
-            if (day > 31) d = 1 + (month + 1) * 0.01;
-            break;
-        case 4: case 6: case 9: case 11:
-            if (day > 30) d = 1 + (month + 1) * 0.01;
-            break;
-        case 12:
-            if (day > 31) d = 1.01;
-            break;
-        default:
-            break;
+  double d = date.value + 1;
+  const int month = static_cast<int>(Round(Frac(d) * 100));
+  const double day = Int(d);
+  switch (month) {
+    case 2: {
+      const bool leap = Frac(flight_year * 0.25) == 0;
+      if (day > (leap ? 29 : 28)) d = 1.03;
+      break;
     }
-    return DayMonth(d);
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+      if (day > 31) d = 1 + (month + 1) * 0.01;
+      break;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      if (day > 30) d = 1 + (month + 1) * 0.01;
+      break;
+    case 12:
+      if (day > 31) d = 1.01;
+      break;
+    default: break;
+  }
+  return DayMonth(d);
 }
 
 RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year) {
-    const double h = Int(at.clock.value) + Int(step.value);
-    const double m = Round((Frac(step.value) + Frac(at.clock.value)) * 100);
-    double clock = m >= 60 ? (h + 1) + (m - 60) * 0.01 : h + m * 0.01;
-    at.wrapped = false;
-    while (clock >= 24) {
-        clock -= 24;
-        at.date = NextDay(at.date, flight_year);
-        at.wrapped = true;
-    }
-    at.clock = HourMin(clock);
-    return at;
+  const double h = Int(at.clock.value) + Int(step.value);
+  const double m = Round((Frac(step.value) + Frac(at.clock.value)) * 100);
+  double clock = m >= 60 ? (h + 1) + (m - 60) * 0.01 : h + m * 0.01;
+  at.wrapped = false;
+  while (clock >= 24) {
+    clock -= 24;
+    at.date = NextDay(at.date, flight_year);
+    at.wrapped = true;
+  }
+  at.clock = HourMin(clock);
+  return at;
 }
 
 int ClassifyByEventTimes(int p, double sun_alt, double twilight_alt, double rise_alt, HourMin clock,
                          const EventTimes& e) {
-    const double t = clock.value;
-    int state = p;
-    if (sun_alt < twilight_alt) state = kNight;
-    if (sun_alt > rise_alt) state = kDay;
-    if (At(e.sunset, t)) state = kSunset;
-    if (Between(e.sunset, e.darkness, t)) state = kEveningTwilight;
-    if (At(e.darkness, t)) state = kDarkness;
-    if (At(e.dawn, t)) state = kDawn;
-    if (Between(e.dawn, e.sunrise, t)) state = kTwilight;
-    if (At(e.sunrise, t)) state = kSunrise;
-    return state;
+  const double t = clock.value;
+  int state = p;
+  if (sun_alt < twilight_alt) state = kNight;
+  if (sun_alt > rise_alt) state = kDay;
+  if (At(e.sunset, t)) state = kSunset;
+  if (Between(e.sunset, e.darkness, t)) state = kEveningTwilight;
+  if (At(e.darkness, t)) state = kDarkness;
+  if (At(e.dawn, t)) state = kDawn;
+  if (Between(e.dawn, e.sunrise, t)) state = kTwilight;
+  if (At(e.sunrise, t)) state = kSunrise;
+  return state;
 }
 
 AltitudeClass ClassifyByAltitude(int p, double alt, double prev, double tw, double rs) {
-    AltitudeClass c{p, false, 0};
-    auto cross = [&c](int state, double threshold) {
-        c.state = state;
-        c.crossing = true;
-        c.crossed = threshold;
-    };
-    if (tw < alt && alt < rs) c.state = kTwilight;
-    if (alt > rs && (p == kNight || p == kDawn || p == kTwilight || p == kSunrise)) c.state = kDay;
-    if (alt < tw && (p == kTwilight || p == kDay || p == kSunset || p == kDarkness)) c.state = kNight;
-    if (alt >= tw && prev < tw) cross(kDawn, tw);
-    if (alt >= rs && prev < rs) cross(kSunrise, rs);
-    if (alt <= rs && prev > rs) cross(kSunset, rs);
-    if (alt <= tw && prev > tw) cross(kDarkness, tw);
-    return c;
+  AltitudeClass c{p, false, 0};
+  auto cross = [&c](int state, double threshold) {
+    c.state = state;
+    c.crossing = true;
+    c.crossed = threshold;
+  };
+  if (tw < alt && alt < rs) c.state = kTwilight;
+  if (alt > rs && (p == kNight || p == kDawn || p == kTwilight || p == kSunrise)) c.state = kDay;
+  if (alt < tw && (p == kTwilight || p == kDay || p == kSunset || p == kDarkness)) c.state = kNight;
+  if (alt >= tw && prev < tw) cross(kDawn, tw);
+  if (alt >= rs && prev < rs) cross(kSunrise, rs);
+  if (alt <= rs && prev > rs) cross(kSunset, rs);
+  if (alt <= tw && prev > tw) cross(kDarkness, tw);
+  return c;
 }
 
 std::string_view PassedEventText(int p, int s) {
-    switch (p) {
-        case kNight:
-            if (s == kTwilight || s == kSunrise) return "Рассвет";
-            if (s == kDay) return "Восход";
-            break;
-        case kDawn:
-            if (s == kSunrise || s == kDarkness) return "Сумерки";
-            if (s == kDay || s == kSunset) return "Восход";
-            break;
-        case kTwilight:
-            if (s == kDay || s == kSunset) return " Восход";
-            break;
-        case kSunrise:
-            if (s == kNight || s == kDarkness || s == kEveningTwilight) return " Заход";
-            if (s == kSunset) return " День";
-            break;
-        case kDay:
-            if (s == kNight || s == kDarkness || s == kEveningTwilight) return " Заход";
-            break;
-        case kSunset:
-            if (s == kNight || s == kDarkness) return "Сумерки";
-            if (s == kDawn || s == kSunrise) return "Темнота";
-            break;
-        case kDarkness:
-            if (s == kDawn) return "  Ночь";
-            if (s == kTwilight || s == kSunrise) return "Рассвет";
-            if (s == kDay) return "Восход";
-            break;
-        case kEveningTwilight:
-            if (s == kDawn || s == kTwilight) return "Темнота";
-            if (s == kSunrise) return "Рассвет";
-            break;
-        default:
-            break;
-    }
-    return {};
+  switch (p) {
+    case kNight:
+      if (s == kTwilight || s == kSunrise) return "Рассвет";
+      if (s == kDay) return "Восход";
+      break;
+    case kDawn:
+      if (s == kSunrise || s == kDarkness) return "Сумерки";
+      if (s == kDay || s == kSunset) return "Восход";
+      break;
+    case kTwilight:
+      if (s == kDay || s == kSunset) return " Восход";
+      break;
+    case kSunrise:
+      if (s == kNight || s == kDarkness || s == kEveningTwilight) return " Заход";
+      if (s == kSunset) return " День";
+      break;
+    case kDay:
+      if (s == kNight || s == kDarkness || s == kEveningTwilight) return " Заход";
+      break;
+    case kSunset:
+      if (s == kNight || s == kDarkness) return "Сумерки";
+      if (s == kDawn || s == kSunrise) return "Темнота";
+      break;
+    case kDarkness:
+      if (s == kDawn) return "  Ночь";
+      if (s == kTwilight || s == kSunrise) return "Рассвет";
+      if (s == kDay) return "Восход";
+      break;
+    case kEveningTwilight:
+      if (s == kDawn || s == kTwilight) return "Темнота";
+      if (s == kSunrise) return "Рассвет";
+      break;
+    default: break;
+  }
+  return {};
 }
 
 RouteResults ComputeRoute(const RouteTask& task, const RoutePoints& points,
                           const std::vector<std::string>& point_names) {
-    return RouteWalk(task, points, point_names).Run();
+  return RouteWalk(task, points, point_names).Run();
 }
 
 std::string CutChars(std::string_view utf8, std::size_t n) {
-    std::size_t chars = 0, i = 0;
-    while (i < utf8.size() && chars < n) {
-        ++i;
-        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
-        ++chars;
-    }
-    return std::string(utf8.substr(0, i));
+  std::size_t chars = 0, i = 0;
+  while (i < utf8.size() && chars < n) {
+    ++i;
+    while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+    ++chars;
+  }
+  return std::string(utf8.substr(0, i));
 }
 
 }  // namespace natlight

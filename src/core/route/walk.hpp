@@ -19,15 +19,15 @@ namespace natlight {
 
 // Illumination states 1..8 of the walk; 0 before the first evaluation.
 enum IlluminationState : int {
-    kNoState = 0,
-    kNight = 1,
-    kDawn = 2,            // the sun has just climbed through the twilight altitude
-    kTwilight = 3,        // between the two altitudes (morning, at timed points)
-    kSunrise = 4,         // the sun has just climbed through the rise altitude
-    kDay = 5,
-    kSunset = 6,          // the sun has just sunk through the rise altitude
-    kDarkness = 7,        // the sun has just sunk through the twilight altitude
-    kEveningTwilight = 8, // timed points only
+  kNoState = 0,
+  kNight = 1,
+  kDawn = 2,      // the sun has just climbed through the twilight altitude
+  kTwilight = 3,  // between the two altitudes (morning, at timed points)
+  kSunrise = 4,   // the sun has just climbed through the rise altitude
+  kDay = 5,
+  kSunset = 6,           // the sun has just sunk through the rise altitude
+  kDarkness = 7,         // the sun has just sunk through the twilight altitude
+  kEveningTwilight = 8,  // timed points only
 };
 
 // The "Астроявление" text of a state; state 0 (nothing decided) is empty.
@@ -42,9 +42,9 @@ double RiseAltitude(double height_km);
 
 // The walk's clock and date.
 struct RouteClock {
-    HourMin clock;   // legal time of the chosen zone, 0 <= clock < 24
-    DayMonth date;
-    bool wrapped = false;  // the last advance passed midnight
+  HourMin clock;  // legal time of the chosen zone, 0 <= clock < 24
+  DayMonth date;
+  bool wrapped = false;  // the last advance passed midnight
 };
 
 // The date after `date`. February has 29 days when flight_year (year - 1900)
@@ -58,16 +58,16 @@ RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year);
 // The state at a timed point, from the sun's altitude and the day's event
 // times: each test that holds overrides the ones before; p stays when none
 // holds. "At t" is within 0.02 (two minutes, as packed numbers) of t.
-int ClassifyByEventTimes(int p, double sun_alt, double twilight_alt, double rise_alt,
-                         HourMin clock, const EventTimes& events);
+int ClassifyByEventTimes(int p, double sun_alt, double twilight_alt, double rise_alt, HourMin clock,
+                         const EventTimes& events);
 
 // The state on a flown leg, from the sun's altitude now and one step before.
 // `crossed` is the threshold altitude passed in this step when the state
 // became dawn, sunrise, sunset or darkness.
 struct AltitudeClass {
-    int state = 0;
-    bool crossing = false;
-    double crossed = 0;
+  int state = 0;
+  bool crossing = false;
+  double crossed = 0;
 };
 AltitudeClass ClassifyByAltitude(int p, double sun_alt, double prev_alt, double twilight_alt,
                                  double rise_alt);

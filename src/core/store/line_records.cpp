@@ -43,9 +43,12 @@ std::string CutLineRecord(std::string_view utf8) {
   while (i < utf8.size() && chars < kLineRecordLength) {
     const auto b = static_cast<unsigned char>(utf8[i]);
     std::size_t len = 1;
-    if (b >= 0xF0) len = 4;
-    else if (b >= 0xE0) len = 3;
-    else if (b >= 0xC0) len = 2;
+    if (b >= 0xF0)
+      len = 4;
+    else if (b >= 0xE0)
+      len = 3;
+    else if (b >= 0xC0)
+      len = 2;
     i += len;
     // Continuation bytes of a broken sequence belong to no character.
     while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;

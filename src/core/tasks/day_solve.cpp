@@ -69,8 +69,8 @@ Solved<DayResult> SolveDay(const DayInput& in) {
   r.kindLabel = KindLabel(events.kind);
   for (int position = 1; position <= 4; ++position) {
     const HourMin t = events.times.At(position);
-    r.events[position - 1] = Happens(t) ? Shown{true, FormatFixed(ShownTime(t).value, 6, 2)}
-                                        : Shown{false, kDayCleared};
+    r.events[position - 1] =
+        Happens(t) ? Shown{true, FormatFixed(ShownTime(t).value, 6, 2)} : Shown{false, kDayCleared};
   }
 
   // The television day.
@@ -93,7 +93,8 @@ Solved<DayResult> SolveDay(const DayInput& in) {
     ShowVerdict(r, decision);
     return r;
   }
-  const TvDay tv = AltitudeCrossing(f.place.latitude, f.place.longitude, heightKm, *depression, sun, zoneNumber);
+  const TvDay tv =
+      AltitudeCrossing(f.place.latitude, f.place.longitude, heightKm, *depression, sun, zoneNumber);
   if (tv.verdict != TvVerdict::Compute) {
     ShowVerdict(r, tv.verdict);
     return r;

@@ -21,14 +21,14 @@ namespace natlight {
 
 // The controls of the daily events window; defaults are its design values.
 struct DayInput {
-  int day = 24;       // `Day`, 1..DayLimit(month, year)
-  int month = 9;      // `ComboBoxNm` entry + 1, 1..12
-  int year = 1997;    // `God`, 1900..2100
-  int zoneIndex = 3;  // `ComboBoxTime` entry, 0..24
+  int day = 24;                               // `Day`, 1..DayLimit(month, year)
+  int month = 9;                              // `ComboBoxNm` entry + 1, 1..12
+  int year = 1997;                            // `God`, 1900..2100
+  int zoneIndex = 3;                          // `ComboBoxTime` entry, 0..24
   CheckState summer = CheckState::Unchecked;  // `perehod`
-  std::string latitude = "     56.00";  // `editBgeo`: packed degrees.minutes, south negative
-  std::string longitude = "-138.23";    // `editLgeo`: packed degrees.minutes, west negative
-  std::string height = "         0";    // `editHnabl`: height above sea level in metres
+  std::string latitude = "     56.00";        // `editBgeo`: packed degrees.minutes, south negative
+  std::string longitude = "-138.23";          // `editLgeo`: packed degrees.minutes, west negative
+  std::string height = "         0";          // `editHnabl`: height above sea level in metres
   // Required illuminance, ground cover and cloud kind are never stored: every
   // run starts from these.
   std::string illuminance = "0.2";  // `Etr`: lux, 0.000499..2000
@@ -67,8 +67,8 @@ inline const std::string kTvRoundTheClockText =
 // their design texts, and the texts a verdict without times leaves in them.
 inline const std::array<std::string, 4> kSunLabelDesign = {"АЗИМУТ СОЛНЦА", "ВЫСОТА СОЛНЦА", "АЗИМУТ СОЛНЦА",
                                                            "ВЫСОТА СОЛНЦА"};
-inline const std::array<std::string, 4> kSunLabelNoTimes = {"АЗИМУТ СОЛНЦА ", "ВЫСОТА СОЛНЦА", "АЗИМУТ СОЛНЦА",
-                                                            "ВЫСОТА СОЛНЦА"};
+inline const std::array<std::string, 4> kSunLabelNoTimes = {"АЗИМУТ СОЛНЦА ", "ВЫСОТА СОЛНЦА",
+                                                            "АЗИМУТ СОЛНЦА", "ВЫСОТА СОЛНЦА"};
 
 struct DayResult {
   EventKind kind = EventKind::AllEvents;

@@ -115,14 +115,10 @@ Solved<MonthResult> SolveMonth(const MonthInput& in) {
 
 std::vector<std::string> MonthLines(const MonthInput& in) {
   return {
-      FormatInt(in.month, 2),
-      FormatInt(in.year, 4),
-      FormatInt(in.zoneIndex, 2),
-      CutLineRecord(in.latitude),
-      CutLineRecord(in.longitude),
-      CutLineRecord(in.place),
-      CutLineRecord(in.height),
-      FormatInt(SummerTimeOf(in.summer), 1),
+      FormatInt(in.month, 2),      FormatInt(in.year, 4),
+      FormatInt(in.zoneIndex, 2),  CutLineRecord(in.latitude),
+      CutLineRecord(in.longitude), CutLineRecord(in.place),
+      CutLineRecord(in.height),    FormatInt(SummerTimeOf(in.summer), 1),
   };
 }
 

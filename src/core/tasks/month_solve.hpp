@@ -18,13 +18,13 @@ namespace natlight {
 // (the month and zone lists have no design entry; September and Moscow time
 // stand in for them, as in the other point-task windows).
 struct MonthInput {
-  std::string place = "ВЛАДИВОСТОК";   // `editPunkt`: only stored and printed
-  std::string latitude = "  56.00";    // `editBgeo`: packed degrees.minutes, south negative
-  std::string longitude = "-136.00";   // `editLgeo`: packed degrees.minutes, west negative
-  std::string height = " 10000 ";      // `editH`: height above sea level in metres
-  int month = 9;                       // `ComboBoxNm` entry + 1, 1..12
-  int year = 1997;                     // `God`, 1900..2100
-  int zoneIndex = 3;                   // `ComboBoxTime` entry, 0..24
+  std::string place = "ВЛАДИВОСТОК";  // `editPunkt`: only stored and printed
+  std::string latitude = "  56.00";   // `editBgeo`: packed degrees.minutes, south negative
+  std::string longitude = "-136.00";  // `editLgeo`: packed degrees.minutes, west negative
+  std::string height = " 10000 ";     // `editH`: height above sea level in metres
+  int month = 9;                      // `ComboBoxNm` entry + 1, 1..12
+  int year = 1997;                    // `God`, 1900..2100
+  int zoneIndex = 3;                  // `ComboBoxTime` entry, 0..24
   // `Perehod`; unchecked and disabled while Greenwich (zone 0) is chosen.
   CheckState summer = CheckState::Unchecked;
 
@@ -40,8 +40,8 @@ inline constexpr int kMonthColumns = 11;
 using MonthCells = std::array<std::array<std::string, kMonthColumns>, kMonthRows>;
 
 // Headings of each half, columns 1..5 and again 6..10.
-inline constexpr std::array<std::string_view, 5> kMonthHeadings = {
-    "Число", " Восход", "    Заход", "   Рассвет", "Темнота"};
+inline constexpr std::array<std::string_view, 5> kMonthHeadings = {"Число", " Восход", "    Заход",
+                                                                   "   Рассвет", "Темнота"};
 
 // A cleared cell: six blanks.
 inline const std::string kMonthCleared = "      ";

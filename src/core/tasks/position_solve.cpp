@@ -10,8 +10,7 @@
 namespace natlight {
 
 Solved<PositionResult> SolvePosition(const PositionInput& in) {
-  const auto fields =
-      ReadPlaceFields(in.latitude, in.longitude, in.course, Message::CourseNotNumber);
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.course, Message::CourseNotNumber);
   if (const Refusal* r = RefusalOf(fields)) return *r;
   const PlaceFields& f = std::get<PlaceFields>(fields);
 

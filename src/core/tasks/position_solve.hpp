@@ -14,16 +14,16 @@ namespace natlight {
 
 // The controls of the sun position window; defaults are its design values.
 struct PositionInput {
-  int day = 24;        // `Day`, 1..DayLimit(month, year)
-  int month = 9;       // `ComboBoxNm` entry + 1, 1..12
-  int year = 1997;     // `God`, 1900..2100
-  int hour = 15;       // `T_hour`, 0..23
-  int minute = 48;     // `T_min`, 0..59
-  int zoneIndex = 3;   // `ComboBoxTime` entry, 0..24
+  int day = 24;                               // `Day`, 1..DayLimit(month, year)
+  int month = 9;                              // `ComboBoxNm` entry + 1, 1..12
+  int year = 1997;                            // `God`, 1900..2100
+  int hour = 15;                              // `T_hour`, 0..23
+  int minute = 48;                            // `T_min`, 0..59
+  int zoneIndex = 3;                          // `ComboBoxTime` entry, 0..24
   CheckState summer = CheckState::Unchecked;  // `perehod`
-  std::string latitude = "     56.00";  // `editBgeo`: packed degrees.minutes, south negative
-  std::string longitude = "-138.23";    // `editLgeo`: packed degrees.minutes, west negative
-  std::string course = "    150";       // `EditKurs`: flight course in degrees
+  std::string latitude = "     56.00";        // `editBgeo`: packed degrees.minutes, south negative
+  std::string longitude = "-138.23";          // `editLgeo`: packed degrees.minutes, west negative
+  std::string course = "    150";             // `EditKurs`: flight course in degrees
 
   friend bool operator==(const PositionInput&, const PositionInput&) = default;
 };

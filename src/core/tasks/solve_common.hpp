@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "core/text/messages.hpp"
 #include "core/astro/numbers.hpp"
+#include "core/text/messages.hpp"
 
 namespace natlight {
 

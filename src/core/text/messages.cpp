@@ -10,36 +10,23 @@ constexpr std::string_view kForbidden = "вводить запрещается";
 
 MessageText TextOf(Message message) {
   switch (message) {
-    case Message::SouthLatitudeLimit:
-      return {kAttention, {"Южную широту менее 70 гр", kForbidden}};
+    case Message::SouthLatitudeLimit: return {kAttention, {"Южную широту менее 70 гр", kForbidden}};
     case Message::IlluminanceTooLow:
       return {kAttention,
-              {"Для расчета начала и конца", "телевизионного дня введите",
-               "значение потребной освещен-", "  ности не менее 0.0005 лк"}};
-    case Message::LatitudeOutOfRange:
-      return {kAttention, {"Широту более 90 гр", kForbidden}};
-    case Message::LongitudeOutOfRange:
-      return {kAttention, {"Долготу более 180 гр", kForbidden}};
-    case Message::LatitudeNotNumber:
-      return {kAttention, {"В поле широты", kNotNumber}};
-    case Message::LongitudeNotNumber:
-      return {kAttention, {"В поле долготы", kNotNumber}};
-    case Message::HeightNotNumber:
-      return {kAttention, {"В поле высоты", kNotNumber}};
-    case Message::CourseNotNumber:
-      return {kAttention, {"В поле курса", kNotNumber}};
-    case Message::IlluminanceNotNumber:
-      return {kAttention, {"В поле освещенности", kNotNumber}};
-    case Message::CellNotNumber:
-      return {kAttention, {"%1", kNotNumber}};
-    case Message::CellLatitudeOutOfRange:
-      return {kAttention, {"%1", "широта более 90 гр"}};
-    case Message::CellLongitudeOutOfRange:
-      return {kAttention, {"%1", "долгота более 180 гр"}};
-    case Message::SpeedNotPositive:
-      return {kAttention, {"%1", "скорость должна быть > 0"}};
-    case Message::RouteTooLong:
-      return {kAttention, {"%1", "полет дольше 72 часов"}};
+              {"Для расчета начала и конца", "телевизионного дня введите", "значение потребной освещен-",
+               "  ности не менее 0.0005 лк"}};
+    case Message::LatitudeOutOfRange: return {kAttention, {"Широту более 90 гр", kForbidden}};
+    case Message::LongitudeOutOfRange: return {kAttention, {"Долготу более 180 гр", kForbidden}};
+    case Message::LatitudeNotNumber: return {kAttention, {"В поле широты", kNotNumber}};
+    case Message::LongitudeNotNumber: return {kAttention, {"В поле долготы", kNotNumber}};
+    case Message::HeightNotNumber: return {kAttention, {"В поле высоты", kNotNumber}};
+    case Message::CourseNotNumber: return {kAttention, {"В поле курса", kNotNumber}};
+    case Message::IlluminanceNotNumber: return {kAttention, {"В поле освещенности", kNotNumber}};
+    case Message::CellNotNumber: return {kAttention, {"%1", kNotNumber}};
+    case Message::CellLatitudeOutOfRange: return {kAttention, {"%1", "широта более 90 гр"}};
+    case Message::CellLongitudeOutOfRange: return {kAttention, {"%1", "долгота более 180 гр"}};
+    case Message::SpeedNotPositive: return {kAttention, {"%1", "скорость должна быть > 0"}};
+    case Message::RouteTooLong: return {kAttention, {"%1", "полет дольше 72 часов"}};
   }
   return {kAttention, {}};
 }

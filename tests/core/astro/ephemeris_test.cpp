@@ -8,7 +8,12 @@ namespace {
 // Day counts of the worked examples; every year divisible by 4 (1900 and
 // 2100 among them) is a leap year.
 TEST(DayCount, WorkedExamples) {
-  struct Case { double date; double year; double want; const char* what; };
+  struct Case {
+    double date;
+    double year;
+    double want;
+    const char* what;
+  };
   const Case cases[] = {
       {1.01, 0, 1.5, "1 January 1900"},
       {1.01, 1, 366.5, "1 January 1901"},
@@ -19,8 +24,7 @@ TEST(DayCount, WorkedExamples) {
       {1.01, 5, 1827.5, "1 January 1905, the same count as the day before"},
       {1.00, 0, -28.5, "month 0: 30 days before 1 January plus the day"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(DayCount(DayMonth(c.date), c.year), c.want) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(DayCount(DayMonth(c.date), c.year), c.want) << c.what;
 }
 
 TEST(DayCount, LeapYearsIncludeCenturies) {
@@ -34,7 +38,12 @@ TEST(DayCount, LeapYearsIncludeCenturies) {
 }
 
 TEST(SunEphemeris, DeclinationAtSolsticesAndEquinox) {
-  struct Case { double date; double year; double fraction; double declination; };
+  struct Case {
+    double date;
+    double year;
+    double fraction;
+    double declination;
+  };
   const Case cases[] = {
       {22.06, 98, 0.5, 0.40888},
       {22.12, 98, 0.5, -0.40895},

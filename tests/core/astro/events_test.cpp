@@ -61,8 +61,8 @@ TEST(SunEvents, WorkedExamples) {
     Ephemeris sun;
     sun.declination = c.declination;
     const DayEvents e = SunEvents(DegMin(c.lat), DegMin(c.lon), c.height, sun, c.zone);
-    const std::string where = "lat " + std::to_string(c.lat) + " lon " + std::to_string(c.lon) +
-                              " h " + std::to_string(c.height) + " decl " + std::to_string(c.declination);
+    const std::string where = "lat " + std::to_string(c.lat) + " lon " + std::to_string(c.lon) + " h " +
+                              std::to_string(c.height) + " decl " + std::to_string(c.declination);
     EXPECT_EQ(e.kind, c.kind) << where;
     EXPECT_EQ(Shown(e.times.sunrise), c.sunrise) << where;
     EXPECT_EQ(Shown(e.times.sunset), c.sunset) << where;
@@ -104,15 +104,15 @@ TEST(SunEvents, BoundaryCountsAsCrossed) {
 // South of the equator the day is classified on the mirrored declination:
 // the southern summer at 68° S is a polar day, not an invented sunrise.
 TEST(SunEvents, SouthernPolarDaysAndNights) {
-  struct Case { double lat, declination; EventKind kind; };
+  struct Case {
+    double lat, declination;
+    EventKind kind;
+  };
   const Case cases[] = {
-      {-68.00, -0.4090, EventKind::PolarDay},
-      {-68.00, 0.4090, EventKind::TwilightDay},
+      {-68.00, -0.4090, EventKind::PolarDay},   {-68.00, 0.4090, EventKind::TwilightDay},
       {-67.00, 0.4090, EventKind::AllEvents},  // 67° < 90° - 22.58°: a short day
-      {-67.30, 0.4090, EventKind::TwilightDay},
-      {-65.00, -0.4090, EventKind::WhiteNight},
-      {-69.59, 0.4090, EventKind::TwilightDay},
-      {-56.00, 0.4090, EventKind::AllEvents},
+      {-67.30, 0.4090, EventKind::TwilightDay}, {-65.00, -0.4090, EventKind::WhiteNight},
+      {-69.59, 0.4090, EventKind::TwilightDay}, {-56.00, 0.4090, EventKind::AllEvents},
   };
   for (const Case& c : cases) {
     Ephemeris sun;

@@ -7,10 +7,10 @@
 namespace natlight {
 namespace {
 
-constexpr CoverPair kNoSnowClear{0, 0};   // c1
-constexpr CoverPair kSnowMiddle{1, 2};    // c8
-constexpr CoverPair kNoSnowLowSc{0, 3};   // c4
-constexpr CoverPair kNoSnowNimbo{0, 4};   // c5
+constexpr CoverPair kNoSnowClear{0, 0};  // c1
+constexpr CoverPair kSnowMiddle{1, 2};   // c8
+constexpr CoverPair kNoSnowLowSc{0, 3};  // c4
+constexpr CoverPair kNoSnowNimbo{0, 4};  // c5
 
 TEST(IlluminanceTable, ColumnsOfThePairs) {
   EXPECT_EQ(IlluminanceColumn({0, 0}), 1);
@@ -19,8 +19,8 @@ TEST(IlluminanceTable, ColumnsOfThePairs) {
   EXPECT_EQ(IlluminanceColumn({1, 2}), 8);
   EXPECT_EQ(IlluminanceColumn({1, 5}), 9);
   EXPECT_EQ(IlluminanceColumn({1, 6}), 10);
-  for (CoverPair none : {CoverPair{0, 5}, CoverPair{0, 6}, CoverPair{1, 3}, CoverPair{1, 4},
-                         CoverPair{2, 0}, CoverPair{0, 7}, CoverPair{-1, 0}})
+  for (CoverPair none : {CoverPair{0, 5}, CoverPair{0, 6}, CoverPair{1, 3}, CoverPair{1, 4}, CoverPair{2, 0},
+                         CoverPair{0, 7}, CoverPair{-1, 0}})
     EXPECT_FALSE(IlluminanceColumn(none)) << none.ground_cover << "/" << none.cloud_kind;
   // Corners of the table and the +5° values.
   EXPECT_EQ(Illuminance(1, 1), 651);
@@ -40,7 +40,12 @@ TEST(IlluminanceTable, PairsAreMovedAsTheWindowsMoveThem) {
 }
 
 TEST(RequiredDepression, WorkedExamples) {
-  struct Case { double lux; CoverPair pair; double want; const char* why; };
+  struct Case {
+    double lux;
+    CoverPair pair;
+    double want;
+    const char* why;
+  };
   const Case cases[] = {
       {0.2, kNoSnowClear, 8.5, "row 18 holds 0.2, row 19 is the first below"},
       {10, kSnowMiddle, 4.9181818181818, "row 11 (9.1) the first below"},
@@ -69,7 +74,11 @@ TEST(RequiredDepression, WorkedExamples) {
 }
 
 TEST(TvDayDecision, Rules) {
-  struct Case { EventKind kind; double h; TvVerdict want; };
+  struct Case {
+    EventKind kind;
+    double h;
+    TvVerdict want;
+  };
   const Case cases[] = {
       {EventKind::AllEvents, 3.0, TvVerdict::Compute},
       {EventKind::AllEvents, -10.0, TvVerdict::Compute},
@@ -95,7 +104,10 @@ TEST(TvDayDecision, Rules) {
 // at 6.24 and 18.16 (sunrise 6.18, sunset 18.22); 0.85° above it at 6.31 and 18.10.
 TEST(AltitudeCrossing, SeptemberExample) {
   const Ephemeris sun = SunEphemeris(DayMonth(24.09), 97, 0.0);
-  struct Case { double d; const char *start, *end; };
+  struct Case {
+    double d;
+    const char *start, *end;
+  };
   const Case cases[] = {{0.0, "  6.24", " 18.16"},
                         {-0.85, "  6.31", " 18.10"},
                         {8.5, "  5.23", " 19.17"}};  // 0.2 lux, no snow, cloudless

@@ -18,9 +18,12 @@ TEST(Rounding, IntFracTruncTowardZero) {
 }
 
 TEST(Rounding, RoundHalfToEven) {
-  struct Case { double x, want; };
-  const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0},
-                        {1.5, 2}, {2.4999999999999996, 2}, {2.6, 3}, {-0.4, -0.0}};
+  struct Case {
+    double x, want;
+  };
+  const Case cases[] = {
+      {2.5, 2}, {3.5, 4},    {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999999999999996, 2},
+      {2.6, 3}, {-0.4, -0.0}};
   for (const Case& c : cases) EXPECT_EQ(Round(c.x), c.want) << "x = " << c.x;
 }
 
@@ -38,10 +41,11 @@ TEST(Packed, DecodeAnglesTimesDates) {
 
 // Event times are cut to whole minutes, never rounded up.
 TEST(Packed, HoursToHourMinTruncates) {
-  struct Case { double hours, want; };
+  struct Case {
+    double hours, want;
+  };
   const Case cases[] = {{6.99, 6.59}, {-0.5, -0.30}, {5.9999, 5.59}, {0.0, 0.0}, {23.999, 23.59}};
-  for (const Case& c : cases)
-    EXPECT_NEAR(HoursToHourMin(c.hours).value, c.want, 1e-12) << c.hours << " h";
+  for (const Case& c : cases) EXPECT_NEAR(HoursToHourMin(c.hours).value, c.want, 1e-12) << c.hours << " h";
 }
 
 TEST(AngleRoutines, ArcSinClampsAtOne) {
@@ -69,7 +73,10 @@ TEST(AngleRoutines, DegMinToRadUsesItsOwnFactor) {
 }
 
 TEST(AngleRoutines, FullAngleQuadrants) {
-  struct Case { double y, x, want; const char* why; };
+  struct Case {
+    double y, x, want;
+    const char* why;
+  };
   const Case cases[] = {
       {0.0, 5.0, kPi, "y exactly 0 gives pi even for x > 0"},
       {0.0, -5.0, kPi, "y exactly 0, x < 0"},
@@ -85,7 +92,9 @@ TEST(AngleRoutines, FullAngleQuadrants) {
 }
 
 TEST(AngleRoutines, WrapEventTimeMovesOneDay) {
-  struct Case { double t, want; };
+  struct Case {
+    double t, want;
+  };
   const Case cases[] = {{24.00, 0.00}, {-0.05, 23.55}, {-1.30, 22.30},
                         {25.10, 1.10}, {-2.26, 21.34}, {24.59, 0.59}};
   for (const Case& c : cases) {
@@ -101,7 +110,12 @@ TEST(AngleRoutines, WrapEventTimeMovesOneDay) {
 
 // Fixed notation rounds the exact binary value, a true tie away from zero.
 TEST(FixedNotation, Table) {
-  struct Case { double x; int w, d; const char* want; const char* why; };
+  struct Case {
+    double x;
+    int w, d;
+    const char* want;
+    const char* why;
+  };
   const Case cases[] = {
       {24.09, 5, 2, "24.09", "date"},
       {1.01, 5, 2, " 1.01", "padded"},
@@ -150,13 +164,15 @@ TEST(FixedNotation, Integers) {
 }
 
 TEST(ReadingNumbers, Accepted) {
-  struct Case { const char* text; double want; };
+  struct Case {
+    const char* text;
+    double want;
+  };
   const Case cases[] = {
-      {"56.30", 56.30},   {" 10000 ", 10000},  {"", 0},           {"   ", 0},
-      {"-138.23", -138.23}, {"+5", 5},         {"56,30", 56.30},  {"-0,5", -0.5},
-      {"1e3", 1000},      {"1.5E-2", 0.015},   {".5", 0.5},       {"5.", 5},
-      {"\t7\t", 7},       {"0.0005", 0.0005},  {"1e-400", 0},     {"-1e-400", -0.0},
-      {"000012", 12},     {"1e+2", 100},       {"0e99999", 0},
+      {"56.30", 56.30},  {" 10000 ", 10000}, {"", 0},        {"   ", 0},         {"-138.23", -138.23},
+      {"+5", 5},         {"56,30", 56.30},   {"-0,5", -0.5}, {"1e3", 1000},      {"1.5E-2", 0.015},
+      {".5", 0.5},       {"5.", 5},          {"\t7\t", 7},   {"0.0005", 0.0005}, {"1e-400", 0},
+      {"-1e-400", -0.0}, {"000012", 12},     {"1e+2", 100},  {"0e99999", 0},
   };
   for (const Case& c : cases) {
     const auto got = ReadNumber(c.text);
@@ -166,9 +182,9 @@ TEST(ReadingNumbers, Accepted) {
 }
 
 TEST(ReadingNumbers, Refused) {
-  const char* cases[] = {"abc", "1e999", "-1e999", "nan", "NaN", "inf", "-Infinity", "1,5,3",
-                         "1.5,3", "1,5.3", "5 6", "--5", "+-5", "+", "-", ".", "e5", "1e", "1e+",
-                         "0x10", "12a", "1 e5", "٣", "1.2.3", "56.30гр"};
+  const char* cases[] = {"abc",   "1e999", "-1e999", "nan",  "NaN", "inf",   "-Infinity", "1,5,3", "1.5,3",
+                         "1,5.3", "5 6",   "--5",    "+-5",  "+",   "-",     ".",         "e5",    "1e",
+                         "1e+",   "0x10",  "12a",    "1 e5", "٣",   "1.2.3", "56.30гр"};
   for (const char* text : cases) EXPECT_FALSE(ReadNumber(text).has_value()) << '"' << text << '"';
 }
 

@@ -23,7 +23,9 @@ TEST(SunPosition, SeptemberExample) {
 }
 
 TEST(SunPosition, ShownAltitudeTruncatesHundredthsAndAddsHalfTenth) {
-  struct Case { double h, want; };
+  struct Case {
+    double h, want;
+  };
   const Case cases[] = {{19.3445, 19.39}, {30.456, 30.50}, {-5.456, -5.40}, {0.0, 0.05}};
   for (const Case& c : cases) EXPECT_NEAR(ShownAltitude(c.h), c.want, 1e-12) << c.h;
 }

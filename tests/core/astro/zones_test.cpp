@@ -6,8 +6,10 @@ namespace natlight {
 namespace {
 
 TEST(Zones, ZoneNumberWithSummerTime) {
-  struct Case { int index, summer, want; };
-  const Case cases[] = {{0, 1, 0},   {0, 0, 0},   {3, 0, 3},    {3, 1, 4},   {13, 0, 13},
+  struct Case {
+    int index, summer, want;
+  };
+  const Case cases[] = {{0, 1, 0},   {0, 0, 0},    {3, 0, 3},    {3, 1, 4},   {13, 0, 13},
                         {13, 1, 14}, {14, 0, -11}, {14, 1, -10}, {24, 0, -1}, {24, 1, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(ZoneNumber(c.index, c.summer), c.want) << "index " << c.index << " summer " << c.summer;

@@ -10,10 +10,11 @@
 //                   twilight with no event, sunrise met on a flown leg,
 //                   white night and polar day at the airfields
 //   winter_dusk     sunset and darkness met on flown legs
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "core/route/solve.hpp"
@@ -23,59 +24,60 @@ namespace natlight {
 namespace {
 
 std::filesystem::path DataDir() {
-    const char* dir = std::getenv("NATLIGHT_TEST_DATA");
-    return dir ? dir : "tests/route/data";
+  const char* dir = std::getenv("NATLIGHT_TEST_DATA");
+  return dir ? dir : "tests/route/data";
 }
 
 class RouteFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RouteFixture, ResultsMatchTheExpectedTexts) {
-    const std::filesystem::path dir = DataDir() / GetParam();
-    const RouteInputBuild b = LoadRouteInput(dir);
-    ASSERT_EQ(b.settings_file, StoredFileState::Read);
-    ASSERT_EQ(b.grid_file, StoredFileState::Read);
-    ASSERT_FALSE(b.warning);
-    const RouteSolveOutcome o = SolveRoute(b.input);
-    ASSERT_TRUE(o.ok()) << o.refusal->line2 << " " << o.refusal->line3;
-    const RouteResultsView v = BuildResultsView(o.solution.module, o.solution.grid_lines);
+  const std::filesystem::path dir = DataDir() / GetParam();
+  const RouteInputBuild b = LoadRouteInput(dir);
+  ASSERT_EQ(b.settings_file, StoredFileState::Read);
+  ASSERT_EQ(b.grid_file, StoredFileState::Read);
+  ASSERT_FALSE(b.warning);
+  const RouteSolveOutcome o = SolveRoute(b.input);
+  ASSERT_TRUE(o.ok()) << o.refusal->line2 << " " << o.refusal->line3;
+  const RouteResultsView v = BuildResultsView(o.solution.module, o.solution.grid_lines);
 
-    std::ifstream in(dir / "expected.json");
-    ASSERT_TRUE(in) << dir;
-    const nlohmann::json want = nlohmann::json::parse(in);
-    const nlohmann::json& h = want["header"];
-    EXPECT_EQ(v.header.hour, h["hour"]);
-    EXPECT_EQ(v.header.minute, h["minute"]);
-    EXPECT_EQ(v.header.day, h["day"]);
-    EXPECT_EQ(v.header.month, h["month"]);
-    EXPECT_EQ(v.header.year, h["year"]);
-    EXPECT_EQ(v.header.zone, h["zone"]);
-    EXPECT_EQ(v.header.season, h["season"]);
+  std::ifstream in(dir / "expected.json");
+  ASSERT_TRUE(in) << dir;
+  const nlohmann::json want = nlohmann::json::parse(in);
+  const nlohmann::json& h = want["header"];
+  EXPECT_EQ(v.header.hour, h["hour"]);
+  EXPECT_EQ(v.header.minute, h["minute"]);
+  EXPECT_EQ(v.header.day, h["day"]);
+  EXPECT_EQ(v.header.month, h["month"]);
+  EXPECT_EQ(v.header.year, h["year"]);
+  EXPECT_EQ(v.header.zone, h["zone"]);
+  EXPECT_EQ(v.header.season, h["season"]);
 
-    const nlohmann::json& airfields = want["airfields"];
-    ASSERT_EQ(v.airfields.size(), airfields.size() + 2);
-    for (std::size_t r = 0; r < airfields.size(); ++r)
-        for (int c = 1; c <= 9; ++c)
-            EXPECT_EQ(v.airfields[r + 1][c], airfields[r][c - 1]) << "airfield row " << r + 1 << " column " << c;
+  const nlohmann::json& airfields = want["airfields"];
+  ASSERT_EQ(v.airfields.size(), airfields.size() + 2);
+  for (std::size_t r = 0; r < airfields.size(); ++r)
+    for (int c = 1; c <= 9; ++c)
+      EXPECT_EQ(v.airfields[r + 1][c], airfields[r][c - 1]) << "airfield row " << r + 1 << " column " << c;
 
-    const nlohmann::json& route = want["route"];
-    ASSERT_EQ(v.route.size(), route.size() + 2);
-    for (std::size_t r = 0; r < route.size(); ++r)
-        for (int c = 1; c <= 12; ++c)
-            EXPECT_EQ(v.route[r + 1][c], route[r][c - 1]) << "route row " << r + 1 << " column " << c;
+  const nlohmann::json& route = want["route"];
+  ASSERT_EQ(v.route.size(), route.size() + 2);
+  for (std::size_t r = 0; r < route.size(); ++r)
+    for (int c = 1; c <= 12; ++c)
+      EXPECT_EQ(v.route[r + 1][c], route[r][c - 1]) << "route row " << r + 1 << " column " << c;
 
-    // The fixtures' settings files are as a solve stores them: solving them
-    // again stores the same nine lines, the take-off date included when the
-    // route runs past midnight.
-    const LoadedLines stored = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
-    ASSERT_TRUE(stored.ok());
-    EXPECT_EQ(o.solution.settings_lines, stored.lines);
+  // The fixtures' settings files are as a solve stores them: solving them
+  // again stores the same nine lines, the take-off date included when the
+  // route runs past midnight.
+  const LoadedLines stored = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
+  ASSERT_TRUE(stored.ok());
+  EXPECT_EQ(o.solution.settings_lines, stored.lines);
 
-    // Storing the solve's lines and building the window again gives the same
-    // state: nothing is lost or changed by a save and a restart.
-    const RouteInputBuild again = BuildRouteInput(o.solution.settings_lines, o.solution.grid_lines);
-    EXPECT_EQ(again.input.route, b.input.route);
-    EXPECT_EQ(again.input.airfields, b.input.airfields);
-    EXPECT_EQ(o.solution.settings_lines, SettingsLines(ReadSettingsLines(o.solution.settings_lines).settings.value()));
+  // Storing the solve's lines and building the window again gives the same
+  // state: nothing is lost or changed by a save and a restart.
+  const RouteInputBuild again = BuildRouteInput(o.solution.settings_lines, o.solution.grid_lines);
+  EXPECT_EQ(again.input.route, b.input.route);
+  EXPECT_EQ(again.input.airfields, b.input.airfields);
+  EXPECT_EQ(o.solution.settings_lines,
+            SettingsLines(ReadSettingsLines(o.solution.settings_lines).settings.value()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RouteFixture,

@@ -9,134 +9,154 @@ namespace natlight {
 namespace {
 
 TEST(RouteWalkSteps, ThresholdAltitudesFollowTheHorizonDip) {
-    struct Case { double h_km, twilight, rise; };
-    const Case cases[] = {
-        {0, -6.0, -0.85},
-        {10, -9.21, -4.06},
-        {-0.4, -6.0, -0.85},  // below sea level: as at sea level, never NaN
-        {1, -7.02, -1.87},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(TwilightAltitude(c.h_km), c.twilight, 1e-9) << c.h_km << " km";
-        EXPECT_NEAR(RiseAltitude(c.h_km), c.rise, 1e-9) << c.h_km << " km";
-    }
+  struct Case {
+    double h_km, twilight, rise;
+  };
+  const Case cases[] = {
+      {0, -6.0, -0.85},
+      {10, -9.21, -4.06},
+      {-0.4, -6.0, -0.85},  // below sea level: as at sea level, never NaN
+      {1, -7.02, -1.87},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(TwilightAltitude(c.h_km), c.twilight, 1e-9) << c.h_km << " km";
+    EXPECT_NEAR(RiseAltitude(c.h_km), c.rise, 1e-9) << c.h_km << " km";
+  }
 }
 
 TEST(RouteWalkSteps, NextDayRunsOverMonthAndYearEnds) {
-    struct Case { double date; int year; double want; };
-    const Case cases[] = {
-        {28.02, 96, 29.02}, {28.02, 97, 1.03}, {29.02, 96, 1.03}, {28.02, 0, 29.02},
-        {28.02, 200, 29.02},  // 2100 counts as divisible by 4
-        {30.04, 97, 1.05},  {31.01, 97, 1.02}, {30.01, 97, 31.01}, {31.05, 97, 1.06},
-        {30.06, 97, 1.07},  {31.07, 97, 1.08}, {31.08, 97, 1.09},  {30.09, 97, 1.10},
-        {31.10, 97, 1.11},  {30.11, 97, 1.12}, {30.12, 97, 31.12},
-        {31.12, 97, 1.01},  // same year goes on
-    };
-    for (const Case& c : cases)
-        EXPECT_NEAR(NextDay(DayMonth(c.date), c.year).value, c.want, 1e-9) << c.date << " y" << c.year;
+  struct Case {
+    double date;
+    int year;
+    double want;
+  };
+  const Case cases[] = {
+      {28.02, 96, 29.02},  {28.02, 97, 1.03}, {29.02, 96, 1.03},  {28.02, 0, 29.02},
+      {28.02, 200, 29.02},  // 2100 counts as divisible by 4
+      {30.04, 97, 1.05},   {31.01, 97, 1.02}, {30.01, 97, 31.01}, {31.05, 97, 1.06},
+      {30.06, 97, 1.07},   {31.07, 97, 1.08}, {31.08, 97, 1.09},  {30.09, 97, 1.10},
+      {31.10, 97, 1.11},   {30.11, 97, 1.12}, {30.12, 97, 31.12}, {31.12, 97, 1.01},  // same year goes on
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(NextDay(DayMonth(c.date), c.year).value, c.want, 1e-9) << c.date << " y" << c.year;
 }
 
 TEST(RouteWalkSteps, ClockAdvanceInWholeMinutes) {
-    struct Case { double clock, date, step, want_clock, want_date; bool wrapped; };
-    const Case cases[] = {
-        {10.45, 5.06, 0.20, 11.05, 5.06, false},
-        {23.59, 5.06, 0.01, 0.00, 6.06, true},
-        {23.50, 31.12, 0.20, 0.10, 1.01, true},
-        {0.00, 5.06, 23.59, 23.59, 5.06, false},
-        {23.59, 28.02, 24.00, 23.59, 1.03, true},  // a timed leg of 24 hours
-        {12.00, 5.06, 0.00, 12.00, 5.06, false},
-        {0.00, 5.06, 0.00, 0.00, 5.06, false},
-    };
-    for (const Case& c : cases) {
-        const RouteClock got = AdvanceClock({HourMin(c.clock), DayMonth(c.date), false}, HourMin(c.step), 97);
-        EXPECT_NEAR(got.clock.value, c.want_clock, 1e-9) << c.clock << " + " << c.step;
-        EXPECT_NEAR(got.date.value, c.want_date, 1e-9) << c.clock << " + " << c.step;
-        EXPECT_EQ(got.wrapped, c.wrapped) << c.clock << " + " << c.step;
-    }
+  struct Case {
+    double clock, date, step, want_clock, want_date;
+    bool wrapped;
+  };
+  const Case cases[] = {
+      {10.45, 5.06, 0.20, 11.05, 5.06, false},  {23.59, 5.06, 0.01, 0.00, 6.06, true},
+      {23.50, 31.12, 0.20, 0.10, 1.01, true},   {0.00, 5.06, 23.59, 23.59, 5.06, false},
+      {23.59, 28.02, 24.00, 23.59, 1.03, true},  // a timed leg of 24 hours
+      {12.00, 5.06, 0.00, 12.00, 5.06, false},  {0.00, 5.06, 0.00, 0.00, 5.06, false},
+  };
+  for (const Case& c : cases) {
+    const RouteClock got = AdvanceClock({HourMin(c.clock), DayMonth(c.date), false}, HourMin(c.step), 97);
+    EXPECT_NEAR(got.clock.value, c.want_clock, 1e-9) << c.clock << " + " << c.step;
+    EXPECT_NEAR(got.date.value, c.want_date, 1e-9) << c.clock << " + " << c.step;
+    EXPECT_EQ(got.wrapped, c.wrapped) << c.clock << " + " << c.step;
+  }
 }
 
 TEST(RouteWalkSteps, ClassifyByEventTimes) {
-    // A day with dawn 5.30, sunrise 6.10, sunset 18.00, darkness 18.40 at
-    // sea level (twilight altitude -6, rise altitude -0.85).
-    const EventTimes day{HourMin(6.10), HourMin(18.00), HourMin(5.30), HourMin(18.40)};
-    const EventTimes white_night{HourMin(0.58), HourMin(23.01), HourMin(kNoEvent), HourMin(kNoEvent)};
-    struct Case { int p; double alt; double clock; const EventTimes* events; int want; const char* why; };
-    const Case cases[] = {
-        {5, 1.0, 6.09, &day, kSunrise, "a minute before sunrise"},
-        {5, 1.0, 6.11, &day, kSunrise, "a minute after sunrise"},
-        {0, 1.0, 6.13, &day, kDay, "three minutes after: the altitude decides"},
-        {0, -3.0, 5.50, &day, kTwilight, "between dawn and sunrise"},
-        {0, -10.0, 5.31, &day, kDawn, "at dawn, overriding night"},
-        {0, -3.0, 18.20, &day, kEveningTwilight, "between sunset and darkness"},
-        {0, -5.9, 18.41, &day, kDarkness, "at darkness"},
-        {0, 0.0, 18.01, &day, kSunset, "at sunset"},
-        // Packed times compare as plain numbers: 17.59 is not within 0.02 of
-        // 18.00, so a minute before the hour is not "at" it.
-        {0, 0.0, 17.59, &day, kDay, "a minute before sunset on the hour"},
-        {0, -20.0, 1.00, &day, kNight, "night"},
-        {3, -3.0, 2.00, &white_night, 3, "white night in twilight: nothing holds, p stays"},
-        {0, -3.0, 2.00, &white_night, 0, "... also the empty state 0 at take-off"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ClassifyByEventTimes(c.p, c.alt, -6.0, -0.85, HourMin(c.clock), *c.events), c.want) << c.why;
+  // A day with dawn 5.30, sunrise 6.10, sunset 18.00, darkness 18.40 at
+  // sea level (twilight altitude -6, rise altitude -0.85).
+  const EventTimes day{HourMin(6.10), HourMin(18.00), HourMin(5.30), HourMin(18.40)};
+  const EventTimes white_night{HourMin(0.58), HourMin(23.01), HourMin(kNoEvent), HourMin(kNoEvent)};
+  struct Case {
+    int p;
+    double alt;
+    double clock;
+    const EventTimes* events;
+    int want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {5, 1.0, 6.09, &day, kSunrise, "a minute before sunrise"},
+      {5, 1.0, 6.11, &day, kSunrise, "a minute after sunrise"},
+      {0, 1.0, 6.13, &day, kDay, "three minutes after: the altitude decides"},
+      {0, -3.0, 5.50, &day, kTwilight, "between dawn and sunrise"},
+      {0, -10.0, 5.31, &day, kDawn, "at dawn, overriding night"},
+      {0, -3.0, 18.20, &day, kEveningTwilight, "between sunset and darkness"},
+      {0, -5.9, 18.41, &day, kDarkness, "at darkness"},
+      {0, 0.0, 18.01, &day, kSunset, "at sunset"},
+      // Packed times compare as plain numbers: 17.59 is not within 0.02 of
+      // 18.00, so a minute before the hour is not "at" it.
+      {0, 0.0, 17.59, &day, kDay, "a minute before sunset on the hour"},
+      {0, -20.0, 1.00, &day, kNight, "night"},
+      {3, -3.0, 2.00, &white_night, 3, "white night in twilight: nothing holds, p stays"},
+      {0, -3.0, 2.00, &white_night, 0, "... also the empty state 0 at take-off"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ClassifyByEventTimes(c.p, c.alt, -6.0, -0.85, HourMin(c.clock), *c.events), c.want) << c.why;
 }
 
 TEST(RouteWalkSteps, ClassifyByAltitude) {
-    struct Case { int p; double alt, prev; int want; bool crossing; double crossed; const char* why; };
-    const Case cases[] = {
-        {1, -5.9, -6.1, kDawn, true, -6.0, "climbs through the twilight altitude"},
-        {3, -0.8, -0.9, kSunrise, true, -0.85, "climbs through the rise altitude"},
-        {5, -0.9, -0.8, kSunset, true, -0.85, "sinks through the rise altitude"},
-        {3, -6.1, -5.9, kDarkness, true, -6.0, "sinks through the twilight altitude"},
-        {2, -5.0, -5.9, kTwilight, false, 0, "twilight after dawn"},
-        {4, 3.0, 2.0, kDay, false, 0, "day after sunrise"},
-        {7, -20.0, -19.0, kNight, false, 0, "night after darkness"},
-        {1, -20.0, -19.0, kNight, false, 0, "night stays night"},
-        {5, 10.0, 9.0, kDay, false, 0, "day stays day"},
-        {2, -10.0, -9.0, kDawn, false, 0, "below twilight after dawn: no test holds"},
-        {1, -0.5, -6.5, kSunrise, true, -0.85, "both thresholds in one step: the later test wins"},
-        {0, 1.0, -1.0, kSunrise, true, -0.85, "first flown minute after an empty state"},
-    };
-    for (const Case& c : cases) {
-        const AltitudeClass got = ClassifyByAltitude(c.p, c.alt, c.prev, -6.0, -0.85);
-        EXPECT_EQ(got.state, c.want) << c.why;
-        EXPECT_EQ(got.crossing, c.crossing) << c.why;
-        if (c.crossing) {
-            EXPECT_EQ(got.crossed, c.crossed) << c.why;
-        }
+  struct Case {
+    int p;
+    double alt, prev;
+    int want;
+    bool crossing;
+    double crossed;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, -5.9, -6.1, kDawn, true, -6.0, "climbs through the twilight altitude"},
+      {3, -0.8, -0.9, kSunrise, true, -0.85, "climbs through the rise altitude"},
+      {5, -0.9, -0.8, kSunset, true, -0.85, "sinks through the rise altitude"},
+      {3, -6.1, -5.9, kDarkness, true, -6.0, "sinks through the twilight altitude"},
+      {2, -5.0, -5.9, kTwilight, false, 0, "twilight after dawn"},
+      {4, 3.0, 2.0, kDay, false, 0, "day after sunrise"},
+      {7, -20.0, -19.0, kNight, false, 0, "night after darkness"},
+      {1, -20.0, -19.0, kNight, false, 0, "night stays night"},
+      {5, 10.0, 9.0, kDay, false, 0, "day stays day"},
+      {2, -10.0, -9.0, kDawn, false, 0, "below twilight after dawn: no test holds"},
+      {1, -0.5, -6.5, kSunrise, true, -0.85, "both thresholds in one step: the later test wins"},
+      {0, 1.0, -1.0, kSunrise, true, -0.85, "first flown minute after an empty state"},
+  };
+  for (const Case& c : cases) {
+    const AltitudeClass got = ClassifyByAltitude(c.p, c.alt, c.prev, -6.0, -0.85);
+    EXPECT_EQ(got.state, c.want) << c.why;
+    EXPECT_EQ(got.crossing, c.crossing) << c.why;
+    if (c.crossing) {
+      EXPECT_EQ(got.crossed, c.crossed) << c.why;
     }
+  }
 }
 
 TEST(RouteWalkSteps, PassedEventTable) {
-    struct Case { int p, state; const char* text; };
-    const Case listed[] = {
-        {1, 3, "Рассвет"}, {1, 4, "Рассвет"}, {1, 5, "Восход"},
-        {2, 4, "Сумерки"}, {2, 7, "Сумерки"}, {2, 5, "Восход"}, {2, 6, "Восход"},
-        {3, 5, " Восход"}, {3, 6, " Восход"},
-        {4, 1, " Заход"},  {4, 7, " Заход"},  {4, 8, " Заход"},  {4, 6, " День"},
-        {5, 1, " Заход"},  {5, 7, " Заход"},  {5, 8, " Заход"},
-        {6, 1, "Сумерки"}, {6, 7, "Сумерки"}, {6, 2, "Темнота"}, {6, 4, "Темнота"},
-        {7, 2, "  Ночь"},  {7, 3, "Рассвет"}, {7, 4, "Рассвет"}, {7, 5, "Восход"},
-        {8, 2, "Темнота"}, {8, 3, "Темнота"}, {8, 4, "Рассвет"},
-    };
-    int with_text = 0;
-    for (const Case& c : listed) EXPECT_EQ(PassedEventText(c.p, c.state), c.text) << c.p << "->" << c.state;
-    for (int p = 0; p <= 8; ++p)
-        for (int s = 0; s <= 8; ++s)
-            if (!PassedEventText(p, s).empty()) ++with_text;
-    EXPECT_EQ(with_text, 27) << "every pair not listed gives no row";
-    EXPECT_TRUE(PassedEventText(0, 5).empty());
-    EXPECT_TRUE(PassedEventText(5, 5).empty());
+  struct Case {
+    int p, state;
+    const char* text;
+  };
+  const Case listed[] = {
+      {1, 3, "Рассвет"}, {1, 4, "Рассвет"}, {1, 5, "Восход"},  {2, 4, "Сумерки"}, {2, 7, "Сумерки"},
+      {2, 5, "Восход"},  {2, 6, "Восход"},  {3, 5, " Восход"}, {3, 6, " Восход"}, {4, 1, " Заход"},
+      {4, 7, " Заход"},  {4, 8, " Заход"},  {4, 6, " День"},   {5, 1, " Заход"},  {5, 7, " Заход"},
+      {5, 8, " Заход"},  {6, 1, "Сумерки"}, {6, 7, "Сумерки"}, {6, 2, "Темнота"}, {6, 4, "Темнота"},
+      {7, 2, "  Ночь"},  {7, 3, "Рассвет"}, {7, 4, "Рассвет"}, {7, 5, "Восход"},  {8, 2, "Темнота"},
+      {8, 3, "Темнота"}, {8, 4, "Рассвет"},
+  };
+  int with_text = 0;
+  for (const Case& c : listed) EXPECT_EQ(PassedEventText(c.p, c.state), c.text) << c.p << "->" << c.state;
+  for (int p = 0; p <= 8; ++p)
+    for (int s = 0; s <= 8; ++s)
+      if (!PassedEventText(p, s).empty()) ++with_text;
+  EXPECT_EQ(with_text, 27) << "every pair not listed gives no row";
+  EXPECT_TRUE(PassedEventText(0, 5).empty());
+  EXPECT_TRUE(PassedEventText(5, 5).empty());
 }
 
 TEST(RouteWalkSteps, EventNamesAndCuts) {
-    EXPECT_EQ(EventName(0), "");
-    EXPECT_EQ(EventName(1), "  Ночь");
-    EXPECT_EQ(EventName(4), " Восход");
-    EXPECT_EQ(EventName(6), "  Заход");
-    EXPECT_EQ(EventName(8), "Сумерки");
-    EXPECT_EQ(CutChars("Шереметьево-Северный", 15), "Шереметьево-Сев");
-    EXPECT_EQ(CutChars("abc", 15), "abc");
+  EXPECT_EQ(EventName(0), "");
+  EXPECT_EQ(EventName(1), "  Ночь");
+  EXPECT_EQ(EventName(4), " Восход");
+  EXPECT_EQ(EventName(6), "  Заход");
+  EXPECT_EQ(EventName(8), "Сумерки");
+  EXPECT_EQ(CutChars("Шереметьево-Северный", 15), "Шереметьево-Сев");
+  EXPECT_EQ(CutChars("abc", 15), "abc");
 }
 
 }  // namespace

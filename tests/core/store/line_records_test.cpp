@@ -15,8 +15,8 @@ class LineFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("natlight-lines-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("natlight-lines-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -48,8 +48,7 @@ class LineFiles : public ::testing::Test {
 
 // A task saves 9 lines and reads back 10: the extra position is empty.
 TEST_F(LineFiles, RoundTripWithOneMorePosition) {
-  const std::vector<std::string> lines = {"24.09", "  97", " 3", "56.00", "37.37",
-                                          "0",     "Москва", "", " 1"};
+  const std::vector<std::string> lines = {"24.09", "  97", " 3", "56.00", "37.37", "0", "Москва", "", " 1"};
   ASSERT_EQ(SaveLines(Path("osvd4.dat"), lines), LinesStatus::Ok);
   const LoadedLines got = LoadLines(Path("osvd4.dat"), 9);
   ASSERT_TRUE(got.ok());
@@ -66,15 +65,16 @@ TEST_F(LineFiles, DiskFormatIsCp1251WithCrLf) {
 }
 
 TEST_F(LineFiles, SaveKeepsEachLineOneLine) {
-  ASSERT_EQ(SaveLines(Path("a.dat"), {"a\rb\nc\x1a" "d", "€✈"}), LinesStatus::Ok);
+  ASSERT_EQ(SaveLines(Path("a.dat"), {"a\rb\nc\x1a"
+                                      "d",
+                                      "€✈"}),
+            LinesStatus::Ok);
   // '€' exists in the code page (0x88), the aeroplane does not.
   EXPECT_EQ(ReadBytes(Path("a.dat")), std::string("a b c d\r\n\x88?\r\n"));
 }
 
 TEST_F(LineFiles, LinesCutAtTwentyBytes) {
-  const auto got = Load("1234567890123456789012345\r\n" +
-                            std::string(25, '\xC6') + "\r\nnext\r\n",
-                        2);
+  const auto got = Load("1234567890123456789012345\r\n" + std::string(25, '\xC6') + "\r\nnext\r\n", 2);
   EXPECT_EQ(got[0], "12345678901234567890");
   std::string twenty;
   for (int i = 0; i < 20; ++i) twenty += "Ж";  // 0xC6, cut as bytes before decoding
@@ -83,7 +83,11 @@ TEST_F(LineFiles, LinesCutAtTwentyBytes) {
 }
 
 TEST_F(LineFiles, LineEnds) {
-  struct Case { const char* bytes; std::vector<std::string> want; const char* why; };
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> want;
+    const char* why;
+  };
   const Case cases[] = {
       {"a\r\nb\r\n", {"a", "b", ""}, "CR LF"},
       {"a\nb\n", {"a", "b", ""}, "lone LF (file from another system)"},
@@ -92,8 +96,14 @@ TEST_F(LineFiles, LineEnds) {
       {"a\n\r\nb", {"a", "", "b"}, "LF then CR LF"},
       {"\r\n\r\nx", {"", "", "x"}, "empty lines"},
       {"last", {"last", "", ""}, "no line end at the end"},
-      {"a\r\nb\x1a" "c\r\nd\r\n", {"a", "b", ""}, "character 26 ends the file"},
-      {"\x1a" "abc", {"", "", ""}, "character 26 first"},
+      {"a\r\nb\x1a"
+       "c\r\nd\r\n",
+       {"a", "b", ""},
+       "character 26 ends the file"},
+      {"\x1a"
+       "abc",
+       {"", "", ""},
+       "character 26 first"},
       {"", {"", "", ""}, "empty file"},
   };
   for (const Case& c : cases) EXPECT_EQ(Load(c.bytes, 2), c.want) << c.why;
@@ -102,12 +112,19 @@ TEST_F(LineFiles, LineEnds) {
 // Positions past the end read as empty, but the count tells them from
 // empty lines the file really holds.
 TEST_F(LineFiles, CountsTheLinesTheFileHolds) {
-  struct Case { const char* bytes; int n; std::size_t want; const char* why; };
+  struct Case {
+    const char* bytes;
+    int n;
+    std::size_t want;
+    const char* why;
+  };
   const Case cases[] = {
       {"a\r\n\r\n", 4, 2, "an empty line is a line"},
       {"a\r\nb", 4, 2, "a last line without its line end"},
       {"a\r\nb\r\nc\r\n", 1, 2, "no more than asked for"},
-      {"a\r\n\x1a" "b\r\n", 4, 1, "character 26 ends the file"},
+      {"a\r\n\x1a"
+       "b\r\n",
+       4, 1, "character 26 ends the file"},
       {"", 2, 0, "empty file"},
   };
   for (const Case& c : cases) {
@@ -121,15 +138,17 @@ TEST_F(LineFiles, CountsTheLinesTheFileHolds) {
 }
 
 TEST_F(LineFiles, UnassignedByteDecodesAsQuestionMark) {
-  EXPECT_EQ(Load("a\x98" "b\xB9", 0), std::vector<std::string>{"a?b№"});
+  EXPECT_EQ(Load("a\x98"
+                 "b\xB9",
+                 0),
+            std::vector<std::string>{"a?b№"});
 }
 
 TEST_F(LineFiles, Capacity) {
   const std::vector<std::string> full(500, "x");
   EXPECT_EQ(SaveLines(Path("full.dat"), full), LinesStatus::Ok);
   EXPECT_EQ(LoadLines(Path("full.dat"), 499).lines.size(), 500u);
-  EXPECT_EQ(SaveLines(Path("over.dat"), std::vector<std::string>(501, "x")),
-            LinesStatus::TooManyLines);
+  EXPECT_EQ(SaveLines(Path("over.dat"), std::vector<std::string>(501, "x")), LinesStatus::TooManyLines);
   EXPECT_FALSE(fs::exists(Path("over.dat")));
   EXPECT_EQ(LoadLines(Path("full.dat"), 500).status, LinesStatus::TooManyLines);
   const LoadedLines none = LoadLines(Path("full.dat"), -1);

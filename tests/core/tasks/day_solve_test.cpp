@@ -1,9 +1,9 @@
 // Daily events task: events and kinds of day, the television day and its
 // verdicts, refusals and the stored lines.
 
-#include <gtest/gtest.h>
-
 #include "core/tasks/day_solve.hpp"
+
+#include <gtest/gtest.h>
 
 namespace natlight {
 namespace {
@@ -86,16 +86,37 @@ TEST(DaySolve, KindsOfDayAndVerdicts) {
     TvVerdict verdict;
   };
   const Case cases[] = {
-      {"polar day", Moscow(21, 6, "70.00"), EventKind::PolarDay, kPolarDayLabel, {false, false, false, false},
+      {"polar day",
+       Moscow(21, 6, "70.00"),
+       EventKind::PolarDay,
+       kPolarDayLabel,
+       {false, false, false, false},
        TvVerdict::RoundTheClock},
-      {"white night", Moscow(21, 6, "65.00"), EventKind::WhiteNight, kWhiteNightLabel, {true, true, false, false},
+      {"white night",
+       Moscow(21, 6, "65.00"),
+       EventKind::WhiteNight,
+       kWhiteNightLabel,
+       {true, true, false, false},
        TvVerdict::RoundTheClock},
-      {"twilight all day round", Moscow(1, 10, "89.00"), EventKind::TwilightDays, kTwilightDaysLabel,
-       {false, false, false, false}, TvVerdict::RoundTheClock},
+      {"twilight all day round",
+       Moscow(1, 10, "89.00"),
+       EventKind::TwilightDays,
+       kTwilightDaysLabel,
+       {false, false, false, false},
+       TvVerdict::RoundTheClock},
       // The rule says compute, but the sun stays below -8.5° all day.
-      {"polar night", Moscow(21, 12, "80.00"), EventKind::PolarNight, kPolarNightLabel,
-       {false, false, false, false}, TvVerdict::Impossible},
-      {"all events", Moscow(), EventKind::AllEvents, std::nullopt, {true, true, true, true}, TvVerdict::Compute},
+      {"polar night",
+       Moscow(21, 12, "80.00"),
+       EventKind::PolarNight,
+       kPolarNightLabel,
+       {false, false, false, false},
+       TvVerdict::Impossible},
+      {"all events",
+       Moscow(),
+       EventKind::AllEvents,
+       std::nullopt,
+       {true, true, true, true},
+       TvVerdict::Compute},
   };
   for (const Case& c : cases) {
     const DayResult r = Solve(c.in);

@@ -1,9 +1,9 @@
 // Monthly table task: grid texts, kinds of day, month lengths, refusals and
 // the stored lines.
 
-#include <gtest/gtest.h>
-
 #include "core/tasks/month_solve.hpp"
+
+#include <gtest/gtest.h>
 
 namespace natlight {
 namespace {
@@ -51,9 +51,9 @@ TEST(MonthSolve, WorkedExample) {
 
 TEST(MonthSolve, HeadingsAndEmptyFirstColumn) {
   const MonthCells cells = Cells(Moscow());
-  const std::array<std::string, kMonthColumns> headings = {
-      "", "Число", " Восход", "    Заход", "   Рассвет", "Темнота",
-      "Число", " Восход", "    Заход", "   Рассвет", "Темнота"};
+  const std::array<std::string, kMonthColumns> headings = {"",           "Число",      " Восход", "    Заход",
+                                                           "   Рассвет", "Темнота",    "Число",   " Восход",
+                                                           "    Заход",  "   Рассвет", "Темнота"};
   EXPECT_EQ(cells[0], headings);
   for (int row = 0; row < kMonthRows; ++row) EXPECT_EQ(cells[row][0], "") << "row " << row;
   EXPECT_EQ(ClearedMonthCells()[0], headings);
@@ -71,19 +71,33 @@ TEST(MonthSolve, KindsOfDay) {
     Row want;
   };
   const Case cases[] = {
-      {"polar day, left", Moscow(6, 1997, "70.00"), 1,
+      {"polar day, left",
+       Moscow(6, 1997, "70.00"),
+       1,
        {"     1", "          ", " полярный", " день", "           "}},
-      {"polar day, right", Moscow(6, 1997, "70.00"), 30,
+      {"polar day, right",
+       Moscow(6, 1997, "70.00"),
+       30,
        {"    30", "            ", " полярный", " день", "            "}},
-      {"twilight day (times 9.43 and 14.55 on the 1st)", Moscow(12, 1997, "70.00"), 1,
+      {"twilight day (times 9.43 and 14.55 on the 1st)",
+       Moscow(12, 1997, "70.00"),
+       1,
        {"     1", " сумереч", "ный  день", "      9.43", "   14.55"}},
-      {"white night", Moscow(6, 1997, "65.00"), 1,
+      {"white night",
+       Moscow(6, 1997, "65.00"),
+       1,
        {"     1", "    2.04", "     22.50", "     белая", "   ночь"}},
-      {"polar night, left", Moscow(12, 1997, "80.00"), 1,
+      {"polar night, left",
+       Moscow(12, 1997, "80.00"),
+       1,
        {"     1", "          ", " полярная", " ночь", "           "}},
-      {"polar night, right", Moscow(12, 1997, "80.00"), 17,
+      {"polar night, right",
+       Moscow(12, 1997, "80.00"),
+       17,
        {"    17", "            ", " полярная", "   ночь", "            "}},
-      {"twilight all day round", Moscow(10, 1997, "89.00"), 1,
+      {"twilight all day round",
+       Moscow(10, 1997, "89.00"),
+       1,
        {"     1", "          ", "   сумереч", "ные  сутки", "           "}},
   };
   for (const Case& c : cases) EXPECT_EQ(DayCells(Cells(c.in), c.day), c.want) << c.what;
@@ -119,14 +133,16 @@ TEST(MonthSolve, DaysOfTheMonth) {
   struct Case {
     int month, year, days;
   };
-  const Case cases[] = {{2, 1997, 28}, {2, 1996, 29}, {2, 2000, 29}, {2, 2100, 29}, {9, 1997, 30}, {1, 1997, 31}};
+  const Case cases[] = {{2, 1997, 28}, {2, 1996, 29}, {2, 2000, 29},
+                        {2, 2100, 29}, {9, 1997, 30}, {1, 1997, 31}};
   for (const Case& c : cases) {
     const auto solved = SolveMonth(Moscow(c.month, c.year));
     const MonthResult& r = std::get<MonthResult>(solved);
     EXPECT_EQ(r.days, c.days) << c.month << "/" << c.year;
     for (int day = 17; day <= 31; ++day) {
       const bool blank = day > c.days;
-      EXPECT_EQ(DayCells(r.cells, day)[0] == "    ", blank) << "day " << day << " of " << c.month << "/" << c.year;
+      EXPECT_EQ(DayCells(r.cells, day)[0] == "    ", blank)
+          << "day " << day << " of " << c.month << "/" << c.year;
       if (!blank) EXPECT_EQ(DayCells(r.cells, day)[0], FormatInt(day, 6));
     }
   }
@@ -145,7 +161,8 @@ TEST(MonthSolve, NegativeHeight) {
     const Row s = DayCells(sea, day);
     EXPECT_EQ(l[1], s[1]) << "sunrise, day " << day;
     EXPECT_EQ(l[2], s[2]) << "sunset, day " << day;
-    for (const std::string& cell : l) EXPECT_EQ(cell.find_first_not_of(" .0123456789"), std::string::npos) << cell;
+    for (const std::string& cell : l)
+      EXPECT_EQ(cell.find_first_not_of(" .0123456789"), std::string::npos) << cell;
   }
   // A real height moves the times: 1000 m gives an earlier sunrise.
   MonthInput high = Moscow();
@@ -224,7 +241,8 @@ TEST(MonthLines, ReadBack) {
   EXPECT_EQ(g.summer, CheckState::Unchecked);
   EXPECT_EQ(g.month, MonthInput{}.month);
   EXPECT_EQ(g.zoneIndex, 0);
-  EXPECT_EQ(MonthInputFromLines(Loaded({" 1", "1997", "25", "", "", "", "", "1"})).zoneIndex, MonthInput{}.zoneIndex);
+  EXPECT_EQ(MonthInputFromLines(Loaded({" 1", "1997", "25", "", "", "", "", "1"})).zoneIndex,
+            MonthInput{}.zoneIndex);
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Sun position task: result texts, refusals and the stored lines.
 
-#include <gtest/gtest.h>
+#include "core/tasks/position_solve.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include "core/tasks/position_solve.hpp"
 
 namespace natlight {
 namespace {
@@ -188,8 +187,8 @@ TEST(PositionLines, MissingFileGivesDesignValues) {
 TEST(PositionLines, StoredValuesTheControlsCannotShow) {
   // 29 February of a year without it, a stored 24.00, Greenwich with the
   // summer flag: the day is lowered, the clock shows 0:00, the box is grayed.
-  const PositionInput in = PositionInputFromLines(
-      Loaded({"29.02", "1997", " 0", "56.00", "37.37", "24.00", "0", "1", "150"}));
+  const PositionInput in =
+      PositionInputFromLines(Loaded({"29.02", "1997", " 0", "56.00", "37.37", "24.00", "0", "1", "150"}));
   EXPECT_EQ(in.day, 28);
   EXPECT_EQ(in.month, 2);
   EXPECT_EQ(in.hour, 0);
@@ -197,8 +196,8 @@ TEST(PositionLines, StoredValuesTheControlsCannotShow) {
   EXPECT_EQ(in.summer, CheckState::Grayed);
 
   // Values that are not numbers or name no entry keep the design values.
-  const PositionInput garbage = PositionInputFromLines(
-      Loaded({"abc", "year", "99", "56.00", "37.37", "x", "0", "z", "150"}));
+  const PositionInput garbage =
+      PositionInputFromLines(Loaded({"abc", "year", "99", "56.00", "37.37", "x", "0", "z", "150"}));
   const PositionInput design;
   EXPECT_EQ(garbage.day, design.day);
   EXPECT_EQ(garbage.month, design.month);
@@ -209,7 +208,8 @@ TEST(PositionLines, StoredValuesTheControlsCannotShow) {
   EXPECT_EQ(garbage.summer, CheckState::Unchecked);
 
   // A year beyond the spin box is held at its limit; month 13 names no entry.
-  const PositionInput far = PositionInputFromLines(Loaded({"5.13", "2500", "3", "", "", "12.30", "0", "0", ""}));
+  const PositionInput far =
+      PositionInputFromLines(Loaded({"5.13", "2500", "3", "", "", "12.30", "0", "0", ""}));
   EXPECT_EQ(far.year, 2100);
   EXPECT_EQ(far.month, design.month);
   EXPECT_EQ(far.hour, 12);

@@ -19,10 +19,14 @@ TEST(Cp1251, KnownLetters) {
 }
 
 TEST(Cp1251, WhatCannotBeConvertedBecomesQuestionMark) {
-  EXPECT_EQ(Utf8ToCp1251("a✈b"), "a?b");          // not in the code page
-  EXPECT_EQ(Utf8ToCp1251("a\xFF" "b"), "a?b");      // not UTF-8
-  EXPECT_EQ(Utf8ToCp1251("a\xD0"), "a?");           // cut sequence at the end
-  EXPECT_EQ(Utf8ToCp1251("\xE2\x9C" "b"), "??b");   // broken sequence, byte by byte
+  EXPECT_EQ(Utf8ToCp1251("a✈b"), "a?b");  // not in the code page
+  EXPECT_EQ(Utf8ToCp1251("a\xFF"
+                         "b"),
+            "a?b");                        // not UTF-8
+  EXPECT_EQ(Utf8ToCp1251("a\xD0"), "a?");  // cut sequence at the end
+  EXPECT_EQ(Utf8ToCp1251("\xE2\x9C"
+                         "b"),
+            "??b");  // broken sequence, byte by byte
   EXPECT_EQ(Cp1251ToUtf8("x\x98y"), "x?y");
   EXPECT_EQ(Utf8ToCp1251(std::string(1000, 'a') + "✈"), std::string(1000, 'a') + "?");
 }

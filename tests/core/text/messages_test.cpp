@@ -19,11 +19,9 @@ TEST(Messages, BoxTextsExact) {
 }
 
 TEST(Messages, EveryMessageFitsTheSmallOrLargeBox) {
-  for (Message m : {Message::SouthLatitudeLimit, Message::IlluminanceTooLow,
-                    Message::LatitudeOutOfRange, Message::LongitudeOutOfRange,
-                    Message::LatitudeNotNumber, Message::LongitudeNotNumber,
-                    Message::HeightNotNumber, Message::CourseNotNumber,
-                    Message::IlluminanceNotNumber}) {
+  for (Message m : {Message::SouthLatitudeLimit, Message::IlluminanceTooLow, Message::LatitudeOutOfRange,
+                    Message::LongitudeOutOfRange, Message::LatitudeNotNumber, Message::LongitudeNotNumber,
+                    Message::HeightNotNumber, Message::CourseNotNumber, Message::IlluminanceNotNumber}) {
     const MessageText t = TextOf(m);
     EXPECT_EQ(t.title, "Внимание");
     EXPECT_TRUE(t.lines.size() == 2 || t.lines.size() == 4) << static_cast<int>(m);
