@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # natlight-cli writes the printouts as PDF: read them back with pdftotext and
 # look for the header lines and the table rows.
-# Usage: cli_pdf_test.sh NATLIGHT_CLI WORK_DIR
+# Usage: cli_pdf_test.sh NATLIGHT_CLI
 set -uo pipefail
 cli=$1
-work=$2
-rm -rf "$work" && mkdir -p "$work"
+work=$(mktemp -d "${TMPDIR:-/tmp}/natlight-test-XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
 failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

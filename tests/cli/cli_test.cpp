@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/cli_run.hpp"
+#include "support/files.hpp"
 
 namespace {
 
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 using namespace natlight::clitest;
 
 nlohmann::json Expected(const std::string& name) {
-  const char* data = std::getenv("NATLIGHT_TEST_DATA");
-  if (!data) {
-    ADD_FAILURE() << "NATLIGHT_TEST_DATA not set";
-    return {};
-  }
-  std::ifstream f(fs::path(data) / name);
+  std::ifstream f(natlight::testsupport::TestData() / name);
   if (!f) {
     ADD_FAILURE() << "no expected file " << name;
     return {};

@@ -2,9 +2,7 @@
 // of files, and files or input that are refused (exit status 2, the message
 // on stderr, nothing on stdout).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -13,30 +11,22 @@
 #include "core/route/stored_files.hpp"
 #include "core/store/line_records.hpp"
 #include "support/cli_run.hpp"
+#include "support/files.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace natlight::clitest;
+using natlight::testsupport::ReadBytes;
+using natlight::testsupport::TempFolder;
+using natlight::testsupport::TestData;
 
-fs::path Data() {
-  const char* d = std::getenv("NATLIGHT_TEST_DATA");
-  return d ? d : "tests/route/data";
-}
-
-fs::path FreshDir(const std::string& name) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("natlight-route-cli-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(dir);
+// A copy of a fixture folder's two files in folder `name` of `tmp`, to spoil.
+fs::path CopyOf(const TempFolder& tmp, const std::string& fixture, const std::string& name) {
+  const fs::path dir = tmp / name;
   fs::create_directories(dir);
-  return dir;
-}
-
-// A copy of a fixture folder's two files, to spoil.
-fs::path CopyOf(const std::string& fixture, const std::string& name) {
-  const fs::path dir = FreshDir(name);
   for (const char* f : {natlight::kRouteSettingsFile, natlight::kRouteGridFile})
-    fs::copy_file(Data() / fixture / f, dir / f);
+    fs::copy_file(TestData() / fixture / f, dir / f);
   return dir;
 }
 
@@ -50,9 +40,9 @@ void ExpectRefused(const CliRun& r, const std::string& mentions) {
 class RouteCliFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RouteCliFixture, JsonIsWhatTheResultsWindowShows) {
-  const fs::path dir = Data() / GetParam();
+  const fs::path dir = TestData() / GetParam();
   const std::string before =
-      Slurp(dir / natlight::kRouteSettingsFile) + Slurp(dir / natlight::kRouteGridFile);
+      ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile);
   const CliRun r = Cli({"route", "--dir", dir.string(), "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.err.empty()) << r.err;
@@ -60,7 +50,7 @@ TEST_P(RouteCliFixture, JsonIsWhatTheResultsWindowShows) {
   std::ifstream want_file(dir / "expected.json");
   EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(want_file));
   EXPECT_EQ(r.out.find("{\"header\":{\"hour\":"), 0u) << "keys in the documented order";
-  EXPECT_EQ(Slurp(dir / natlight::kRouteSettingsFile) + Slurp(dir / natlight::kRouteGridFile), before)
+  EXPECT_EQ(ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile), before)
       << "the files are read, never rewritten";
 }
 
@@ -68,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, RouteCliFixture,
                          ::testing::Values("evening_target", "midnight_dawn", "white_night", "winter_dusk"));
 
 TEST(RouteCli, ReadableOutputHasBothTables) {
-  const CliRun r = Cli({"route", "--dir", (Data() / "evening_target").string()});
+  const CliRun r = Cli({"route", "--dir", (TestData() / "evening_target").string()});
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* text : {"при  взлете  в 14 час 30 мин 20 НОЯБРЯ 2023 года", "время Московское зимнее",
                            "Чкаловский", "Запасной", "Цель Муром", " Встреча", "Темнота", "Астроявление"})
@@ -76,7 +66,8 @@ TEST(RouteCli, ReadableOutputHasBothTables) {
 }
 
 TEST(RouteCli, ExampleFilesSolveAtOnce) {
-  const fs::path dir = FreshDir("example") / "new";
+  const TempFolder tmp;
+  const fs::path dir = tmp / "new";
   const CliRun w = Cli({"route", "--example", dir.string()});
   ASSERT_EQ(w.status, 0) << w.err;
   ASSERT_TRUE(fs::exists(dir / natlight::kRouteSettingsFile));
@@ -100,22 +91,23 @@ TEST(RouteCli, ExampleFilesSolveAtOnce) {
 }
 
 TEST(RouteCli, RefusedFilesAndInput) {
+  const TempFolder tmp;
   // Missing folder or file.
   ExpectRefused(Cli({"route", "--dir", "/nonexistent-natlight-dir"}), "astr1.dat");
   {
-    const fs::path dir = CopyOf("white_night", "no_grid");
+    const fs::path dir = CopyOf(tmp, "white_night", "no_grid");
     fs::remove(dir / natlight::kRouteGridFile);
     ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}), "astr2.dat");
   }
   // A settings file that stops after three lines.
   {
-    const fs::path dir = CopyOf("white_night", "short");
+    const fs::path dir = CopyOf(tmp, "white_night", "short");
     natlight::SaveLines(dir / natlight::kRouteSettingsFile, {"21.06", "2022", " 3"});
     ExpectRefused(Cli({"route", "--dir", dir.string(), "--json"}), "строка 4");
   }
   // A grid file cut off before its last cells: a line is missing, not blank.
   {
-    const fs::path dir = CopyOf("white_night", "short_grid");
+    const fs::path dir = CopyOf(tmp, "white_night", "short_grid");
     natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
     l.lines.resize(l.lines_in_file - 3);
     natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
@@ -124,7 +116,7 @@ TEST(RouteCli, RefusedFilesAndInput) {
   }
   // A cell that is not a number, named by row and column.
   {
-    const fs::path dir = CopyOf("white_night", "bad_cell");
+    const fs::path dir = CopyOf(tmp, "white_night", "bad_cell");
     natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
     l.lines[5 * 3 + 2 + 8 + 2] = "сорок";  // longitude of the second route point (grid row 3)
     natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);
@@ -133,7 +125,7 @@ TEST(RouteCli, RefusedFilesAndInput) {
   }
   // A flown leg without speed.
   {
-    const fs::path dir = CopyOf("winter_dusk", "no_speed");
+    const fs::path dir = CopyOf(tmp, "winter_dusk", "no_speed");
     natlight::LoadedLines l = natlight::LoadLines(dir / natlight::kRouteGridFile, natlight::kGridLastLine);
     l.lines[5 * 2 + 2 + 8 + 4] = "0";  // speed of the second route point
     natlight::SaveLines(dir / natlight::kRouteGridFile, l.lines);

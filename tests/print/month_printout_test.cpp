@@ -14,16 +14,6 @@ namespace {
 
 using namespace natlight::print::testing;
 
-// A4 portrait at 1200 dpi with 10 pt margins: the printable area in pixels.
-constexpr int kA4W = 9583;
-constexpr int kA4H = 13699;
-
-RecordingCanvas printA4(const MonthPrintout& p) {
-  RecordingCanvas canvas(kA4W, kA4H);
-  drawMonthPrintout(p, canvas);
-  return canvas;
-}
-
 // Finds a text at a given place; fails with want and got otherwise.
 void expectTextAt(const RecordingCanvas& c, int x, int y, const std::string& text) {
   for (const DrawOp& op : c.textsAt(0, y))

@@ -15,17 +15,9 @@ namespace {
 
 using namespace natlight::print::testing;
 
-// A4 portrait at 1200 dpi with 10 pt margins: s = 9583 × 0.00125 = 11.97875,
-// one row step round(30 s) = 359 pixels; the page is 1143.6 units high.
-constexpr int kA4W = 9583;
-constexpr int kA4H = 13699;
+// On the A4 page (kA4W wide): s = 9583 × 0.00125 = 11.97875, one row step
+// round(30 s) = 359 pixels; the page is 1143.6 units high.
 constexpr int kStep = 359;
-
-RecordingCanvas printA4(const RoutePrintout& p) {
-  RecordingCanvas canvas(kA4W, kA4H);
-  drawRoutePrintout(p, canvas);
-  return canvas;
-}
 
 // The route table's frame: the rectangle whose left edge is at x = 50 units.
 std::vector<DrawOp> routeFrames(const RecordingCanvas& c) {

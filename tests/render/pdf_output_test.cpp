@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,41 +14,12 @@
 
 #include "gui/print_dialog.hpp"
 #include "render/qt_print_canvas.hpp"
+#include "support/pdf_text.hpp"
 #include "support/print_fixtures.hpp"
 
 using namespace natlight;
 using namespace natlight::print::testing;
-
-namespace {
-
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// pdftotext -layout keeps the reading order; blanks between words vary with
-// the fonts, so runs of blanks are compared as one.
-QString collapsed(const QString& s) {
-  return QString(s).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
-
-QString pdfText(const QString& path, int page = 0) {
-  QStringList args{QStringLiteral("-layout")};
-  if (page > 0)
-    args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-  args << path << QStringLiteral("-");
-  return collapsed(run(QStringLiteral("pdftotext"), args));
-}
-
-int pdfPages(const QString& path) {
-  const auto m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-}  // namespace
+using namespace natlight::testsupport;
 
 class PdfOutputTest : public QObject {
   Q_OBJECT
@@ -62,7 +32,7 @@ class PdfOutputTest : public QObject {
         render::writeMonthPdf(path.toStdString(), {septemberMonthHeader(), septemberTable()});
     QCOMPARE(QString::fromStdString(error), QString());
     QCOMPARE(pdfPages(path), 1);
-    QVERIFY(run(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("(A4)")));
+    QVERIFY(runProgram(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("(A4)")));
 
     const QString text = pdfText(path);
     const QStringList want = {
@@ -95,7 +65,7 @@ class PdfOutputTest : public QObject {
 
     // Words of pdftotext -bbox, first occurrence each, in points.
     const QString xml =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     QRegularExpression word(
         QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     QMap<QString, QPointF> at;

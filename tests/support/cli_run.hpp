@@ -3,14 +3,13 @@
 // keeps its exit status, stdout and stderr, for the command-line tests.
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/files.hpp"
 
 namespace natlight::clitest {
 
@@ -19,14 +18,6 @@ struct CliRun {
   std::string out;
   std::string err;
 };
-
-// A file's bytes, empty when it cannot be read.
-inline std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // One shell word, whatever the argument holds.
 inline std::string Quoted(const std::string& arg) {
@@ -40,24 +31,19 @@ inline std::string Quoted(const std::string& arg) {
   return q + "'";
 }
 
-// stdout and stderr go through temporary files, removed afterwards.
+// stdout and stderr go through files in a temporary folder, removed afterwards.
 inline CliRun Cli(const std::vector<std::string>& args) {
-  static int counter = 0;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path();
-  const std::string stem =
-      "natlight-cli-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  const std::filesystem::path out = dir / (stem + ".out");
-  const std::filesystem::path err = dir / (stem + ".err");
+  const testsupport::TempFolder tmp;
+  const std::filesystem::path out = tmp / "stdout";
+  const std::filesystem::path err = tmp / "stderr";
   std::string command = Quoted(NATLIGHT_CLI);
   for (const std::string& a : args) command += " " + Quoted(a);
   command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
   const int raw = std::system(command.c_str());
   CliRun r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = Slurp(out);
-  r.err = Slurp(err);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
+  r.out = testsupport::ReadBytes(out);
+  r.err = testsupport::ReadBytes(err);
   return r;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Window texts the printout tests print: a month table and route results
-// as the windows hold them after a solve.
+// What the printout tests print on: the A4 page, and a month table and
+// route results as the windows hold them after a solve.
 
 #include <array>
 #include <string>
@@ -8,9 +8,26 @@
 #include "core/astro/numbers.hpp"
 #include "print/cell_text.hpp"
 #include "print/month_printout.hpp"
+#include "print/recording_canvas.hpp"
 #include "print/route_printout.hpp"
 
 namespace natlight::print::testing {
+
+// A4 portrait at 1200 dpi with 10 pt margins: the printable area in pixels.
+constexpr int kA4W = 9583;
+constexpr int kA4H = 13699;
+
+inline RecordingCanvas printA4(const MonthPrintout& p) {
+  RecordingCanvas canvas(kA4W, kA4H);
+  drawMonthPrintout(p, canvas);
+  return canvas;
+}
+
+inline RecordingCanvas printA4(const RoutePrintout& p) {
+  RecordingCanvas canvas(kA4W, kA4H);
+  drawRoutePrintout(p, canvas);
+  return canvas;
+}
 
 inline const std::array<std::string, 5> kHeadings = {"Число", " Восход", "    Заход", "   Рассвет",
                                                      "Темнота"};

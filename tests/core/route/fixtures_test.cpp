@@ -12,26 +12,21 @@
 //   winter_dusk     sunset and darkness met on flown legs
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "core/route/solve.hpp"
 #include "core/store/line_records.hpp"
+#include "support/files.hpp"
 
 namespace natlight {
 namespace {
 
-std::filesystem::path DataDir() {
-  const char* dir = std::getenv("NATLIGHT_TEST_DATA");
-  return dir ? dir : "tests/route/data";
-}
-
 class RouteFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RouteFixture, ResultsMatchTheExpectedTexts) {
-  const std::filesystem::path dir = DataDir() / GetParam();
+  const std::filesystem::path dir = testsupport::TestData() / GetParam();
   const RouteInputBuild b = LoadRouteInput(dir);
   ASSERT_EQ(b.settings_file, StoredFileState::Read);
   ASSERT_EQ(b.grid_file, StoredFileState::Read);

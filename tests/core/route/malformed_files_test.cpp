@@ -10,24 +10,15 @@
 #include "core/route/solve.hpp"
 #include "core/route/stored_files.hpp"
 #include "core/store/line_records.hpp"
-#include "route_fixture.hpp"
+#include "support/files.hpp"
+#include "support/route_fixture.hpp"
 
 namespace natlight {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("natlight_route_malformed_" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream f(file, std::ios::binary);
-  f << bytes;
-}
+using testsupport::WriteBytes;
 
 // Builds from the folder and solves; the solve must end either way.
 RouteInputBuild BuildAndSolve(const fs::path& dir) {
@@ -97,10 +88,10 @@ TEST(RouteMalformedFiles, EachKindOfDamage) {
        crlf(grids), StoredFileState::Read, StoredFileState::Read},
   };
   for (const Case& c : cases) {
-    const fs::path dir = FreshDir("case");
+    const testsupport::TempFolder dir;
     if (!c.settings_bytes.empty()) WriteBytes(dir / kRouteSettingsFile, c.settings_bytes);
     if (!c.grid_bytes.empty()) WriteBytes(dir / kRouteGridFile, c.grid_bytes);
-    const RouteInputBuild b = BuildAndSolve(dir);
+    const RouteInputBuild b = BuildAndSolve(dir.path());
     EXPECT_EQ(b.settings_file, c.want_settings) << c.name;
     EXPECT_EQ(b.grid_file, c.want_grid) << c.name;
     EXPECT_EQ(b.input.route.size(), static_cast<std::size_t>(b.input.route_point_count + 3)) << c.name;

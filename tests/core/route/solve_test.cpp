@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/route/texts.hpp"
-#include "route_fixture.hpp"
+#include "support/route_fixture.hpp"
 
 namespace natlight {
 namespace {

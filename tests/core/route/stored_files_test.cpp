@@ -9,16 +9,10 @@
 #include <iterator>
 
 #include "core/store/line_records.hpp"
+#include "support/files.hpp"
 
 namespace natlight {
 namespace {
-
-std::filesystem::path FreshDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("natlight_route_" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 TEST(RouteSettingsFile, WritesTheNineLinesOfTheWorkedExample) {
   // 1 September 1997, 12:42, Moscow, winter, three flight times of 30 min,
@@ -111,7 +105,7 @@ TEST(RouteGridFile, SurvivesDiskWithCutsAndTargetMark) {
   g.airfields[0][0] = "Шереметьево-Северный-Главный";  // 28 characters
   g.points[1][7] = kTargetMark;
   g.points[2][7] = "x";
-  const auto dir = FreshDir("grid_disk");
+  const testsupport::TempFolder dir;
   ASSERT_EQ(SaveLines(dir / kRouteGridFile, GridLines(g)), LinesStatus::Ok);
   const LoadedLines loaded = LoadLines(dir / kRouteGridFile, kGridLastLine);
   ASSERT_TRUE(loaded.ok());

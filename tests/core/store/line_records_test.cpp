@@ -2,36 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <iterator>
 #include <random>
+
+#include "support/files.hpp"
 
 namespace natlight {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 class LineFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("natlight-lines-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Path(const char* name) const { return dir_ / name; }
 
-  void WriteBytes(const fs::path& p, const std::string& bytes) const {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-  }
-  std::string ReadBytes(const fs::path& p) const {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   std::vector<std::string> Load(const std::string& bytes, int n) const {
     const fs::path p = Path("in.dat");
     WriteBytes(p, bytes);
@@ -40,10 +27,10 @@ class LineFiles : public ::testing::Test {
     return got.lines;
   }
   std::size_t FilesInDir() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_.path()), {}));
   }
 
-  fs::path dir_;
+  const testsupport::TempFolder dir_;
 };
 
 // A task saves 9 lines and reads back 10: the extra position is empty.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/refusals.hpp"
+
 namespace natlight {
 namespace {
 
@@ -259,14 +261,7 @@ TEST(DaySolve, PlaceRefusals) {
     DayInput in = Moscow();
     in.latitude = c.latitude;
     in.height = c.height;
-    const auto solved = SolveDay(in);
-    const Refusal* r = RefusalOf(solved);
-    if (c.refused) {
-      ASSERT_NE(r, nullptr) << c.latitude << " " << c.height;
-      EXPECT_EQ(r->message, *c.refused);
-    } else {
-      EXPECT_EQ(r, nullptr) << c.latitude << " " << c.height;
-    }
+    testsupport::ExpectRefusal(SolveDay(in), c.refused, {c.latitude, c.height});
   }
 }
 

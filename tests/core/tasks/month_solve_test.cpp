@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/refusals.hpp"
+
 namespace natlight {
 namespace {
 
@@ -143,7 +145,9 @@ TEST(MonthSolve, DaysOfTheMonth) {
       const bool blank = day > c.days;
       EXPECT_EQ(DayCells(r.cells, day)[0] == "    ", blank)
           << "day " << day << " of " << c.month << "/" << c.year;
-      if (!blank) EXPECT_EQ(DayCells(r.cells, day)[0], FormatInt(day, 6));
+      if (!blank) {
+        EXPECT_EQ(DayCells(r.cells, day)[0], FormatInt(day, 6));
+      }
     }
   }
 }
@@ -201,14 +205,7 @@ TEST(MonthSolve, Refusals) {
     in.latitude = c.latitude;
     in.longitude = c.longitude;
     in.height = c.height;
-    const auto solved = SolveMonth(in);
-    const Refusal* r = RefusalOf(solved);
-    if (c.refused) {
-      ASSERT_NE(r, nullptr) << c.latitude << " " << c.longitude << " " << c.height;
-      EXPECT_EQ(r->message, *c.refused) << c.latitude << " " << c.longitude << " " << c.height;
-    } else {
-      EXPECT_EQ(r, nullptr) << c.latitude << " " << c.longitude << " " << c.height;
-    }
+    testsupport::ExpectRefusal(SolveMonth(in), c.refused, {c.latitude, c.longitude, c.height});
   }
 }
 

@@ -3,9 +3,9 @@
 #include "core/tasks/position_solve.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include "support/files.hpp"
+#include "support/refusals.hpp"
 
 namespace natlight {
 namespace {
@@ -93,14 +93,7 @@ TEST(PositionSolve, FieldsAndRefusals) {
     in.latitude = c.latitude;
     in.longitude = c.longitude;
     in.course = c.course;
-    const auto solved = SolvePosition(in);
-    const Refusal* r = RefusalOf(solved);
-    if (c.refused) {
-      ASSERT_NE(r, nullptr) << c.latitude << " " << c.longitude << " " << c.course;
-      EXPECT_EQ(r->message, *c.refused) << c.latitude << " " << c.longitude << " " << c.course;
-    } else {
-      EXPECT_EQ(r, nullptr) << c.latitude << " " << c.longitude << " " << c.course << ": " << r->line();
-    }
+    testsupport::ExpectRefusal(SolvePosition(in), c.refused, {c.latitude, c.longitude, c.course});
   }
 }
 
@@ -218,9 +211,7 @@ TEST(PositionLines, StoredValuesTheControlsCannotShow) {
 
 // Through a real file: 9 lines written, 10 positions read, position 9 empty.
 TEST(PositionLines, SavedFileReadsBack) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("natlight-position-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const testsupport::TempFolder dir;
   PositionInput in = Moscow();
   in.longitude = "Москва 37.37 восточн";  // 20 characters, Cyrillic in CP1251
   ASSERT_EQ(SaveLines(dir / kPositionFile, PositionLines(in)), LinesStatus::Ok);
@@ -228,7 +219,6 @@ TEST(PositionLines, SavedFileReadsBack) {
   ASSERT_TRUE(loaded.ok());
   EXPECT_EQ(loaded.lines[9], "");
   EXPECT_EQ(PositionInputFromLines(loaded), in);
-  fs::remove_all(dir);
 }
 
 }  // namespace
