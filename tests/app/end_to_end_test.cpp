@@ -1,11 +1,10 @@
 // The whole program as the entry point builds it: main window -> each task
 // -> solve -> back -> "ВЫХОД"; then the exit status and the stored files.
-// Also saves a picture of every window (to NATLIGHT_SCREENS when set) for a
-// person to look at.
+// Also saves a picture of every window (to NATLIGHT_SCREENSHOTS when set)
+// for a person to look at.
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -28,14 +27,6 @@ using gui::ModalWatch;
 namespace t = natlight::gui::testing;
 
 namespace {
-
-// Saves a picture of a window when NATLIGHT_SCREENS names a folder.
-void shoot(QWidget* w, const QString& name) {
-  const QString dir = qEnvironmentVariable("NATLIGHT_SCREENS");
-  if (dir.isEmpty()) return;
-  QDir().mkpath(dir);
-  QVERIFY(w->grab().save(dir + "/" + name + ".png"));
-}
 
 void chooseTask(TMainForm* m, int item) {
   QRadioButton* b = m->RadioGroup1->item(item);
@@ -64,21 +55,21 @@ class EndToEndTest : public QObject {
     bool done = false;
 
     QTimer::singleShot(0, [&] {
-      shoot(m, "main");
+      t::shoot(m, "main");
       m->Button3->click();
-      shoot(m, "main_help");
+      t::shoot(m, "main_help");
       m->Button4->click();
 
       // The about box.
-      ModalWatch::expect([&](QDialog* d) {
-        shoot(d, "about");
+      t::expectModal([&](QDialog* d) {
+        t::shoot(d, "about");
         t::closeModal(d);
       });
       m->N1->trigger();
 
       // Daily events: the worked example, and the warning box over it.
       chooseTask(m, 1);
-      ModalWatch::expect([&](QDialog* d) {
+      t::expectModal([&](QDialog* d) {
         QCOMPARE(d, static_cast<QDialog*>(f2));
         t::retype(f2->editBgeo, "56.00");
         t::retype(f2->editLgeo, "37.37");
@@ -86,10 +77,10 @@ class EndToEndTest : public QObject {
         QTest::mouseClick(f2->Resch, Qt::LeftButton);
         QCOMPARE(f2->Vsoln->text(), QStringLiteral("  6.18"));
         QCOMPARE(f2->tele2->text(), QStringLiteral(" 19.17"));
-        shoot(f2, "daily_events");
+        t::shoot(f2, "daily_events");
         t::retype(f2->Etr, "0.0001");
-        ModalWatch::expect([&](QDialog* box) {
-          shoot(box, "box_illuminance");
+        t::expectModal([&](QDialog* box) {
+          t::shoot(box, "box_illuminance");
           t::closeModal(box);
         });
         QTest::mouseClick(f2->Resch, Qt::LeftButton);
@@ -98,10 +89,10 @@ class EndToEndTest : public QObject {
         t::retype(f2->Day, "21");
         t::retype(f2->editBgeo, "70.00");
         QTest::mouseClick(f2->Resch, Qt::LeftButton);
-        shoot(f2, "daily_events_polar_day");
+        t::shoot(f2, "daily_events_polar_day");
         t::pick(f2->ComboBoxNm, 11);
         QTest::mouseClick(f2->Resch, Qt::LeftButton);
-        shoot(f2, "daily_events_twilight_day");
+        t::shoot(f2, "daily_events_twilight_day");
         t::retype(f2->editBgeo, "56.00");
         QTest::mouseClick(f2->Resch, Qt::LeftButton);
         QTest::mouseClick(f2->Button1, Qt::LeftButton);
@@ -111,17 +102,17 @@ class EndToEndTest : public QObject {
 
       // Monthly table.
       chooseTask(m, 2);
-      ModalWatch::expect([&](QDialog*) {
+      t::expectModal([&](QDialog*) {
         t::retype(f3->editPunkt, "МОСКВА");
         t::retype(f3->editBgeo, "56.00");
         t::retype(f3->editLgeo, "37.37");
         t::retype(f3->editH, "0");
         QTest::mouseClick(f3->StartBtn, Qt::LeftButton);
         QCOMPARE(f3->Tabl1->Cells(2, 1), QStringLiteral("    5.34"));
-        shoot(f3, "month");
+        t::shoot(f3, "month");
         t::retype(f3->editBgeo, "-70.01");
-        ModalWatch::expect([&](QDialog* box) {
-          shoot(box, "box_latitude");
+        t::expectModal([&](QDialog* box) {
+          t::shoot(box, "box_latitude");
           t::closeModal(box);
         });
         QTest::mouseClick(f3->StartBtn, Qt::LeftButton);
@@ -132,35 +123,29 @@ class EndToEndTest : public QObject {
 
       // Sun position.
       chooseTask(m, 3);
-      ModalWatch::expect([&](QDialog*) {
+      t::expectModal([&](QDialog*) {
         t::retype(f4->editBgeo, "56.00");
         t::retype(f4->editLgeo, "37.37");
         t::retype(f4->EditKurs, "150");
         QTest::mouseClick(f4->Button2, Qt::LeftButton);
         QCOMPARE(f4->KuSoln->text(), QStringLiteral("    86"));
-        shoot(f4, "sun_position");
+        t::shoot(f4, "sun_position");
         QTest::mouseClick(f4->Button1, Qt::LeftButton);
       });
       m->Button1->click();
 
       // The route task: a speed for its one flown leg, solve, the results, back.
       chooseTask(m, 0);
-      ModalWatch::expect([&](QDialog* d) {
+      t::expectModal([&](QDialog* d) {
         auto* f5 = qobject_cast<TAstroForm5*>(d);
         QCOMPARE(d, static_cast<QDialog*>(program.AstroForm5()));
-        shoot(d, "route");
-        f5->Tabl2->setCurrentCell(2, 6);
-        QTest::keyClick(f5->Tabl2, Qt::Key_F2);
-        for (auto* e : f5->Tabl2->findChildren<QLineEdit*>())
-          if (e->isVisible()) {
-            t::retype(e, "600");
-            QTest::keyClick(e, Qt::Key_Tab);
-          }
-        ModalWatch::expect([&](QDialog* r) {
+        t::shoot(d, "route");
+        t::typeCell(f5->Tabl2, 6, 2, QStringLiteral("600"));
+        t::expectModal([&](QDialog* r) {
           auto* f6 = qobject_cast<TAstroForm6*>(r);
           QCOMPARE(r, static_cast<QDialog*>(program.AstroForm6()));
           QCOMPARE(f6->Tabl2->Cells(2, f6->Tabl2->RowCount() - 2), QStringLiteral("Посадка"));
-          shoot(r, "route_results");
+          t::shoot(r, "route_results");
           QTest::mouseClick(f6->ExitBtn, Qt::LeftButton);
         });
         QTest::mouseClick(f5->StartBtn, Qt::LeftButton);

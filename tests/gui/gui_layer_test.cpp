@@ -53,10 +53,10 @@ class LayerTest : public QObject {
     main.Activate();
     QCOMPARE(Form::activeForm(), &main);
 
-    ModalWatch::expect([&](QDialog* d) {
+    testing::expectModal([&](QDialog* d) {
       QCOMPARE(d, static_cast<QDialog*>(&task));
       QCOMPARE(Form::activeForm(), &task);
-      ModalWatch::expect([](QDialog* box) { testing::closeModal(box); });
+      testing::expectModal([](QDialog* box) { testing::closeModal(box); });
       messageBox(&task, BoxIcon::Warning, QStringLiteral("Внимание"), QStringLiteral("текст"));
       QCOMPARE(Form::activeForm(), &task);
       task.Close();
@@ -280,7 +280,7 @@ class LayerTest : public QObject {
   void standardButtonsInRussian() {
     testing::FailOnUnexpectedModal guard;
     QString yes;
-    ModalWatch::expect([&](QDialog* d) {
+    testing::expectModal([&](QDialog* d) {
       auto* box = qobject_cast<QMessageBox*>(d);
       QVERIFY(box);
       yes = box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&'));

@@ -3,7 +3,7 @@
 // executables include it, and they link Qt6::Test.
 //
 //   gui::testing::FailOnUnexpectedModal guard;   // any unplanned box fails the test
-//   gui::ModalWatch::expect([&](QDialog* box) { ...; gui::testing::closeModal(box); });
+//   gui::testing::expectModal([&](QDialog* box) { QCOMPARE(...); gui::testing::closeModal(box); });
 //   QTest::mouseClick(solveButton, Qt::LeftButton);
 //   QCOMPARE(gui::ModalWatch::pending(), 0);     // the planned box did open
 //   gui::testing::typeText(edit, "Шереметьево"); // Cyrillic, key by key
@@ -12,13 +12,19 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 
+#include "gui/controls.hpp"
 #include "gui/form.hpp"
 
 namespace natlight::gui::testing {
@@ -45,9 +51,37 @@ inline void closeModal(QDialog* d) {
   d->done(QDialog::Rejected);
 }
 
+// Closes a window that a failed test left open, at once and without
+// clicking anything (a button could run more of the program).
+inline void forceClose(QDialog* d) {
+  if (auto* f = qobject_cast<Form*>(d))
+    f->Close();
+  else
+    d->done(QDialog::Rejected);
+}
+
+// Plans `handler` for the next modal window and makes sure that window
+// closes when the handler returns. A failed QVERIFY or QCOMPARE inside the
+// handler only returns from it, so the window it leaves open is closed here
+// at once and the test goes on to its end, failed, instead of waiting on the
+// open window until ctest's timeout. A handler that leaves the window open
+// without a failed check fails the test too.
+inline void expectModal(std::function<void(QDialog*)> handler) {
+  ModalWatch::expect([handler = std::move(handler)](QDialog* d) {
+    QPointer<QDialog> box(d);
+    handler(d);
+    if (!box || !box->isVisible()) return;
+    if (!QTest::currentTestFailed())
+      QTest::qFail(
+          qPrintable(QStringLiteral("the handler left the window \"%1\" open").arg(box->windowTitle())),
+          __FILE__, __LINE__);
+    forceClose(box);
+  });
+}
+
 // While alive: a modal window that opens without a planned handler records a
-// test failure (naming its caption and text) and is closed, so the test ends
-// instead of hanging. Planned handlers left over are cleared at the end.
+// test failure (naming its caption and text) and is closed at once, so the
+// test ends instead of hanging. Planned handlers left over are cleared at the end.
 class FailOnUnexpectedModal {
  public:
   FailOnUnexpectedModal() {
@@ -57,7 +91,7 @@ class FailOnUnexpectedModal {
       if (auto* box = qobject_cast<QMessageBox*>(d)) what += QStringLiteral(": ") + box->text();
       for (auto* l : d->findChildren<QLabel*>()) what += QStringLiteral(" | ") + l->text();
       QTest::qFail(qPrintable(QStringLiteral("unexpected modal window ") + what), __FILE__, __LINE__);
-      closeModal(d);
+      forceClose(d);
     });
   }
   ~FailOnUnexpectedModal() { ModalWatch::clear(); }
@@ -83,6 +117,23 @@ inline void retype(QWidget* w, const QString& text) {
   typeText(w, text);
 }
 
+// Types a cell as a person does: F2 opens the cell's editor, the text replaces
+// what was there, and Tab leaves for the next cell (which is returned).
+inline QPoint typeCell(StringGrid* g, int col, int row, const QString& text) {
+  g->setCurrentCell(row, col);
+  QTest::keyClick(g, Qt::Key_F2);
+  QLineEdit* editor = nullptr;  // the open one; closed editors linger hidden until deleted
+  for (auto* e : g->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  if (!editor) {
+    QTest::qFail("no cell editor opened", __FILE__, __LINE__);
+    return {};
+  }
+  retype(editor, text);
+  QTest::keyClick(editor, Qt::Key_Tab);
+  return {g->currentColumn(), g->currentRow()};
+}
+
 // Picks entry `index` of a drop-down list by opening it and clicking the entry.
 inline void pick(QComboBox* combo, int index) {
   combo->showPopup();
@@ -102,6 +153,15 @@ inline void spin(QWidget* spinBox, int steps) {
 inline QByteArray readFile(const QString& name) {
   QFile f(name);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Saves a picture of a window as NAME.png in the folder that
+// NATLIGHT_SCREENSHOTS names, for a person to look at; nothing when unset.
+inline void shoot(QWidget* w, const QString& name) {
+  const QString dir = qEnvironmentVariable("NATLIGHT_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  QVERIFY(QDir().mkpath(dir));
+  QVERIFY2(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
 }
 
 // The texts of a window's labels by object name (for message boxes).

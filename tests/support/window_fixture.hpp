@@ -18,7 +18,10 @@ namespace natlight::testsupport {
 // Each test runs in a fresh empty working folder.
 class WorkFolder {
  public:
-  WorkFolder() { QDir::setCurrent(dir_.path()); }
+  WorkFolder() {
+    QVERIFY2(dir_.isValid(), qPrintable(dir_.errorString()));
+    QVERIFY(QDir::setCurrent(dir_.path()));
+  }
   ~WorkFolder() { QDir::setCurrent(QDir::tempPath()); }
   QString path() const { return dir_.path(); }
 
@@ -49,7 +52,7 @@ std::unique_ptr<W> openWindow() {
 // Expects the next box to be the program's warning box; returns its lines.
 inline std::shared_ptr<QStringList> expectWarning() {
   auto lines = std::make_shared<QStringList>();
-  gui::ModalWatch::expect([lines](QDialog* d) {
+  gui::testing::expectModal([lines](QDialog* d) {
     for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5"})
       if (d->findChild<QLabel*>(QString::fromLatin1(n))) *lines << gui::testing::labelText(d, n);
     gui::testing::closeModal(d);

@@ -1,5 +1,5 @@
-// The program shell: start-up, the task menu, help text, about box, the
-// exit status file and the program's own message boxes.
+// The main window: start-up, the task menu, the help text, the tasks it
+// opens and the exit status file.
 
 #include <QAction>
 #include <QApplication>
@@ -10,15 +10,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "app/program.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "support/gui_testing.hpp"
-#include "windows/message_boxes.hpp"
+#include "support/window_fixture.hpp"
 
 using namespace natlight;
 using gui::ModalWatch;
@@ -33,20 +33,14 @@ QStringList visibleButtons(QWidget* w) {
 }
 }  // namespace
 
-class ShellTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
-  QTemporaryDir* dir_ = nullptr;
+  std::optional<testsupport::WorkFolder> dir_;
 
  private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
-  void init() {
-    dir_ = new QTemporaryDir;
-    QVERIFY(QDir::setCurrent(dir_->path()));
-  }
-  void cleanup() {
-    QDir::setCurrent(QDir::tempPath());
-    delete dir_;
-  }
+  void init() { dir_.emplace(); }
+  void cleanup() { dir_.reset(); }
 
   // The main window as designed: caption with its 38 leading blanks, the four
   // task items with the first chosen, the menu item.
@@ -109,7 +103,7 @@ class ShellTest : public QObject {
     m->show();
     m->Activate();
     QString text;
-    ModalWatch::expect([&](QDialog* d) {
+    t::expectModal([&](QDialog* d) {
       text = qobject_cast<QMessageBox*>(d)->text();
       t::closeModal(d);
     });
@@ -149,27 +143,6 @@ class ShellTest : public QObject {
     QCOMPARE(shown, (QStringList{"BitBtn1", "BitBtn2", "Button1", "Button3"}));
   }
 
-  // "О программе" opens the about box; closing it re-activates the main window.
-  void aboutBox() {
-    t::FailOnUnexpectedModal guard;
-    Program program;
-    TMainForm* m = program.MainForm();
-    m->show();
-    m->Activate();
-    QStringList texts;
-    ModalWatch::expect([&](QDialog* d) {
-      QCOMPARE(d->windowTitle(), QStringLiteral("О программе"));
-      for (const char* n : {"Label1", "Label2", "Label3"}) texts << t::labelText(d, n);
-      QVERIFY(!t::labelText(d, "Label4").isEmpty());
-      QCOMPARE(gui::Form::activeForm(), d);
-      t::closeModal(d);
-    });
-    m->N1->trigger();
-    QCOMPARE(ModalWatch::pending(), 0);
-    QCOMPARE(texts, (QStringList{"УСЛОВИЯ", "ЕСТЕСТВЕННОГО", "ОСВЕЩЕНИЯ"}));
-    QCOMPARE(gui::Form::activeForm(), m);
-  }
-
   // Item 3 and "ДАЛЕЕ" open the sun position window; after its return the
   // task still follows the shown item.
   void taskChoiceOpensWindow() {
@@ -182,7 +155,7 @@ class ShellTest : public QObject {
     QCOMPARE(m->TaskNumber(), 4);
     for (int round = 0; round < 2; ++round) {
       gui::Form* opened = nullptr;
-      ModalWatch::expect([&](QDialog* d) {
+      t::expectModal([&](QDialog* d) {
         opened = qobject_cast<gui::Form*>(d);
         QVERIFY(d->isVisible());
         for (auto* b : d->findChildren<QPushButton*>())
@@ -195,40 +168,7 @@ class ShellTest : public QObject {
       QCOMPARE(m->TaskNumber(), 4);
     }
   }
-
-  // The warning boxes: labels filled; the frame's close button works like
-  // "Да" on TF_Inf and does nothing on TF_Inf1; the window under is activated.
-  void warningBoxes() {
-    t::FailOnUnexpectedModal guard;
-    Program program;
-    TMainForm* m = program.MainForm();
-    m->show();
-    m->Activate();
-    QStringList seen;
-    ModalWatch::expect([&](QDialog* d) {
-      QCOMPARE(d->windowTitle(), QStringLiteral(" Сообщение !"));
-      for (const char* n : {"Label1", "Label2", "Label3"}) seen << t::labelText(d, n);
-      QVERIFY(d->close());  // the caption-bar close button
-    });
-    ShowLatitudeWarning(m->Button1);
-    QCOMPARE(seen, (QStringList{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}));
-    QCOMPARE(gui::Form::activeForm(), m);
-
-    seen.clear();
-    ModalWatch::expect([&](QDialog* d) {
-      for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5"}) seen << t::labelText(d, n);
-      QVERIFY(!d->close());
-      QVERIFY(d->isVisible());
-      QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
-      t::closeModal(d);  // "Да"
-    });
-    ShowInf1(m, "Внимание", "Для расчета начала и конца", "телевизионного дня введите",
-             "значение потребной освещен-", "  ности не менее 0.0005 лк");
-    QCOMPARE(seen.size(), 5);
-    QCOMPARE(seen[4], QStringLiteral("  ности не менее 0.0005 лк"));
-    QCOMPARE(gui::Form::activeForm(), m);
-  }
 };
 
-QTEST_MAIN(ShellTest)
+QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -277,7 +277,7 @@ class SunPositionWindowTest : public QObject {
     typeWorkedExample(*w);
     QVERIFY(QDir().mkdir("osvd4.dat"));
     QString text;
-    gui::ModalWatch::expect([&](QDialog* d) {
+    t::expectModal([&](QDialog* d) {
       text = qobject_cast<QMessageBox*>(d)->text();
       t::closeModal(d);
     });

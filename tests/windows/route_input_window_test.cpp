@@ -1,6 +1,6 @@
-// The route task's windows: the input window's controls and their rules, the
-// grids, the solve with its refusals and stored files, the results window,
-// and a person's whole session through the program.
+// The route input window: its controls and their rules, the grids, the
+// solve with its refusals and stored files, and a person's whole session
+// through the program.
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,94 +9,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
+#include <optional>
 #include <tuple>
 
 #include "app/program.hpp"
-#include "core/route/stored_files.hpp"
-#include "core/store/line_records.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
-#include "gui/print_dialog.hpp"
 #include "support/gui_testing.hpp"
-#include "windows/route_input_window.hpp"
-#include "windows/route_results_window.hpp"
+#include "support/route_windows_fixture.hpp"
+#include "support/window_fixture.hpp"
 
 using namespace natlight;
+using namespace natlight::testsupport;
 using gui::ModalWatch;
 namespace t = natlight::gui::testing;
 
 namespace {
-
-// The route task's windows as the program creates them.
-struct Windows {
-  TAstroForm5 input;
-  TAstroForm6 results{&input};
-  Windows() {
-    input.setResultsWindow(&results);
-    input.Create();
-    results.Create();
-  }
-  // Opens the input window as the main window's "ДАЛЕЕ" does, without a
-  // modal loop, so the test drives it directly.
-  void open() {
-    input.show();
-    input.Activate();
-  }
-};
-
-// A stored route: airfields and points as the user typed them.
-struct StoredRoute {
-  RouteSettings settings;
-  RouteGrids grids;
-  void save() const {
-    QVERIFY(SaveLines(kRouteSettingsFile, SettingsLines(settings)) == LinesStatus::Ok);
-    QVERIFY(SaveLines(kRouteGridFile, GridLines(grids)) == LinesStatus::Ok);
-  }
-};
-
-// Two airfields near Moscow and `points` route points heading east.
-StoredRoute moscowRoute(int points) {
-  StoredRoute r;
-  r.settings.FlightDate = DayMonth(1.09);
-  r.settings.Year = 1997;
-  r.settings.ZoneIndex = 3;
-  r.settings.Tvzl = HourMin(12.42);
-  r.settings.Tipm = HourMin(0.30);
-  r.settings.Tipom = HourMin(0.30);
-  r.settings.Tkpm = HourMin(0.30);
-  r.grids.airfields = {{"Чкаловский", "55.53", "38.04", "150", "90"},
-                       {"Шереметьево", "55.58", "37.25", "190", "250"}};
-  for (int j = 1; j <= points; ++j) {
-    const double lat = 56.00 + 0.10 * (j % 5);
-    const double lon = 38.00 + 0.40 * j;
-    r.grids.points.push_back({"ППМ" + std::to_string(j), FormatFixed(lat, 0, 2), FormatFixed(lon, 0, 2), "90",
-                              "600", "5000", "200", j == points / 2 ? "цель" : ""});
-  }
-  return r;
-}
-
-// Types a cell as a person does: F2 opens the cell's editor, the text replaces
-// what was there, and Tab leaves for the next cell (which is returned).
-QPoint typeCell(gui::StringGrid* g, int col, int row, const QString& text) {
-  g->setCurrentCell(row, col);
-  QTest::keyClick(g, Qt::Key_F2);
-  QLineEdit* editor = nullptr;  // the open one; closed editors linger hidden until deleted
-  for (auto* e : g->findChildren<QLineEdit*>())
-    if (e->isVisible()) editor = e;
-  if (!editor) {
-    QTest::qFail("no cell editor opened", __FILE__, __LINE__);
-    return {};
-  }
-  t::retype(editor, text);
-  QTest::keyClick(editor, Qt::Key_Tab);
-  return {g->currentColumn(), g->currentRow()};
-}
 
 // Drags a row by its number cell onto another row.
 void dragRow(gui::StringGrid* g, int from, int to) {
@@ -107,70 +38,16 @@ void dragRow(gui::StringGrid* g, int from, int to) {
   QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, b.center());
 }
 
-QStringList row(gui::StringGrid* g, int r, int firstCol, int lastCol) {
-  QStringList out;
-  for (int c = firstCol; c <= lastCol; ++c) out << g->Cells(c, r);
-  return out;
-}
-
-QStringList fileLines(const char* name) {
-  LoadedLines l = LoadLines(name, kMaxLinePosition);
-  QStringList out;
-  for (const std::string& s : l.lines) out << QString::fromStdString(s);
-  while (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
-  return out;
-}
-
-QByteArray fileBytes(const char* name) {
-  QFile f(QString::fromLatin1(name));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Solves and expects the warning box; returns its three texts.
-QStringList solveRefused(Windows& w) {
-  QStringList texts;
-  ModalWatch::expect([&](QDialog* box) {
-    texts << t::labelText(box, "Label1") << t::labelText(box, "Label2") << t::labelText(box, "Label3");
-    t::closeModal(box);
-  });
-  QTest::mouseClick(w.input.StartBtn, Qt::LeftButton);
-  if (ModalWatch::pending() != 0) QTest::qFail("the warning box did not open", __FILE__, __LINE__);
-  return texts;
-}
-
-// Solves and expects the results window; `look` sees it before "НАЗАД".
-void solveShown(Windows& w, const std::function<void(TAstroForm6&)>& look = {}) {
-  bool shown = false;
-  ModalWatch::expect([&](QDialog* d) {
-    shown = true;
-    auto* results = qobject_cast<TAstroForm6*>(d);
-    if (results && look) look(*results);
-    if (results) QTest::mouseClick(results->ExitBtn, Qt::LeftButton);
-    if (d->isVisible()) t::closeModal(d);
-  });
-  QTest::mouseClick(w.input.StartBtn, Qt::LeftButton);
-  if (!shown) QTest::qFail("the results window did not open", __FILE__, __LINE__);
-}
-
-const QStringList kLatitudeWarning{QStringLiteral("Внимание"), QStringLiteral("Южную широту менее 70 гр"),
-                                   QStringLiteral("вводить запрещается")};
-
 }  // namespace
 
-class RouteWindowsTest : public QObject {
+class RouteInputWindowTest : public QObject {
   Q_OBJECT
-  QTemporaryDir* dir_ = nullptr;
+  std::optional<WorkFolder> dir_;
 
  private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
-  void init() {
-    dir_ = new QTemporaryDir;
-    QVERIFY(QDir::setCurrent(dir_->path()));
-  }
-  void cleanup() {
-    QDir::setCurrent(QDir::tempPath());
-    delete dir_;
-  }
+  void init() { dir_.emplace(); }
+  void cleanup() { dir_.reset(); }
 
   // The design: caption, maximized, controls at their places with their
   // ranges, texts and hints, pick-only lists, the grids' headings.
@@ -479,14 +356,14 @@ class RouteWindowsTest : public QObject {
     QFETCH(bool, refused);
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
-    const QByteArray stored1 = fileBytes(kRouteSettingsFile), stored2 = fileBytes(kRouteGridFile);
+    const QByteArray stored1 = readFile(kRouteSettingsFile), stored2 = readFile(kRouteGridFile);
     Windows w;
     w.open();
-    typeCell(grid == 1 ? w.input.Tabl1 : w.input.Tabl2, 3, row, latitude);
+    t::typeCell(grid == 1 ? w.input.Tabl1 : w.input.Tabl2, 3, row, latitude);
     if (refused) {
       QCOMPARE(solveRefused(w), kLatitudeWarning);
-      QCOMPARE(fileBytes(kRouteSettingsFile), stored1);
-      QCOMPARE(fileBytes(kRouteGridFile), stored2);
+      QCOMPARE(readFile(kRouteSettingsFile), stored1);
+      QCOMPARE(readFile(kRouteGridFile), stored2);
     } else {
       solveShown(w);
       if (grid == 2) QVERIFY(fileLines(kRouteGridFile).contains(latitude));
@@ -514,15 +391,15 @@ class RouteWindowsTest : public QObject {
     QFETCH(QString, text);
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
-    const QByteArray stored1 = fileBytes(kRouteSettingsFile), stored2 = fileBytes(kRouteGridFile);
+    const QByteArray stored1 = readFile(kRouteSettingsFile), stored2 = readFile(kRouteGridFile);
     Windows w;
     w.open();
-    typeCell(grid == 1 ? w.input.Tabl1 : w.input.Tabl2, col, row, text);
+    t::typeCell(grid == 1 ? w.input.Tabl1 : w.input.Tabl2, col, row, text);
     const QStringList box = solveRefused(w);
     QCOMPARE(box.value(0), QStringLiteral("Внимание"));
     QVERIFY2((box.value(1) + box.value(2)).contains(QString::number(row)), qPrintable(box.join('|')));
-    QCOMPARE(fileBytes(kRouteSettingsFile), stored1);
-    QCOMPARE(fileBytes(kRouteGridFile), stored2);
+    QCOMPARE(readFile(kRouteSettingsFile), stored1);
+    QCOMPARE(readFile(kRouteGridFile), stored2);
   }
 
   // The target is searched in rows 3 .. RoutePointCount - 1 only.
@@ -545,8 +422,8 @@ class RouteWindowsTest : public QObject {
     r.save();
     Windows w;
     w.open();
-    typeCell(w.input.Tabl2, 9, markRow, QStringLiteral("цель"));
-    if (points == 6) typeCell(w.input.Tabl2, 9, 5, QStringLiteral("x"));
+    t::typeCell(w.input.Tabl2, 9, markRow, QStringLiteral("цель"));
+    if (points == 6) t::typeCell(w.input.Tabl2, 9, 5, QStringLiteral("x"));
     solveShown(w);
     QCOMPARE(w.input.Route().task.IpomIndex, ipom);
   }
@@ -584,7 +461,7 @@ class RouteWindowsTest : public QObject {
     r.grids.points[1][1] = "-75.00";
     r.save();
     QStringList box;
-    ModalWatch::expect([&](QDialog* d) {
+    t::expectModal([&](QDialog* d) {
       box << t::labelText(d, "Label1") << t::labelText(d, "Label2") << t::labelText(d, "Label3");
       t::closeModal(d);
     });
@@ -609,7 +486,7 @@ class RouteWindowsTest : public QObject {
     QTest::mouseClick(f.perehod, Qt::LeftButton, {}, QPoint(8, f.perehod->height() / 2));
     QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
     QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("АВГУСТА"));
-    typeCell(f.Tabl2, 3, 2, QStringLiteral("-71"));
+    t::typeCell(f.Tabl2, 3, 2, QStringLiteral("-71"));
     QCOMPARE(solveRefused(w), kLatitudeWarning);  // the box closing activates the window
     QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("СЕНТЯБРЯ"));
     QCOMPARE(f.ComboBoxTime->currentText(), QStringLiteral("Московское"));
@@ -629,13 +506,13 @@ class RouteWindowsTest : public QObject {
     QVERIFY(QFile::remove(QString::fromLatin1(kRouteSettingsFile)));
     QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteSettingsFile)));  // cannot be replaced
     QString told;
-    ModalWatch::expect([&](QDialog* d) {
+    t::expectModal([&](QDialog* d) {
       if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
       t::closeModal(d);
     });
     solveShown(w);
     QVERIFY2(told.contains(QLatin1String(kRouteSettingsFile)), qPrintable(told));
-    QCOMPARE(fileBytes(kRouteGridFile).count("\r\n"), 28);
+    QCOMPARE(readFile(kRouteGridFile).count("\r\n"), 28);
   }
 
   // When the old settings file stays readable but cannot be replaced, coming
@@ -657,44 +534,11 @@ class RouteWindowsTest : public QObject {
     f.ComboBoxNm->setFocus();
     QTest::keyClick(f.ComboBoxNm, Qt::Key_Down);  // ОКТЯБРЯ
     QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
-    ModalWatch::expect([](QDialog* d) { t::closeModal(d); });  // the failed save
+    t::expectModal([](QDialog* d) { t::closeModal(d); });  // the failed save
     solveShown(w, [](TAstroForm6& r) { QCOMPARE(r.Label15->text(), QStringLiteral("ОКТЯБРЯ")); });
     QCOMPARE(fileLines(kRouteSettingsFile).value(0), QStringLiteral(" 1.09"));  // old file whole
     QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("ОКТЯБРЯ"));
     QCOMPARE(f.VariantBtn->text(), TAstroForm5::flightHeightCaption());
-  }
-
-  // After a solve: astr1.dat line by line; the results header.
-  void solveStoresAndShows() {
-    t::FailOnUnexpectedModal guard;
-    moscowRoute(2).save();
-    QFile::remove(QString::fromLatin1(kRouteSettingsFile));
-    Windows w;
-    w.open();
-    TAstroForm5& f = w.input;
-    f.Tvzl_h->setValue(12);
-    f.Tvzl_m->setValue(42);
-    f.Tipm_m->setValue(30);
-    f.Tipom_m->setValue(30);
-    f.Tkpm_m->setValue(30);
-    solveShown(w, [](TAstroForm6& r) {
-      QCOMPARE(r.Label12->text(), QStringLiteral("12"));
-      QCOMPARE(r.Label13->text(), QStringLiteral("42"));
-      QCOMPARE(r.Label14->text(), QStringLiteral(" 1"));
-      QCOMPARE(r.Label15->text(), QStringLiteral("СЕНТЯБРЯ"));
-      QCOMPARE(r.Label16->text(), QStringLiteral(" 1997"));
-      QCOMPARE(r.Label19->text(), QStringLiteral("Московское"));
-      QCOMPARE(r.Label20->text(), QStringLiteral("зимнее"));
-      QCOMPARE(r.Tabl1->RowCount(), 4);
-      QCOMPARE(r.Tabl2->Cells(2, 1), QStringLiteral("Взлет "));
-      QCOMPARE(r.Tabl2->Cells(8, 1), QStringLiteral(" 12.42"));
-      const int last = r.Tabl2->RowCount() - 2;
-      QCOMPARE(r.Tabl2->Cells(2, last), QStringLiteral("Посадка"));
-      QCOMPARE(r.Tabl2->Cells(1, last), QString::number(last).rightJustified(4));
-    });
-    QCOMPARE(fileLines(kRouteSettingsFile),
-             (QStringList{" 1.09", "1997", " 3", "12.42", " 0.30", " 0.30", " 0.30", "0", "1"}));
-    QCOMPARE(fileBytes(kRouteGridFile).count("\r\n"), 28);
   }
 
   // A person's session through the program: the route task from the main
@@ -711,8 +555,8 @@ class RouteWindowsTest : public QObject {
       m->show();
       m->Activate();
       bool sessionRan = false;
-      // The session; a failed check ends it early, and the window is closed
-      // whatever happened so the test never hangs.
+      // The session; a failed check ends it early, and expectModal then
+      // closes the window so the test never hangs.
       auto session = [&](TAstroForm5* f) {
         QVERIFY(f);
         sessionRan = true;
@@ -727,15 +571,15 @@ class RouteWindowsTest : public QObject {
                                          {"Шереметьево", "55.58", "37.25", "190", "250"}};
         for (int r = 1; r <= 2; ++r)
           for (int c = 2; c <= 6; ++c)
-            QCOMPARE(typeCell(f->Tabl1, c, r, airfields[r - 1][c - 2]), QPoint(c + 1, r));
+            QCOMPARE(t::typeCell(f->Tabl1, c, r, airfields[r - 1][c - 2]), QPoint(c + 1, r));
 
         // The take-off and landing rows get their places; the landing row
         // survives the count going up and down again.
         for (auto [r, lat, lon] : {std::tuple{1, "55.53", "38.04"}, {4, "55.58", "37.25"}}) {
-          typeCell(f->Tabl2, 3, r, QString::fromUtf8(lat));
-          typeCell(f->Tabl2, 4, r, QString::fromUtf8(lon));
+          t::typeCell(f->Tabl2, 3, r, QString::fromUtf8(lat));
+          t::typeCell(f->Tabl2, 4, r, QString::fromUtf8(lon));
         }
-        typeCell(f->Tabl2, 5, 1, QStringLiteral("90"));
+        t::typeCell(f->Tabl2, 5, 1, QStringLiteral("90"));
         const QStringList landing = row(f->Tabl2, 4, 2, 9);
         QTest::keyClick(f->N_ppm, Qt::Key_Up);
         QTest::keyClick(f->N_ppm, Qt::Key_Up);
@@ -754,11 +598,11 @@ class RouteWindowsTest : public QObject {
                                       {"Дмитров", "56.21", "37.31", "200", "600", "5000", "190"}};
         const int order[] = {0, 2, 3, 1};  // rows 2..5 as typed
         for (int r = 2; r <= 5; ++r)
-          for (int c = 2; c <= 8; ++c) typeCell(f->Tabl2, c, r, points[order[r - 2]][c - 2]);
+          for (int c = 2; c <= 8; ++c) t::typeCell(f->Tabl2, c, r, points[order[r - 2]][c - 2]);
         dragRow(f->Tabl2, 5, 3);
         QCOMPARE(f->Tabl2->Cells(2, 3), QStringLiteral("Киржач"));
         QCOMPARE(f->Tabl2->Cells(2, 5), QStringLiteral("Дмитров"));
-        typeCell(f->Tabl2, 9, 3, QStringLiteral("цель"));  // the target: Киржач, ИПОМ after it
+        t::typeCell(f->Tabl2, 9, 3, QStringLiteral("цель"));  // the target: Киржач, ИПОМ after it
         for (int r = 1; r <= 6; ++r) typedRoute << f->Tabl2->Cells(2, r);
 
         // Solve and read the results.
@@ -782,19 +626,13 @@ class RouteWindowsTest : public QObject {
           QCOMPARE(times.value(3).toDouble() - times.value(2).toDouble(), 1.0);  // 1 hour to ИПОМ
           QTest::mouseClick(res->ExitBtn, Qt::LeftButton);
         };
-        ModalWatch::expect([&](QDialog* rd) {
-          readResults(qobject_cast<TAstroForm6*>(rd));
-          if (rd->isVisible()) t::closeModal(rd);
-        });
+        t::expectModal([&](QDialog* rd) { readResults(qobject_cast<TAstroForm6*>(rd)); });
         QTest::mouseClick(f->StartBtn, Qt::LeftButton);
         QVERIFY(resultsShown);
         QVERIFY(f->isVisible());  // back in the input window
         QTest::mouseClick(f->ExitBtn, Qt::LeftButton);
       };
-      ModalWatch::expect([&](QDialog* d) {
-        session(qobject_cast<TAstroForm5*>(d));
-        if (d->isVisible()) t::closeModal(d);
-      });
+      t::expectModal([&](QDialog* d) { session(qobject_cast<TAstroForm5*>(d)); });
       QTest::mouseClick(m->Button1, Qt::LeftButton);  // "ДАЛЕЕ" on the first item
       QVERIFY(sessionRan);
       QCOMPARE(ModalWatch::pending(), 0);
@@ -814,76 +652,7 @@ class RouteWindowsTest : public QObject {
     QCOMPARE(row(f->Tabl1, 2, 2, 3), (QStringList{"Шереметьево", "   55.58"}));
     QCOMPARE(row(f->Tabl2, 6, 3, 4), (QStringList{"   55.58", "   37.25"}));
   }
-
-  // "ПЕЧАТЬ" prints both tables through the print dialog (here answered with
-  // a PDF file): the header and the route's rows are on the page.
-  void printing() {
-    t::FailOnUnexpectedModal guard;
-    moscowRoute(3).save();
-    Windows w;
-    w.open();
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("route.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(pdf);
-      return true;
-    });
-    solveShown(w, [](TAstroForm6& r) { QTest::mouseClick(r.PrnBtn, Qt::LeftButton); });
-    gui::setPrintDialogHook({});
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* want : {"СЕНТЯБРЯ", "Московское", "Чкаловский", "ППМ3", "Посадка"})
-      QVERIFY2(page.contains(QString::fromUtf8(want)), want);
-  }
-
-  // More than 50 result rows all reach the results grid. The route zigzags
-  // between 58° and 72° N around midsummer midnight, drifting west with the
-  // sun, so every leg passes the twilight and the rise altitudes twice.
-  void moreThanFiftyRows() {
-    t::FailOnUnexpectedModal guard;
-    StoredRoute r;
-    r.settings.FlightDate = DayMonth(21.06);
-    r.settings.ZoneIndex = 0;
-    r.settings.Tvzl = HourMin(14.00);
-    r.settings.Tipm = HourMin(0.01);
-    r.settings.Tkpm = HourMin(0.01);
-    r.grids.airfields = {{"Магадан", "58", "150", "0", "0"}, {"Ситка", "58", "-135", "0", "0"}};
-    for (int j = 1; j <= 20; ++j)
-      r.grids.points.push_back({"П" + std::to_string(j), j % 2 ? "58" : "72",
-                                std::to_string(150 - 15 * (j - 1)), "0", "1710", "0", "0", ""});
-    r.save();
-    Windows w;
-    w.open();
-    solveShown(w, [](TAstroForm6& res) {
-      const int rows = int(res.input().Route().route.size());
-      QVERIFY2(rows > 50, qPrintable(QString::number(rows)));
-      QCOMPARE(res.Tabl2->RowCount(), rows + 2);
-      QCOMPARE(res.Tabl2->Cells(2, rows), QStringLiteral("Посадка"));
-      QCOMPARE(res.Tabl2->Cells(1, rows), QString::number(rows).rightJustified(4));
-      QVERIFY(res.Tabl2->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
-    });
-  }
-
-  // Both windows with a 20-point route, saved as pictures when
-  // NATLIGHT_SCREENSHOTS names a folder (for a person to look at).
-  void screenshots() {
-    t::FailOnUnexpectedModal guard;
-    moscowRoute(20).save();
-    Windows w;
-    w.open();
-    const QString out = qEnvironmentVariable("NATLIGHT_SCREENSHOTS");
-    if (!out.isEmpty()) w.input.grab().save(out + QStringLiteral("/route_input.png"));
-    solveShown(w, [&](TAstroForm6& r) {
-      QVERIFY(r.Tabl2->RowCount() > 22);
-      if (out.isEmpty()) return;
-      r.grab().save(out + QStringLiteral("/route_results.png"));
-      r.Tabl2->scrollToBottom();
-      r.grab().save(out + QStringLiteral("/route_results_end.png"));
-    });
-  }
 };
 
-QTEST_MAIN(RouteWindowsTest)
-#include "route_windows_test.moc"
+QTEST_MAIN(RouteInputWindowTest)
+#include "route_input_window_test.moc"

@@ -1,0 +1,84 @@
+// The program's own boxes over the main window: the about box from the
+// menu, and the two warning boxes.
+
+#include "windows/message_boxes.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <optional>
+
+#include "app/program.hpp"
+#include "gui/application.hpp"
+#include "support/gui_testing.hpp"
+#include "support/window_fixture.hpp"
+
+using namespace natlight;
+namespace t = natlight::gui::testing;
+
+class MessageBoxesTest : public QObject {
+  Q_OBJECT
+  std::optional<testsupport::WorkFolder> dir_;
+
+ private slots:
+  void initTestCase() { gui::setUpApplication(*qApp); }
+  void init() { dir_.emplace(); }
+  void cleanup() { dir_.reset(); }
+
+  // "О программе" opens the about box; closing it re-activates the main window.
+  void aboutBox() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QStringList texts;
+    t::expectModal([&](QDialog* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("О программе"));
+      for (const char* n : {"Label1", "Label2", "Label3"}) texts << t::labelText(d, n);
+      QVERIFY(!t::labelText(d, "Label4").isEmpty());
+      QCOMPARE(gui::Form::activeForm(), d);
+      t::closeModal(d);
+    });
+    m->N1->trigger();
+    QCOMPARE(gui::ModalWatch::pending(), 0);
+    QCOMPARE(texts, (QStringList{"УСЛОВИЯ", "ЕСТЕСТВЕННОГО", "ОСВЕЩЕНИЯ"}));
+    QCOMPARE(gui::Form::activeForm(), m);
+  }
+
+  // The warning boxes: labels filled; the frame's close button works like
+  // "Да" on TF_Inf and does nothing on TF_Inf1; the window under is activated.
+  void warningBoxes() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QStringList seen;
+    t::expectModal([&](QDialog* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral(" Сообщение !"));
+      for (const char* n : {"Label1", "Label2", "Label3"}) seen << t::labelText(d, n);
+      QVERIFY(d->close());  // the caption-bar close button
+    });
+    ShowLatitudeWarning(m->Button1);
+    QCOMPARE(seen, (QStringList{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}));
+    QCOMPARE(gui::Form::activeForm(), m);
+
+    seen.clear();
+    t::expectModal([&](QDialog* d) {
+      for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5"}) seen << t::labelText(d, n);
+      QVERIFY(!d->close());
+      QVERIFY(d->isVisible());
+      QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+      t::closeModal(d);  // "Да"
+    });
+    ShowInf1(m, "Внимание", "Для расчета начала и конца", "телевизионного дня введите",
+             "значение потребной освещен-", "  ности не менее 0.0005 лк");
+    QCOMPARE(seen.size(), 5);
+    QCOMPARE(seen[4], QStringLiteral("  ности не менее 0.0005 лк"));
+    QCOMPARE(gui::Form::activeForm(), m);
+  }
+};
+
+QTEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"

@@ -1,0 +1,131 @@
+// The route results window: its header and grids after a solve, long
+// routes, printing, and pictures of both route windows.
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QTest>
+#include <optional>
+
+#include "gui/application.hpp"
+#include "gui/controls.hpp"
+#include "gui/print_dialog.hpp"
+#include "support/gui_testing.hpp"
+#include "support/pdf_text.hpp"
+#include "support/route_windows_fixture.hpp"
+#include "support/window_fixture.hpp"
+
+using namespace natlight;
+using namespace natlight::testsupport;
+using gui::ModalWatch;
+namespace t = natlight::gui::testing;
+
+class RouteResultsWindowTest : public QObject {
+  Q_OBJECT
+  std::optional<WorkFolder> dir_;
+
+ private slots:
+  void initTestCase() { gui::setUpApplication(*qApp); }
+  void init() { dir_.emplace(); }
+  void cleanup() { dir_.reset(); }
+
+  // After a solve: astr1.dat line by line; the results header.
+  void solveStoresAndShows() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    QFile::remove(QString::fromLatin1(kRouteSettingsFile));
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    f.Tvzl_h->setValue(12);
+    f.Tvzl_m->setValue(42);
+    f.Tipm_m->setValue(30);
+    f.Tipom_m->setValue(30);
+    f.Tkpm_m->setValue(30);
+    solveShown(w, [](TAstroForm6& r) {
+      QCOMPARE(r.Label12->text(), QStringLiteral("12"));
+      QCOMPARE(r.Label13->text(), QStringLiteral("42"));
+      QCOMPARE(r.Label14->text(), QStringLiteral(" 1"));
+      QCOMPARE(r.Label15->text(), QStringLiteral("СЕНТЯБРЯ"));
+      QCOMPARE(r.Label16->text(), QStringLiteral(" 1997"));
+      QCOMPARE(r.Label19->text(), QStringLiteral("Московское"));
+      QCOMPARE(r.Label20->text(), QStringLiteral("зимнее"));
+      QCOMPARE(r.Tabl1->RowCount(), 4);
+      QCOMPARE(r.Tabl2->Cells(2, 1), QStringLiteral("Взлет "));
+      QCOMPARE(r.Tabl2->Cells(8, 1), QStringLiteral(" 12.42"));
+      const int last = r.Tabl2->RowCount() - 2;
+      QCOMPARE(r.Tabl2->Cells(2, last), QStringLiteral("Посадка"));
+      QCOMPARE(r.Tabl2->Cells(1, last), QString::number(last).rightJustified(4));
+    });
+    QCOMPARE(fileLines(kRouteSettingsFile),
+             (QStringList{" 1.09", "1997", " 3", "12.42", " 0.30", " 0.30", " 0.30", "0", "1"}));
+    QCOMPARE(readFile(kRouteGridFile).count("\r\n"), 28);
+  }
+
+  // "ПЕЧАТЬ" prints both tables through the print dialog (here answered with
+  // a PDF file): the header and the route's rows are on the page.
+  void printing() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(3).save();
+    Windows w;
+    w.open();
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("route.pdf"));
+    gui::setPrintDialogHook([&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    });
+    solveShown(w, [](TAstroForm6& r) { QTest::mouseClick(r.PrnBtn, Qt::LeftButton); });
+    gui::setPrintDialogHook({});
+    const QString page = pdfText(pdf);
+    for (const char* want : {"СЕНТЯБРЯ", "Московское", "Чкаловский", "ППМ3", "Посадка"})
+      QVERIFY2(page.contains(QString::fromUtf8(want)), want);
+  }
+
+  // More than 50 result rows all reach the results grid. The route zigzags
+  // between 58° and 72° N around midsummer midnight, drifting west with the
+  // sun, so every leg passes the twilight and the rise altitudes twice.
+  void moreThanFiftyRows() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r;
+    r.settings.FlightDate = DayMonth(21.06);
+    r.settings.ZoneIndex = 0;
+    r.settings.Tvzl = HourMin(14.00);
+    r.settings.Tipm = HourMin(0.01);
+    r.settings.Tkpm = HourMin(0.01);
+    r.grids.airfields = {{"Магадан", "58", "150", "0", "0"}, {"Ситка", "58", "-135", "0", "0"}};
+    for (int j = 1; j <= 20; ++j)
+      r.grids.points.push_back({"П" + std::to_string(j), j % 2 ? "58" : "72",
+                                std::to_string(150 - 15 * (j - 1)), "0", "1710", "0", "0", ""});
+    r.save();
+    Windows w;
+    w.open();
+    solveShown(w, [](TAstroForm6& res) {
+      const int rows = int(res.input().Route().route.size());
+      QVERIFY2(rows > 50, qPrintable(QString::number(rows)));
+      QCOMPARE(res.Tabl2->RowCount(), rows + 2);
+      QCOMPARE(res.Tabl2->Cells(2, rows), QStringLiteral("Посадка"));
+      QCOMPARE(res.Tabl2->Cells(1, rows), QString::number(rows).rightJustified(4));
+      QVERIFY(res.Tabl2->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    });
+  }
+
+  // Both windows with a 20-point route, saved as pictures when
+  // NATLIGHT_SCREENSHOTS names a folder (for a person to look at).
+  void screenshots() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(20).save();
+    Windows w;
+    w.open();
+    t::shoot(&w.input, QStringLiteral("route_input_20_points"));
+    solveShown(w, [&](TAstroForm6& r) {
+      QVERIFY(r.Tabl2->RowCount() > 22);
+      t::shoot(&r, QStringLiteral("route_results_20_points"));
+      r.Tabl2->scrollToBottom();
+      t::shoot(&r, QStringLiteral("route_results_20_points_end"));
+    });
+  }
+};
+
+QTEST_MAIN(RouteResultsWindowTest)
+#include "route_results_window_test.moc"
