@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace natlight {
@@ -102,10 +101,11 @@ std::string PrintFixed(double a, int decimals) {
   char buf[64];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals);
   if (ec == std::errc()) return std::string(buf, end);
-  const int n = std::snprintf(nullptr, 0, "%.*f", decimals, a);
-  std::string out(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(out.data(), out.size(), "%.*f", decimals, a);
-  out.resize(static_cast<std::size_t>(n));
+  // Longer than the buffer: room for the widest double, 309 integer digits.
+  std::string out(static_cast<std::size_t>(330 + std::max(decimals, 0)), '\0');
+  const auto [last, ec2] =
+      std::to_chars(out.data(), out.data() + out.size(), a, std::chars_format::fixed, decimals);
+  out.resize(ec2 == std::errc() ? static_cast<std::size_t>(last - out.data()) : 0);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace natlight {
@@ -154,6 +155,15 @@ TEST(FixedNotation, NonFiniteDoesNotFail) {
   EXPECT_EQ(FormatFixed(std::nan(""), 5, 1), "  NaN");
   EXPECT_EQ(FormatFixed(std::numeric_limits<double>::denorm_min(), 1, 2), "0.00");
   EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::max(), 0, 0).size(), 310u);
+}
+
+// Values whose digits outrun the short path's buffer give printf's digits.
+TEST(FixedNotation, LongValuesAsPrintfGivesThem) {
+  for (const double x : {1e70, -3.5e150, std::numeric_limits<double>::max()}) {
+    char want[400];
+    std::snprintf(want, sizeof want, "%.2f", x);
+    EXPECT_EQ(FormatFixed(x, 0, 2), want) << x;
+  }
 }
 
 TEST(FixedNotation, Integers) {
