@@ -302,8 +302,12 @@ class StartupTest : public QObject {
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), kRefusedStatus);
     QCOMPARE(p.readAllStandardOutput(), QByteArray());
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
-             QStringLiteral("natlight: неизвестный параметр: --bogus\nСправка: natlight --help\n"));
+    // (Qt may warn before it about the environment.)
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.endsWith(
+                 QStringLiteral("\nnatlight: неизвестный параметр: --bogus\nСправка: natlight --help\n")) ||
+                 err == QStringLiteral("natlight: неизвестный параметр: --bogus\nСправка: natlight --help\n"),
+             qPrintable(err));
   }
 
   // The built program started in a removed folder used to abort; now it says
