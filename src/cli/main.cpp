@@ -7,11 +7,14 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
+#include "version.hpp"
 
 int main(int argc, char** argv) {
   CLI::App app{
       "natlight-cli: условия естественного освещения (положение солнца, события дня, таблица на месяц)"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("natlight-cli ") + natlight::kVersion,
+                       "Показать версию и выйти");
 
   // The subcommands, one registration function each.
   natlight::cli::RegisterPosition(app);
@@ -22,7 +25,7 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) return app.exit(e);  // --help
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
     std::cerr << e.what() << '\n';
     return natlight::cli::kRefusedStatus;
   } catch (const natlight::cli::Refused& e) {
