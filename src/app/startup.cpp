@@ -7,8 +7,8 @@
 #include "app/guarded_application.hpp"
 #include "app/program.hpp"
 #include "app/start_options.hpp"
+#include "core/version.hpp"
 #include "gui/application.hpp"
-#include "version.hpp"
 #include "windows/message_boxes.hpp"
 
 namespace natlight::app {

@@ -7,7 +7,7 @@
 
 #include "cli/cli_common.hpp"
 #include "cli/commands.hpp"
-#include "version.hpp"
+#include "core/version.hpp"
 
 int main(int argc, char** argv) {
   CLI::App app{

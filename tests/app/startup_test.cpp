@@ -20,9 +20,9 @@
 
 #include "app/guarded_application.hpp"
 #include "app/start_options.hpp"
+#include "core/version.hpp"
 #include "gui/application.hpp"
 #include "support/gui_testing.hpp"
-#include "version.hpp"
 #include "windows/main_window.hpp"
 
 using namespace natlight;
