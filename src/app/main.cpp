@@ -5,6 +5,7 @@
 
 #include "app/program.hpp"
 #include "gui/application.hpp"
+#include "windows/message_boxes.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -174,7 +174,7 @@ void TMainForm::Button4Click() {
 }
 
 QString writeExitStatus(const QString& line) {
-  QSaveFile file(QStringLiteral("Wait.dat"));
+  QSaveFile file(QString::fromLatin1(kExitStatusFile));
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   QByteArray bytes = line.toLatin1() + "\r\n";
   if (file.write(bytes) != bytes.size()) {
@@ -195,8 +195,8 @@ void TMainForm::leaveWith(const char* status) {
   Close(QDialog::Accepted);
 }
 
-void TMainForm::BitBtn1Click() { leaveWith("1001"); }
-void TMainForm::BitBtn2Click() { leaveWith("100"); }
+void TMainForm::BitBtn1Click() { leaveWith(kExitStatusQuit); }
+void TMainForm::BitBtn2Click() { leaveWith(kExitStatusBack); }
 void TMainForm::N1Click() { ShowInfo(this); }
 
 }  // namespace natlight
