@@ -39,8 +39,8 @@ struct SolvedRoute {
 };
 
 std::string FileProblem(const fs::path& file, StoredFileState state, int line) {
-  if (state == StoredFileState::Missing) return "Нет файла " + file.string();
-  return "Файл " + file.string() + ": строка " + std::to_string(line + 1) + " отсутствует или испорчена";
+  if (state == StoredFileState::Missing) return MessageWith(Message::StoredFileMissing, {file.string()});
+  return MessageWith(Message::StoredFileLineBroken, {file.string(), std::to_string(line + 1)});
 }
 
 // Reads the files as the input window's creation does and solves as its solve
@@ -115,7 +115,7 @@ void WriteExample(const fs::path& dir) {
   fs::create_directories(dir, ec);
   if (SaveLines(dir / kRouteSettingsFile, SettingsLines(ExampleRouteSettings())) != LinesStatus::Ok ||
       SaveLines(dir / kRouteGridFile, GridLines(ExampleRouteGrids())) != LinesStatus::Ok)
-    throw Refused("Не удалось записать файлы примера в " + dir.string());
+    throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}));
   std::cout << "Пример маршрута записан: " << (dir / kRouteSettingsFile).string() << ", "
             << (dir / kRouteGridFile).string() << '\n';
 }
@@ -150,7 +150,7 @@ void RegisterRoute(CLI::App& app) {
   cmd->add_flag("--json", args->json, "Вывод в JSON");
   cmd->add_option("--pdf", args->pdf, "Записать печатный вид результатов в файл PDF")->excludes(example);
   cmd->callback([args, dir, example] {
-    if (dir->count() == 0 && example->count() == 0) throw Refused("Укажите --dir ПАПКА или --example ПАПКА");
+    if (dir->count() == 0 && example->count() == 0) throw Refused(MessageWith(Message::RouteSourceNotGiven));
     Run(*args);
   });
 }

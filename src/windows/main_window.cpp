@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include "core/text/messages.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
 #include "windows/message_boxes.hpp"
@@ -189,7 +190,8 @@ QString writeExitStatus(const QString& line) {
 void TMainForm::leaveWith(const char* status) {
   QString why = writeExitStatus(QString::fromLatin1(status));
   if (!why.isEmpty()) {
-    gui::errorBox(this, QStringLiteral("Не удалось записать файл Wait.dat: ") + why);
+    gui::errorBox(this, QString::fromStdString(MessageWith(Message::ExitStatusNotWritten,
+                                                           {kExitStatusFile, why.toStdString()})));
     return;
   }
   Close(QDialog::Accepted);

@@ -485,9 +485,8 @@ void TAstroForm5::saveInputs(const RouteSolution& solution) {
   if (SaveLines(kRouteGridFile, solution.grid_lines) != LinesStatus::Ok)
     failed << QString::fromLatin1(kRouteGridFile);
   if (!failed.isEmpty())
-    gui::errorBox(this, QStringLiteral("Исходные данные не сохранены: не удалось записать %1.\n"
-                                       "Прежние файлы остались без изменений.")
-                            .arg(failed.join(QStringLiteral(", "))));
+    gui::errorBox(this, fromStd(MessageWith(Message::RouteInputsNotSaved,
+                                            {failed.join(QStringLiteral(", ")).toStdString()})));
 }
 
 }  // namespace natlight
