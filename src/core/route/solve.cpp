@@ -208,13 +208,6 @@ std::string RefusalLine(const RouteRefusal& r) {
   return MessageLine(r.message) + " (" + Place(r.grid, r.row, 0) + ")";
 }
 
-const std::string& CellText(const GridTexts& grid, int column, int row) {
-  static const std::string empty;
-  if (row < 0 || column < 0 || row >= static_cast<int>(grid.size())) return empty;
-  const std::vector<std::string>& r = grid[row];
-  return column < static_cast<int>(r.size()) ? r[column] : empty;
-}
-
 GridTexts DesignAirfieldGrid(int airfield_count) {
   GridTexts g = EmptyGrid(kAirfieldInputColumns, airfield_count + 2);
   Headings(g, kAirfieldInputHeadings);

@@ -16,13 +16,6 @@
 
 namespace natlight {
 
-// A string grid's cell texts, [row][column]; row 0 holds the headings and
-// column 0 is the narrow fixed column.
-using GridTexts = std::vector<std::vector<std::string>>;
-
-// The text of a cell, empty outside the grid.
-const std::string& CellText(const GridTexts& grid, int column, int row);
-
 // The hours and minutes spin edits of one of the four times.
 struct HourMinPair {
   int hours = 0;

@@ -65,6 +65,19 @@ struct RouteResultRow {
 // rather than dropping any.
 using RouteResults = std::vector<RouteResultRow>;
 
+// A string grid's cell texts, [row][column]; row 0 holds the headings and
+// column 0 is the narrow fixed column. The route windows' four grids in this
+// form pass between the windows, the core and the printout.
+using GridTexts = std::vector<std::vector<std::string>>;
+
+// The text of a cell, empty outside the grid.
+inline const std::string& CellText(const GridTexts& grid, int column, int row) {
+  static const std::string empty;
+  if (row < 0 || column < 0 || row >= static_cast<int>(grid.size())) return empty;
+  const std::vector<std::string>& r = grid[row];
+  return column < static_cast<int>(r.size()) ? r[column] : empty;
+}
+
 // One solve of the route task: its settings, its route and both result tables.
 struct RouteModule {
   RouteTask task;
