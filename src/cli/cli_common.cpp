@@ -28,7 +28,8 @@ CalendarDate ParseDate(const std::string& text) {
   CalendarDate d{ToInt(m[1]), ToInt(m[2]), ToInt(m[3])};
   CheckYear(d.year, text);
   CheckMonth(d.month, text);
-  if (d.day < 1 || d.day > DayLimit(d.month, d.year)) throw Refused(MessageWith(Message::NoSuchDay, {text}));
+  if (d.day < 1 || d.day > DaysInMonth(d.month, d.year))
+    throw Refused(MessageWith(Message::NoSuchDay, {text}));
   return d;
 }
 

@@ -261,7 +261,7 @@ void TAstroForm5::PairChange(Pair pair, bool hoursChanged) {
 
 // The day's upper bound follows the month and the year; lowering it lowers a
 // day above it.
-void TAstroForm5::setDayBound() { Day->setMaxValue(DayLimit(route_.task.FlightMonth, God->Value())); }
+void TAstroForm5::setDayBound() { Day->setMaxValue(DaysInMonth(route_.task.FlightMonth, God->Value())); }
 
 void TAstroForm5::DayChange() { setDayBound(); }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/astro/calendar.hpp"
 #include "core/astro/zones.hpp"
 #include "core/route/airfields.hpp"
 #include "core/route/geometry.hpp"
@@ -81,12 +82,6 @@ void Headings(GridTexts& grid, const std::array<std::string_view, N>& headings) 
   for (std::size_t c = 0; c < N; ++c) grid[0][c] = std::string(headings[c]);
 }
 
-int DayBound(int month, int year) {
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  if (month == 2) return Frac(year * 0.25) == 0 ? 29 : 28;
-  return 31;
-}
-
 // A stored time into its spin edits: minutes first, then hours within the
 // bound that the minutes allow (24 only on the whole hour).
 HourMinPair PairOf(HourMin t, bool wraps_at_24) {
@@ -101,7 +96,7 @@ HourMinPair PairOf(HourMin t, bool wraps_at_24) {
 void ApplySettings(const RouteSettings& s, RouteInput& in) {
   in.year = std::clamp(s.Year, 1900, 2100);
   in.month = MonthOf(s.FlightDate);
-  in.day = std::clamp(DayOf(s.FlightDate), 1, DayBound(in.month, in.year));
+  in.day = std::clamp(DayOf(s.FlightDate), 1, DaysInMonth(in.month, in.year));
   in.zone_index = s.ZoneIndex;
   in.summer_time = s.SummerTime != 0;
   in.height_variant = s.HeightVariant == 1 ? 1 : 2;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/astro/calendar.hpp"
 #include "core/astro/ephemeris.hpp"
 #include "core/astro/sun_position.hpp"
 #include "core/astro/zones.hpp"
@@ -276,38 +277,6 @@ double HorizonDipShown(double height_km) {
 
 double TwilightAltitude(double height_km) { return -(HorizonDipShown(height_km) + 6.0); }
 double RiseAltitude(double height_km) { return -(HorizonDipShown(height_km) + 0.85); }
-
-DayMonth NextDay(DayMonth date, int flight_year) {
-  double d = date.value + 1;
-  const int month = static_cast<int>(Round(Frac(d) * 100));
-  const double day = Int(d);
-  switch (month) {
-    case 2: {
-      const bool leap = Frac(flight_year * 0.25) == 0;
-      if (day > (leap ? 29 : 28)) d = 1.03;
-      break;
-    }
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-      if (day > 31) d = 1 + (month + 1) * 0.01;
-      break;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      if (day > 30) d = 1 + (month + 1) * 0.01;
-      break;
-    case 12:
-      if (day > 31) d = 1.01;
-      break;
-    default: break;
-  }
-  return DayMonth(d);
-}
 
 RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year) {
   const double h = Int(at.clock.value) + Int(step.value);

@@ -47,12 +47,9 @@ struct RouteClock {
   bool wrapped = false;  // the last advance passed midnight
 };
 
-// The date after `date`. February has 29 days when flight_year (year - 1900)
-// is divisible by 4; after 31 December comes 1 January of the same year.
-DayMonth NextDay(DayMonth date, int flight_year);
-
 // The clock moved on by `step` (HourMin, not negative), in whole minutes,
-// passing into the next day(s) at 24 hours.
+// passing into the next day(s) at 24 hours (NextDay, with flight_year as the
+// year); after 31 December comes 1 January of the same year.
 RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year);
 
 // The state at a timed point, from the sun's altitude and the day's event

@@ -4,19 +4,8 @@
 
 namespace natlight {
 
-int DayLimit(int month, int year) {
-  switch (month) {
-    case 2: return year % 4 == 0 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
-  }
-}
-
 int ClampDay(int day, int month, int year) {
-  const int limit = DayLimit(month, year);
+  const int limit = DaysInMonth(month, year);
   return day > limit ? limit : day;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// Rules of the point-task windows' controls that are pure logic: day limits,
-// the hour/minute pair, the illuminance field. The windows call them from
+// Rules of the windows' controls that are pure logic: the day within its
+// month, the hour/minute pair, the illuminance field. The windows call them from
 // their change handlers and the command line front end applies the same rules
 // to its arguments, so both agree. (The ground cover / cloud kind pair moves
 // are the core's KeepCoveredPair, astro/illumination.hpp.)
 
 #include <string>
+
+#include "core/astro/calendar.hpp"
 
 namespace natlight {
 
@@ -19,12 +21,8 @@ constexpr int SummerTimeOf(CheckState s) { return s == CheckState::Checked ? 1 :
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2100;
 
-// Last day of a month (1..12) in a year: February has 29 days in every year
-// divisible by 4 (1900 and 2100 included, as the ephemeris counts them),
-// April, June, September and November 30, every other month 31.
-int DayLimit(int month, int year);
-
-// Day spin box value after its upper limit changed: lowered to the limit if needed.
+// Day spin box value after its upper limit (DaysInMonth) changed: lowered to
+// the limit if needed.
 int ClampDay(int day, int month, int year);
 
 // Clock of the sun position window: hour 0..23, or 24 for a moment while

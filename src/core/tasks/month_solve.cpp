@@ -99,7 +99,7 @@ Solved<MonthResult> SolveMonth(const MonthInput& in) {
   // row 16 of the right half, which no day reaches.
   WriteHeadings(result.cells);
   result.place = f.place;
-  result.days = DayLimit(in.month, in.year);
+  result.days = DaysInMonth(in.month, in.year);
   for (int day = 1; day <= result.days; ++day) {
     const Ephemeris sun = SunEphemeris(MakeDayMonth(day, in.month), year, 0.0);
     WriteDay(result.cells, day, SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber));

@@ -24,23 +24,6 @@ TEST(RouteWalkSteps, ThresholdAltitudesFollowTheHorizonDip) {
   }
 }
 
-TEST(RouteWalkSteps, NextDayRunsOverMonthAndYearEnds) {
-  struct Case {
-    double date;
-    int year;
-    double want;
-  };
-  const Case cases[] = {
-      {28.02, 96, 29.02},  {28.02, 97, 1.03}, {29.02, 96, 1.03},  {28.02, 0, 29.02},
-      {28.02, 200, 29.02},  // 2100 counts as divisible by 4
-      {30.04, 97, 1.05},   {31.01, 97, 1.02}, {30.01, 97, 31.01}, {31.05, 97, 1.06},
-      {30.06, 97, 1.07},   {31.07, 97, 1.08}, {31.08, 97, 1.09},  {30.09, 97, 1.10},
-      {31.10, 97, 1.11},   {30.11, 97, 1.12}, {30.12, 97, 31.12}, {31.12, 97, 1.01},  // same year goes on
-  };
-  for (const Case& c : cases)
-    EXPECT_NEAR(NextDay(DayMonth(c.date), c.year).value, c.want, 1e-9) << c.date << " y" << c.year;
-}
-
 TEST(RouteWalkSteps, ClockAdvanceInWholeMinutes) {
   struct Case {
     double clock, date, step, want_clock, want_date;

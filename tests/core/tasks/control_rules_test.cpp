@@ -7,21 +7,6 @@
 namespace natlight {
 namespace {
 
-TEST(DayLimit, MonthsAndLeapYears) {
-  struct Case {
-    int month, year, limit;
-  };
-  // Every year divisible by 4 has 29 February, 1900 and 2100 included,
-  // because the ephemeris counts those years as leap years too.
-  const Case cases[] = {
-      {2, 1997, 28}, {2, 1996, 29}, {2, 2000, 29},  {2, 1900, 29},  {2, 2100, 29},
-      {4, 1997, 30}, {6, 1997, 30}, {9, 1997, 30},  {11, 1997, 30}, {1, 1997, 31},
-      {3, 1997, 31}, {8, 1997, 31}, {12, 2100, 31},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(DayLimit(c.month, c.year), c.limit) << "month " << c.month << " of " << c.year;
-}
-
 TEST(DayLimit, DayLoweredOnlyWhenAboveTheLimit) {
   EXPECT_EQ(ClampDay(31, 9, 1997), 30);
   EXPECT_EQ(ClampDay(30, 2, 1996), 29);
