@@ -8,6 +8,7 @@
 #include "core/astro/zones.hpp"
 #include "core/route/day_events.hpp"
 #include "core/route/geometry.hpp"
+#include "core/text/utf8.hpp"
 
 namespace natlight {
 namespace {
@@ -27,7 +28,7 @@ bool Between(HourMin a, HourMin b, double clock) {
   return Happens(a) && Happens(b) && a.value + 0.02 < clock && clock < b.value - 0.02;
 }
 
-std::string Text(std::string s) { return CutChars(s, kResultTextLength); }
+std::string Text(std::string s) { return FirstChars(s, kResultTextLength); }
 
 // The walk's working values and its steps.
 class RouteWalk {
@@ -365,16 +366,6 @@ std::string_view PassedEventText(int p, int s) {
 RouteResults ComputeRoute(const RouteTask& task, const RoutePoints& points,
                           const std::vector<std::string>& point_names) {
   return RouteWalk(task, points, point_names).Run();
-}
-
-std::string CutChars(std::string_view utf8, std::size_t n) {
-  std::size_t chars = 0, i = 0;
-  while (i < utf8.size() && chars < n) {
-    ++i;
-    while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
-    ++chars;
-  }
-  return std::string(utf8.substr(0, i));
 }
 
 }  // namespace natlight

@@ -82,7 +82,4 @@ std::string_view PassedEventText(int p, int state);
 RouteResults ComputeRoute(const RouteTask& task, const RoutePoints& points,
                           const std::vector<std::string>& point_names);
 
-// A text cut to its first n characters (UTF-8 aware).
-std::string CutChars(std::string_view utf8, std::size_t n);
-
 }  // namespace natlight

@@ -132,14 +132,12 @@ TEST(RouteWalkSteps, PassedEventTable) {
   EXPECT_TRUE(PassedEventText(5, 5).empty());
 }
 
-TEST(RouteWalkSteps, EventNamesAndCuts) {
+TEST(RouteWalkSteps, EventNames) {
   EXPECT_EQ(EventName(0), "");
   EXPECT_EQ(EventName(1), "  Ночь");
   EXPECT_EQ(EventName(4), " Восход");
   EXPECT_EQ(EventName(6), "  Заход");
   EXPECT_EQ(EventName(8), "Сумерки");
-  EXPECT_EQ(CutChars("Шереметьево-Северный", 15), "Шереметьево-Сев");
-  EXPECT_EQ(CutChars("abc", 15), "abc");
 }
 
 }  // namespace
