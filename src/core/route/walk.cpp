@@ -4,6 +4,7 @@
 
 #include "core/astro/calendar.hpp"
 #include "core/astro/ephemeris.hpp"
+#include "core/astro/events.hpp"
 #include "core/astro/sun_position.hpp"
 #include "core/astro/zones.hpp"
 #include "core/route/day_events.hpp"
@@ -268,16 +269,15 @@ std::string_view EventName(int state) {
 }
 
 namespace {
-double HorizonDipShown(double height_km) {
-  const double h = height_km > 0 ? height_km : 0.0;
-  constexpr double k = 0.0001569612305760477;
-  const double dip = std::atan(std::sqrt(h * (h * k + 2) * k)) * 57.2957795131;
+// The dip of the horizon in degrees, rounded to hundredths.
+double HorizonDipDegrees(double height_km) {
+  const double dip = HorizonDip(height_km) * kRadToDeg;
   return Int(dip) + Int(Frac(dip) * 100 + 0.5) * 0.01;
 }
 }  // namespace
 
-double TwilightAltitude(double height_km) { return -(HorizonDipShown(height_km) + 6.0); }
-double RiseAltitude(double height_km) { return -(HorizonDipShown(height_km) + 0.85); }
+double TwilightAltitude(double height_km) { return -(HorizonDipDegrees(height_km) + 6.0); }
+double RiseAltitude(double height_km) { return -(HorizonDipDegrees(height_km) + 0.85); }
 
 RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year) {
   const double h = Int(at.clock.value) + Int(step.value);

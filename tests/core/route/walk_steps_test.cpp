@@ -17,6 +17,10 @@ TEST(RouteWalkSteps, ThresholdAltitudesFollowTheHorizonDip) {
       {10, -9.21, -4.06},
       {-0.4, -6.0, -0.85},  // below sea level: as at sea level, never NaN
       {1, -7.02, -1.87},
+      // The dip rounded to hundredths on either side of a half: 1.6650001°
+      // goes up, 4.0549998° down.
+      {2.691, -7.67, -2.52},
+      {15.989, -10.05, -4.90},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(TwilightAltitude(c.h_km), c.twilight, 1e-9) << c.h_km << " km";
