@@ -305,7 +305,7 @@ void TAstroForm5::N_ppmChange() {
 // ---- zone, summer time, clock labels --------------------------------------
 
 void TAstroForm5::refreshZoneCities() {
-  if (auto choice = ZoneCities(route_.task.ZoneIndex, route_.task.SummerTime)) {
+  if (auto choice = ZoneCities(route_.task.ZoneIndex, static_cast<Summer>(route_.task.SummerTime))) {
     Label24->setText(QString::fromUtf8(choice->hint.data(), qsizetype(choice->hint.size())));
     Label24->adjustSize();
     route_.task.ZoneNumber = choice->zone_number;

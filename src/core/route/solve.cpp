@@ -284,7 +284,7 @@ RouteSolveOutcome SolveRoute(const RouteInput& in) {
   task.FlightYear = in.year - 1900;
   task.ZoneIndex = zone_index;
   task.SummerTime = in.summer_time ? 1 : 0;
-  task.ZoneNumber = ZoneNumber(zone_index, task.SummerTime).value_or(0);
+  task.ZoneNumber = ZoneNumber(zone_index, static_cast<Summer>(task.SummerTime)).value_or(0);
   task.Tvzl = in.takeoff.value();
   task.Tipm = in.to_ipm.value();
   task.Tipom = in.target_to_ipom.value();

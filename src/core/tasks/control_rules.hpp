@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/astro/calendar.hpp"
+#include "core/astro/summer_time.hpp"
 
 namespace natlight {
 
@@ -15,7 +16,7 @@ namespace natlight {
 // the grayed state (Greenwich chosen) counts as no summer time.
 enum class CheckState { Unchecked, Checked, Grayed };
 
-constexpr int SummerTimeOf(CheckState s) { return s == CheckState::Checked ? 1 : 0; }
+constexpr Summer SummerTimeOf(CheckState s) { return s == CheckState::Checked ? Summer::On : Summer::Off; }
 
 // The `God` spin box range.
 constexpr int kFirstYear = 1900;

@@ -38,7 +38,7 @@ std::vector<std::string> PositionLines(const PositionInput& in) {
       CutLineRecord(in.longitude),
       FormatFixed(MakeHourMin(in.hour, in.minute).value, 5, 2),
       "0",
-      FormatInt(SummerTimeOf(in.summer), 1),
+      FormatInt(static_cast<int>(SummerTimeOf(in.summer)), 1),
       CutLineRecord(in.course),
   };
 }
