@@ -122,7 +122,8 @@ void TAstroForm6::FormCreate() { setDesignPos(0, 0); }
 
 // Copies the route core's texts for the last solve into the labels and grids.
 void TAstroForm6::FormActivate() {
-  const RouteResultsView view = BuildResultsView(input_->Route(), input_->StoredGridLines());
+  const RouteResultsView view =
+      BuildResultsView(input_->LastSolution().module, input_->LastSolution().grid_lines);
   const RouteHeaderTexts& h = view.header;
   for (auto [label, text] : {std::pair{Label12, &h.hour},
                              {Label13, &h.minute},
@@ -148,7 +149,7 @@ void TAstroForm6::PrnBtnClick() {
   p.header.year = input_->God->Value();
   p.header.zoneItem = input_->ComboBoxTime->itemText(route.task.ZoneIndex).toStdString();
   p.header.zoneIndex = route.task.ZoneIndex;
-  p.header.summerTime = route.task.SummerTime;
+  p.header.summerTime = static_cast<int>(route.task.SummerTime);
   p.airfieldCount = route.task.AirfieldCount;
   p.airfields = gridTexts(Tabl1);
   p.routeRowCount = int(route.route.size());

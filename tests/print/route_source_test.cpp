@@ -49,7 +49,7 @@ TEST(RouteSource, HeaderOfOutOfRangeLists) {
   RouteInput in;
   in.month = 13;
   in.zone_index = 25;
-  in.summer_time = true;
+  in.summer_time = Summer::On;
   const RouteHeader h = routeHeaderOf(in);
   EXPECT_EQ(h.monthItem, "");
   EXPECT_EQ(h.zoneItem, "");

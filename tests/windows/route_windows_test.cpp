@@ -638,6 +638,23 @@ class RouteWindowsTest : public QObject {
     QCOMPARE(fileBytes(kRouteGridFile).count("\r\n"), 28);
   }
 
+  // The settings of a failed save stand in for the file when the input window
+  // becomes active again behind the box; the results shown are still the
+  // solve's own, the year among them.
+  void failedSaveKeepsTheYearShown() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(2);
+    r.settings.Year = 2024;
+    r.save();
+    Windows w;
+    w.open();
+    QVERIFY(QFile::remove(QString::fromLatin1(kRouteSettingsFile)));
+    QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteSettingsFile)));  // cannot be replaced
+    ModalWatch::expect([](QDialog* d) { t::closeModal(d); });        // "not saved"
+    solveShown(w, [](TAstroForm6& res) { QCOMPARE(res.Label16->text(), QStringLiteral(" 2024")); });
+    QCOMPARE(w.input.God->Value(), 2024);
+  }
+
   // When the old settings file stays readable but cannot be replaced, coming
   // back to the window keeps the settings just solved on screen, not the older
   // ones on disk. (Needs a file system that can make a file unchangeable.)

@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "core/astro/numbers.hpp"
+#include "core/astro/summer_time.hpp"
 
 namespace natlight {
 
+// The height for which the illumination along the route is worked out: the
+// terrain heights (at the ground surface) or the flight heights. Stored as 1
+// and 2.
+enum class HeightMode : int { Ground = 1, Flight = 2 };
+
 // The route task's settings as the solve fixes them.
 struct RouteTask {
-  DayMonth FlightDate;      // take-off date; the walk never changes it
-  int FlightMonth = 9;      // 1..12
-  int FlightYear = 97;      // calendar year - 1900
-  int ZoneIndex = 3;        // position in the zone list, 0..24
-  int SummerTime = 0;       // 0 or 1
+  DayMonth FlightDate;  // take-off date; the walk never changes it
+  int FlightMonth = 9;  // 1..12
+  int FlightYear = 97;  // calendar year - 1900
+  int ZoneIndex = 3;    // position in the zone list, 0..24
+  Summer SummerTime = Summer::Off;
   int ZoneNumber = 3;       // hours the chosen clock is ahead of Universal Time
   HourMin Tvzl;             // take-off clock time
   HourMin Tipm;             // flight time take-off -> initial route point (ИПМ)
@@ -25,9 +31,9 @@ struct RouteTask {
   int AirfieldCount = 2;    // 2..10
   int RoutePointCount = 2;  // 2..20 points between take-off and landing
   int IpomIndex = 0;        // record after the marked target; 0 without a target
-  int HeightVariant = 1;    // 1: at the ground surface, 2: at the flight height
-  std::string MonthName;    // month as listed in the month list ("СЕНТЯБРЯ")
-  std::string ZoneName;     // zone as listed in the zone list ("Московское")
+  HeightMode HeightVariant = HeightMode::Ground;
+  std::string MonthName;  // month as listed in the month list ("СЕНТЯБРЯ")
+  std::string ZoneName;   // zone as listed in the zone list ("Московское")
 };
 
 // One record of the route: the take-off airfield, a route point, or the
