@@ -14,7 +14,8 @@
 
 namespace natlight::print {
 
-// Header values, from the route input window's controls.
+// Header values, from the route input window's controls as the solve took
+// them.
 struct RouteHeader {
   int takeoffHour = 0;    // take-off hour spin box
   int takeoffMinute = 0;  // take-off minute spin box

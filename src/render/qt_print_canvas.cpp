@@ -56,6 +56,14 @@ QString told(Message message, const QString& what = {}) {
 
 }  // namespace
 
+PageLayout monthLayout(print::MonthPrintout printout) {
+  return [p = std::move(printout)](print::Canvas& c) { print::drawMonthPrintout(p, c); };
+}
+
+PageLayout routeLayout(print::RoutePrintout printout) {
+  return [p = std::move(printout)](print::Canvas& c) { print::drawRoutePrintout(p, c); };
+}
+
 void preparePrinter(QPrinter& printer) {
   printer.setResolution(kPrintDpi);
   printer.setPageSize(QPageSize(QPageSize::A4));
@@ -111,11 +119,11 @@ std::string writeLayoutPdf(const std::string& path, const PageLayout& layout) {
 }  // namespace
 
 std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout) {
-  return writeLayoutPdf(path, [&](print::Canvas& c) { print::drawMonthPrintout(printout, c); });
+  return writeLayoutPdf(path, monthLayout(printout));
 }
 
 std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout) {
-  return writeLayoutPdf(path, [&](print::Canvas& c) { print::drawRoutePrintout(printout, c); });
+  return writeLayoutPdf(path, routeLayout(printout));
 }
 
 }  // namespace natlight::render
