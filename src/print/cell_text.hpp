@@ -4,7 +4,6 @@
 // with the core's fixed notation (FormatFixed, FormatInt).
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace natlight::print {

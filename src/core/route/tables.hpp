@@ -18,22 +18,22 @@ enum class HeightMode : int { Ground = 1, Flight = 2 };
 
 // The route task's settings as the solve fixes them.
 struct RouteTask {
-  DayMonth FlightDate;  // take-off date; the walk never changes it
-  int FlightMonth = 9;  // 1..12
-  int FlightYear = 97;  // calendar year - 1900
-  int ZoneIndex = 3;    // position in the zone list, 0..24
-  Summer SummerTime = Summer::Off;
-  int ZoneNumber = 3;       // hours the chosen clock is ahead of Universal Time
-  HourMin Tvzl;             // take-off clock time
-  HourMin Tipm;             // flight time take-off -> initial route point (ИПМ)
-  HourMin Tipom;            // flight time target -> initial point of the return (ИПОМ)
-  HourMin Tkpm;             // flight time final route point (КПМ) -> landing
-  int AirfieldCount = 2;    // 2..10
-  int RoutePointCount = 2;  // 2..20 points between take-off and landing
-  int IpomIndex = 0;        // record after the marked target; 0 without a target
-  HeightMode HeightVariant = HeightMode::Ground;
-  std::string MonthName;  // month as listed in the month list ("СЕНТЯБРЯ")
-  std::string ZoneName;   // zone as listed in the zone list ("Московское")
+  DayMonth FlightDate;              // take-off date; the walk never changes it
+  int FlightMonth = 9;              // 1..12
+  int FlightYear = 97;              // calendar year - 1900
+  int ZoneIndex = 3;                // position in the zone list, 0..24
+  Summer SummerTime = Summer::Off;  // the summer hour on the chosen clock
+  int ZoneNumber = 3;               // hours the chosen clock is ahead of Universal Time
+  HourMin Tvzl;                     // take-off clock time
+  HourMin Tipm;                     // flight time take-off -> initial route point (ИПМ)
+  HourMin Tipom;                    // flight time target -> initial point of the return (ИПОМ)
+  HourMin Tkpm;                     // flight time final route point (КПМ) -> landing
+  int AirfieldCount = 2;            // 2..10
+  int RoutePointCount = 2;          // 2..20 points between take-off and landing
+  int IpomIndex = 0;                // record after the marked target; 0 without a target
+  HeightMode HeightVariant = HeightMode::Ground;  // the heights the sun is seen from
+  std::string MonthName;                          // month as listed in the month list ("СЕНТЯБРЯ")
+  std::string ZoneName;                           // zone as listed in the zone list ("Московское")
 };
 
 // One record of the route: the take-off airfield, a route point, or the

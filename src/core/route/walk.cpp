@@ -1,7 +1,5 @@
 #include "core/route/walk.hpp"
 
-#include <cmath>
-
 #include "core/astro/calendar.hpp"
 #include "core/astro/ephemeris.hpp"
 #include "core/astro/events.hpp"
