@@ -36,9 +36,9 @@ struct HourMinute {
   friend bool operator==(const HourMinute&, const HourMinute&) = default;
 };
 
-// What an hour stepped up to 24 does: the clocks of a moment (the sun
-// position clock, the take-off time, the flight time to ИПМ) wrap to 0:00;
-// the other flight times may stand at 24:00.
+// What an hour stepped up to 24 does: the sun position clock, the take-off
+// time and the flight time to ИПМ wrap to 0:00; the other two flight times
+// of the route may stand at 24:00.
 enum class HourAt24 { WrapsToZero, Stands };
 
 // Upper limit of the hour box: 24 while the minutes are 0, else 23.
