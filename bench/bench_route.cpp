@@ -22,7 +22,7 @@ RouteInput LargestRoute() {
   s.Tipm = HourMin(0.30);
   s.Tipom = HourMin(0.30);
   s.Tkpm = HourMin(0.30);
-  s.HeightVariant = 2;
+  s.HeightVariant = HeightMode::Flight;
   RouteGrids g;
   for (int i = 0; i < 10; ++i)
     g.airfields.push_back(

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 
 #include "windows/daily_events_window.hpp"
+#include "windows/message_boxes.hpp"
 #include "windows/month_table_window.hpp"
 #include "windows/route_input_window.hpp"
 #include "windows/route_results_window.hpp"
@@ -28,9 +29,9 @@ Program::Program() {
   form5_ = create(routeInput);
   form6_ = create(routeResults);
   // The start-up instances of the boxes stay hidden; every message builds its own.
-  inf1_ = static_cast<TF_Inf1*>(create(new TF_Inf1(owner)));
-  inf_ = static_cast<TF_Inf*>(create(new TF_Inf(owner)));
-  info_ = static_cast<TF_Info*>(create(new TF_Info(owner)));
+  create(new TF_Inf1(owner));
+  create(new TF_Inf(owner));
+  create(new TF_Info(owner));
   main_->setTaskWindows(form5_, form2_, form3_, form4_, form6_);
 }
 

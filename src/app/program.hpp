@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "windows/main_window.hpp"
-#include "windows/message_boxes.hpp"
 
 namespace natlight {
 
@@ -32,9 +31,6 @@ class Program {
   gui::Form* form4_ = nullptr;
   gui::Form* form5_ = nullptr;
   gui::Form* form6_ = nullptr;
-  TF_Inf1* inf1_ = nullptr;
-  TF_Inf* inf_ = nullptr;
-  TF_Info* info_ = nullptr;
 };
 
 }  // namespace natlight

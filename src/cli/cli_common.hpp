@@ -24,7 +24,7 @@ constexpr int kRefusedStatus = 2;
 struct CalendarDate {
   int year = 0;   // 1900..2100
   int month = 0;  // 1..12
-  int day = 0;    // 1..DayLimit(month, year)
+  int day = 0;    // 1..DaysInMonth(month, year)
 };
 
 // "YYYY-MM-DD" within the windows' limits (years 1900..2100, the day limits

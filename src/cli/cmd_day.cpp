@@ -31,7 +31,7 @@ struct DayArgs {
 DayInput ToInput(const DayArgs& a) {
   const CalendarDate d = ParseDate(a.date);
   if (a.cloud < 0 || a.cloud > 6)
-    throw Refused("Вид облачности вне пределов 0..6: " + std::to_string(a.cloud));
+    throw Refused(MessageWith(Message::CloudOutOfRange, {std::to_string(a.cloud)}));
   DayInput in;
   in.day = d.day;
   in.month = d.month;

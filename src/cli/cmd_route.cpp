@@ -15,6 +15,7 @@
 #include "core/route/example.hpp"
 #include "core/route/solve.hpp"
 #include "core/store/line_records.hpp"
+#include "core/text/utf8.hpp"
 #include "print/route_source.hpp"
 #include "render/qt_print_canvas.hpp"
 
@@ -39,8 +40,8 @@ struct SolvedRoute {
 };
 
 std::string FileProblem(const fs::path& file, StoredFileState state, int line) {
-  if (state == StoredFileState::Missing) return "Нет файла " + file.string();
-  return "Файл " + file.string() + ": строка " + std::to_string(line + 1) + " отсутствует или испорчена";
+  if (state == StoredFileState::Missing) return MessageWith(Message::StoredFileMissing, {file.string()});
+  return MessageWith(Message::StoredFileLineBroken, {file.string(), std::to_string(line + 1)});
 }
 
 // Reads the files as the input window's creation does and solves as its solve
@@ -76,22 +77,17 @@ nlohmann::ordered_json Json(const SolvedRoute& r) {
   return out;
 }
 
-std::size_t Chars(const std::string& utf8) {
-  return static_cast<std::size_t>(std::count_if(
-      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // A grid's rows 0..count (headings first), columns 1..columns, each column
 // as wide as its widest text.
 void PrintGrid(const GridTexts& grid, int count, int columns) {
   std::vector<std::size_t> width(columns + 1, 0);
   for (int r = 0; r <= count; ++r)
-    for (int c = 1; c <= columns; ++c) width[c] = std::max(width[c], Chars(CellText(grid, c, r)));
+    for (int c = 1; c <= columns; ++c) width[c] = std::max(width[c], CharCount(CellText(grid, c, r)));
   for (int r = 0; r <= count; ++r) {
     std::string line;
     for (int c = 1; c <= columns; ++c) {
       const std::string& text = CellText(grid, c, r);
-      line += text + std::string(width[c] - Chars(text), ' ') + (c < columns ? "  " : "");
+      line += text + std::string(width[c] - CharCount(text), ' ') + (c < columns ? "  " : "");
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     std::cout << line << '\n';
@@ -115,7 +111,7 @@ void WriteExample(const fs::path& dir) {
   fs::create_directories(dir, ec);
   if (SaveLines(dir / kRouteSettingsFile, SettingsLines(ExampleRouteSettings())) != LinesStatus::Ok ||
       SaveLines(dir / kRouteGridFile, GridLines(ExampleRouteGrids())) != LinesStatus::Ok)
-    throw Refused("Не удалось записать файлы примера в " + dir.string());
+    throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}));
   std::cout << "Пример маршрута записан: " << (dir / kRouteSettingsFile).string() << ", "
             << (dir / kRouteGridFile).string() << '\n';
 }
@@ -150,7 +146,7 @@ void RegisterRoute(CLI::App& app) {
   cmd->add_flag("--json", args->json, "Вывод в JSON");
   cmd->add_option("--pdf", args->pdf, "Записать печатный вид результатов в файл PDF")->excludes(example);
   cmd->callback([args, dir, example] {
-    if (dir->count() == 0 && example->count() == 0) throw Refused("Укажите --dir ПАПКА или --example ПАПКА");
+    if (dir->count() == 0 && example->count() == 0) throw Refused(MessageWith(Message::RouteSourceNotGiven));
     Run(*args);
   });
 }

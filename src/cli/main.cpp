@@ -1,5 +1,5 @@
-// natlight-cli: the point tasks (and later the route task) from the command
-// line, with the same solves as the windows.
+// natlight-cli: the point tasks and the route task from the command line,
+// with the same solves as the windows.
 
 #include <iostream>
 

@@ -19,6 +19,11 @@ PrintDialogHook& dialogHook() {
   return hook;
 }
 
+PrintLayoutHook& layoutHook() {
+  static PrintLayoutHook hook;
+  return hook;
+}
+
 // Russian texts of Qt's own dialogs, unless the program has installed them.
 void ensureRussianQtTexts() {
   static bool loaded = false;
@@ -33,8 +38,13 @@ void ensureRussianQtTexts() {
 }  // namespace
 
 void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }
+void setPrintLayoutHook(PrintLayoutHook hook) { layoutHook() = std::move(hook); }
 
 PrintOutcome printWithDialog(QWidget* parent, const PageLayout& layout) {
+  if (layoutHook()) {
+    layoutHook()(layout);
+    return {PrintOutcome::Status::Printed, {}};
+  }
   QPrinter printer(QPrinter::HighResolution);
   preparePrinter(printer);
   bool accepted = false;
@@ -53,11 +63,11 @@ PrintOutcome printWithDialog(QWidget* parent, const PageLayout& layout) {
 }
 
 PrintOutcome printMonthTable(QWidget* parent, const print::MonthPrintout& printout) {
-  return printWithDialog(parent, [&](print::Canvas& c) { print::drawMonthPrintout(printout, c); });
+  return printWithDialog(parent, render::monthLayout(printout));
 }
 
 PrintOutcome printRouteResults(QWidget* parent, const print::RoutePrintout& printout) {
-  return printWithDialog(parent, [&](print::Canvas& c) { print::drawRoutePrintout(printout, c); });
+  return printWithDialog(parent, render::routeLayout(printout));
 }
 
 }  // namespace natlight::gui

@@ -33,4 +33,10 @@ PrintOutcome printRouteResults(QWidget* parent, const print::RoutePrintout& prin
 using PrintDialogHook = std::function<bool(QPrinter&)>;
 void setPrintDialogHook(PrintDialogHook hook);
 
+// Replaces the dialog and the printer both (tests): the hook receives the
+// layout that would be printed, to draw it on a canvas of its own; the
+// printing counts as done. An empty hook restores the dialog and printer.
+using PrintLayoutHook = std::function<void(const render::PageLayout&)>;
+void setPrintLayoutHook(PrintLayoutHook hook);
+
 }  // namespace natlight::gui

@@ -1,10 +1,9 @@
 #pragma once
-// Text helpers of the printouts: reading a grid cell as a number, cutting a
-// cell to a number of characters, rounding to a pixel. Numbers are written
+// Text helpers of the printouts: reading a grid cell as a number, rounding to
+// a pixel (a cell is cut to its first characters by the core's FirstChars). Numbers are written
 // with the core's fixed notation (FormatFixed, FormatInt).
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace natlight::print {
@@ -13,9 +12,6 @@ namespace natlight::print {
 // empty, only blanks, or any other text (the words of the special kinds of
 // day) holds no number, so it is printed as it stands rather than as a zero.
 std::optional<double> readCellNumber(std::string_view text);
-
-// The first `count` characters (not bytes) of a UTF-8 text.
-std::string firstChars(std::string_view utf8, std::size_t count);
 
 // Half-to-even rounding to a whole pixel.
 int roundPixel(double value);

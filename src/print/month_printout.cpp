@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/astro/numbers.hpp"
+#include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 
 namespace natlight::print {
@@ -109,7 +110,7 @@ void drawMonthPrintout(const MonthPrintout& printout, Canvas& canvas) {
   int p = g.y(48);
   for (std::size_t row = 1; row <= 16; ++row, p += step) {
     std::array<std::string, 11> cell;
-    for (std::size_t c = 1; c <= 10; ++c) cell[c] = firstChars(printout.cells[row][c], 12);
+    for (std::size_t c = 1; c <= 10; ++c) cell[c] = FirstChars(printout.cells[row][c], 12);
 
     // Day numbers: a cell without a number (a cleared table) prints a blank.
     for (auto [col, x] : {std::pair<std::size_t, int>{1, kLeftDayX}, {6, kRightDayX}}) {

@@ -6,13 +6,10 @@
 #include <array>
 #include <string>
 
+#include "core/tasks/month_cells.hpp"
 #include "print/canvas.hpp"
 
 namespace natlight::print {
-
-// The month window's table as it stands: [row][column], row 0 the headings,
-// column 0 unused, rows 1..16 the days.
-using MonthCells = std::array<std::array<std::string, 11>, 17>;
 
 // Header values, taken from the month window at the moment of printing.
 struct MonthHeader {

@@ -10,7 +10,7 @@ MonthHeader monthHeaderOf(const MonthInput& controls, const Place& lastSolve) {
   h.latitude = lastSolve.latitude.value;
   h.longitude = lastSolve.longitude.value;
   h.zoneIndex = controls.zoneIndex;
-  h.summerTime = SummerTimeOf(controls.summer);
+  h.summerTime = static_cast<int>(SummerTimeOf(controls.summer));
   return h;
 }
 

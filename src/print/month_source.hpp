@@ -1,6 +1,8 @@
 #pragma once
 // The month printout's inputs taken from the month window: the header from
 // its controls and from the place of its own last solve, the table as shown.
+// The window and natlight-cli month --pdf (the solve's place and table) both
+// print through here.
 
 #include "core/tasks/month_solve.hpp"
 #include "print/month_printout.hpp"

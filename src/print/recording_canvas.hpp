@@ -18,6 +18,8 @@ struct DrawOp {
   std::string text;
   Font font;
   int penWidth = 1;
+
+  friend bool operator==(const DrawOp&, const DrawOp&) = default;
 };
 
 class RecordingCanvas : public Canvas {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/astro/numbers.hpp"
+#include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 
 namespace natlight::print {
@@ -55,7 +56,7 @@ constexpr std::array<int, 12> kRouteCells = {58, 95, 203, 270, 335, 385, 434, 48
 std::string cellOf(const GridTexts& grid, int row, std::size_t col) {
   if (row < 0 || static_cast<std::size_t>(row) >= grid.size()) return {};
   const auto& r = grid[static_cast<std::size_t>(row)];
-  return col < r.size() ? firstChars(r[col], kCellChars) : std::string();
+  return col < r.size() ? FirstChars(r[col], kCellChars) : std::string();
 }
 
 // A ruled table: bold frame from `top` to `bottom` with the heading rule

@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/route/tables.hpp"
 #include "print/canvas.hpp"
 
 namespace natlight::print {
 
-// A results grid as the window holds it: [row][column], row 0 the headings,
-// column 0 unused. Missing rows or cells print as empty texts.
-using GridTexts = std::vector<std::vector<std::string>>;
-
-// Header values, from the route input window's controls.
+// Header values, from the route input window's controls as the solve took
+// them.
 struct RouteHeader {
   int takeoffHour = 0;    // take-off hour spin box
   int takeoffMinute = 0;  // take-off minute spin box
@@ -29,6 +27,8 @@ struct RouteHeader {
   int summerTime = 0;     // 0 or 1
 };
 
+// The header and the results grids as the results window holds them (row 0
+// the headings, column 0 unused); missing rows or cells print as empty texts.
 struct RoutePrintout {
   RouteHeader header;
   int airfieldCount = 0;  // airfield rows 1..airfieldCount of `airfields` are printed

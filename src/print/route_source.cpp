@@ -8,8 +8,8 @@ namespace natlight::print {
 
 RouteHeader routeHeaderOf(const RouteInput& input) {
   RouteHeader h;
-  h.takeoffHour = input.takeoff.hours;
-  h.takeoffMinute = input.takeoff.minutes;
+  h.takeoffHour = input.takeoff.hour;
+  h.takeoffMinute = input.takeoff.minute;
   h.day = input.day;
   if (input.month >= 1 && input.month <= 12)
     h.monthItem = kRouteMonthNames[static_cast<std::size_t>(input.month - 1)];
@@ -17,7 +17,7 @@ RouteHeader routeHeaderOf(const RouteInput& input) {
   if (input.zone_index >= 0 && input.zone_index < static_cast<int>(kRouteZoneNames.size()))
     h.zoneItem = kRouteZoneNames[static_cast<std::size_t>(input.zone_index)];
   h.zoneIndex = input.zone_index;
-  h.summerTime = input.summer_time ? 1 : 0;
+  h.summerTime = static_cast<int>(input.summer_time);
   return h;
 }
 

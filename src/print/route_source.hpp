@@ -1,6 +1,7 @@
 #pragma once
 // The route printout's inputs taken from the route task: the header from the
-// input window's state, the tables from the results window's grids.
+// input the solve took, the tables from the results window's grids. The
+// results window and natlight-cli route --pdf both print through here.
 
 #include "core/route/solve.hpp"
 #include "print/route_printout.hpp"
@@ -8,7 +9,7 @@
 namespace natlight::print {
 
 // Take-off time, date, month and zone list items, zone and summer time as the
-// input window's controls hold them.
+// input window's controls held them for the solve.
 RouteHeader routeHeaderOf(const RouteInput& input);
 
 // The whole printout: the header from `input`, the airfield and route tables

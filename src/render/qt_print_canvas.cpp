@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <cstdio>
 
+#include "core/text/messages.hpp"
+
 namespace natlight::render {
 
 QtPrintCanvas::QtPrintCanvas(QPainter& painter, QPagedPaintDevice& device)
@@ -45,6 +47,23 @@ void QtPrintCanvas::rectangle(int x1, int y1, int x2, int y2) { painter_.drawRec
 
 void QtPrintCanvas::newPage() { device_.newPage(); }
 
+namespace {
+
+// A failure's text from the message table, naming `what`.
+QString told(Message message, const QString& what = {}) {
+  return QString::fromStdString(MessageWith(message, {what.toStdString()}));
+}
+
+}  // namespace
+
+PageLayout monthLayout(print::MonthPrintout printout) {
+  return [p = std::move(printout)](print::Canvas& c) { print::drawMonthPrintout(p, c); };
+}
+
+PageLayout routeLayout(print::RoutePrintout printout) {
+  return [p = std::move(printout)](print::Canvas& c) { print::drawRoutePrintout(p, c); };
+}
+
 void preparePrinter(QPrinter& printer) {
   printer.setResolution(kPrintDpi);
   printer.setPageSize(QPageSize(QPageSize::A4));
@@ -56,12 +75,12 @@ QString printOn(QPrinter& printer, const PageLayout& layout) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-      return QStringLiteral("Не удалось записать файл %1").arg(printer.outputFileName());
-    return QStringLiteral("Не удалось начать печать на принтере %1").arg(printer.printerName());
+      return told(Message::PrintFileNotWritten, printer.outputFileName());
+    return told(Message::PrinterNotStarted, printer.printerName());
   }
   QtPrintCanvas canvas(painter, printer);
   layout(canvas);
-  if (!painter.end()) return QStringLiteral("Печать не завершена");
+  if (!painter.end()) return told(Message::PrintNotFinished);
   return {};
 }
 
@@ -100,11 +119,11 @@ std::string writeLayoutPdf(const std::string& path, const PageLayout& layout) {
 }  // namespace
 
 std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout) {
-  return writeLayoutPdf(path, [&](print::Canvas& c) { print::drawMonthPrintout(printout, c); });
+  return writeLayoutPdf(path, monthLayout(printout));
 }
 
 std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout) {
-  return writeLayoutPdf(path, [&](print::Canvas& c) { print::drawRoutePrintout(printout, c); });
+  return writeLayoutPdf(path, routeLayout(printout));
 }
 
 }  // namespace natlight::render

@@ -39,6 +39,11 @@ class QtPrintCanvas : public print::Canvas {
 // Draws a printout on whatever canvas it is given.
 using PageLayout = std::function<void(print::Canvas&)>;
 
+// The two printouts as page layouts: the windows' print dialog and the
+// command line's PDF files both draw these.
+PageLayout monthLayout(print::MonthPrintout printout);
+PageLayout routeLayout(print::RoutePrintout printout);
+
 // The device resolution of every printout. Printer pixels at 300 dpi keep the
 // one- and two-pixel rules of the tables visible on paper.
 inline constexpr int kPrintDpi = 300;

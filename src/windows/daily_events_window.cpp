@@ -210,7 +210,7 @@ DayInput TAstroForm2::input() const {
 void TAstroForm2::showInput(const DayInput& in) {
   ComboBoxNm->setItemIndex(in.month - 1);
   God->setValue(in.year);
-  Day->setMaxValue(DayLimit(in.month, in.year));
+  Day->setMaxValue(DaysInMonth(in.month, in.year));
   Day->setValue(in.day);
   ComboBoxTime->setItemIndex(in.zoneIndex);
   setState(perehod, in.summer);
@@ -255,12 +255,12 @@ void TAstroForm2::tvReset() {
 }
 
 void TAstroForm2::ComboBoxNmChange(int index) {
-  Day->setMaxValue(DayLimit(index + 1, God->Value()));
+  Day->setMaxValue(DaysInMonth(index + 1, God->Value()));
   fullReset();
 }
 
 void TAstroForm2::GodChange() {
-  Day->setMaxValue(DayLimit(ComboBoxNm->ItemIndex() + 1, God->Value()));
+  Day->setMaxValue(DaysInMonth(ComboBoxNm->ItemIndex() + 1, God->Value()));
   fullReset();
 }
 

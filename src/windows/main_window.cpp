@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include "core/text/messages.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
 #include "windows/message_boxes.hpp"
@@ -174,7 +175,7 @@ void TMainForm::Button4Click() {
 }
 
 QString writeExitStatus(const QString& line) {
-  QSaveFile file(QStringLiteral("Wait.dat"));
+  QSaveFile file(QString::fromLatin1(kExitStatusFile));
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   QByteArray bytes = line.toLatin1() + "\r\n";
   if (file.write(bytes) != bytes.size()) {
@@ -189,14 +190,15 @@ QString writeExitStatus(const QString& line) {
 void TMainForm::leaveWith(const char* status) {
   QString why = writeExitStatus(QString::fromLatin1(status));
   if (!why.isEmpty()) {
-    gui::errorBox(this, QStringLiteral("Не удалось записать файл Wait.dat: ") + why);
+    gui::errorBox(this, QString::fromStdString(MessageWith(Message::ExitStatusNotWritten,
+                                                           {kExitStatusFile, why.toStdString()})));
     return;
   }
   Close(QDialog::Accepted);
 }
 
-void TMainForm::BitBtn1Click() { leaveWith("1001"); }
-void TMainForm::BitBtn2Click() { leaveWith("100"); }
+void TMainForm::BitBtn1Click() { leaveWith(kExitStatusQuit); }
+void TMainForm::BitBtn2Click() { leaveWith(kExitStatusBack); }
 void TMainForm::N1Click() { ShowInfo(this); }
 
 }  // namespace natlight

@@ -65,6 +65,12 @@ class TMainForm : public gui::Form {
   gui::Form* form6_ = nullptr;
 };
 
+// The exit status file the program that started this one reads, and its two
+// lines: after "ВЫХОД" (leave the whole system) and after "НАЗАД".
+inline constexpr const char* kExitStatusFile = "Wait.dat";
+inline constexpr const char* kExitStatusQuit = "1001";
+inline constexpr const char* kExitStatusBack = "100";
+
 // Writes the exit status file (one line and CR LF) in the working directory,
 // replacing it whole. Returns an empty text or the reason it failed.
 QString writeExitStatus(const QString& line);

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
+#include "core/version.hpp"
 #include "gui/controls.hpp"
 
 namespace natlight {
@@ -123,7 +123,7 @@ TF_Info::TF_Info(QWidget* owner) : gui::Form(owner) {
   for (int i = 0; i < 3; ++i) findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1))->setText(texts[i]);
   const QStringList maker{
       QStringLiteral("natlight"),
-      QStringLiteral("версия %1").arg(QString::fromLatin1(kProgramVersion)),
+      QStringLiteral("версия %1").arg(QString::fromLatin1(kVersion)),
       QStringLiteral("Расчет естественного"),
       QStringLiteral("освещения для полетов"),
   };
@@ -137,11 +137,7 @@ TF_Info::TF_Info(QWidget* owner) : gui::Form(owner) {
 }
 
 namespace {
-// The newest box of each kind; it lives only while it is shown.
-QPointer<TF_Inf> newestInf;
-QPointer<TF_Inf1> newestInf1;
-QPointer<TF_Info> newestInfo;
-
+// Each box lives only while it is shown.
 template <class Box>
 void showAndFree(Box* box) {
   box->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -152,7 +148,6 @@ void showAndFree(Box* box) {
 
 void ShowInf(QWidget* owner, const QString& title, const QString& line2, const QString& line3) {
   auto* box = new TF_Inf(owner ? owner->window() : nullptr);
-  newestInf = box;
   box->Label1->setText(title);
   box->Label2->setText(line2);
   box->Label3->setText(line3);
@@ -162,7 +157,6 @@ void ShowInf(QWidget* owner, const QString& title, const QString& line2, const Q
 void ShowInf1(QWidget* owner, const QString& title, const QString& line2, const QString& line3,
               const QString& line4, const QString& line5) {
   auto* box = new TF_Inf1(owner ? owner->window() : nullptr);
-  newestInf1 = box;
   box->Label1->setText(title);
   box->Label2->setText(line2);
   box->Label3->setText(line3);
@@ -173,13 +167,7 @@ void ShowInf1(QWidget* owner, const QString& title, const QString& line2, const 
 
 void ShowInfo(QWidget* owner) {
   auto* box = new TF_Info(owner ? owner->window() : nullptr);
-  newestInfo = box;
   showAndFree(box);
-}
-
-void ShowLatitudeWarning(QWidget* owner) {
-  ShowInf(owner, QStringLiteral("Внимание"), QStringLiteral("Южную широту менее 70 гр"),
-          QStringLiteral("вводить запрещается"));
 }
 
 }  // namespace natlight

@@ -49,13 +49,7 @@ void ShowInf1(QWidget* owner, const QString& title, const QString& line2, const 
               const QString& line4, const QString& line5);
 void ShowInfo(QWidget* owner);
 
-// The refusal every window that takes a latitude shows for one south of -70.
-void ShowLatitudeWarning(QWidget* owner);
-
 // The boxes' picture: the sun low over a horizon, in the given size.
 QPixmap sunPicture(int width, int height);
-
-// Version shown in the about box.
-inline constexpr const char* kProgramVersion = "1.0";
 
 }  // namespace natlight

@@ -9,7 +9,6 @@
 
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
-#include "core/route/airfields.hpp"
 #include "core/route/stored_files.hpp"
 #include "core/route/texts.hpp"
 #include "core/store/line_records.hpp"
@@ -48,10 +47,6 @@ gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int wi
 }
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-HourMinPair pairOf(const gui::SpinEdit* h, const gui::SpinEdit* m) {
-  return HourMinPair{h->Value(), m->Value()};
-}
 
 QStringList toList(const auto& items) {
   QStringList out;
@@ -188,14 +183,14 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   for (QPushButton* b : {StartBtn, ExitBtn, VariantBtn}) b->setAutoDefault(false);
 
   // Handlers.
-  connect(Tvzl_h, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tvzl, true); });
-  connect(Tvzl_m, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tvzl, false); });
-  connect(Tipm_h, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tipm, true); });
-  connect(Tipm_m, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tipm, false); });
-  connect(Tipom_h, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tipom, true); });
-  connect(Tipom_m, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tipom, false); });
-  connect(Tkpm_h, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tkpm, true); });
-  connect(Tkpm_m, &QSpinBox::valueChanged, this, [this] { PairChange(Pair::Tkpm, false); });
+  connect(Tvzl_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, true); });
+  connect(Tvzl_m, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, false); });
+  connect(Tipm_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::ToIpm, true); });
+  connect(Tipm_m, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::ToIpm, false); });
+  connect(Tipom_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::TargetToIpom, true); });
+  connect(Tipom_m, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::TargetToIpom, false); });
+  connect(Tkpm_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::KpmToLanding, true); });
+  connect(Tkpm_m, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::KpmToLanding, false); });
   connect(Day, &QSpinBox::valueChanged, this, [this] { DayChange(); });
   connect(ComboBoxNm, &gui::ComboList::userChanged, this, [this] { ComboBoxNmChange(); });
   connect(God, &QSpinBox::valueChanged, this, [this] { GodChange(); });
@@ -210,128 +205,93 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
 
 // ---- the hour/minute pairs -------------------------------------------------
 
-gui::SpinEdit* TAstroForm5::hoursOf(Pair pair) const {
+gui::SpinEdit* TAstroForm5::hoursOf(RoutePair pair) const {
   switch (pair) {
-    case Pair::Tvzl: return Tvzl_h;
-    case Pair::Tipm: return Tipm_h;
-    case Pair::Tipom: return Tipom_h;
-    case Pair::Tkpm: return Tkpm_h;
+    case RoutePair::Takeoff: return Tvzl_h;
+    case RoutePair::ToIpm: return Tipm_h;
+    case RoutePair::TargetToIpom: return Tipom_h;
+    case RoutePair::KpmToLanding: return Tkpm_h;
   }
   return Tvzl_h;
 }
 
-gui::SpinEdit* TAstroForm5::minutesOf(Pair pair) const {
+gui::SpinEdit* TAstroForm5::minutesOf(RoutePair pair) const {
   switch (pair) {
-    case Pair::Tvzl: return Tvzl_m;
-    case Pair::Tipm: return Tipm_m;
-    case Pair::Tipom: return Tipom_m;
-    case Pair::Tkpm: return Tkpm_m;
+    case RoutePair::Takeoff: return Tvzl_m;
+    case RoutePair::ToIpm: return Tipm_m;
+    case RoutePair::TargetToIpom: return Tipom_m;
+    case RoutePair::KpmToLanding: return Tkpm_m;
   }
   return Tvzl_m;
 }
 
-// The hours reach 24 only while the minutes are 0. Stepping the take-off and
-// ИПМ hours past 23 wraps to 0:00; the other two pairs may stand at 24.00.
-void TAstroForm5::PairChange(Pair pair, bool hoursChanged) {
+// The hours' bound follows the minutes (24 on the whole hour only); the core
+// says what a step to 24 turns into for this pair.
+void TAstroForm5::PairChange(RoutePair pair, bool hoursChanged) {
   gui::SpinEdit* h = hoursOf(pair);
   gui::SpinEdit* m = minutesOf(pair);
   h->setMaxValue(HourLimit(m->Value()));
-  const bool wraps = pair == Pair::Tvzl || pair == Pair::Tipm;
-  if (hoursChanged && wraps) {
-    if (h->Value() == 24) {
-      m->setValue(0);
-      h->setValue(0);
-    }
-  } else if (h->Value() == 24 && m->Value() > 0) {
-    h->setValue(23);
-  }
-  const HourMin value = MakeHourMin(h->Value(), m->Value());
-  switch (pair) {
-    case Pair::Tvzl:
-      route_.task.Tvzl = value;
-      refreshClockLabels();
-      break;
-    case Pair::Tipm: route_.task.Tipm = value; break;
-    case Pair::Tipom: route_.task.Tipom = value; break;
-    case Pair::Tkpm: route_.task.Tkpm = value; break;
-  }
+  const HourMinute shown{h->Value(), m->Value()};
+  const HourMinute next = AfterPairChange(pair, shown, hoursChanged);
+  if (next.minute != shown.minute) m->setValue(next.minute);
+  if (next.hour != shown.hour) h->setValue(next.hour);
+  if (pair == RoutePair::Takeoff) refreshClockLabels();
+}
+
+void TAstroForm5::setPair(RoutePair pair, const HourMinute& value) {
+  minutesOf(pair)->setValue(value.minute);
+  hoursOf(pair)->setMaxValue(HourLimit(minutesOf(pair)->Value()));
+  hoursOf(pair)->setValue(value.hour);
 }
 
 // ---- date ------------------------------------------------------------------
 
 // The day's upper bound follows the month and the year; lowering it lowers a
 // day above it.
-void TAstroForm5::setDayBound() { Day->setMaxValue(DayLimit(route_.task.FlightMonth, God->Value())); }
+void TAstroForm5::setDayBound() { Day->setMaxValue(DaysInMonth(ComboBoxNm->ItemIndex() + 1, God->Value())); }
 
 void TAstroForm5::DayChange() { setDayBound(); }
-
-void TAstroForm5::ComboBoxNmChange() {
-  route_.task.FlightMonth = ComboBoxNm->ItemIndex() + 1;
-  setDayBound();
-}
-
+void TAstroForm5::ComboBoxNmChange() { setDayBound(); }
 void TAstroForm5::GodChange() { setDayBound(); }
 
 // ---- counts: the grids follow them ----------------------------------------
 
-void TAstroForm5::numberRows(gui::StringGrid* grid, int lastRow) {
-  for (int row = 1; row <= lastRow; ++row) grid->setCell(1, row, QString::fromStdString(FormatInt(row, 3)));
-}
-
 void TAstroForm5::N_aChange() {
   Tabl1->setRowCountKeeping(N_a->Value() + 1);
-  numberRows(Tabl1, N_a->Value());
+  for (int row = 1; row <= N_a->Value(); ++row) Tabl1->setCell(1, row, fromStd(FormatInt(row, 3)));
 }
 
-// The landing row stays the last row: its texts move to the new last row and
-// the row they leave is blanked. Rows added between are empty but numbered.
-void TAstroForm5::N_ppmChange() {
-  const int oldLanding = route_.task.RoutePointCount + 2;
-  const int newCount = N_ppm->Value();
-  const int newLanding = newCount + 2;
-  QStringList landing;
-  for (int col = 2; col <= 9; ++col) landing << Tabl2->Cells(col, oldLanding);
-  Tabl2->setRowCountKeeping(newCount + 3);
-  if (oldLanding != newLanding) {
-    for (int col = 2; col <= 9; ++col) {
-      Tabl2->setCell(col, newLanding, landing[col - 2]);
-      if (oldLanding < newLanding) Tabl2->setCell(col, oldLanding, QStringLiteral("     "));
-    }
-  }
-  numberRows(Tabl2, newLanding);
-  route_.task.RoutePointCount = newCount;
-}
+// The landing row stays the grid's last row as the point count changes.
+void TAstroForm5::N_ppmChange() { setGridTexts(Tabl2, RouteGridForCount(gridTexts(Tabl2), N_ppm->Value())); }
 
 // ---- zone, summer time, clock labels --------------------------------------
 
+Summer TAstroForm5::summerShown() const {
+  return perehod->checkState() == Qt::Checked ? Summer::On : Summer::Off;
+}
+
 void TAstroForm5::refreshZoneCities() {
-  if (auto choice = ZoneCities(route_.task.ZoneIndex, route_.task.SummerTime)) {
+  if (auto choice = ZoneCities(ComboBoxTime->ItemIndex(), summerShown())) {
     Label24->setText(QString::fromUtf8(choice->hint.data(), qsizetype(choice->hint.size())));
     Label24->adjustSize();
-    route_.task.ZoneNumber = choice->zone_number;
   }
 }
 
 void TAstroForm5::refreshClockLabels() {
-  // The Moscow clock runs three hours ahead of Greenwich, four in summer.
-  const RouteTask& t = route_.task;
-  const double moscow = t.Tvzl.value + (t.SummerTime == 1 ? 4.0 : 3.0);
-  Label25->setText(
-      QString::fromStdString(FormatFixed(ZoneToGreenwich(HourMin(moscow), t.ZoneNumber).value, 5, 2)));
+  const TakeoffClocks clocks = TakeoffClockTexts(MakeHourMin(Tvzl_h->Value(), Tvzl_m->Value()),
+                                                 ComboBoxTime->ItemIndex(), summerShown());
+  Label25->setText(fromStd(clocks.moscow));
   Label25->adjustSize();
-  Label26->setText(QString::fromStdString(FormatFixed(ZoneToGreenwich(t.Tvzl, t.ZoneNumber).value, 5, 2)));
+  Label26->setText(fromStd(clocks.greenwich));
   Label26->adjustSize();
 }
 
 void TAstroForm5::perehodClick() {
-  route_.task.SummerTime = perehod->checkState() == Qt::Checked ? 1 : 0;
   refreshZoneCities();
   refreshClockLabels();
 }
 
 void TAstroForm5::ComboBoxTimeChange() {
-  route_.task.Tvzl = MakeHourMin(Tvzl_h->Value(), Tvzl_m->Value());
-  route_.task.ZoneIndex = ComboBoxTime->ItemIndex();
   refreshZoneCities();
   refreshClockLabels();
 }
@@ -339,30 +299,30 @@ void TAstroForm5::ComboBoxTimeChange() {
 // ---- height variant ----------------------------------------------------------
 
 void TAstroForm5::setVariantCaption() {
-  VariantBtn->setText(route_.task.HeightVariant == 1 ? groundCaption() : flightHeightCaption());
+  VariantBtn->setText(heightVariant_ == HeightMode::Ground ? groundCaption() : flightHeightCaption());
 }
 
 void TAstroForm5::VariantBtnClick() {
-  route_.task.HeightVariant = route_.task.HeightVariant == 1 ? 2 : 1;
+  heightVariant_ = heightVariant_ == HeightMode::Ground ? HeightMode::Flight : HeightMode::Ground;
   setVariantCaption();
 }
 
 void TAstroForm5::ExitBtnClick() { Close(); }
 
-// ---- the whole state: stored files, controls and grids -------------------
+// ---- the whole state: controls and grids -----------------------------------
 
 RouteInput TAstroForm5::CurrentInput() const {
   RouteInput in;
-  in.takeoff = pairOf(Tvzl_h, Tvzl_m);
-  in.to_ipm = pairOf(Tipm_h, Tipm_m);
-  in.target_to_ipom = pairOf(Tipom_h, Tipom_m);
-  in.kpm_to_landing = pairOf(Tkpm_h, Tkpm_m);
+  in.takeoff = {Tvzl_h->Value(), Tvzl_m->Value()};
+  in.to_ipm = {Tipm_h->Value(), Tipm_m->Value()};
+  in.target_to_ipom = {Tipom_h->Value(), Tipom_m->Value()};
+  in.kpm_to_landing = {Tkpm_h->Value(), Tkpm_m->Value()};
   in.day = Day->Value();
   in.month = ComboBoxNm->ItemIndex() + 1;
   in.year = God->Value();
   in.zone_index = ComboBoxTime->ItemIndex();
-  in.summer_time = perehod->checkState() == Qt::Checked;
-  in.height_variant = route_.task.HeightVariant;
+  in.summer_time = summerShown();
+  in.height_variant = heightVariant_;
   in.airfield_count = N_a->Value();
   in.route_point_count = N_ppm->Value();
   in.airfields = gridTexts(Tabl1);
@@ -370,36 +330,23 @@ RouteInput TAstroForm5::CurrentInput() const {
   return in;
 }
 
-void TAstroForm5::setPair(Pair pair, const HourMinPair& value) {
-  minutesOf(pair)->setValue(value.minutes);
-  hoursOf(pair)->setMaxValue(HourLimit(minutesOf(pair)->Value()));
-  hoursOf(pair)->setValue(value.hours);
-}
-
-// Shows a whole state as creation does. The route task's values are set
-// first, so the change handlers that fire on the way see the new ones.
-void TAstroForm5::applyInput(const RouteInput& in, bool designCaption) {
-  RouteTask& t = route_.task;
-  t.FlightMonth = in.month;
-  t.FlightDate = MakeDayMonth(in.day, in.month);
-  t.FlightYear = in.year;
-  t.ZoneIndex = in.zone_index;
-  t.SummerTime = in.summer_time ? 1 : 0;
-  t.HeightVariant = in.height_variant;
-
+// Shows a whole state, as creation does. The month comes first, so the day's
+// bound that the year and the day handlers set on the way is the new month's.
+void TAstroForm5::showInput(const RouteInput& in, bool designCaption) {
+  ComboBoxNm->setItemIndex(in.month - 1);
   God->setValue(in.year);
+  heightVariant_ = in.height_variant;
   if (!designCaption) setVariantCaption();
   Day->setMaxValue(31);
   Day->setValue(in.day);
-  ComboBoxNm->setItemIndex(in.month - 1);
   ComboBoxTime->setItemIndex(in.zone_index);
+  perehod->setCheckState(in.summer_time == Summer::On ? Qt::Checked : Qt::Unchecked);
   refreshZoneCities();
-  perehod->setCheckState(in.summer_time ? Qt::Checked : Qt::Unchecked);
   setDayBound();
-  setPair(Pair::Tvzl, in.takeoff);
-  setPair(Pair::Tipm, in.to_ipm);
-  setPair(Pair::Tipom, in.target_to_ipom);
-  setPair(Pair::Tkpm, in.kpm_to_landing);
+  setPair(RoutePair::Takeoff, in.takeoff);
+  setPair(RoutePair::ToIpm, in.to_ipm);
+  setPair(RoutePair::TargetToIpom, in.target_to_ipom);
+  setPair(RoutePair::KpmToLanding, in.kpm_to_landing);
 
   // The grids come whole from the state, so the counts' handlers stay quiet.
   {
@@ -407,10 +354,22 @@ void TAstroForm5::applyInput(const RouteInput& in, bool designCaption) {
     N_a->setValue(in.airfield_count);
     N_ppm->setValue(in.route_point_count);
   }
-  t.AirfieldCount = N_a->Value();
-  t.RoutePointCount = N_ppm->Value();
   setGridTexts(Tabl1, in.airfields);
   setGridTexts(Tabl2, in.route);
+  refreshClockLabels();
+}
+
+// Shows what activation takes from the stored settings (the month with the
+// day's bound, the zone, summer time, the height variant); the clock labels
+// follow.
+void TAstroForm5::showStoredSettings(const RouteInput& in) {
+  ComboBoxNm->setItemIndex(in.month - 1);
+  setDayBound();
+  ComboBoxTime->setItemIndex(in.zone_index);
+  perehod->setCheckState(in.summer_time == Summer::On ? Qt::Checked : Qt::Unchecked);
+  heightVariant_ = in.height_variant;
+  setVariantCaption();
+  refreshZoneCities();
   refreshClockLabels();
 }
 
@@ -418,76 +377,50 @@ void TAstroForm5::FormCreate() {
   setDesignPos(0, 0);
   setWindowState(Qt::WindowMaximized);  // moving a window ends its maximized state
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
-  applyInput(build.input, build.settings_file == StoredFileState::Missing);
+  showInput(build.input, build.settings_file == StoredFileState::Missing);
   if (build.warning)
     ShowInf(this, fromStd(build.warning->title), fromStd(build.warning->line2),
             fromStd(build.warning->line3));
 }
 
-// Every time the window becomes active it takes the stored settings again. So
-// that what is shown and what is solved agree, the month, the zone, summer time
-// and the height variant are shown as stored; the clock labels follow the
-// take-off time shown.
+// Every time the window becomes active it takes the stored settings again, so
+// that what is shown and what is solved agree.
 void TAstroForm5::FormActivate() {
   // Settings of a solve whose save failed stand in for the file they should
   // have replaced.
-  LoadedLines lines = unsavedSettings_.empty() ? LoadLines(kRouteSettingsFile, kSettingsLastLine)
-                                               : LoadedLines{LinesStatus::Ok, unsavedSettings_};
+  const LoadedLines lines = settingsUnsaved_ ? LoadedLines{LinesStatus::Ok, solution_.settings_lines}
+                                             : LoadLines(kRouteSettingsFile, kSettingsLastLine);
   if (!lines.ok()) return;
-  SettingsRead read = ReadSettingsLines(lines.lines);
+  const SettingsRead read = ReadSettingsLines(lines.lines);
   if (!read.settings) return;
-  const RouteSettings& s = *read.settings;
-  RouteTask& t = route_.task;
-  t.FlightDate = s.FlightDate;
-  t.FlightYear = s.Year;
-  t.ZoneIndex = s.ZoneIndex;
-  t.Tipm = s.Tipm;
-  t.Tipom = s.Tipom;
-  t.Tkpm = s.Tkpm;
-  t.SummerTime = s.SummerTime == 1 ? 1 : 0;
-  t.HeightVariant = s.HeightVariant;
-  t.FlightMonth = MonthOf(s.FlightDate);
-
-  ComboBoxNm->setItemIndex(t.FlightMonth - 1);
-  setDayBound();
-  ComboBoxTime->setItemIndex(t.ZoneIndex);
-  perehod->setCheckState(t.SummerTime == 1 ? Qt::Checked : Qt::Unchecked);
-  setVariantCaption();
-  t.Tvzl = MakeHourMin(Tvzl_h->Value(), Tvzl_m->Value());
-  refreshZoneCities();
-  refreshClockLabels();
+  showStoredSettings(WithSettingsOnActivation(CurrentInput(), *read.settings));
 }
 
 // ---- solve ---------------------------------------------------------------------
 
 void TAstroForm5::StartBtnClick() {
-  RouteSolveOutcome outcome = SolveRoute(CurrentInput());
+  RouteInput input = CurrentInput();
+  RouteSolveOutcome outcome = SolveRoute(input);
   if (!outcome.ok()) {
     const RouteRefusal& r = *outcome.refusal;
     ShowInf(StartBtn, fromStd(r.title), fromStd(r.line2), fromStd(r.line3));
     return;
   }
-  route_ = outcome.solution.module;
-  gridLines_ = outcome.solution.grid_lines;
-  saveInputs(outcome.solution);
+  solution_ = std::move(outcome.solution);
+  solvedInput_ = std::move(input);
+  saveInputs();
   if (results_) results_->ShowModal();
 }
 
 // Both files are replaced whole or not at all; a failure is told, and the
 // results are shown all the same.
-void TAstroForm5::saveInputs(const RouteSolution& solution) {
-  QStringList failed;
-  unsavedSettings_.clear();
-  if (SaveLines(kRouteSettingsFile, solution.settings_lines) != LinesStatus::Ok) {
-    failed << QString::fromLatin1(kRouteSettingsFile);
-    unsavedSettings_ = solution.settings_lines;
-  }
-  if (SaveLines(kRouteGridFile, solution.grid_lines) != LinesStatus::Ok)
-    failed << QString::fromLatin1(kRouteGridFile);
-  if (!failed.isEmpty())
-    gui::errorBox(this, QStringLiteral("Исходные данные не сохранены: не удалось записать %1.\n"
-                                       "Прежние файлы остались без изменений.")
-                            .arg(failed.join(QStringLiteral(", "))));
+void TAstroForm5::saveInputs() {
+  std::string failed;
+  settingsUnsaved_ = SaveLines(kRouteSettingsFile, solution_.settings_lines) != LinesStatus::Ok;
+  if (settingsUnsaved_) failed = kRouteSettingsFile;
+  if (SaveLines(kRouteGridFile, solution_.grid_lines) != LinesStatus::Ok)
+    failed += (failed.empty() ? "" : ", ") + std::string(kRouteGridFile);
+  if (!failed.empty()) gui::errorBox(this, fromStd(MessageWith(Message::RouteInputsNotSaved, {failed})));
 }
 
 }  // namespace natlight

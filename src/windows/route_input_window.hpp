@@ -4,13 +4,14 @@
 // button hands everything to the route core, stores the inputs in astr1.dat
 // and astr2.dat and opens the results window.
 //
-// The window computes nothing itself: it reads its controls and grids into the
-// core's input, shows the core's refusals in the warning box, and keeps the
-// route task's values and tables (RouteModule) that the results window shows.
+// The window computes nothing itself: its controls are the task's state. It
+// reads them (CurrentInput) whenever it needs the state, asks the route core
+// what a change or a solve gives, and shows the answer. Of the last solve it
+// keeps what the results window shows: the solution and the input solved.
 
 #include <QString>
-#include <QStringList>
 
+#include "core/route/input_rules.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/tables.hpp"
 #include "gui/form.hpp"
@@ -35,15 +36,17 @@ class TAstroForm5 : public gui::Form {
  public:
   explicit TAstroForm5(QWidget* parent = nullptr);
 
-  // The results window the solve opens (it reads Route() and the controls).
+  // The results window the solve opens (it reads LastSolution(),
+  // SolvedInput()).
   void setResultsWindow(TAstroForm6* results) { results_ = results; }
 
-  // The route task's working values (kept in step with the controls) and the
-  // tables of the last solve.
-  const RouteModule& Route() const { return route_; }
-  // The astr2.dat lines of the last solve (the results window takes the
-  // airfields' names and places from them).
-  const std::vector<std::string>& StoredGridLines() const { return gridLines_; }
+  // The last successful solve: the route task's values and tables, and the
+  // lines it stored (the results window takes the airfields' names and places
+  // from its astr2.dat lines).
+  const RouteSolution& LastSolution() const { return solution_; }
+  const RouteModule& Route() const { return solution_.module; }
+  // The input that solve took.
+  const RouteInput& SolvedInput() const { return solvedInput_; }
 
   // Everything the window holds, as the route core takes it.
   RouteInput CurrentInput() const;
@@ -95,11 +98,9 @@ class TAstroForm5 : public gui::Form {
   void FormActivate() override;
 
  private:
-  // One of the four times: a pair of spin edits and where its value goes.
-  enum class Pair { Tvzl, Tipm, Tipom, Tkpm };
-  void PairChange(Pair pair, bool hoursChanged);
-  gui::SpinEdit* hoursOf(Pair pair) const;
-  gui::SpinEdit* minutesOf(Pair pair) const;
+  gui::SpinEdit* hoursOf(RoutePair pair) const;
+  gui::SpinEdit* minutesOf(RoutePair pair) const;
+  void PairChange(RoutePair pair, bool hoursChanged);
 
   void DayChange();
   void ComboBoxNmChange();
@@ -112,20 +113,24 @@ class TAstroForm5 : public gui::Form {
   void StartBtnClick();
   void ExitBtnClick();
 
+  Summer summerShown() const;
   void setDayBound();
   void refreshClockLabels();
   void refreshZoneCities();
   void setVariantCaption();
-  void numberRows(gui::StringGrid* grid, int lastRow);
 
-  void applyInput(const RouteInput& input, bool designCaption);
-  void setPair(Pair pair, const HourMinPair& value);
-  void saveInputs(const RouteSolution& solution);
+  void showInput(const RouteInput& input, bool designCaption);
+  void showStoredSettings(const RouteInput& input);
+  void setPair(RoutePair pair, const HourMinute& value);
+  void saveInputs();
 
-  RouteModule route_;
-  std::vector<std::string> gridLines_;
-  // The settings lines of the last solve when they could not be stored.
-  std::vector<std::string> unsavedSettings_;
+  // The state of VariantBtn: which height the route is worked out for.
+  HeightMode heightVariant_ = HeightMode::Ground;
+  RouteSolution solution_;
+  RouteInput solvedInput_;
+  // The last solve's settings could not be stored: they stand in for the
+  // settings file until a later solve stores its own.
+  bool settingsUnsaved_ = false;
   TAstroForm6* results_ = nullptr;
 };
 

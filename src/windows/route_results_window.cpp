@@ -11,7 +11,7 @@
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
 #include "gui/print_dialog.hpp"
-#include "print/route_printout.hpp"
+#include "print/route_source.hpp"
 #include "windows/grid_texts.hpp"
 #include "windows/route_input_window.hpp"
 
@@ -122,8 +122,8 @@ void TAstroForm6::FormCreate() { setDesignPos(0, 0); }
 
 // Copies the route core's texts for the last solve into the labels and grids.
 void TAstroForm6::FormActivate() {
-  const RouteResultsView view = BuildResultsView(input_->Route(), input_->StoredGridLines());
-  const RouteHeaderTexts& h = view.header;
+  view_ = BuildResultsView(input_->LastSolution().module, input_->LastSolution().grid_lines);
+  const RouteHeaderTexts& h = view_.header;
   for (auto [label, text] : {std::pair{Label12, &h.hour},
                              {Label13, &h.minute},
                              {Label14, &h.day},
@@ -134,26 +134,15 @@ void TAstroForm6::FormActivate() {
     label->setText(fromStd(*text));
     label->adjustSize();
   }
-  setGridTexts(Tabl1, view.airfields);
-  setGridTexts(Tabl2, view.route);
+  setGridTexts(Tabl1, view_.airfields);
+  setGridTexts(Tabl2, view_.route);
 }
 
+// The printout of the input solved and of the tables shown, as the command
+// line prints it.
 void TAstroForm6::PrnBtnClick() {
-  const RouteModule& route = input_->Route();
-  print::RoutePrintout p;
-  p.header.takeoffHour = input_->Tvzl_h->Value();
-  p.header.takeoffMinute = input_->Tvzl_m->Value();
-  p.header.day = input_->Day->Value();
-  p.header.monthItem = input_->ComboBoxNm->itemText(route.task.FlightMonth - 1).toStdString();
-  p.header.year = input_->God->Value();
-  p.header.zoneItem = input_->ComboBoxTime->itemText(route.task.ZoneIndex).toStdString();
-  p.header.zoneIndex = route.task.ZoneIndex;
-  p.header.summerTime = route.task.SummerTime;
-  p.airfieldCount = route.task.AirfieldCount;
-  p.airfields = gridTexts(Tabl1);
-  p.routeRowCount = int(route.route.size());
-  p.route = gridTexts(Tabl2);
-  const gui::PrintOutcome outcome = gui::printRouteResults(this, p);
+  const gui::PrintOutcome outcome =
+      gui::printRouteResults(this, print::routePrintoutOf(input_->SolvedInput(), view_));
   if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
 }
 

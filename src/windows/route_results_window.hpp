@@ -1,9 +1,11 @@
 #pragma once
 // The route task's results window: the header (take-off time and date, clock
 // and season), the airfield table and the route table. It computes nothing:
-// each activation copies the route core's texts into its labels and grids.
-// "ПЕЧАТЬ" prints both tables; "НАЗАД" returns to the input window.
+// each activation copies the route core's texts for the input window's last
+// solve into its labels and grids. "ПЕЧАТЬ" prints both tables with the
+// header of the input solved; "НАЗАД" returns to the input window.
 
+#include "core/route/solve.hpp"
 #include "gui/form.hpp"
 
 class QFrame;
@@ -21,8 +23,7 @@ class TAstroForm5;
 class TAstroForm6 : public gui::Form {
   Q_OBJECT
  public:
-  // input: the window whose route task this window shows (and whose
-  // controls the printout's header is taken from).
+  // input: the window whose last solve this window shows and prints.
   explicit TAstroForm6(TAstroForm5* input, QWidget* parent = nullptr);
   TAstroForm5& input() const { return *input_; }
 
@@ -55,6 +56,7 @@ class TAstroForm6 : public gui::Form {
   void ExitBtnClick();
 
   TAstroForm5* input_;
+  RouteResultsView view_;  // what the labels and grids show
 };
 
 }  // namespace natlight

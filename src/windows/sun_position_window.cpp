@@ -160,7 +160,7 @@ PositionInput TAstroForm4::input() const {
 void TAstroForm4::showInput(const PositionInput& in) {
   ComboBoxNm->setItemIndex(in.month - 1);
   God->setValue(in.year);
-  Day->setMaxValue(DayLimit(in.month, in.year));
+  Day->setMaxValue(DaysInMonth(in.month, in.year));
   Day->setValue(in.day);
   T_min->setValue(in.minute);
   T_hour->setMaxValue(HourLimit(in.minute));
@@ -193,12 +193,12 @@ void TAstroForm4::clearResults() {
 void TAstroForm4::DayChange() { clearResults(); }
 
 void TAstroForm4::ComboBoxNmChange(int index) {
-  Day->setMaxValue(DayLimit(index + 1, God->Value()));
+  Day->setMaxValue(DaysInMonth(index + 1, God->Value()));
   clearResults();
 }
 
 void TAstroForm4::GodChange() {
-  Day->setMaxValue(DayLimit(ComboBoxNm->ItemIndex() + 1, God->Value()));
+  Day->setMaxValue(DaysInMonth(ComboBoxNm->ItemIndex() + 1, God->Value()));
   clearResults();
 }
 

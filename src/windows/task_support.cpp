@@ -39,8 +39,7 @@ void showRefusal(QWidget* owner, const Refusal& refusal) {
 bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::string>& lines) {
   const LinesStatus status = SaveLines(file, lines);
   if (status == LinesStatus::Ok) return true;
-  gui::errorBox(owner, QStringLiteral("Исходные данные не сохранены: не удалось записать файл %1.")
-                           .arg(QString::fromLatin1(file)));
+  gui::errorBox(owner, fromStd(MessageWith(Message::TaskInputsNotSaved, {file})));
   return false;
 }
 

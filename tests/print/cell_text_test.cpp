@@ -29,13 +29,6 @@ TEST(CellText, ReadCellNumber) {
   }
 }
 
-TEST(CellText, FirstCharsCountsCharactersNotBytes) {
-  EXPECT_EQ(firstChars("ШЕРЕМЕТЬЕВО-2 СЕВЕР", 12), "ШЕРЕМЕТЬЕВО-");
-  EXPECT_EQ(firstChars("abc", 12), "abc");
-  EXPECT_EQ(firstChars("", 12), "");
-  EXPECT_EQ(firstChars(" Встреча", 12), " Встреча");
-}
-
 TEST(CellText, RoundPixelHalfToEven) {
   EXPECT_EQ(roundPixel(22.5), 22);
   EXPECT_EQ(roundPixel(23.5), 24);

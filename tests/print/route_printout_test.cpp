@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/astro/numbers.hpp"
+#include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
 #include "support/print_fixtures.hpp"
@@ -160,7 +161,7 @@ TEST(RoutePrintout, CellsCutToTwelveCharacters) {
   EXPECT_TRUE(c.findText("ДОМОДЕДОВО-Ю"));
   for (const DrawOp& op : c.texts())
     if (op.y1 > 2036) {
-      EXPECT_EQ(firstChars(op.text, 12), op.text);
+      EXPECT_EQ(FirstChars(op.text, 12), op.text);
     }
 }
 

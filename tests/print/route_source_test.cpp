@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/route/example.hpp"
+#include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
 
@@ -37,7 +38,7 @@ TEST(RouteSource, ExampleRoutePrintsWhatTheResultsWindowShows) {
     EXPECT_EQ(cells, 12) << "route row " << r;
     bool named = false;
     for (const DrawOp& t : c.textsAt(op->page, op->y1))
-      named |= t.text == firstChars(CellText(view.route, 2, r), 12);
+      named |= t.text == FirstChars(CellText(view.route, 2, r), 12);
     EXPECT_TRUE(named) << "route row " << r;
   }
   for (int a = 1; a <= p.airfieldCount; ++a) EXPECT_TRUE(c.findText(CellText(view.airfields, 2, a)));
@@ -48,7 +49,7 @@ TEST(RouteSource, HeaderOfOutOfRangeLists) {
   RouteInput in;
   in.month = 13;
   in.zone_index = 25;
-  in.summer_time = true;
+  in.summer_time = Summer::On;
   const RouteHeader h = routeHeaderOf(in);
   EXPECT_EQ(h.monthItem, "");
   EXPECT_EQ(h.zoneItem, "");

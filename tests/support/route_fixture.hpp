@@ -21,8 +21,8 @@ inline RouteSettings BasicSettings() {
   s.Tipm = HourMin(0.20);
   s.Tipom = HourMin(0.15);
   s.Tkpm = HourMin(0.25);
-  s.SummerTime = 0;
-  s.HeightVariant = 2;
+  s.SummerTime = Summer::Off;
+  s.HeightVariant = HeightMode::Flight;
   return s;
 }
 

@@ -60,7 +60,7 @@ class MessageBoxesTest : public QObject {
       for (const char* n : {"Label1", "Label2", "Label3"}) seen << t::labelText(d, n);
       QVERIFY(d->close());  // the caption-bar close button
     });
-    ShowLatitudeWarning(m->Button1);
+    ShowInf(m->Button1, "Внимание", "Южную широту менее 70 гр", "вводить запрещается");
     QCOMPARE(seen, (QStringList{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}));
     QCOMPARE(gui::Form::activeForm(), m);
 

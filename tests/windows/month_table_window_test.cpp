@@ -11,6 +11,8 @@
 
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
+#include "print/month_source.hpp"
+#include "print/recording_canvas.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -225,6 +227,33 @@ class MonthWindowTest : public QObject {
     QCOMPARE(w->Label14->text(), QStringLiteral("СЕНТЯБРЬ"));
     QCOMPARE(w->Label16->text(), QStringLiteral("МОСКВА"));
     QVERIFY(!w->Label14->isVisible());
+  }
+
+  // "ПЕЧАТЬ" lays out the very page that natlight-cli month --pdf lays out
+  // for the same month and place.
+  void printsAsTheCommandLine() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm3>();
+    fillIn(*w, 2, 2024, "-33.55", "-70.40");
+    QTest::mouseClick(w->StartBtn, Qt::LeftButton);
+    std::vector<print::DrawOp> printed;
+    gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
+      print::RecordingCanvas page(2480, 3508);
+      layout(page);
+      printed = page.ops();
+    });
+    QTest::mouseClick(w->PrnBtn, Qt::LeftButton);
+    gui::setPrintLayoutHook({});
+
+    const MonthInput in = w->input();
+    const auto solved = SolveMonth(in);
+    QVERIFY(ResultOf(solved));
+    print::RecordingCanvas cli(2480, 3508);
+    render::monthLayout(print::monthPrintoutOf(in, ResultOf(solved)->place, ResultOf(solved)->cells))(cli);
+    QVERIFY(cli.findText("29"));  // a leap year's February
+    QCOMPARE(printed.size(), cli.ops().size());
+    QVERIFY(printed == cli.ops());
   }
 };
 

@@ -12,12 +12,20 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <tuple>
 
 #include "app/program.hpp"
+#include "core/route/solve.hpp"
+#include "core/route/stored_files.hpp"
+#include "core/store/line_records.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
+#include "gui/print_dialog.hpp"
+#include "print/recording_canvas.hpp"
+#include "print/route_source.hpp"
 #include "support/gui_testing.hpp"
 #include "support/route_windows_fixture.hpp"
 #include "support/window_fixture.hpp"
@@ -513,6 +521,23 @@ class RouteInputWindowTest : public QObject {
     solveShown(w);
     QVERIFY2(told.contains(QLatin1String(kRouteSettingsFile)), qPrintable(told));
     QCOMPARE(readFile(kRouteGridFile).count("\r\n"), 28);
+  }
+
+  // The settings of a failed save stand in for the file when the input window
+  // becomes active again behind the box; the results shown are still the
+  // solve's own, the year among them.
+  void failedSaveKeepsTheYearShown() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(2);
+    r.settings.Year = 2024;
+    r.save();
+    Windows w;
+    w.open();
+    QVERIFY(QFile::remove(QString::fromLatin1(kRouteSettingsFile)));
+    QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteSettingsFile)));  // cannot be replaced
+    t::expectModal([](QDialog* d) { t::closeModal(d); });            // "not saved"
+    solveShown(w, [](TAstroForm6& res) { QCOMPARE(res.Label16->text(), QStringLiteral(" 2024")); });
+    QCOMPARE(w.input.God->Value(), 2024);
   }
 
   // When the old settings file stays readable but cannot be replaced, coming

@@ -5,11 +5,16 @@
 #include <QDir>
 #include <QPrinter>
 #include <QTest>
+#include <filesystem>
 #include <optional>
 
+#include "core/route/solve.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
+#include "print/recording_canvas.hpp"
+#include "print/route_source.hpp"
+#include "render/qt_print_canvas.hpp"
 #include "support/gui_testing.hpp"
 #include "support/pdf_text.hpp"
 #include "support/route_windows_fixture.hpp"
@@ -80,6 +85,40 @@ class RouteResultsWindowTest : public QObject {
     const QString page = pdfText(pdf);
     for (const char* want : {"СЕНТЯБРЯ", "Московское", "Чкаловский", "ППМ3", "Посадка"})
       QVERIFY2(page.contains(QString::fromUtf8(want)), want);
+  }
+
+  // "ПЕЧАТЬ" lays out the very page that natlight-cli route --pdf lays out
+  // for the same stored files: the header of the input solved, the tables
+  // shown.
+  void printsAsTheCommandLine() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(4);
+    r.settings.SummerTime = Summer::On;
+    r.settings.Year = 2024;
+    r.save();
+    const RouteInputBuild stored = LoadRouteInput(std::filesystem::current_path());
+    const RouteSolveOutcome solved = SolveRoute(stored.input);
+    QVERIFY(solved.ok());
+    print::RecordingCanvas cli(2480, 3508);
+    render::routeLayout(print::routePrintoutOf(
+        stored.input, BuildResultsView(solved.solution.module, solved.solution.grid_lines)))(cli);
+
+    Windows w;
+    w.open();
+    std::vector<print::DrawOp> printed;
+    gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
+      print::RecordingCanvas page(2480, 3508);
+      layout(page);
+      printed = page.ops();
+    });
+    solveShown(w, [](TAstroForm6& res) { QTest::mouseClick(res.PrnBtn, Qt::LeftButton); });
+    gui::setPrintLayoutHook({});
+    const std::array<std::string, 3> header = print::routeHeaderLines(print::routeHeaderOf(stored.input));
+    QVERIFY(QString::fromStdString(header[1]).contains(QStringLiteral("2024  года")));
+    QVERIFY(QString::fromStdString(header[2]).contains(QStringLiteral("летнее")));
+    QVERIFY(cli.findText(header[1]));
+    QCOMPARE(printed.size(), cli.ops().size());
+    QVERIFY(printed == cli.ops());
   }
 
   // More than 50 result rows all reach the results grid. The route zigzags

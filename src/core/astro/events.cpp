@@ -12,14 +12,14 @@ constexpr double kSixDegrees = 0.1047197551196274624;
 constexpr double kHoursPerRadian = 3.8197186;  // 12/π cut to eight digits
 }  // namespace
 
-HourMin EventTimes::At(int position) const {
+HourMin EventTimes::At(EventPosition position) const {
   switch (position) {
-    case 1: return sunrise;
-    case 2: return sunset;
-    case 3: return dawn;
-    case 4: return darkness;
-    default: return HourMin(kNoEvent);
+    case EventPosition::Sunrise: return sunrise;
+    case EventPosition::Sunset: return sunset;
+    case EventPosition::Dawn: return dawn;
+    case EventPosition::Darkness: return darkness;
   }
+  return HourMin(kNoEvent);
 }
 
 double HorizonDip(double height_km) {

@@ -19,6 +19,14 @@ enum class EventKind : int {
   PolarNight = 5,    // the sun stays below the dark depression
 };
 
+// The four events of a day in their fixed order, the order in which the
+// windows show them.
+enum class EventPosition : int { Sunrise = 1, Sunset = 2, Dawn = 3, Darkness = 4 };
+inline constexpr EventPosition kEventPositions[] = {EventPosition::Sunrise, EventPosition::Sunset,
+                                                    EventPosition::Dawn, EventPosition::Darkness};
+// 0..3, for tables kept in that order.
+constexpr int IndexOf(EventPosition position) { return static_cast<int>(position) - 1; }
+
 // Packed clock times (HourMin) in the chosen legal clock, kNoEvent where the
 // event does not happen. A time may lie below 0 or above 24; it is brought
 // into the day by WrapEventTime only when shown.
@@ -28,8 +36,8 @@ struct EventTimes {
   HourMin dawn{kNoEvent};
   HourMin darkness{kNoEvent};
 
-  // Position 1 sunrise, 2 sunset, 3 dawn, 4 darkness.
-  HourMin At(int position) const;
+  // The time of one event; kNoEvent for a value that names none.
+  HourMin At(EventPosition position) const;
 };
 
 inline bool Happens(HourMin t) { return t.value != kNoEvent; }

@@ -20,6 +20,8 @@ inline constexpr double kStoredHalfPi = 1.5707963267941523;
 // Degrees to radians: the reciprocal of 57.2957795131, not π/180. Every
 // conversion of degrees into radians multiplies by this.
 inline constexpr double kDegToRad = 0.0174532925199379104;
+// Radians to degrees: 57.2957795131, the factor kDegToRad is the reciprocal of.
+inline constexpr double kRadToDeg = 57.2957795131;
 // Radians to degrees for the shown altitude and azimuth of the sun.
 inline constexpr double kRadToDegShown = 57.3;
 inline constexpr double kOneSixtieth = 1.0 / 60.0;

@@ -2,15 +2,15 @@
 
 namespace natlight {
 
-std::optional<ZoneChoice> ZoneCities(int zone_index, int summer_time) {
+std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer) {
   if (zone_index < 0 || zone_index >= kZoneCount) return std::nullopt;
   const ZoneEntry& entry = kZones[static_cast<std::size_t>(zone_index)];
-  const int summer = (zone_index == 0 || summer_time != 1) ? 0 : 1;
-  return ZoneChoice{entry.hint, entry.offset + summer};
+  const int summer_hour = (zone_index == 0 || summer != Summer::On) ? 0 : 1;
+  return ZoneChoice{entry.hint, entry.offset + summer_hour};
 }
 
-std::optional<int> ZoneNumber(int zone_index, int summer_time) {
-  if (auto choice = ZoneCities(zone_index, summer_time)) return choice->zone_number;
+std::optional<int> ZoneNumber(int zone_index, Summer summer) {
+  if (auto choice = ZoneCities(zone_index, summer)) return choice->zone_number;
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/astro/numbers.hpp"
+#include "core/astro/summer_time.hpp"
 
 namespace natlight {
 
@@ -55,13 +56,13 @@ struct ZoneChoice {
   int zone_number;
 };
 
-// Hint and zone number of a list position with the summer-time flag (0 or 1;
-// any value but 1 counts as 0). Position 0 is Universal Time and has no summer
-// hour. A position outside 0..24 (text typed into the list) gives nullopt:
-// the caller keeps its previous hint and zone number.
-std::optional<ZoneChoice> ZoneCities(int zone_index, int summer_time);
+// Hint and zone number of a list position with the summer-time switch.
+// Position 0 is Universal Time and has no summer hour. A position outside
+// 0..24 (text typed into the list) gives nullopt: the caller keeps its
+// previous hint and zone number.
+std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer);
 // The zone number part of ZoneCities.
-std::optional<int> ZoneNumber(int zone_index, int summer_time);
+std::optional<int> ZoneNumber(int zone_index, Summer summer);
 
 // Local mean time in decimal hours of a zone clock time at a longitude (east
 // positive). Not wrapped into 0..24.

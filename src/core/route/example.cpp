@@ -11,8 +11,8 @@ RouteSettings ExampleRouteSettings() {
   s.Tipm = HourMin(0.15);
   s.Tipom = HourMin(0.20);
   s.Tkpm = HourMin(0.15);
-  s.SummerTime = 0;
-  s.HeightVariant = 2;  // at the flight height
+  s.SummerTime = Summer::Off;
+  s.HeightVariant = HeightMode::Flight;
   return s;
 }
 

@@ -7,6 +7,7 @@
 #include "core/astro/zones.hpp"
 #include "core/route/airfields.hpp"
 #include "core/route/geometry.hpp"
+#include "core/route/input_rules.hpp"
 #include "core/route/texts.hpp"
 #include "core/route/walk.hpp"
 #include "core/store/line_records.hpp"
@@ -79,36 +80,6 @@ GridTexts EmptyGrid(int columns, int rows) {
 template <std::size_t N>
 void Headings(GridTexts& grid, const std::array<std::string_view, N>& headings) {
   for (std::size_t c = 0; c < N; ++c) grid[0][c] = std::string(headings[c]);
-}
-
-int DayBound(int month, int year) {
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  if (month == 2) return Frac(year * 0.25) == 0 ? 29 : 28;
-  return 31;
-}
-
-// A stored time into its spin edits: minutes first, then hours within the
-// bound that the minutes allow (24 only on the whole hour).
-HourMinPair PairOf(HourMin t, bool wraps_at_24) {
-  HourMinPair p;
-  p.minutes = static_cast<int>(std::clamp(Round(Frac(t.value) * 100), 0.0, 59.0));
-  const double hours_bound = p.minutes == 0 ? 24 : 23;
-  p.hours = static_cast<int>(std::clamp(Int(t.value), 0.0, hours_bound));
-  if (wraps_at_24 && p.hours == 24) p.hours = 0;  // the take-off and ИПМ hours step 24 to 0
-  return p;
-}
-
-void ApplySettings(const RouteSettings& s, RouteInput& in) {
-  in.year = std::clamp(s.Year, 1900, 2100);
-  in.month = MonthOf(s.FlightDate);
-  in.day = std::clamp(DayOf(s.FlightDate), 1, DayBound(in.month, in.year));
-  in.zone_index = s.ZoneIndex;
-  in.summer_time = s.SummerTime != 0;
-  in.height_variant = s.HeightVariant == 1 ? 1 : 2;
-  in.takeoff = PairOf(s.Tvzl, true);
-  in.to_ipm = PairOf(s.Tipm, true);
-  in.target_to_ipom = PairOf(s.Tipom, false);
-  in.kpm_to_landing = PairOf(s.Tkpm, false);
 }
 
 void BuildGrids(const RouteGrids& g, RouteInputBuild& b) {
@@ -197,7 +168,131 @@ std::optional<RouteRefusal> ReadRow(const GridTexts& grid, RouteGrid which, int 
   return std::nullopt;
 }
 
-bool IsEmptyText(const std::string& s) { return s.empty(); }
+// The route task's settings as the solve fixes them from the controls. The
+// spin edits keep the counts within their limits; a state built by other
+// means is held to them too.
+RouteTask TaskOf(const RouteInput& in) {
+  RouteTask task;
+  const int month = std::clamp(in.month, 1, 12);
+  const int zone_index = std::clamp(in.zone_index, 0, kZoneCount - 1);
+  task.FlightDate = MakeDayMonth(in.day, month);
+  task.FlightMonth = month;
+  task.FlightYear = in.year - 1900;
+  task.ZoneIndex = zone_index;
+  task.SummerTime = in.summer_time;
+  task.ZoneNumber = ZoneNumber(zone_index, task.SummerTime).value_or(0);
+  task.Tvzl = in.takeoff.value();
+  task.Tipm = in.to_ipm.value();
+  task.Tipom = in.target_to_ipom.value();
+  task.Tkpm = in.kpm_to_landing.value();
+  task.AirfieldCount = std::clamp(in.airfield_count, kMinAirfields, kMaxAirfields);
+  task.RoutePointCount = std::clamp(in.route_point_count, kMinRoutePoints, kMaxRoutePoints);
+  task.HeightVariant = in.height_variant;
+  task.MonthName = std::string(kRouteMonthNames[month - 1]);
+  task.ZoneName = std::string(kRouteZoneNames[zone_index]);
+  return task;
+}
+
+// The route grid's records 1..P + 2 and their names, row by row; the height
+// column follows the height variant.
+struct RouteRecords {
+  RoutePoints points;
+  std::vector<std::string> names;
+};
+
+std::optional<RouteRefusal> ReadRouteGrid(const GridTexts& grid, const RouteTask& task, RouteRecords& out) {
+  const int height_col =
+      task.HeightVariant == HeightMode::Ground ? kRouteTerrainHeightCol : kRouteFlightHeightCol;
+  for (int k = 1; k <= task.RoutePointCount + 2; ++k) {
+    RowNumbers n;
+    if (auto r = ReadRow(grid, RouteGrid::Route, k,
+                         {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col},
+                         kRouteLatitudeCol, kRouteLongitudeCol, n))
+      return r;
+    out.points.push_back({k, DegMin(n.value[kRouteLatitudeCol]), DegMin(n.value[kRouteLongitudeCol]),
+                          n.value[kRouteCourseCol], n.value[kRouteSpeedCol], n.value[height_col]});
+    out.names.push_back(CellText(grid, kRouteNameCol, k));
+  }
+  return std::nullopt;
+}
+
+// The target: the first marked row among rows 3..P-1; the record after it is
+// the initial point of the return route (0: no target).
+int IpomIndexOf(const GridTexts& grid, int route_point_count) {
+  for (int row = 3; row <= route_point_count - 1; ++row)
+    if (!CellText(grid, kRouteTargetCol, row).empty()) return row + 1;
+  return 0;
+}
+
+// Flown legs need a positive speed, and the route must end within a bounded
+// time.
+std::optional<RouteRefusal> CheckFlownLegs(const RoutePoints& points, int ipom_index) {
+  const int last = static_cast<int>(points.size());
+  double hours = 0;
+  for (int k = 2; k <= last - 2; ++k) {
+    if (k + 1 == ipom_index) continue;  // timed leg
+    const RoutePoint& start = points[k - 1];
+    const RoutePoint& end = points[k];
+    if (!(start.Speed > 0)) return Refuse(Message::SpeedNotPositive, RouteGrid::Route, k, kRouteSpeedCol);
+    hours +=
+        LegDistance(start.Latitude, start.Longitude, end.Latitude, end.Longitude).length_km / start.Speed;
+    if (!(hours <= kMaxFlownHours)) return Refuse(Message::RouteTooLong, RouteGrid::Route, k, 0);
+  }
+  return std::nullopt;
+}
+
+// The places of airfields 1..A.
+std::optional<RouteRefusal> ReadAirfieldGrid(const GridTexts& grid, int airfield_count,
+                                             std::vector<AirfieldPlace>& out) {
+  for (int i = 1; i <= airfield_count; ++i) {
+    RowNumbers n;
+    if (auto r = ReadRow(grid, RouteGrid::Airfields, i,
+                         {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol},
+                         kAirfieldLatitudeCol, kAirfieldLongitudeCol, n))
+      return r;
+    out.push_back({DegMin(n.value[kAirfieldLatitudeCol]), DegMin(n.value[kAirfieldLongitudeCol]),
+                   n.value[kAirfieldElevationCol]});
+  }
+  return std::nullopt;
+}
+
+RouteSolveOutcome Refused(RouteRefusal refusal) {
+  RouteSolveOutcome out;
+  out.refusal = std::move(refusal);
+  return out;
+}
+
+// astr1.dat: the task's settings with the year as the year spin edit holds it.
+std::vector<std::string> SettingsLinesOf(const RouteTask& task, int year) {
+  RouteSettings s;
+  s.FlightDate = task.FlightDate;
+  s.Year = year;
+  s.ZoneIndex = task.ZoneIndex;
+  s.Tvzl = task.Tvzl;
+  s.Tipm = task.Tipm;
+  s.Tipom = task.Tipom;
+  s.Tkpm = task.Tkpm;
+  s.SummerTime = task.SummerTime;
+  s.HeightVariant = task.HeightVariant;
+  return SettingsLines(s);
+}
+
+// astr2.dat: the cells of airfields 1..A and of route points 1..P as the
+// grids show them.
+std::vector<std::string> GridLinesOf(const RouteInput& in, const RouteTask& task) {
+  RouteGrids g;
+  for (int i = 1; i <= task.AirfieldCount; ++i) {
+    StoredAirfield cells;
+    for (int c = 0; c < 5; ++c) cells[c] = CellText(in.airfields, kAirfieldNameCol + c, i);
+    g.airfields.push_back(cells);
+  }
+  for (int j = 1; j <= task.RoutePointCount; ++j) {
+    StoredRoutePoint cells;
+    for (int c = 0; c < 8; ++c) cells[c] = CellText(in.route, kRouteNameCol + c, j + 1);
+    g.points.push_back(cells);
+  }
+  return GridLines(g);
+}
 
 }  // namespace
 
@@ -206,13 +301,6 @@ std::string RefusalLine(const RouteRefusal& r) {
   const bool names_place = !text.lines.empty() && text.lines[0] == "%1";
   if (names_place) return r.title + ": " + r.line2 + ": " + r.line3;
   return MessageLine(r.message) + " (" + Place(r.grid, r.row, 0) + ")";
-}
-
-const std::string& CellText(const GridTexts& grid, int column, int row) {
-  static const std::string empty;
-  if (row < 0 || column < 0 || row >= static_cast<int>(grid.size())) return empty;
-  const std::vector<std::string>& r = grid[row];
-  return column < static_cast<int>(r.size()) ? r[column] : empty;
 }
 
 GridTexts DesignAirfieldGrid(int airfield_count) {
@@ -245,7 +333,7 @@ RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& s
   } else {
     const SettingsRead r = ReadSettingsLines(*settings_lines);
     if (r.settings) {
-      ApplySettings(*r.settings, b.input);
+      b.input = WithSettingsAtCreation(std::move(b.input), *r.settings);
     } else {
       b.settings_file = StoredFileState::Malformed;
       b.problem_line = r.problem ? r.problem->line : 0;
@@ -277,115 +365,21 @@ RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
 }
 
 RouteSolveOutcome SolveRoute(const RouteInput& in) {
+  RouteTask task = TaskOf(in);
+  RouteRecords records;
+  if (auto r = ReadRouteGrid(in.route, task, records)) return Refused(std::move(*r));
+  task.IpomIndex = IpomIndexOf(in.route, task.RoutePointCount);
+  if (auto r = CheckFlownLegs(records.points, task.IpomIndex)) return Refused(std::move(*r));
+  std::vector<AirfieldPlace> airfields;
+  if (auto r = ReadAirfieldGrid(in.airfields, task.AirfieldCount, airfields)) return Refused(std::move(*r));
+
   RouteSolveOutcome out;
-  auto refuse = [&out](RouteRefusal r) {
-    out.refusal = std::move(r);
-    return out;
-  };
-  // The spin edits keep the counts within these limits; a state built by
-  // other means is held to them too.
-  const int a = std::clamp(in.airfield_count, kMinAirfields, kMaxAirfields);
-  const int p = std::clamp(in.route_point_count, kMinRoutePoints, kMaxRoutePoints);
-  const int last = p + 2;
-
-  RouteTask task;
-  const int month = std::clamp(in.month, 1, 12);
-  const int zone_index = std::clamp(in.zone_index, 0, kZoneCount - 1);
-  task.FlightDate = MakeDayMonth(in.day, month);
-  task.FlightMonth = month;
-  task.FlightYear = in.year - 1900;
-  task.ZoneIndex = zone_index;
-  task.SummerTime = in.summer_time ? 1 : 0;
-  task.ZoneNumber = ZoneNumber(zone_index, task.SummerTime).value_or(0);
-  task.Tvzl = in.takeoff.value();
-  task.Tipm = in.to_ipm.value();
-  task.Tipom = in.target_to_ipom.value();
-  task.Tkpm = in.kpm_to_landing.value();
-  task.AirfieldCount = a;
-  task.RoutePointCount = p;
-  task.HeightVariant = in.height_variant == 1 ? 1 : 2;
-  task.MonthName = std::string(kRouteMonthNames[month - 1]);
-  task.ZoneName = std::string(kRouteZoneNames[zone_index]);
-
-  // The route grid, row by row.
-  const int height_col = task.HeightVariant == 1 ? kRouteTerrainHeightCol : kRouteFlightHeightCol;
-  RoutePoints points;
-  std::vector<std::string> names;
-  for (int k = 1; k <= last; ++k) {
-    RowNumbers n;
-    if (auto r = ReadRow(in.route, RouteGrid::Route, k,
-                         {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col},
-                         kRouteLatitudeCol, kRouteLongitudeCol, n))
-      return refuse(*r);
-    points.push_back({k, DegMin(n.value[kRouteLatitudeCol]), DegMin(n.value[kRouteLongitudeCol]),
-                      n.value[kRouteCourseCol], n.value[kRouteSpeedCol], n.value[height_col]});
-    names.push_back(CellText(in.route, kRouteNameCol, k));
-  }
-
-  // The target: the first marked row among rows 3..P-1; the record after it
-  // is the initial point of the return route.
-  for (int row = 3; row <= p - 1; ++row) {
-    if (!IsEmptyText(CellText(in.route, kRouteTargetCol, row))) {
-      task.IpomIndex = row + 1;
-      break;
-    }
-  }
-
-  // Flown legs need a positive speed, and the route must end within a
-  // bounded time.
-  double hours = 0;
-  for (int k = 2; k <= last - 2; ++k) {
-    if (k + 1 == task.IpomIndex) continue;  // timed leg
-    const RoutePoint& start = points[k - 1];
-    const RoutePoint& end = points[k];
-    if (!(start.Speed > 0))
-      return refuse(Refuse(Message::SpeedNotPositive, RouteGrid::Route, k, kRouteSpeedCol));
-    hours +=
-        LegDistance(start.Latitude, start.Longitude, end.Latitude, end.Longitude).length_km / start.Speed;
-    if (!(hours <= kMaxFlownHours)) return refuse(Refuse(Message::RouteTooLong, RouteGrid::Route, k, 0));
-  }
-
-  // The airfield grid.
-  std::vector<AirfieldPlace> places;
-  for (int i = 1; i <= a; ++i) {
-    RowNumbers n;
-    if (auto r = ReadRow(in.airfields, RouteGrid::Airfields, i,
-                         {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol},
-                         kAirfieldLatitudeCol, kAirfieldLongitudeCol, n))
-      return refuse(*r);
-    places.push_back({DegMin(n.value[kAirfieldLatitudeCol]), DegMin(n.value[kAirfieldLongitudeCol]),
-                      n.value[kAirfieldElevationCol]});
-  }
-
   RouteModule& m = out.solution.module;
-  m.route = ComputeRoute(task, points, names);
-  m.airfields = AirfieldEvents(task, places);
-  m.points = std::move(points);
-
-  RouteSettings s;
-  s.FlightDate = task.FlightDate;
-  s.Year = in.year;
-  s.ZoneIndex = task.ZoneIndex;
-  s.Tvzl = task.Tvzl;
-  s.Tipm = task.Tipm;
-  s.Tipom = task.Tipom;
-  s.Tkpm = task.Tkpm;
-  s.SummerTime = task.SummerTime;
-  s.HeightVariant = task.HeightVariant;
-  out.solution.settings_lines = SettingsLines(s);
-
-  RouteGrids g;
-  for (int i = 1; i <= a; ++i) {
-    StoredAirfield cells;
-    for (int c = 0; c < 5; ++c) cells[c] = CellText(in.airfields, kAirfieldNameCol + c, i);
-    g.airfields.push_back(cells);
-  }
-  for (int j = 1; j <= p; ++j) {
-    StoredRoutePoint cells;
-    for (int c = 0; c < 8; ++c) cells[c] = CellText(in.route, kRouteNameCol + c, j + 1);
-    g.points.push_back(cells);
-  }
-  out.solution.grid_lines = GridLines(g);
+  m.route = ComputeRoute(task, records.points, records.names);
+  m.airfields = AirfieldEvents(task, airfields);
+  m.points = std::move(records.points);
+  out.solution.settings_lines = SettingsLinesOf(task, in.year);
+  out.solution.grid_lines = GridLinesOf(in, task);
   m.task = std::move(task);
   return out;
 }
@@ -399,7 +393,7 @@ RouteResultsView BuildResultsView(const RouteModule& m, const std::vector<std::s
   v.header.month = t.MonthName;
   v.header.year = " " + FormatInt(t.FlightYear + 1900, 4);
   v.header.zone = t.ZoneName;
-  v.header.season = t.SummerTime == 0 ? "зимнее" : "летнее";
+  v.header.season = t.SummerTime == Summer::Off ? "зимнее" : "летнее";
 
   auto line = [&grid_lines](int i) -> const std::string& {
     static const std::string empty;

@@ -12,23 +12,10 @@
 
 #include "core/route/stored_files.hpp"
 #include "core/route/tables.hpp"
+#include "core/tasks/control_rules.hpp"
 #include "core/text/messages.hpp"
 
 namespace natlight {
-
-// A string grid's cell texts, [row][column]; row 0 holds the headings and
-// column 0 is the narrow fixed column.
-using GridTexts = std::vector<std::vector<std::string>>;
-
-// The text of a cell, empty outside the grid.
-const std::string& CellText(const GridTexts& grid, int column, int row);
-
-// The hours and minutes spin edits of one of the four times.
-struct HourMinPair {
-  int hours = 0;
-  int minutes = 0;
-  HourMin value() const { return MakeHourMin(hours, minutes); }
-};
 
 // Column numbers of the input window's airfield grid.
 enum AirfieldColumn : int {
@@ -58,20 +45,20 @@ enum RouteColumn : int {
 
 // Everything the route input window holds.
 struct RouteInput {
-  HourMinPair takeoff;         // Tvzl_h, Tvzl_m: take-off clock time
-  HourMinPair to_ipm;          // Tipm_h, Tipm_m: take-off -> ИПМ
-  HourMinPair target_to_ipom;  // Tipom_h, Tipom_m: target -> ИПОМ
-  HourMinPair kpm_to_landing;  // Tkpm_h, Tkpm_m: КПМ -> landing
-  int day = 1;                 // Day, 1..31
-  int month = 9;               // ComboBoxNm item + 1, 1..12
-  int year = 1997;             // God, 1900..2100
-  int zone_index = 3;          // ComboBoxTime item, 0..24
-  bool summer_time = false;    // perehod checked
-  int height_variant = 1;      // VariantBtn: 1 ground surface, 2 flight height
-  int airfield_count = 2;      // N_a, 2..10
-  int route_point_count = 2;   // N_ppm, 2..20
-  GridTexts airfields;         // Tabl1: 8 columns, airfield_count + 2 rows
-  GridTexts route;             // Tabl2: 10 columns, route_point_count + 3 rows
+  HourMinute takeoff;                              // Tvzl_h, Tvzl_m: take-off clock time
+  HourMinute to_ipm;                               // Tipm_h, Tipm_m: take-off -> ИПМ
+  HourMinute target_to_ipom;                       // Tipom_h, Tipom_m: target -> ИПОМ
+  HourMinute kpm_to_landing;                       // Tkpm_h, Tkpm_m: КПМ -> landing
+  int day = 1;                                     // Day, 1..31
+  int month = 9;                                   // ComboBoxNm item + 1, 1..12
+  int year = 1997;                                 // God, 1900..2100
+  int zone_index = 3;                              // ComboBoxTime item, 0..24
+  Summer summer_time = Summer::Off;                // perehod checked
+  HeightMode height_variant = HeightMode::Ground;  // VariantBtn
+  int airfield_count = 2;                          // N_a, 2..10
+  int route_point_count = 2;                       // N_ppm, 2..20
+  GridTexts airfields;                             // Tabl1: 8 columns, airfield_count + 2 rows
+  GridTexts route;                                 // Tabl2: 10 columns, route_point_count + 3 rows
 };
 
 // Which grid a refused cell is in.

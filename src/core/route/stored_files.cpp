@@ -37,8 +37,8 @@ std::vector<std::string> SettingsLines(const RouteSettings& s) {
       FormatFixed(s.Tipm.value, 5, 2),
       FormatFixed(s.Tipom.value, 5, 2),
       FormatFixed(s.Tkpm.value, 5, 2),
-      FormatInt(s.SummerTime, 1),
-      FormatInt(s.HeightVariant, 1),
+      FormatInt(static_cast<int>(s.SummerTime), 1),
+      FormatInt(static_cast<int>(s.HeightVariant), 1),
   };
 }
 
@@ -70,11 +70,11 @@ SettingsRead ReadSettingsLines(const std::vector<std::string>& lines) {
 
   const std::optional<int> summer = StoredInteger(LineAt(lines, 7), -1000000, 1000000);
   if (!summer) return fail(7);
-  s.SummerTime = *summer != 0 ? 1 : 0;
+  s.SummerTime = *summer != 0 ? Summer::On : Summer::Off;
 
   const std::optional<int> variant = StoredInteger(LineAt(lines, 8), -1000000, 1000000);
   if (!variant) return fail(8);
-  s.HeightVariant = *variant == 1 ? 1 : 2;
+  s.HeightVariant = *variant == 1 ? HeightMode::Ground : HeightMode::Flight;
   return {s, std::nullopt};
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/astro/numbers.hpp"
+#include "core/route/tables.hpp"
 
 namespace natlight {
 
@@ -28,8 +29,8 @@ struct RouteSettings {
   int Year = 1997;            // four digits, as in the year spin edit
   int ZoneIndex = 3;
   HourMin Tvzl, Tipm, Tipom, Tkpm;
-  int SummerTime = 0;
-  int HeightVariant = 1;
+  Summer SummerTime = Summer::Off;
+  HeightMode HeightVariant = HeightMode::Ground;
 };
 
 // Lines 0..8: date 5:2, year in 4, zone in 2, four times 5:2, summer time

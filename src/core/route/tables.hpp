@@ -7,27 +7,33 @@
 #include <vector>
 
 #include "core/astro/numbers.hpp"
+#include "core/astro/summer_time.hpp"
 
 namespace natlight {
 
+// The height for which the illumination along the route is worked out: the
+// terrain heights (at the ground surface) or the flight heights. Stored as 1
+// and 2.
+enum class HeightMode : int { Ground = 1, Flight = 2 };
+
 // The route task's settings as the solve fixes them.
 struct RouteTask {
-  DayMonth FlightDate;      // take-off date; the walk never changes it
-  int FlightMonth = 9;      // 1..12
-  int FlightYear = 97;      // calendar year - 1900
-  int ZoneIndex = 3;        // position in the zone list, 0..24
-  int SummerTime = 0;       // 0 or 1
-  int ZoneNumber = 3;       // hours the chosen clock is ahead of Universal Time
-  HourMin Tvzl;             // take-off clock time
-  HourMin Tipm;             // flight time take-off -> initial route point (ИПМ)
-  HourMin Tipom;            // flight time target -> initial point of the return (ИПОМ)
-  HourMin Tkpm;             // flight time final route point (КПМ) -> landing
-  int AirfieldCount = 2;    // 2..10
-  int RoutePointCount = 2;  // 2..20 points between take-off and landing
-  int IpomIndex = 0;        // record after the marked target; 0 without a target
-  int HeightVariant = 1;    // 1: at the ground surface, 2: at the flight height
-  std::string MonthName;    // month as listed in the month list ("СЕНТЯБРЯ")
-  std::string ZoneName;     // zone as listed in the zone list ("Московское")
+  DayMonth FlightDate;              // take-off date; the walk never changes it
+  int FlightMonth = 9;              // 1..12
+  int FlightYear = 97;              // calendar year - 1900
+  int ZoneIndex = 3;                // position in the zone list, 0..24
+  Summer SummerTime = Summer::Off;  // the summer hour on the chosen clock
+  int ZoneNumber = 3;               // hours the chosen clock is ahead of Universal Time
+  HourMin Tvzl;                     // take-off clock time
+  HourMin Tipm;                     // flight time take-off -> initial route point (ИПМ)
+  HourMin Tipom;                    // flight time target -> initial point of the return (ИПОМ)
+  HourMin Tkpm;                     // flight time final route point (КПМ) -> landing
+  int AirfieldCount = 2;            // 2..10
+  int RoutePointCount = 2;          // 2..20 points between take-off and landing
+  int IpomIndex = 0;                // record after the marked target; 0 without a target
+  HeightMode HeightVariant = HeightMode::Ground;  // the heights the sun is seen from
+  std::string MonthName;                          // month as listed in the month list ("СЕНТЯБРЯ")
+  std::string ZoneName;                           // zone as listed in the zone list ("Московское")
 };
 
 // One record of the route: the take-off airfield, a route point, or the
@@ -64,6 +70,19 @@ struct RouteResultRow {
 // Rows in flight order; its size is the result count. It grows past 50 rows
 // rather than dropping any.
 using RouteResults = std::vector<RouteResultRow>;
+
+// A string grid's cell texts, [row][column]; row 0 holds the headings and
+// column 0 is the narrow fixed column. The route windows' four grids in this
+// form pass between the windows, the core and the printout.
+using GridTexts = std::vector<std::vector<std::string>>;
+
+// The text of a cell, empty outside the grid.
+inline const std::string& CellText(const GridTexts& grid, int column, int row) {
+  static const std::string empty;
+  if (row < 0 || column < 0 || row >= static_cast<int>(grid.size())) return empty;
+  const std::vector<std::string>& r = grid[row];
+  return column < static_cast<int>(r.size()) ? r[column] : empty;
+}
 
 // One solve of the route task: its settings, its route and both result tables.
 struct RouteModule {

@@ -1,12 +1,13 @@
 #include "core/route/walk.hpp"
 
-#include <cmath>
-
+#include "core/astro/calendar.hpp"
 #include "core/astro/ephemeris.hpp"
+#include "core/astro/events.hpp"
 #include "core/astro/sun_position.hpp"
 #include "core/astro/zones.hpp"
 #include "core/route/day_events.hpp"
 #include "core/route/geometry.hpp"
+#include "core/text/utf8.hpp"
 
 namespace natlight {
 namespace {
@@ -26,7 +27,13 @@ bool Between(HourMin a, HourMin b, double clock) {
   return Happens(a) && Happens(b) && a.value + 0.02 < clock && clock < b.value - 0.02;
 }
 
-std::string Text(std::string s) { return CutChars(s, kResultTextLength); }
+// The states a flown leg meets on the way: the sun passing a threshold.
+bool IsMeeting(IlluminationState s) {
+  using enum IlluminationState;
+  return s == Dawn || s == Sunrise || s == Sunset || s == Darkness;
+}
+
+std::string Text(std::string s) { return FirstChars(s, kResultTextLength); }
 
 // The walk's working values and its steps.
 class RouteWalk {
@@ -48,8 +55,8 @@ class RouteWalk {
     return task_.Tipom;
   }
 
-  void Evaluate(int p);
-  void ClassifyAtTimedPoint(int p);
+  void Evaluate(IlluminationState p);
+  void ClassifyAtTimedPoint(IlluminationState p);
   void LocateCrossing(double a);
   void AppendPointRow(int k);
   void AppendMeetingRow();
@@ -77,7 +84,7 @@ class RouteWalk {
   double sun_alt_ = 0, sun_az_ = 0;
   double prev_alt_ = 0;
   HourMin prev_clock_;
-  int state_ = kNoState;
+  IlluminationState state_ = IlluminationState::None;
   RouteResults rows_;
 };
 
@@ -117,12 +124,11 @@ RouteResults RouteWalk::Run() {
     }
 
     run_ = AdvanceClock(run_, step_time_, task_.FlightYear);
-    const int p = state_;
+    const IlluminationState p = state_;
     Evaluate(p);
     if (at_point_) {
       AppendPointRow(point_index_);
-    } else if (state_ != p &&
-               (state_ == kDawn || state_ == kSunrise || state_ == kSunset || state_ == kDarkness)) {
+    } else if (state_ != p && IsMeeting(state_)) {
       AppendMeetingRow();
     }
     if (point_index_ == last_) break;
@@ -157,7 +163,7 @@ RouteResults RouteWalk::Run() {
   return std::move(rows_);
 }
 
-void RouteWalk::Evaluate(int p) {
+void RouteWalk::Evaluate(IlluminationState p) {
   const DayFraction f = LocalMeanToDayFraction(ZoneTimeToLocalMean(cur_lon_, run_.clock, task_.ZoneNumber));
   const Ephemeris sun = SunEphemeris(run_.date, task_.FlightYear, f);
   const SunPlace place = SunPosition(f, sun, cur_lat_, RouteFullAngle);
@@ -175,7 +181,7 @@ void RouteWalk::Evaluate(int p) {
   prev_clock_ = run_.clock;
 }
 
-void RouteWalk::ClassifyAtTimedPoint(int p) {
+void RouteWalk::ClassifyAtTimedPoint(IlluminationState p) {
   const EventTimes events =
       EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date, task_.FlightYear, task_.ZoneNumber).times;
   state_ = ClassifyByEventTimes(p, sun_alt_, TwilightAltitude(cur_height_), RiseAltitude(cur_height_),
@@ -259,55 +265,23 @@ void RouteWalk::AppendPassedEventRow(std::string_view text) {
 
 }  // namespace
 
-std::string_view EventName(int state) {
+std::string_view EventName(IlluminationState state) {
   static constexpr std::array<std::string_view, 9> kNames{
       "", "  Ночь", "Рассвет", "Сумерки", " Восход", "  День", "  Заход", "Темнота", "Сумерки"};
-  return state >= 0 && state <= 8 ? kNames[state] : std::string_view();
+  const int n = static_cast<int>(state);
+  return n >= 0 && n <= 8 ? kNames[n] : std::string_view();
 }
 
 namespace {
-double HorizonDipShown(double height_km) {
-  const double h = height_km > 0 ? height_km : 0.0;
-  constexpr double k = 0.0001569612305760477;
-  const double dip = std::atan(std::sqrt(h * (h * k + 2) * k)) * 57.2957795131;
+// The dip of the horizon in degrees, rounded to hundredths.
+double HorizonDipDegrees(double height_km) {
+  const double dip = HorizonDip(height_km) * kRadToDeg;
   return Int(dip) + Int(Frac(dip) * 100 + 0.5) * 0.01;
 }
 }  // namespace
 
-double TwilightAltitude(double height_km) { return -(HorizonDipShown(height_km) + 6.0); }
-double RiseAltitude(double height_km) { return -(HorizonDipShown(height_km) + 0.85); }
-
-DayMonth NextDay(DayMonth date, int flight_year) {
-  double d = date.value + 1;
-  const int month = static_cast<int>(Round(Frac(d) * 100));
-  const double day = Int(d);
-  switch (month) {
-    case 2: {
-      const bool leap = Frac(flight_year * 0.25) == 0;
-      if (day > (leap ? 29 : 28)) d = 1.03;
-      break;
-    }
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-      if (day > 31) d = 1 + (month + 1) * 0.01;
-      break;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      if (day > 30) d = 1 + (month + 1) * 0.01;
-      break;
-    case 12:
-      if (day > 31) d = 1.01;
-      break;
-    default: break;
-  }
-  return DayMonth(d);
-}
+double TwilightAltitude(double height_km) { return -(HorizonDipDegrees(height_km) + 6.0); }
+double RiseAltitude(double height_km) { return -(HorizonDipDegrees(height_km) + 0.85); }
 
 RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year) {
   const double h = Int(at.clock.value) + Int(step.value);
@@ -323,70 +297,73 @@ RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year) {
   return at;
 }
 
-int ClassifyByEventTimes(int p, double sun_alt, double twilight_alt, double rise_alt, HourMin clock,
-                         const EventTimes& e) {
+IlluminationState ClassifyByEventTimes(IlluminationState p, double sun_alt, double twilight_alt,
+                                       double rise_alt, HourMin clock, const EventTimes& e) {
+  using enum IlluminationState;
   const double t = clock.value;
-  int state = p;
-  if (sun_alt < twilight_alt) state = kNight;
-  if (sun_alt > rise_alt) state = kDay;
-  if (At(e.sunset, t)) state = kSunset;
-  if (Between(e.sunset, e.darkness, t)) state = kEveningTwilight;
-  if (At(e.darkness, t)) state = kDarkness;
-  if (At(e.dawn, t)) state = kDawn;
-  if (Between(e.dawn, e.sunrise, t)) state = kTwilight;
-  if (At(e.sunrise, t)) state = kSunrise;
+  IlluminationState state = p;
+  if (sun_alt < twilight_alt) state = Night;
+  if (sun_alt > rise_alt) state = Day;
+  if (At(e.sunset, t)) state = Sunset;
+  if (Between(e.sunset, e.darkness, t)) state = EveningTwilight;
+  if (At(e.darkness, t)) state = Darkness;
+  if (At(e.dawn, t)) state = Dawn;
+  if (Between(e.dawn, e.sunrise, t)) state = Twilight;
+  if (At(e.sunrise, t)) state = Sunrise;
   return state;
 }
 
-AltitudeClass ClassifyByAltitude(int p, double alt, double prev, double tw, double rs) {
+AltitudeClass ClassifyByAltitude(IlluminationState p, double alt, double prev, double tw, double rs) {
+  using enum IlluminationState;
   AltitudeClass c{p, false, 0};
-  auto cross = [&c](int state, double threshold) {
+  auto cross = [&c](IlluminationState state, double threshold) {
     c.state = state;
     c.crossing = true;
     c.crossed = threshold;
   };
-  if (tw < alt && alt < rs) c.state = kTwilight;
-  if (alt > rs && (p == kNight || p == kDawn || p == kTwilight || p == kSunrise)) c.state = kDay;
-  if (alt < tw && (p == kTwilight || p == kDay || p == kSunset || p == kDarkness)) c.state = kNight;
-  if (alt >= tw && prev < tw) cross(kDawn, tw);
-  if (alt >= rs && prev < rs) cross(kSunrise, rs);
-  if (alt <= rs && prev > rs) cross(kSunset, rs);
-  if (alt <= tw && prev > tw) cross(kDarkness, tw);
+  if (tw < alt && alt < rs) c.state = Twilight;
+  if (alt > rs && (p == Night || p == Dawn || p == Twilight || p == Sunrise)) c.state = Day;
+  if (alt < tw && (p == Twilight || p == Day || p == Sunset || p == Darkness)) c.state = Night;
+  if (alt >= tw && prev < tw) cross(Dawn, tw);
+  if (alt >= rs && prev < rs) cross(Sunrise, rs);
+  if (alt <= rs && prev > rs) cross(Sunset, rs);
+  if (alt <= tw && prev > tw) cross(Darkness, tw);
   return c;
 }
 
-std::string_view PassedEventText(int p, int s) {
+std::string_view PassedEventText(IlluminationState p, IlluminationState s) {
+  using enum IlluminationState;
   switch (p) {
-    case kNight:
-      if (s == kTwilight || s == kSunrise) return "Рассвет";
-      if (s == kDay) return "Восход";
+    case Night:
+      if (s == Twilight || s == Sunrise) return "Рассвет";
+      if (s == Day) return "Восход";
       break;
-    case kDawn:
-      if (s == kSunrise || s == kDarkness) return "Сумерки";
-      if (s == kDay || s == kSunset) return "Восход";
+    case Dawn:
+      if (s == Sunrise || s == Darkness) return "Сумерки";
+      if (s == Day || s == Sunset) return "Восход";
       break;
-    case kTwilight:
-      if (s == kDay || s == kSunset) return " Восход";
+    case Twilight:
+      if (s == Day || s == Sunset) return " Восход";
       break;
-    case kSunrise:
-      if (s == kNight || s == kDarkness || s == kEveningTwilight) return " Заход";
-      if (s == kSunset) return " День";
+    case Sunrise:
+      if (s == Night || s == Darkness || s == EveningTwilight) return " Заход";
+      if (s == Sunset) return " День";
       break;
-    case kDay:
-      if (s == kNight || s == kDarkness || s == kEveningTwilight) return " Заход";
+    case Day:
+      if (s == Night || s == Darkness || s == EveningTwilight) return " Заход";
       break;
-    case kSunset:
-      if (s == kNight || s == kDarkness) return "Сумерки";
-      if (s == kDawn || s == kSunrise) return "Темнота";
+    case Sunset:
+      if (s == Night || s == Darkness) return "Сумерки";
+      if (s == Dawn || s == Sunrise) return "Темнота";
       break;
-    case kDarkness:
-      if (s == kDawn) return "  Ночь";
-      if (s == kTwilight || s == kSunrise) return "Рассвет";
-      if (s == kDay) return "Восход";
+    case Darkness:
+      if (s == Dawn) return "  Ночь";
+      if (s == Twilight || s == Sunrise) return "Рассвет";
+      if (s == Day) return "Восход";
       break;
-    case kEveningTwilight:
-      if (s == kDawn || s == kTwilight) return "Темнота";
-      if (s == kSunrise) return "Рассвет";
+    case EveningTwilight:
+      if (s == Dawn || s == Twilight) return "Темнота";
+      if (s == Sunrise) return "Рассвет";
       break;
     default: break;
   }
@@ -396,16 +373,6 @@ std::string_view PassedEventText(int p, int s) {
 RouteResults ComputeRoute(const RouteTask& task, const RoutePoints& points,
                           const std::vector<std::string>& point_names) {
   return RouteWalk(task, points, point_names).Run();
-}
-
-std::string CutChars(std::string_view utf8, std::size_t n) {
-  std::size_t chars = 0, i = 0;
-  while (i < utf8.size() && chars < n) {
-    ++i;
-    while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
-    ++chars;
-  }
-  return std::string(utf8.substr(0, i));
 }
 
 }  // namespace natlight

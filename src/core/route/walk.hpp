@@ -17,21 +17,22 @@
 
 namespace natlight {
 
-// Illumination states 1..8 of the walk; 0 before the first evaluation.
-enum IlluminationState : int {
-  kNoState = 0,
-  kNight = 1,
-  kDawn = 2,      // the sun has just climbed through the twilight altitude
-  kTwilight = 3,  // between the two altitudes (morning, at timed points)
-  kSunrise = 4,   // the sun has just climbed through the rise altitude
-  kDay = 5,
-  kSunset = 6,           // the sun has just sunk through the rise altitude
-  kDarkness = 7,         // the sun has just sunk through the twilight altitude
-  kEveningTwilight = 8,  // timed points only
+// Illumination states of the walk; None before the first evaluation. The
+// numbers are the states' own (1..8).
+enum class IlluminationState : int {
+  None = 0,
+  Night = 1,
+  Dawn = 2,      // the sun has just climbed through the twilight altitude
+  Twilight = 3,  // between the two altitudes (morning, at timed points)
+  Sunrise = 4,   // the sun has just climbed through the rise altitude
+  Day = 5,
+  Sunset = 6,           // the sun has just sunk through the rise altitude
+  Darkness = 7,         // the sun has just sunk through the twilight altitude
+  EveningTwilight = 8,  // timed points only
 };
 
-// The "Астроявление" text of a state; state 0 (nothing decided) is empty.
-std::string_view EventName(int state);
+// The "Астроявление" text of a state; None (nothing decided) is empty.
+std::string_view EventName(IlluminationState state);
 
 // Sun altitudes in degrees at which the sky seen from height_km turns:
 // twilight at -(dip + 6), sunrise at -(dip + 0.85), the dip of the horizon
@@ -47,34 +48,31 @@ struct RouteClock {
   bool wrapped = false;  // the last advance passed midnight
 };
 
-// The date after `date`. February has 29 days when flight_year (year - 1900)
-// is divisible by 4; after 31 December comes 1 January of the same year.
-DayMonth NextDay(DayMonth date, int flight_year);
-
 // The clock moved on by `step` (HourMin, not negative), in whole minutes,
-// passing into the next day(s) at 24 hours.
+// passing into the next day(s) at 24 hours (NextDay, with flight_year as the
+// year); after 31 December comes 1 January of the same year.
 RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year);
 
 // The state at a timed point, from the sun's altitude and the day's event
 // times: each test that holds overrides the ones before; p stays when none
 // holds. "At t" is within 0.02 (two minutes, as packed numbers) of t.
-int ClassifyByEventTimes(int p, double sun_alt, double twilight_alt, double rise_alt, HourMin clock,
-                         const EventTimes& events);
+IlluminationState ClassifyByEventTimes(IlluminationState p, double sun_alt, double twilight_alt,
+                                       double rise_alt, HourMin clock, const EventTimes& events);
 
 // The state on a flown leg, from the sun's altitude now and one step before.
 // `crossed` is the threshold altitude passed in this step when the state
 // became dawn, sunrise, sunset or darkness.
 struct AltitudeClass {
-  int state = 0;
+  IlluminationState state = IlluminationState::None;
   bool crossing = false;
   double crossed = 0;
 };
-AltitudeClass ClassifyByAltitude(int p, double sun_alt, double prev_alt, double twilight_alt,
+AltitudeClass ClassifyByAltitude(IlluminationState p, double sun_alt, double prev_alt, double twilight_alt,
                                  double rise_alt);
 
 // The event passed during a timed leg, from the state before it (p) and the
 // state at its end; empty when the pair names none.
-std::string_view PassedEventText(int p, int state);
+std::string_view PassedEventText(IlluminationState p, IlluminationState state);
 
 // Flies the route. task: RoutePointCount, IpomIndex, Tvzl, Tipm, Tipom, Tkpm,
 // FlightDate, FlightYear and ZoneNumber are read. points: records
@@ -84,8 +82,5 @@ std::string_view PassedEventText(int p, int state);
 // before they get here), so the walk always ends.
 RouteResults ComputeRoute(const RouteTask& task, const RoutePoints& points,
                           const std::vector<std::string>& point_names);
-
-// A text cut to its first n characters (UTF-8 aware).
-std::string CutChars(std::string_view utf8, std::size_t n);
 
 }  // namespace natlight

@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "core/text/cp1251.hpp"
+#include "core/text/utf8.hpp"
 
 namespace natlight {
 
@@ -37,25 +37,7 @@ bool WriteAll(int fd, const std::string& data) {
 
 }  // namespace
 
-std::string CutLineRecord(std::string_view utf8) {
-  std::size_t chars = 0;
-  std::size_t i = 0;
-  while (i < utf8.size() && chars < kLineRecordLength) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    std::size_t len = 1;
-    if (b >= 0xF0)
-      len = 4;
-    else if (b >= 0xE0)
-      len = 3;
-    else if (b >= 0xC0)
-      len = 2;
-    i += len;
-    // Continuation bytes of a broken sequence belong to no character.
-    while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
-    ++chars;
-  }
-  return std::string(utf8.substr(0, std::min(i, utf8.size())));
-}
+std::string CutLineRecord(std::string_view utf8) { return FirstChars(utf8, kLineRecordLength); }
 
 LinesStatus SaveLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
   if (lines.size() > static_cast<std::size_t>(kMaxLinePosition) + 1) return LinesStatus::TooManyLines;

@@ -22,8 +22,8 @@ enum class LinesStatus {
   TooManyLines,  // more than 500 positions asked for
 };
 
-// A text cut to the first kLineRecordLength characters, as writers store an
-// edit field's text. Works on characters, not UTF-8 bytes.
+// A text cut to the first kLineRecordLength characters (FirstChars), as
+// writers store an edit field's text.
 std::string CutLineRecord(std::string_view utf8);
 
 // Writes lines[0..size-1], each followed by CR LF, replacing `file` as a whole:

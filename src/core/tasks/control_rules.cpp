@@ -1,26 +1,18 @@
 #include "core/tasks/control_rules.hpp"
 
+#include <algorithm>
+
 #include "core/astro/numbers.hpp"
 
 namespace natlight {
 
-int DayLimit(int month, int year) {
-  switch (month) {
-    case 2: return year % 4 == 0 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
-  }
-}
-
 int ClampDay(int day, int month, int year) {
-  const int limit = DayLimit(month, year);
+  const int limit = DaysInMonth(month, year);
   return day > limit ? limit : day;
 }
 
-HourMinute AfterHourChange(HourMinute t) {
+HourMinute AfterHourChange(HourMinute t, HourAt24 at24) {
+  if (at24 == HourAt24::Stands) return AfterMinuteChange(t);
   if (t.hour >= 24) return {0, 0};
   return t;
 }
@@ -28,6 +20,13 @@ HourMinute AfterHourChange(HourMinute t) {
 HourMinute AfterMinuteChange(HourMinute t) {
   if (t.hour >= 24 && t.minute > 0) t.hour = 23;
   return t;
+}
+
+HourMinute PairOfStored(HourMin stored, HourAt24 at24) {
+  HourMinute t;
+  t.minute = static_cast<int>(std::clamp(Round(Frac(stored.value) * 100), 0.0, 59.0));
+  t.hour = static_cast<int>(std::clamp(Int(stored.value), 0.0, double(HourLimit(t.minute))));
+  return AfterHourChange(t, at24);
 }
 
 std::string CapIlluminanceText(const std::string& text) {

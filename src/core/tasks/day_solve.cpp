@@ -67,9 +67,9 @@ Solved<DayResult> SolveDay(const DayInput& in) {
   const DayEvents events = SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber);
   r.kind = events.kind;
   r.kindLabel = KindLabel(events.kind);
-  for (int position = 1; position <= 4; ++position) {
+  for (EventPosition position : kEventPositions) {
     const HourMin t = events.times.At(position);
-    r.events[position - 1] =
+    r.events[IndexOf(position)] =
         Happens(t) ? Shown{true, FormatFixed(ShownTime(t).value, 6, 2)} : Shown{false, kDayCleared};
   }
 
@@ -120,7 +120,7 @@ std::vector<std::string> DayLines(const DayInput& in) {
       CutLineRecord(in.latitude),
       CutLineRecord(in.longitude),
       CutLineRecord(in.height),
-      FormatInt(SummerTimeOf(in.summer), 1),
+      FormatInt(static_cast<int>(SummerTimeOf(in.summer)), 1),
   };
 }
 

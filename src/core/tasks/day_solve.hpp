@@ -21,7 +21,7 @@ namespace natlight {
 
 // The controls of the daily events window; defaults are its design values.
 struct DayInput {
-  int day = 24;                               // `Day`, 1..DayLimit(month, year)
+  int day = 24;                               // `Day`, 1..DaysInMonth(month, year)
   int month = 9;                              // `ComboBoxNm` entry + 1, 1..12
   int year = 1997;                            // `God`, 1900..2100
   int zoneIndex = 3;                          // `ComboBoxTime` entry, 0..24

@@ -8,20 +8,24 @@
 namespace natlight {
 namespace {
 
-// Widths of the time cells, by event position 1..4 (sunrise, sunset, dawn,
-// darkness), and the blanks of an event that does not happen.
+// The grid's two halves: days 1..16 on the left, days 17..31 on the right.
+enum class MonthHalf { Left, Right };
+
+// Widths of the time cells, in the order of the event positions (sunrise,
+// sunset, dawn, darkness), and the blanks of an event that does not happen.
 constexpr int kTimeWidth[4] = {8, 10, 10, 8};
 constexpr int kLeftBlanks[4] = {10, 11, 11, 11};
 constexpr int kRightBlanks = 12;
 
 // One time cell. A time outside the clock face is moved by a day first; the
 // right half writes such a darkness one character wider.
-std::string TimeCell(HourMin t, int position, bool rightHalf) {
-  if (!Happens(t)) return std::string(rightHalf ? kRightBlanks : kLeftBlanks[position - 1], ' ');
-  int width = kTimeWidth[position - 1];
+std::string TimeCell(HourMin t, EventPosition position, MonthHalf half) {
+  if (!Happens(t))
+    return std::string(half == MonthHalf::Right ? kRightBlanks : kLeftBlanks[IndexOf(position)], ' ');
+  int width = kTimeWidth[IndexOf(position)];
   if (NeedsWrap(t)) {
     t = WrapEventTime(t);
-    if (rightHalf && position == 4) width = 9;
+    if (half == MonthHalf::Right && position == EventPosition::Darkness) width = 9;
   }
   return FormatFixed(t.value, width, 2);
 }
@@ -53,16 +57,16 @@ const KindWords* WordsOf(EventKind kind) {
 }
 
 void WriteDay(MonthCells& cells, int day, const DayEvents& events) {
-  const bool right = day >= 17;
-  const int row = right ? day - 16 : day;
-  const int first = right ? 6 : 1;  // the day's column
+  const MonthHalf half = day >= 17 ? MonthHalf::Right : MonthHalf::Left;
+  const int row = half == MonthHalf::Right ? day - 16 : day;
+  const int first = half == MonthHalf::Right ? 6 : 1;  // the day's column
   auto& r = cells[row];
   r[first] = FormatInt(day, 6);
-  for (int position = 1; position <= 4; ++position)
-    r[first + position] = TimeCell(events.times.At(position), position, right);
+  for (EventPosition position : kEventPositions)
+    r[first + 1 + IndexOf(position)] = TimeCell(events.times.At(position), position, half);
   if (const KindWords* w = WordsOf(events.kind)) {
     r[first + w->first] = w->firstText;
-    r[first + w->first + 1] = right ? w->secondRight : w->secondLeft;
+    r[first + w->first + 1] = half == MonthHalf::Right ? w->secondRight : w->secondLeft;
   }
 }
 
@@ -99,7 +103,7 @@ Solved<MonthResult> SolveMonth(const MonthInput& in) {
   // row 16 of the right half, which no day reaches.
   WriteHeadings(result.cells);
   result.place = f.place;
-  result.days = DayLimit(in.month, in.year);
+  result.days = DaysInMonth(in.month, in.year);
   for (int day = 1; day <= result.days; ++day) {
     const Ephemeris sun = SunEphemeris(MakeDayMonth(day, in.month), year, 0.0);
     WriteDay(result.cells, day, SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber));
@@ -118,7 +122,7 @@ std::vector<std::string> MonthLines(const MonthInput& in) {
       FormatInt(in.month, 2),      FormatInt(in.year, 4),
       FormatInt(in.zoneIndex, 2),  CutLineRecord(in.latitude),
       CutLineRecord(in.longitude), CutLineRecord(in.place),
-      CutLineRecord(in.height),    FormatInt(SummerTimeOf(in.summer), 1),
+      CutLineRecord(in.height),    FormatInt(static_cast<int>(SummerTimeOf(in.summer)), 1),
   };
 }
 

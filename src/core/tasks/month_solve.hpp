@@ -10,6 +10,7 @@
 
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
+#include "core/tasks/month_cells.hpp"
 #include "core/tasks/solve_common.hpp"
 
 namespace natlight {
@@ -30,14 +31,6 @@ struct MonthInput {
 
   friend bool operator==(const MonthInput&, const MonthInput&) = default;
 };
-
-// Grid `Tabl1`: 17 rows by 11 columns, cells[row][column]. Row 0 holds the
-// headings; column 0 stays empty. Days 1..16 fill rows 1..16 of columns 1..5
-// (day, sunrise, sunset, dawn, darkness), days 17..31 rows 1..15 of columns
-// 6..10.
-inline constexpr int kMonthRows = 17;
-inline constexpr int kMonthColumns = 11;
-using MonthCells = std::array<std::array<std::string, kMonthColumns>, kMonthRows>;
 
 // Headings of each half, columns 1..5 and again 6..10.
 inline constexpr std::array<std::string_view, 5> kMonthHeadings = {"Число", " Восход", "    Заход",

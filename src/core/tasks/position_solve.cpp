@@ -1,7 +1,5 @@
 #include "core/tasks/position_solve.hpp"
 
-#include <algorithm>
-
 #include "core/astro/ephemeris.hpp"
 #include "core/astro/sun_position.hpp"
 #include "core/astro/zones.hpp"
@@ -38,7 +36,7 @@ std::vector<std::string> PositionLines(const PositionInput& in) {
       CutLineRecord(in.longitude),
       FormatFixed(MakeHourMin(in.hour, in.minute).value, 5, 2),
       "0",
-      FormatInt(SummerTimeOf(in.summer), 1),
+      FormatInt(static_cast<int>(SummerTimeOf(in.summer)), 1),
       CutLineRecord(in.course),
   };
 }
@@ -61,11 +59,7 @@ PositionInput PositionInputFromLines(const LoadedLines& loaded) {
   // a stored 24.00 shows as 0:00.
   const auto clock = ReadNumber(stored::Text(lines, 5));
   if (clock) {
-    const HourMin t(*clock);
-    const double hours = Int(t.value);
-    const int minute = static_cast<int>(std::clamp<double>(Round((t.value - hours) * 100.0), 0, 59));
-    const int hour = static_cast<int>(std::clamp<double>(hours, 0, HourLimit(minute)));
-    const HourMinute shown = AfterHourChange({hour, minute});
+    const HourMinute shown = PairOfStored(HourMin(*clock), HourAt24::WrapsToZero);
     in.hour = shown.hour;
     in.minute = shown.minute;
   }

@@ -14,7 +14,7 @@ namespace natlight {
 
 // The controls of the sun position window; defaults are its design values.
 struct PositionInput {
-  int day = 24;                               // `Day`, 1..DayLimit(month, year)
+  int day = 24;                               // `Day`, 1..DaysInMonth(month, year)
   int month = 9;                              // `ComboBoxNm` entry + 1, 1..12
   int year = 1997;                            // `God`, 1900..2100
   int hour = 15;                              // `T_hour`, 0..23

@@ -27,6 +27,31 @@ MessageText TextOf(Message message) {
     case Message::CellLongitudeOutOfRange: return {kAttention, {"%1", "долгота более 180 гр"}};
     case Message::SpeedNotPositive: return {kAttention, {"%1", "скорость должна быть > 0"}};
     case Message::RouteTooLong: return {kAttention, {"%1", "полет дольше 72 часов"}};
+
+    case Message::TaskInputsNotSaved:
+      return {{}, {"Исходные данные не сохранены: не удалось записать файл %1."}};
+    case Message::RouteInputsNotSaved:
+      return {
+          {},
+          {"Исходные данные не сохранены: не удалось записать %1.", "Прежние файлы остались без изменений."}};
+    case Message::ExitStatusNotWritten: return {{}, {"Не удалось записать файл %1: %2"}};
+    case Message::PrintFileNotWritten: return {{}, {"Не удалось записать файл %1"}};
+    case Message::PrinterNotStarted: return {{}, {"Не удалось начать печать на принтере %1"}};
+    case Message::PrintNotFinished: return {{}, {"Печать не завершена"}};
+
+    case Message::DateForm: return {{}, {"Дата должна иметь вид ГГГГ-ММ-ДД: %1"}};
+    case Message::YearMonthForm: return {{}, {"Месяц должен иметь вид ГГГГ-ММ: %1"}};
+    case Message::ClockForm: return {{}, {"Время должно иметь вид ЧЧ:ММ: %1"}};
+    case Message::YearOutOfRange: return {{}, {"Год вне пределов 1900..2100: %1"}};
+    case Message::MonthOutOfRange: return {{}, {"Месяц вне пределов 1..12: %1"}};
+    case Message::NoSuchDay: return {{}, {"В этом месяце нет такого дня: %1"}};
+    case Message::ClockOutOfRange: return {{}, {"Время вне пределов 00:00..23:59: %1"}};
+    case Message::ZoneOutOfRange: return {{}, {"Номер пояса в списке вне пределов 0..24: %1"}};
+    case Message::CloudOutOfRange: return {{}, {"Вид облачности вне пределов 0..6: %1"}};
+    case Message::RouteSourceNotGiven: return {{}, {"Укажите --dir ПАПКА или --example ПАПКА"}};
+    case Message::StoredFileMissing: return {{}, {"Нет файла %1"}};
+    case Message::StoredFileLineBroken: return {{}, {"Файл %1: строка %2 отсутствует или испорчена"}};
+    case Message::ExampleNotWritten: return {{}, {"Не удалось записать файлы примера в %1"}};
   }
   return {kAttention, {}};
 }
@@ -38,6 +63,25 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 }  // namespace
+
+std::string MessageWith(Message message, std::initializer_list<std::string_view> values) {
+  const MessageText text = TextOf(message);
+  std::string out;
+  for (std::size_t l = 0; l < text.lines.size(); ++l) {
+    if (l > 0) out += '\n';
+    const std::string_view line = text.lines[l];
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const std::size_t n = i + 1 < line.size() ? static_cast<std::size_t>(line[i + 1] - '1') : values.size();
+      if (line[i] == '%' && n < values.size()) {
+        out += values.begin()[n];
+        ++i;
+      } else {
+        out += line[i];
+      }
+    }
+  }
+  return out;
+}
 
 std::string MessageLine(Message message) {
   const MessageText text = TextOf(message);

@@ -1,7 +1,8 @@
 #pragma once
-// Every refusal and verdict the system words for the user, and its exact text.
-// The windows and the command line both take the words from here.
+// Every refusal, verdict and failure the system words for the user, and its
+// exact text. The windows and the command line both take the words from here.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,31 @@ enum class Message {
   CellLongitudeOutOfRange,
   SpeedNotPositive,
   RouteTooLong,
+
+  // Failures told in the system's error box (no title of their own); %1
+  // names the file or printer, %2 the reason.
+  TaskInputsNotSaved,
+  RouteInputsNotSaved,
+  ExitStatusNotWritten,
+  PrintFileNotWritten,
+  PrinterNotStarted,
+  PrintNotFinished,
+
+  // The command line's refusals of its arguments (no title); %1 is what was
+  // given, %2 a line number.
+  DateForm,
+  YearMonthForm,
+  ClockForm,
+  YearOutOfRange,
+  MonthOutOfRange,
+  NoSuchDay,
+  ClockOutOfRange,
+  ZoneOutOfRange,
+  CloudOutOfRange,
+  RouteSourceNotGiven,
+  StoredFileMissing,
+  StoredFileLineBroken,
+  ExampleNotWritten,
 };
 
 struct MessageText {
@@ -42,5 +68,10 @@ MessageText TextOf(Message message);
 // The message on one line, for a console: "title: line line ...", with the
 // lines trimmed and a word broken by a hyphen at a line end joined again.
 std::string MessageLine(Message message);
+
+// The message's lines joined by line breaks, each %1, %2, ... replaced by
+// values[0], values[1], ... (a value goes in as it stands; placeholders in it
+// are not filled in turn). For the messages without a title.
+std::string MessageWith(Message message, std::initializer_list<std::string_view> values = {});
 
 }  // namespace natlight

@@ -80,9 +80,9 @@ TEST(SunEvents, SeptemberExample) {
   EXPECT_EQ(Shown(e.times.sunset), " 18.22");
   EXPECT_EQ(Shown(e.times.dawn), "  5.41");
   EXPECT_EQ(Shown(e.times.darkness), " 18.59");
-  EXPECT_EQ(e.times.At(1), e.times.sunrise);
-  EXPECT_EQ(e.times.At(4), e.times.darkness);
-  EXPECT_FALSE(Happens(e.times.At(5)));
+  EXPECT_EQ(e.times.At(EventPosition::Sunrise), e.times.sunrise);
+  EXPECT_EQ(e.times.At(EventPosition::Darkness), e.times.darkness);
+  EXPECT_FALSE(Happens(e.times.At(static_cast<EventPosition>(5))));
 }
 
 TEST(SunEvents, TimesAreTruncatedNotRounded) {
@@ -133,8 +133,9 @@ TEST(SunEvents, SouthMirrorsNorth) {
         const DayEvents s = SunEvents(DegMin(-lat), DegMin(37.37), height, south, 3);
         const std::string where = std::to_string(lat) + " " + std::to_string(decl);
         EXPECT_EQ(s.kind, n.kind) << where;
-        for (int i = 1; i <= 4; ++i)
-          EXPECT_EQ(Shown(s.times.At(i)), Shown(n.times.At(i))) << where << " position " << i;
+        for (EventPosition i : kEventPositions)
+          EXPECT_EQ(Shown(s.times.At(i)), Shown(n.times.At(i)))
+              << where << " position " << static_cast<int>(i);
       }
     }
   }

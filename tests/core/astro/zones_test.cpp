@@ -6,13 +6,17 @@ namespace natlight {
 namespace {
 
 TEST(Zones, ZoneNumberWithSummerTime) {
+  using enum Summer;
   struct Case {
-    int index, summer, want;
+    int index;
+    Summer summer;
+    int want;
   };
-  const Case cases[] = {{0, 1, 0},   {0, 0, 0},    {3, 0, 3},    {3, 1, 4},   {13, 0, 13},
-                        {13, 1, 14}, {14, 0, -11}, {14, 1, -10}, {24, 0, -1}, {24, 1, 0}};
+  const Case cases[] = {{0, On, 0},   {0, Off, 0},    {3, Off, 3},   {3, On, 4},    {13, Off, 13},
+                        {13, On, 14}, {14, Off, -11}, {14, On, -10}, {24, Off, -1}, {24, On, 0}};
   for (const Case& c : cases)
-    EXPECT_EQ(ZoneNumber(c.index, c.summer), c.want) << "index " << c.index << " summer " << c.summer;
+    EXPECT_EQ(ZoneNumber(c.index, c.summer), c.want)
+        << "index " << c.index << " summer " << static_cast<int>(c.summer);
 }
 
 TEST(Zones, OffsetsFollowOneRule) {
@@ -21,17 +25,19 @@ TEST(Zones, OffsetsFollowOneRule) {
 }
 
 TEST(Zones, IndexOutsideListChangesNothing) {
-  EXPECT_FALSE(ZoneCities(-1, 0).has_value());
-  EXPECT_FALSE(ZoneCities(25, 1).has_value());
-  EXPECT_FALSE(ZoneNumber(25, 0).has_value());
+  EXPECT_FALSE(ZoneCities(-1, Summer::Off).has_value());
+  EXPECT_FALSE(ZoneCities(25, Summer::On).has_value());
+  EXPECT_FALSE(ZoneNumber(25, Summer::Off).has_value());
 }
 
 TEST(Zones, HintTextsExact) {
-  EXPECT_EQ(ZoneCities(3, 0)->hint, "(Часовой пояс №3)  Санкт-Петербург,Мурманск,Багдад,Кувейт,Найроби");
-  EXPECT_EQ(ZoneCities(0, 1)->hint, "(Часовой пояс №0)   Лондон,Дублин,Эдинбург,Касабланка,Дакар,Аккра");
-  EXPECT_EQ(ZoneCities(6, 0)->hint, "(Часовой пояс №6) ");
-  EXPECT_EQ(ZoneCities(15, 0)->hint, " (Часовой пояс №14)  Гавайи");
-  EXPECT_EQ(ZoneCities(14, 0)->hint, "(Часовой пояс №13)  Алеутские о-ва, Гавайские о-ва, Ном");
+  EXPECT_EQ(ZoneCities(3, Summer::Off)->hint,
+            "(Часовой пояс №3)  Санкт-Петербург,Мурманск,Багдад,Кувейт,Найроби");
+  EXPECT_EQ(ZoneCities(0, Summer::On)->hint,
+            "(Часовой пояс №0)   Лондон,Дублин,Эдинбург,Касабланка,Дакар,Аккра");
+  EXPECT_EQ(ZoneCities(6, Summer::Off)->hint, "(Часовой пояс №6) ");
+  EXPECT_EQ(ZoneCities(15, Summer::Off)->hint, " (Часовой пояс №14)  Гавайи");
+  EXPECT_EQ(ZoneCities(14, Summer::Off)->hint, "(Часовой пояс №13)  Алеутские о-ва, Гавайские о-ва, Ном");
   EXPECT_EQ(kZones[13].zone, 13);
   EXPECT_EQ(kZones[14].zone, 13);
 }

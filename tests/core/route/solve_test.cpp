@@ -56,9 +56,9 @@ TEST(RouteInputBuild, ControlsFromTheSettingsFile) {
   struct Case {
     std::vector<std::string> lines;
     int day, month, year, zone;
-    bool summer;
-    int variant;
-    HourMinPair takeoff, ipm, ipom, kpm;
+    Summer summer;
+    HeightMode variant;
+    HourMinute takeoff, ipm, ipom, kpm;
     const char* why;
   };
   const Case cases[] = {
@@ -67,8 +67,8 @@ TEST(RouteInputBuild, ControlsFromTheSettingsFile) {
        9,
        1997,
        3,
-       false,
-       1,
+       Summer::Off,
+       HeightMode::Ground,
        {12, 42},
        {0, 30},
        {0, 30},
@@ -79,8 +79,8 @@ TEST(RouteInputBuild, ControlsFromTheSettingsFile) {
        9,
        2005,
        14,
-       true,
-       2,
+       Summer::On,
+       HeightMode::Flight,
        {0, 0},
        {0, 0},
        {24, 0},
@@ -91,8 +91,8 @@ TEST(RouteInputBuild, ControlsFromTheSettingsFile) {
        2,
        1997,
        0,
-       true,
-       2,
+       Summer::On,
+       HeightMode::Flight,
        {5, 5},
        {0, 0},
        {0, 0},
@@ -103,8 +103,8 @@ TEST(RouteInputBuild, ControlsFromTheSettingsFile) {
        2,
        1996,
        3,
-       false,
-       1,
+       Summer::Off,
+       HeightMode::Ground,
        {5, 5},
        {0, 0},
        {0, 0},
@@ -115,8 +115,8 @@ TEST(RouteInputBuild, ControlsFromTheSettingsFile) {
        7,
        2100,
        3,
-       false,
-       1,
+       Summer::Off,
+       HeightMode::Ground,
        {12, 59},
        {0, 0},
        {0, 0},
@@ -135,8 +135,7 @@ TEST(RouteInputBuild, ControlsFromTheSettingsFile) {
     EXPECT_EQ(in.height_variant, c.variant) << c.why;
     for (auto [got, want] : {std::pair{in.takeoff, c.takeoff}, std::pair{in.to_ipm, c.ipm},
                              std::pair{in.target_to_ipom, c.ipom}, std::pair{in.kpm_to_landing, c.kpm}}) {
-      EXPECT_EQ(got.hours, want.hours) << c.why;
-      EXPECT_EQ(got.minutes, want.minutes) << c.why;
+      EXPECT_EQ(got, want) << c.why;
     }
   }
 }
@@ -149,7 +148,7 @@ TEST(RouteInputBuild, MissingOrMalformedFilesGiveTheDesignState) {
   EXPECT_EQ(none.input.month, 9);
   EXPECT_EQ(none.input.year, 1997);
   EXPECT_EQ(none.input.zone_index, 3);
-  EXPECT_EQ(none.input.height_variant, 1);
+  EXPECT_EQ(none.input.height_variant, HeightMode::Ground);
   ASSERT_EQ(none.input.route.size(), 5u);
   EXPECT_EQ(none.input.route[1][2], "Взлет ");
   EXPECT_EQ(none.input.route[4][2], "Посадка");
@@ -195,7 +194,7 @@ TEST(RouteSolve, FillsTheTaskAndTheLinesToStore) {
   s.FlightDate = DayMonth(1.09);
   s.Tvzl = HourMin(12.42);
   s.Tipm = s.Tipom = s.Tkpm = HourMin(0.30);
-  s.HeightVariant = 1;
+  s.HeightVariant = HeightMode::Ground;
   s.Year = 2000;
   const RouteSolveOutcome o = SolveRoute(InputOf(s, BasicGrids(2)));
   ASSERT_TRUE(o.ok());
@@ -223,7 +222,7 @@ TEST(RouteSolve, FillsTheTaskAndTheLinesToStore) {
 TEST(RouteSolve, GroundVariantTakesTheTerrainHeightForEveryRecord) {
   RouteSettings s = BasicSettings();
   RouteInput in = InputOf(s, BasicGrids(2));
-  in.height_variant = 1;
+  in.height_variant = HeightMode::Ground;
   in.route[1][kRouteTerrainHeightCol] = "111";
   in.route[4][kRouteTerrainHeightCol] = "444";
   const RouteSolveOutcome ground = SolveRoute(in);
@@ -232,7 +231,7 @@ TEST(RouteSolve, GroundVariantTakesTheTerrainHeightForEveryRecord) {
   EXPECT_EQ(p[0].Height, 111);
   EXPECT_EQ(p[1].Height, 150);
   EXPECT_EQ(p[3].Height, 444);
-  in.height_variant = 2;
+  in.height_variant = HeightMode::Flight;
   const RouteSolveOutcome flight = SolveRoute(in);
   EXPECT_EQ(flight.solution.module.points[0].Height, 0);
   EXPECT_EQ(flight.solution.module.points[1].Height, 3000);
@@ -445,7 +444,7 @@ TEST(RouteResultsView, HeaderAndGrids) {
 
   // Summer time shows the other season word.
   RouteInput summer = InputOf(s, g);
-  summer.summer_time = true;
+  summer.summer_time = Summer::On;
   const RouteSolveOutcome so = SolveRoute(summer);
   EXPECT_EQ(BuildResultsView(so.solution.module, so.solution.grid_lines).header.season, "летнее");
   EXPECT_EQ(so.solution.module.task.ZoneNumber, 4);

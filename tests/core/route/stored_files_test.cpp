@@ -23,8 +23,8 @@ TEST(RouteSettingsFile, WritesTheNineLinesOfTheWorkedExample) {
   s.ZoneIndex = 3;
   s.Tvzl = HourMin(12.42);
   s.Tipm = s.Tipom = s.Tkpm = HourMin(0.30);
-  s.SummerTime = 0;
-  s.HeightVariant = 1;
+  s.SummerTime = Summer::Off;
+  s.HeightVariant = HeightMode::Ground;
   const std::vector<std::string> want{" 1.09", "1997", " 3", "12.42", " 0.30", " 0.30", " 0.30", "0", "1"};
   EXPECT_EQ(SettingsLines(s), want);
 
@@ -33,7 +33,7 @@ TEST(RouteSettingsFile, WritesTheNineLinesOfTheWorkedExample) {
   EXPECT_EQ(back.settings->FlightDate.value, 1.09);
   EXPECT_EQ(back.settings->Year, 1997);
   EXPECT_EQ(back.settings->Tvzl.value, 12.42);
-  EXPECT_EQ(back.settings->HeightVariant, 1);
+  EXPECT_EQ(back.settings->HeightVariant, HeightMode::Ground);
 }
 
 TEST(RouteSettingsFile, ReportsTheFirstLineItCannotUse) {

@@ -8,6 +8,8 @@
 namespace natlight {
 namespace {
 
+using enum IlluminationState;
+
 TEST(RouteWalkSteps, ThresholdAltitudesFollowTheHorizonDip) {
   struct Case {
     double h_km, twilight, rise;
@@ -17,28 +19,15 @@ TEST(RouteWalkSteps, ThresholdAltitudesFollowTheHorizonDip) {
       {10, -9.21, -4.06},
       {-0.4, -6.0, -0.85},  // below sea level: as at sea level, never NaN
       {1, -7.02, -1.87},
+      // The dip rounded to hundredths on either side of a half: 1.6650001°
+      // goes up, 4.0549998° down.
+      {2.691, -7.67, -2.52},
+      {15.989, -10.05, -4.90},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(TwilightAltitude(c.h_km), c.twilight, 1e-9) << c.h_km << " km";
     EXPECT_NEAR(RiseAltitude(c.h_km), c.rise, 1e-9) << c.h_km << " km";
   }
-}
-
-TEST(RouteWalkSteps, NextDayRunsOverMonthAndYearEnds) {
-  struct Case {
-    double date;
-    int year;
-    double want;
-  };
-  const Case cases[] = {
-      {28.02, 96, 29.02},  {28.02, 97, 1.03}, {29.02, 96, 1.03},  {28.02, 0, 29.02},
-      {28.02, 200, 29.02},  // 2100 counts as divisible by 4
-      {30.04, 97, 1.05},   {31.01, 97, 1.02}, {30.01, 97, 31.01}, {31.05, 97, 1.06},
-      {30.06, 97, 1.07},   {31.07, 97, 1.08}, {31.08, 97, 1.09},  {30.09, 97, 1.10},
-      {31.10, 97, 1.11},   {30.11, 97, 1.12}, {30.12, 97, 31.12}, {31.12, 97, 1.01},  // same year goes on
-  };
-  for (const Case& c : cases)
-    EXPECT_NEAR(NextDay(DayMonth(c.date), c.year).value, c.want, 1e-9) << c.date << " y" << c.year;
 }
 
 TEST(RouteWalkSteps, ClockAdvanceInWholeMinutes) {
@@ -66,28 +55,28 @@ TEST(RouteWalkSteps, ClassifyByEventTimes) {
   const EventTimes day{HourMin(6.10), HourMin(18.00), HourMin(5.30), HourMin(18.40)};
   const EventTimes white_night{HourMin(0.58), HourMin(23.01), HourMin(kNoEvent), HourMin(kNoEvent)};
   struct Case {
-    int p;
+    IlluminationState p;
     double alt;
     double clock;
     const EventTimes* events;
-    int want;
+    IlluminationState want;
     const char* why;
   };
   const Case cases[] = {
-      {5, 1.0, 6.09, &day, kSunrise, "a minute before sunrise"},
-      {5, 1.0, 6.11, &day, kSunrise, "a minute after sunrise"},
-      {0, 1.0, 6.13, &day, kDay, "three minutes after: the altitude decides"},
-      {0, -3.0, 5.50, &day, kTwilight, "between dawn and sunrise"},
-      {0, -10.0, 5.31, &day, kDawn, "at dawn, overriding night"},
-      {0, -3.0, 18.20, &day, kEveningTwilight, "between sunset and darkness"},
-      {0, -5.9, 18.41, &day, kDarkness, "at darkness"},
-      {0, 0.0, 18.01, &day, kSunset, "at sunset"},
+      {Day, 1.0, 6.09, &day, Sunrise, "a minute before sunrise"},
+      {Day, 1.0, 6.11, &day, Sunrise, "a minute after sunrise"},
+      {None, 1.0, 6.13, &day, Day, "three minutes after: the altitude decides"},
+      {None, -3.0, 5.50, &day, Twilight, "between dawn and sunrise"},
+      {None, -10.0, 5.31, &day, Dawn, "at dawn, overriding night"},
+      {None, -3.0, 18.20, &day, EveningTwilight, "between sunset and darkness"},
+      {None, -5.9, 18.41, &day, Darkness, "at darkness"},
+      {None, 0.0, 18.01, &day, Sunset, "at sunset"},
       // Packed times compare as plain numbers: 17.59 is not within 0.02 of
       // 18.00, so a minute before the hour is not "at" it.
-      {0, 0.0, 17.59, &day, kDay, "a minute before sunset on the hour"},
-      {0, -20.0, 1.00, &day, kNight, "night"},
-      {3, -3.0, 2.00, &white_night, 3, "white night in twilight: nothing holds, p stays"},
-      {0, -3.0, 2.00, &white_night, 0, "... also the empty state 0 at take-off"},
+      {None, 0.0, 17.59, &day, Day, "a minute before sunset on the hour"},
+      {None, -20.0, 1.00, &day, Night, "night"},
+      {Twilight, -3.0, 2.00, &white_night, Twilight, "white night in twilight: nothing holds, p stays"},
+      {None, -3.0, 2.00, &white_night, None, "... also the empty state at take-off"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ClassifyByEventTimes(c.p, c.alt, -6.0, -0.85, HourMin(c.clock), *c.events), c.want) << c.why;
@@ -95,26 +84,26 @@ TEST(RouteWalkSteps, ClassifyByEventTimes) {
 
 TEST(RouteWalkSteps, ClassifyByAltitude) {
   struct Case {
-    int p;
+    IlluminationState p;
     double alt, prev;
-    int want;
+    IlluminationState want;
     bool crossing;
     double crossed;
     const char* why;
   };
   const Case cases[] = {
-      {1, -5.9, -6.1, kDawn, true, -6.0, "climbs through the twilight altitude"},
-      {3, -0.8, -0.9, kSunrise, true, -0.85, "climbs through the rise altitude"},
-      {5, -0.9, -0.8, kSunset, true, -0.85, "sinks through the rise altitude"},
-      {3, -6.1, -5.9, kDarkness, true, -6.0, "sinks through the twilight altitude"},
-      {2, -5.0, -5.9, kTwilight, false, 0, "twilight after dawn"},
-      {4, 3.0, 2.0, kDay, false, 0, "day after sunrise"},
-      {7, -20.0, -19.0, kNight, false, 0, "night after darkness"},
-      {1, -20.0, -19.0, kNight, false, 0, "night stays night"},
-      {5, 10.0, 9.0, kDay, false, 0, "day stays day"},
-      {2, -10.0, -9.0, kDawn, false, 0, "below twilight after dawn: no test holds"},
-      {1, -0.5, -6.5, kSunrise, true, -0.85, "both thresholds in one step: the later test wins"},
-      {0, 1.0, -1.0, kSunrise, true, -0.85, "first flown minute after an empty state"},
+      {Night, -5.9, -6.1, Dawn, true, -6.0, "climbs through the twilight altitude"},
+      {Twilight, -0.8, -0.9, Sunrise, true, -0.85, "climbs through the rise altitude"},
+      {Day, -0.9, -0.8, Sunset, true, -0.85, "sinks through the rise altitude"},
+      {Twilight, -6.1, -5.9, Darkness, true, -6.0, "sinks through the twilight altitude"},
+      {Dawn, -5.0, -5.9, Twilight, false, 0, "twilight after dawn"},
+      {Sunrise, 3.0, 2.0, Day, false, 0, "day after sunrise"},
+      {Darkness, -20.0, -19.0, Night, false, 0, "night after darkness"},
+      {Night, -20.0, -19.0, Night, false, 0, "night stays night"},
+      {Day, 10.0, 9.0, Day, false, 0, "day stays day"},
+      {Dawn, -10.0, -9.0, Dawn, false, 0, "below twilight after dawn: no test holds"},
+      {Night, -0.5, -6.5, Sunrise, true, -0.85, "both thresholds in one step: the later test wins"},
+      {None, 1.0, -1.0, Sunrise, true, -0.85, "first flown minute after an empty state"},
   };
   for (const Case& c : cases) {
     const AltitudeClass got = ClassifyByAltitude(c.p, c.alt, c.prev, -6.0, -0.85);
@@ -127,9 +116,13 @@ TEST(RouteWalkSteps, ClassifyByAltitude) {
 }
 
 TEST(RouteWalkSteps, PassedEventTable) {
+  // The states by their numbers, as the table lists them.
   struct Case {
     int p, state;
     const char* text;
+  };
+  auto passed = [](int p, int s) {
+    return PassedEventText(static_cast<IlluminationState>(p), static_cast<IlluminationState>(s));
   };
   const Case listed[] = {
       {1, 3, "Рассвет"}, {1, 4, "Рассвет"}, {1, 5, "Восход"},  {2, 4, "Сумерки"}, {2, 7, "Сумерки"},
@@ -140,23 +133,21 @@ TEST(RouteWalkSteps, PassedEventTable) {
       {8, 3, "Темнота"}, {8, 4, "Рассвет"},
   };
   int with_text = 0;
-  for (const Case& c : listed) EXPECT_EQ(PassedEventText(c.p, c.state), c.text) << c.p << "->" << c.state;
+  for (const Case& c : listed) EXPECT_EQ(passed(c.p, c.state), c.text) << c.p << "->" << c.state;
   for (int p = 0; p <= 8; ++p)
     for (int s = 0; s <= 8; ++s)
-      if (!PassedEventText(p, s).empty()) ++with_text;
+      if (!passed(p, s).empty()) ++with_text;
   EXPECT_EQ(with_text, 27) << "every pair not listed gives no row";
-  EXPECT_TRUE(PassedEventText(0, 5).empty());
-  EXPECT_TRUE(PassedEventText(5, 5).empty());
+  EXPECT_TRUE(PassedEventText(None, Day).empty());
+  EXPECT_TRUE(PassedEventText(Day, Day).empty());
 }
 
-TEST(RouteWalkSteps, EventNamesAndCuts) {
-  EXPECT_EQ(EventName(0), "");
-  EXPECT_EQ(EventName(1), "  Ночь");
-  EXPECT_EQ(EventName(4), " Восход");
-  EXPECT_EQ(EventName(6), "  Заход");
-  EXPECT_EQ(EventName(8), "Сумерки");
-  EXPECT_EQ(CutChars("Шереметьево-Северный", 15), "Шереметьево-Сев");
-  EXPECT_EQ(CutChars("abc", 15), "abc");
+TEST(RouteWalkSteps, EventNames) {
+  EXPECT_EQ(EventName(None), "");
+  EXPECT_EQ(EventName(Night), "  Ночь");
+  EXPECT_EQ(EventName(Sunrise), " Восход");
+  EXPECT_EQ(EventName(Sunset), "  Заход");
+  EXPECT_EQ(EventName(EveningTwilight), "Сумерки");
 }
 
 }  // namespace

@@ -37,5 +37,44 @@ TEST(Messages, OneLineJoinsHyphenatedWord) {
             "потребной освещенности не менее 0.0005 лк");
 }
 
+// Failures and the command line's refusals name what they are about; the
+// values go in as they stand.
+TEST(Messages, PlaceholdersFilled) {
+  struct Case {
+    Message message;
+    std::vector<std::string_view> values;
+    std::string want;
+  };
+  const Case cases[] = {
+      {Message::TaskInputsNotSaved,
+       {"osvd2.dat"},
+       "Исходные данные не сохранены: не удалось записать файл osvd2.dat."},
+      {Message::RouteInputsNotSaved,
+       {"astr1.dat, astr2.dat"},
+       "Исходные данные не сохранены: не удалось записать astr1.dat, astr2.dat.\n"
+       "Прежние файлы остались без изменений."},
+      {Message::ExitStatusNotWritten,
+       {"Wait.dat", "Permission denied"},
+       "Не удалось записать файл Wait.dat: Permission denied"},
+      {Message::StoredFileLineBroken,
+       {"/r/astr1.dat", "3"},
+       "Файл /r/astr1.dat: строка 3 отсутствует или испорчена"},
+      {Message::DateForm, {"2024-13"}, "Дата должна иметь вид ГГГГ-ММ-ДД: 2024-13"},
+      {Message::PrintNotFinished, {}, "Печать не завершена"},
+      {Message::PrintFileNotWritten, {"/tmp/100%2.pdf"}, "Не удалось записать файл /tmp/100%2.pdf"},
+      {Message::ZoneOutOfRange, {}, "Номер пояса в списке вне пределов 0..24: %1"},  // nothing to put in
+  };
+  for (const Case& c : cases) {
+    std::string got;
+    switch (c.values.size()) {
+      case 0: got = MessageWith(c.message); break;
+      case 1: got = MessageWith(c.message, {c.values[0]}); break;
+      default: got = MessageWith(c.message, {c.values[0], c.values[1]}); break;
+    }
+    EXPECT_EQ(got, c.want);
+    EXPECT_TRUE(TextOf(c.message).title.empty()) << c.want;
+  }
+}
+
 }  // namespace
 }  // namespace natlight
