@@ -27,6 +27,8 @@ MessageText TextOf(Message message) {
     case Message::CellLongitudeOutOfRange: return {kAttention, {"%1", "долгота более 180 гр"}};
     case Message::SpeedNotPositive: return {kAttention, {"%1", "скорость должна быть > 0"}};
     case Message::RouteTooLong: return {kAttention, {"%1", "полет дольше 72 часов"}};
+    case Message::DateNotInRealCalendar:
+      return {kAttention, {"В точном расчете нет даты", "29 февраля 1900 и 2100 гг."}};
   }
   return {kAttention, {}};
 }

@@ -29,6 +29,9 @@ enum class Message {
   CellLongitudeOutOfRange,
   SpeedNotPositive,
   RouteTooLong,
+  // The precise mode works in the real calendar, which has no 29 February
+  // in 1900 and 2100 (the design's calendar has).
+  DateNotInRealCalendar,
 };
 
 struct MessageText {
