@@ -52,6 +52,8 @@ MessageText TextOf(Message message) {
     case Message::StoredFileMissing: return {{}, {"Нет файла %1"}};
     case Message::StoredFileLineBroken: return {{}, {"Файл %1: строка %2 отсутствует или испорчена"}};
     case Message::ExampleNotWritten: return {{}, {"Не удалось записать файлы примера в %1"}};
+    case Message::DateNotInRealCalendar:
+      return {kAttention, {"В точном расчете нет даты", "29 февраля 1900 и 2100 гг."}};
   }
   return {kAttention, {}};
 }

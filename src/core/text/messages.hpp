@@ -55,6 +55,9 @@ enum class Message {
   StoredFileMissing,
   StoredFileLineBroken,
   ExampleNotWritten,
+  // The precise mode works in the real calendar, which has no 29 February
+  // in 1900 and 2100 (the design's calendar has).
+  DateNotInRealCalendar,
 };
 
 struct MessageText {

@@ -21,12 +21,22 @@ TEST(Messages, BoxTextsExact) {
 TEST(Messages, EveryMessageFitsTheSmallOrLargeBox) {
   for (Message m : {Message::SouthLatitudeLimit, Message::IlluminanceTooLow, Message::LatitudeOutOfRange,
                     Message::LongitudeOutOfRange, Message::LatitudeNotNumber, Message::LongitudeNotNumber,
-                    Message::HeightNotNumber, Message::CourseNotNumber, Message::IlluminanceNotNumber}) {
+                    Message::HeightNotNumber, Message::CourseNotNumber, Message::IlluminanceNotNumber,
+                    Message::DateNotInRealCalendar}) {
     const MessageText t = TextOf(m);
     EXPECT_EQ(t.title, "Внимание");
     EXPECT_TRUE(t.lines.size() == 2 || t.lines.size() == 4) << static_cast<int>(m);
     for (std::string_view line : t.lines) EXPECT_FALSE(line.empty());
   }
+}
+
+TEST(Messages, PreciseModeDateRefusal) {
+  const MessageText t = TextOf(Message::DateNotInRealCalendar);
+  ASSERT_EQ(t.lines.size(), 2u);
+  EXPECT_EQ(t.lines[0], "В точном расчете нет даты");
+  EXPECT_EQ(t.lines[1], "29 февраля 1900 и 2100 гг.");
+  EXPECT_EQ(MessageLine(Message::DateNotInRealCalendar),
+            "Внимание: В точном расчете нет даты 29 февраля 1900 и 2100 гг.");
 }
 
 TEST(Messages, OneLineJoinsHyphenatedWord) {

@@ -1,0 +1,169 @@
+#include "core/astro/precise/precise_sun.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "core/astro/precise/solar_theory.hpp"
+#include "core/astro/precise/sun_course.hpp"
+
+namespace natlight {
+
+namespace {
+
+using precise::Side;
+using precise::SunCourse;
+
+constexpr double kRadian = std::numbers::pi / 180.0;
+
+// A place and a date in the units of the theory.
+struct PlaceDate {
+  double latitude;        // radians
+  double east_longitude;  // radians
+  double midnight;        // 0 h UT of the date, UT days from J2000
+  double noon;            // local mean noon of the date, UT days
+};
+
+PlaceDate MakePlaceDate(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year) {
+  PlaceDate p;
+  p.latitude = DegMinToDegrees(latitude) * kRadian;
+  p.east_longitude = DegMinToDegrees(longitude) * kRadian;
+  p.midnight = precise::UtDaysAtDate(1900 + static_cast<int>(std::lround(year)), MonthOf(date), DayOf(date));
+  p.noon = p.midnight + (12.0 - LongitudeHours(longitude)) / 24.0;
+  return p;
+}
+
+// Minutes of the zone clock from midnight at the start of the date, cut down.
+HourMin ZoneTime(const PlaceDate& p, double ut, int zone_number) {
+  return FloorToHourMin((ut - p.midnight) * 24.0 + zone_number);
+}
+
+struct Pair {
+  HourMin morning{kNoEvent};
+  HourMin evening{kNoEvent};
+};
+
+// The side of the day on which the sun stands at a depression, and for a
+// crossed one its two times.
+Side Passes(const SunCourse& course, const PlaceDate& p, double depression, int zone_number, Pair& out) {
+  Side side = course.SideOf(-depression);
+  if (side != Side::Crossed) return side;
+  const auto morning = course.Crossing(-depression, true);
+  const auto evening = course.Crossing(-depression, false);
+  if (!morning || !evening) return Side::Above;  // not met in practice: the bracket holds a root
+  out.morning = ZoneTime(p, *morning, zone_number);
+  out.evening = ZoneTime(p, *evening, zone_number);
+  return side;
+}
+
+}  // namespace
+
+bool ExistsInRealCalendar(DayMonth date, YearSince1900 year) {
+  return precise::IsGregorianDate(1900 + static_cast<int>(std::lround(year)), MonthOf(date), DayOf(date));
+}
+
+HourMin FloorToHourMin(double hours) {
+  if (!std::isfinite(hours) || std::fabs(hours) > 1e9) return HourMin(kNoEvent);
+  const double minutes = std::floor(hours * 60.0);
+  const double whole = std::fabs(minutes);
+  const double h = std::floor(whole / 60.0);
+  const double packed = h + (whole - h * 60.0) * kHundredth;
+  return HourMin(minutes < 0.0 ? -packed : packed);
+}
+
+DayEvents PreciseSunEvents(DegMin latitude, DegMin longitude, double height_km, DayMonth date,
+                           YearSince1900 year, int zone_number) {
+  const PlaceDate p = MakePlaceDate(latitude, longitude, date, year);
+  const SunCourse course(p.latitude, p.east_longitude, p.noon);
+
+  DayEvents out;
+  Pair rise, dark;
+  const Side rise_side = Passes(course, p, RiseDepression(height_km), zone_number, rise);
+  if (rise_side == Side::Above) {
+    out.kind = EventKind::PolarDay;
+    return out;
+  }
+  const Side dark_side = Passes(course, p, DarkDepression(height_km), zone_number, dark);
+  if (rise_side == Side::Crossed) {
+    if (dark_side == Side::Below) {
+      // Only for a dark depression above the rise one (heights far below sea
+      // level), as the design formulas end such a day.
+      out.kind = EventKind::PolarNight;
+      return out;
+    }
+    out.times.sunrise = rise.morning;
+    out.times.sunset = rise.evening;
+    if (dark_side == Side::Above) {
+      out.kind = EventKind::WhiteNight;
+      return out;
+    }
+    out.times.dawn = dark.morning;
+    out.times.darkness = dark.evening;
+    return out;
+  }
+  switch (dark_side) {
+    case Side::Crossed:
+      out.kind = EventKind::TwilightDay;
+      out.times.dawn = dark.morning;
+      out.times.darkness = dark.evening;
+      break;
+    case Side::Above: out.kind = EventKind::TwilightDays; break;
+    case Side::Below: out.kind = EventKind::PolarNight; break;
+  }
+  return out;
+}
+
+TvDay PreciseAltitudeCrossing(DegMin latitude, DegMin longitude, double height_km, double depression_deg,
+                              DayMonth date, YearSince1900 year, int zone_number) {
+  const PlaceDate p = MakePlaceDate(latitude, longitude, date, year);
+  const SunCourse course(p.latitude, p.east_longitude, p.noon);
+  const double depression = HorizonDip(height_km) + depression_deg * kDegToRad;
+
+  TvDay out;
+  out.cosine = course.CrossingCosine(-depression);
+  Pair pair;
+  switch (Passes(course, p, depression, zone_number, pair)) {
+    case Side::Crossed:
+      out.verdict = TvVerdict::Compute;
+      out.start = pair.morning;
+      out.end = pair.evening;
+      break;
+    case Side::Below: out.verdict = TvVerdict::Impossible; break;
+    case Side::Above: out.verdict = TvVerdict::RoundTheClock; break;
+  }
+  return out;
+}
+
+SunHorizontal PreciseHorizontal(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
+                                double clock_hours, int zone_number, AngleRoutine full_angle) {
+  const PlaceDate p = MakePlaceDate(latitude, longitude, date, year);
+  const double ut = p.midnight + (clock_hours - zone_number) / 24.0;
+  const precise::EclipticSun sun = precise::SunEcliptic(precise::TtFromUt(ut));
+  const precise::Equatorial eq = precise::ToEquator(sun.longitude, sun.latitude, sun.obliquity);
+  const double t = precise::MeanSiderealTime(ut) + sun.equation_of_equinoxes + p.east_longitude -
+                   eq.right_ascension;  // hour angle
+  const double sd = std::sin(eq.declination), cd = std::cos(eq.declination);
+  const double sp = std::sin(p.latitude), cp = std::cos(p.latitude);
+  const double h = std::asin(std::fmax(-1.0, std::fmin(1.0, sp * sd + cp * cd * std::cos(t))));
+  const double east = std::sin(t) * (-cd);
+  const double north = sd * cp + std::cos(t) * (cd * (-sp));
+
+  SunHorizontal out;
+  out.altitude = (h - precise::SunParallax(sun.distance) * std::cos(h)) / kRadian;
+  out.azimuth = full_angle(east, north) / kRadian;
+  return out;
+}
+
+SunPlace PreciseSunPosition(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
+                            HourMin clock, int zone_number, AngleRoutine full_angle) {
+  // Packed clock to hours as ZoneTimeToLocalMean reads it, any sign.
+  const double whole = Int(clock.value);
+  const double hours = (clock.value - whole) * 100.0 * kOneSixtieth + whole;
+  const SunHorizontal at = PreciseHorizontal(latitude, longitude, date, year, hours, zone_number, full_angle);
+  SunPlace out;
+  out.altitude = ShownAltitude(at.altitude);
+  out.azimuth = Int(at.azimuth);
+  return out;
+}
+
+}  // namespace natlight
