@@ -253,6 +253,49 @@ DaylightChartData DaylightYear(const DaylightSolver& solver, int year, const std
   return Finish(std::move(data));
 }
 
+namespace {
+
+std::string AngleText(DegMin a, const char* positive, const char* negative) {
+  const double v = std::fabs(a.value);
+  int degrees = static_cast<int>(Int(v));
+  int minutes = static_cast<int>(Round(Frac(v) * 100.0));
+  if (minutes >= 60) {  // 56.60 and the like, as typed
+    degrees += minutes / 60;
+    minutes %= 60;
+  }
+  std::string text =
+      std::to_string(degrees) + "°" + (minutes < 10 ? "0" : "") + std::to_string(minutes) + "′";
+  if (degrees == 0 && minutes == 0) return text;
+  return text + " " + (a.value < 0 ? negative : positive);
+}
+
+// Month in the middle of a sentence ("сентябрь 1997 г.").
+std::string LowerMonthName(int month) {
+  static const char* const names[12] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
+                                        "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+  return month >= 1 && month <= 12 ? names[month - 1] : "";
+}
+
+}  // namespace
+
+std::string LatitudeText(DegMin latitude) { return AngleText(latitude, "с.ш.", "ю.ш."); }
+std::string LongitudeText(DegMin longitude) { return AngleText(longitude, "в.д.", "з.д."); }
+
+DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlace& where,
+                                    const std::string& zoneName, bool summer, const DaylightChartData& data) {
+  DaylightCaption c;
+  c.title = "Восход, заход, рассвет и темнота";
+  if (!place.empty()) c.title += ": " + place;
+  const std::string when = data.wholeYear
+                               ? std::to_string(data.year) + " г."
+                               : LowerMonthName(data.month) + " " + std::to_string(data.year) + " г.";
+  c.subtitle = when + "; " + LatitudeText(where.latitude) + ", " + LongitudeText(where.longitude) +
+               ", высота " + FormatFixed(where.height_km * 1000.0, 0, 0) + " м";
+  c.clock = "Время, ч: " + zoneName;
+  if (summer) c.clock += ", летнее время";
+  return c;
+}
+
 std::string MonthTitleName(int month) {
   static const char* const names[12] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
                                         "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};

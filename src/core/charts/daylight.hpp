@@ -169,6 +169,22 @@ DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int yea
 DaylightChartData DaylightYear(const DaylightSolver& solver, int year,
                                const std::optional<TvRequest>& tv = std::nullopt);
 
+// The words of a daylight chart.
+struct DaylightCaption {
+  std::string title;  // what and where: "Восход, заход, рассвет и темнота: МОСКВА"
+  std::string subtitle;  // when and the place: "сентябрь 1997 г.; 56°00′ с.ш., 37°37′ в.д., высота 0 м"
+  std::string clock;  // the time axis: "Время, ч: Московское (время 3-го пояса)"
+};
+// `place` is the place's name as typed, `zoneName` the zone list's entry;
+// summer time adds ", летнее время" to the clock.
+DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlace& where,
+                                    const std::string& zoneName, bool summer, const DaylightChartData& data);
+
+// A packed angle as the chart writes it: "56°00′ с.ш.", "138°23′ з.д.";
+// minutes rounded to whole ones.
+std::string LatitudeText(DegMin latitude);
+std::string LongitudeText(DegMin longitude);
+
 // Month names for titles ("Январь") and for the year axis ("янв").
 std::string MonthTitleName(int month);
 std::string MonthShortName(int month);
