@@ -51,15 +51,15 @@ class Output {
   QTemporaryDir dir_;
 };
 
-DaylightChartData solvedDaylight(double latitude, double longitude, int month, int year, bool wholeYear = false,
-                           std::optional<TvRequest> tv = std::nullopt) {
+DaylightChartData solvedDaylight(double latitude, double longitude, int month, int year,
+                                 bool wholeYear = false, std::optional<TvRequest> tv = std::nullopt) {
   const DaylightSolver solver = DefaultDaylightSolver({DegMin(latitude), DegMin(longitude), 0.0, 3});
   return wholeYear ? DaylightYear(solver, year, tv) : DaylightMonth(solver, month, year, tv);
 }
 
 DaylightCaption caption(const DaylightChartData& d, double latitude, double longitude, const char* place) {
-  return MakeDaylightCaption(place, {DegMin(latitude), DegMin(longitude), 0.0, 3}, "Московское (время 3-го пояса)",
-                             false, d);
+  return MakeDaylightCaption(place, {DegMin(latitude), DegMin(longitude), 0.0, 3},
+                             "Московское (время 3-го пояса)", false, d);
 }
 
 // Page pixel of a chart value (the page is painted 1:1 into the image).
@@ -114,7 +114,7 @@ class ChartsRenderTest : public QObject {
     };
     // Sunrise about 10:00 and sunset about 15:55 Moscow time; the hour lines
     // at even hours are avoided.
-    const Sample samples[] = {{15, 13.0, Band::Day}, {15, 0.5, Band::Night},  {15, 23.3, Band::Night},
+    const Sample samples[] = {{15, 13.0, Band::Day}, {15, 0.5, Band::Night},     {15, 23.3, Band::Night},
                               {3, 12.8, Band::Day},  {28, 16.5, Band::Twilight}, {28, 9.55, Band::Twilight}};
     for (const Sample& s : samples) {
       const QColor got = image.pixelColor(pixelOf(chart, {s.day, s.hours}));
@@ -124,9 +124,9 @@ class ChartsRenderTest : public QObject {
                               .arg(s.hours)
                               .arg(describe(got), describe(bandColor(s.band)))));
     }
-    QCOMPARE(legendNames(chart), (QStringList{QStringLiteral("День"), QStringLiteral("Сумерки"),
-                                              QStringLiteral("Ночь"), QStringLiteral("Восход и заход"),
-                                              QStringLiteral("Рассвет и темнота")}));
+    QCOMPARE(legendNames(chart),
+             (QStringList{QStringLiteral("День"), QStringLiteral("Сумерки"), QStringLiteral("Ночь"),
+                          QStringLiteral("Восход и заход"), QStringLiteral("Рассвет и темнота")}));
 
     const QString svg = out.path(QStringLiteral("daylight_december_60n.svg"));
     QCOMPARE(page.save(svg, QSize(kChartWidth, kChartHeight)), QString());
@@ -142,7 +142,8 @@ class ChartsRenderTest : public QObject {
     const QString pdf = out.path(QStringLiteral("daylight_december_60n.pdf"));
     QCOMPARE(page.save(pdf, QSize(kChartWidth, kChartHeight)), QString());
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+    QVERIFY2(info.contains(QRegularExpression(
+                 QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
              qPrintable(info));
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -211,8 +212,8 @@ class ChartsRenderTest : public QObject {
 
     QChart* map = page.chart(1);
     // A minute well inside each band: the track's own colour at its place.
-    for (const auto& [index, band] : {std::pair{30, Band::Day}, std::pair{150, Band::Twilight},
-                                      std::pair{178, Band::Night}}) {
+    for (const auto& [index, band] :
+         {std::pair{30, Band::Day}, std::pair{150, Band::Twilight}, std::pair{178, Band::Night}}) {
       const RouteSample& s = data.samples[index];
       QCOMPARE(BandOfState(s.state), band);
       const QColor got = image.pixelColor(pixelOf(map, {s.longitude, s.latitude}));
@@ -230,8 +231,9 @@ class ChartsRenderTest : public QObject {
 
     const QString pdf = out.path(QStringLiteral("route_sunset.pdf"));
     QCOMPARE(page.save(pdf, QSize(kRoutePageWidth, kRoutePageHeight)), QString());
-    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(
-        QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
+    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(
+                    QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
     const QString svg = out.path(QStringLiteral("route_sunset.svg"));
     QCOMPARE(page.save(svg, QSize(kRoutePageWidth, kRoutePageHeight)), QString());
     QCOMPARE(QSvgRenderer(svg).defaultSize(), QSize(kRoutePageWidth, kRoutePageHeight));
@@ -243,7 +245,8 @@ class ChartsRenderTest : public QObject {
     const RouteChartData data = testing::WhiteNightRoute();
     ChartPage page;
     addRouteCharts(page, data);
-    QCOMPARE(page.save(out.path(QStringLiteral("route_white_night.png")), QSize(kRoutePageWidth, kRoutePageHeight)),
+    QCOMPARE(page.save(out.path(QStringLiteral("route_white_night.png")),
+                       QSize(kRoutePageWidth, kRoutePageHeight)),
              QString());
     for (const RouteMark& m : data.marks) QCOMPARE(m.kind, RouteMarkKind::Point);
     QStringList tracks;
@@ -281,7 +284,8 @@ class ChartsRenderTest : public QObject {
     ChartPage page;
     const DaylightChartData d = solvedDaylight(56.00, 37.37, 9, 1997);
     page.addChart(makeDaylightChart(d, caption(d, 56.00, 37.37, "МОСКВА")));
-    QVERIFY(page.save(dir.filePath(QStringLiteral("chart.bmp")), QSize(800, 600)).contains(QStringLiteral(".png")));
+    QVERIFY(page.save(dir.filePath(QStringLiteral("chart.bmp")), QSize(800, 600))
+                .contains(QStringLiteral(".png")));
     for (const char* name : {"no/such/folder/x.png", "no/such/folder/x.svg", "no/such/folder/x.pdf"}) {
       const QString path = dir.filePath(QString::fromUtf8(name));
       QVERIFY2(page.save(path, QSize(800, 600)).contains(path), name);

@@ -118,7 +118,7 @@ inline RouteChartData SunsetRoute() {
   p.title = "24 сентября 1997 г., взлёт 17:00";
   p.takeoff = HourMin(17.00);
   p.heightKm = 10;
-  p.stops = {{"Внуково", 55.36, 37.16, 0, false},  {"ИПМ", 56.00, 40.00, 20, true},
+  p.stops = {{"Внуково", 55.36, 37.16, 0, false}, {"ИПМ", 56.00, 40.00, 20, true},
              {"Казань", 55.47, 49.08, 60, false}, {"Пермь", 58.00, 56.15, 60, false},
              {"КПМ", 56.30, 68.00, 60, false},    {"Толмачёво", 55.01, 82.40, 15, true}};
   p.altitude = [](double m) { return 12.0 - 0.11 * m; };
@@ -132,8 +132,10 @@ inline RouteChartData WhiteNightRoute() {
   FlightPlan p;
   p.title = "21 июня 1997 г., взлёт 23:30";
   p.takeoff = HourMin(23.30);
-  p.stops = {{"Мурманск", 68.47, 32.45, 0, false}, {"ИПМ", 68.00, 34.00, 15, true},
-             {"ППМ", 66.30, 36.00, 50, false},      {"КПМ", 65.00, 39.00, 50, false},
+  p.stops = {{"Мурманск", 68.47, 32.45, 0, false},
+             {"ИПМ", 68.00, 34.00, 15, true},
+             {"ППМ", 66.30, 36.00, 50, false},
+             {"КПМ", 65.00, 39.00, 50, false},
              {"Архангельск", 64.36, 40.43, 10, true}};
   p.altitude = [](double m) { return -3.0 + std::sin(m / 40.0); };
   return Fly(p);

@@ -169,7 +169,8 @@ void ChartLegend::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
       case Swatch::Line: {
         painter->setPen(e.pen);
         painter->setBrush(Qt::NoBrush);
-        painter->drawLine(QPointF(swatch.left(), swatch.center().y()), QPointF(swatch.right(), swatch.center().y()));
+        painter->drawLine(QPointF(swatch.left(), swatch.center().y()),
+                          QPointF(swatch.right(), swatch.center().y()));
         break;
       }
       case Swatch::Mark: {
@@ -182,11 +183,14 @@ void ChartLegend::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             painter->drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
             break;
           case 2:  // rotated rectangle
-            painter->drawPolygon(QPolygonF({{c.x(), c.y() - r - 1}, {c.x() + r + 1, c.y()}, {c.x(), c.y() + r + 1},
+            painter->drawPolygon(QPolygonF({{c.x(), c.y() - r - 1},
+                                            {c.x() + r + 1, c.y()},
+                                            {c.x(), c.y() + r + 1},
                                             {c.x() - r - 1, c.y()}}));
             break;
           case 3:  // triangle
-            painter->drawPolygon(QPolygonF({{c.x(), c.y() - r - 1}, {c.x() + r + 1, c.y() + r}, {c.x() - r - 1, c.y() + r}}));
+            painter->drawPolygon(
+                QPolygonF({{c.x(), c.y() - r - 1}, {c.x() + r + 1, c.y() + r}, {c.x() - r - 1, c.y() + r}}));
             break;
           default: painter->drawEllipse(c, r, r); break;
         }
@@ -194,8 +198,8 @@ void ChartLegend::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
       }
     }
     painter->setPen(Qt::black);
-    painter->drawText(QRectF(swatch.right() + kSwatchGap, at.y(), 1000, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      e.text);
+    painter->drawText(QRectF(swatch.right() + kSwatchGap, at.y(), 1000, kRowHeight),
+                      Qt::AlignLeft | Qt::AlignVCenter, e.text);
   }
 }
 

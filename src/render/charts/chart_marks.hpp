@@ -6,12 +6,12 @@
 
 #include <QBrush>
 #include <QFont>
-#include <QPen>
-#include <QStringList>
 #include <QGraphicsItem>
 #include <QObject>
+#include <QPen>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QAbstractSeries;
@@ -71,8 +71,8 @@ class ChartLegend : public QObject, public QGraphicsItem {
   struct Entry {
     Swatch swatch = Swatch::Fill;
     QString text;
-    QBrush brush;  // Fill: the area; Mark: the mark's inside
-    QPen pen;      // Fill: its edge; Line: the line; Mark: the mark's edge
+    QBrush brush;   // Fill: the area; Mark: the mark's inside
+    QPen pen;       // Fill: its edge; Line: the line; Mark: the mark's edge
     int shape = 0;  // Mark: QScatterSeries::MarkerShape
   };
 

@@ -121,9 +121,13 @@ QString ChartPage::save(const QString& path, const QSize& pixels) {
       const QRegularExpressionMatch m = size.match(QString::fromLatin1(bytes.left(200)));
       if (m.hasMatch())
         bytes.replace(m.capturedStart(), m.capturedLength(),
-                      QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(pixels.width()).arg(pixels.height()).toLatin1());
+                      QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                          .arg(pixels.width())
+                          .arg(pixels.height())
+                          .toLatin1());
       QFile file(path);
-      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) return cannotWrite;
+      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return cannotWrite;
       return {};
     }
     case ChartFileFormat::Pdf: {
@@ -131,7 +135,8 @@ QString ChartPage::save(const QString& path, const QSize& pixels) {
       pdf.setCreator(QStringLiteral("natlight"));
       pdf.setResolution(300);
       pdf.setPageSize(QPageSize(QPageSize::A4));
-      pdf.setPageOrientation(pixels.width() > pixels.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+      pdf.setPageOrientation(pixels.width() > pixels.height() ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
       pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
       QPainter painter;
       if (!painter.begin(&pdf)) return cannotWrite;

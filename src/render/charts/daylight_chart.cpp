@@ -216,8 +216,8 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
   QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
   for (const KindRun& run : d.kindRuns) {
     if (d.wholeYear && run.lastX - run.firstX < 6) continue;
-    marks->addText(QPointF((run.firstX + run.lastX) / 2.0, 12.0), anchor, kindWords(run.kind), Qt::AlignCenter,
-                   labelFont());
+    marks->addText(QPointF((run.firstX + run.lastX) / 2.0, 12.0), anchor, kindWords(run.kind),
+                   Qt::AlignCenter, labelFont());
   }
   return chart;
 }

@@ -74,7 +74,8 @@ QString clockText(HourMin takeoff, double minutes) {
   return QStringLiteral("%1:%2").arg(face / 60).arg(face % 60, 2, 10, QLatin1Char('0'));
 }
 
-QScatterSeries* markSeries(const char* name, QScatterSeries::MarkerShape shape, double size, const QColor& fill) {
+QScatterSeries* markSeries(const char* name, QScatterSeries::MarkerShape shape, double size,
+                           const QColor& fill) {
   auto* s = new QScatterSeries;
   s->setName(utf8(name));
   s->setMarkerShape(shape);
@@ -92,8 +93,9 @@ QScatterSeries* markSeries(const char* name, QScatterSeries::MarkerShape shape, 
 QChart* makeRouteAltitudeChart(const RouteChartData& data) {
   auto* chart = new QChart;
   setUpChart(chart);
-  chart->setTitle(QStringLiteral("Солнце на маршруте<br><span style=\"font-size:14px; font-weight:normal\">%1</span>")
-                      .arg(qs(data.title).toHtmlEscaped()));
+  chart->setTitle(
+      QStringLiteral("Солнце на маршруте<br><span style=\"font-size:14px; font-weight:normal\">%1</span>")
+          .arg(qs(data.title).toHtmlEscaped()));
   const std::vector<RouteSample>& s = data.samples;
   const double span = s.empty() ? 60.0 : std::max(1.0, s.back().minutes);
   const double xMin = -span * 0.02;
@@ -139,14 +141,16 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
     if (!s.empty()) pts.push_back({xMax, value(s.back())});
     return pts;
   };
-  const std::vector<QPointF> twilight = thresholdSteps([](const RouteSample& p) { return p.twilightAltitude; });
+  const std::vector<QPointF> twilight =
+      thresholdSteps([](const RouteSample& p) { return p.twilightAltitude; });
   const std::vector<QPointF> rise = thresholdSteps([](const RouteSample& p) { return p.riseAltitude; });
   auto constant = [](const std::vector<QPointF>& like, double v) {
     std::vector<QPointF> pts;
     for (const QPointF& p : like) pts.push_back({p.x(), v});
     return pts;
   };
-  auto band = [&](Band b, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper, const char* name) {
+  auto band = [&](Band b, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper,
+                  const char* name) {
     auto* lo = new QLineSeries;
     auto* up = new QLineSeries;
     for (const QPointF& p : lower) lo->append(p);
@@ -251,8 +255,8 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
     switch (m.kind) {
       case RouteMarkKind::Point:
         // Hanging from the top edge, read from below.
-        marks->addText({m.minutes, yMax}, anchor, qs(m.label), Qt::AlignRight | Qt::AlignVCenter, smallFont(), true,
-                       {0, 4}, -90);
+        marks->addText({m.minutes, yMax}, anchor, qs(m.label), Qt::AlignRight | Qt::AlignVCenter, smallFont(),
+                       true, {0, 4}, -90);
         break;
       case RouteMarkKind::Meeting:
         marks->addText({m.minutes, m.sunAltitude}, anchor,
@@ -283,8 +287,8 @@ class MapFitter : public QObject {
   void fit(const QRectF& plot) {
     if (plot.width() < 1 || plot.height() < 1) return;
     const MapFrame f = FitMapFrame(points_, plot.width(), plot.height());
-    if (std::fabs(f.west - frame_.west) + std::fabs(f.east - frame_.east) + std::fabs(f.south - frame_.south) +
-            std::fabs(f.north - frame_.north) <
+    if (std::fabs(f.west - frame_.west) + std::fabs(f.east - frame_.east) +
+            std::fabs(f.south - frame_.south) + std::fabs(f.north - frame_.north) <
         1e-9)
       return;
     frame_ = f;
@@ -304,8 +308,9 @@ class MapFitter : public QObject {
 QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vector<GeoPoint>>& coastlines) {
   auto* chart = new QChart;
   setUpChart(chart);
-  chart->setTitle(QStringLiteral("Маршрут на карте<br><span style=\"font-size:14px; font-weight:normal\">%1</span>")
-                      .arg(qs(data.title).toHtmlEscaped()));
+  chart->setTitle(
+      QStringLiteral("Маршрут на карте<br><span style=\"font-size:14px; font-weight:normal\">%1</span>")
+          .arg(qs(data.title).toHtmlEscaped()));
   const std::vector<RouteSample>& s = data.samples;
 
   // Longitudes continuous along the track; every other place is taken on
@@ -398,8 +403,8 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
     if (m.kind == RouteMarkKind::Point) pointNames.insert(qs(m.label));
   for (const RouteAirfield& a : data.airfields)
     if (!pointNames.contains(qs(a.name)))
-      marks->addText({near(a.place.longitude), a.place.latitude}, anchor, qs(a.name), Qt::AlignLeft | Qt::AlignVCenter,
-                     smallFont(), true, {9, 0});
+      marks->addText({near(a.place.longitude), a.place.latitude}, anchor, qs(a.name),
+                     Qt::AlignLeft | Qt::AlignVCenter, smallFont(), true, {9, 0});
   for (const RouteMark& m : data.marks) {
     if (m.kind == RouteMarkKind::Point)
       marks->addText({near(m.longitude), m.latitude}, anchor, qs(m.label), Qt::AlignLeft | Qt::AlignVCenter,
