@@ -1,9 +1,9 @@
 #include "windows/chart_window.hpp"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGraphicsView>
 #include <QPushButton>
-#include <QEvent>
 
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
@@ -32,7 +32,8 @@ TChartForm::TChartForm(QWidget* parent) : gui::Form(parent) {
   ChartView->setBackgroundBrush(Qt::white);
   ChartView->viewport()->installEventFilter(this);
 
-  PeriodGroup = new gui::RadioGroup(QStringLiteral("Период"), {QStringLiteral("Месяц"), QStringLiteral("Год")}, this);
+  PeriodGroup =
+      new gui::RadioGroup(QStringLiteral("Период"), {QStringLiteral("Месяц"), QStringLiteral("Год")}, this);
   PeriodGroup->setObjectName(QStringLiteral("PeriodGroup"));
   PrnBtn = new QPushButton(QStringLiteral("ПЕЧАТЬ"), this);
   PrnBtn->setObjectName(QStringLiteral("PrnBtn"));
@@ -92,8 +93,9 @@ void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYea
   PeriodGroup->blockSignals(true);
   PeriodGroup->setItemIndex(wholeYear ? 1 : 0);
   PeriodGroup->blockSignals(false);
-  const DaylightChartData data = wholeYear ? DaylightYear(request.solver, request.year, request.tv)
-                                           : DaylightMonth(request.solver, request.month, request.year, request.tv);
+  const DaylightChartData data = wholeYear
+                                     ? DaylightYear(request.solver, request.year, request.tv)
+                                     : DaylightMonth(request.solver, request.month, request.year, request.tv);
   auto page = std::make_unique<render::ChartPage>();
   page->addChart(render::makeDaylightChart(
       data, MakeDaylightCaption(request.place, request.where, request.zoneName, request.summer, data)));

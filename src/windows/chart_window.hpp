@@ -28,7 +28,7 @@ class ChartPage;
 struct DaylightChartRequest {
   DaylightSolver solver;
   std::optional<TvRequest> tv;
-  std::string place;     // the place's name as typed
+  std::string place;  // the place's name as typed
   DaylightPlace where;
   std::string zoneName;  // the zone list's entry
   bool summer = false;

@@ -52,7 +52,9 @@ QString pdfPageSize(const QString& path) {
   p.waitForFinished(30000);
   const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"))
                      .match(QString::fromUtf8(p.readAllStandardOutput()));
-  return m.hasMatch() ? QStringLiteral("%1x%2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()))
+  return m.hasMatch() ? QStringLiteral("%1x%2")
+                            .arg(qRound(m.captured(1).toDouble()))
+                            .arg(qRound(m.captured(2).toDouble()))
                       : QString();
 }
 

@@ -41,6 +41,38 @@ void PinnedText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   painter->drawText(box_, Qt::AlignCenter, text_);
 }
 
+PlotRules::PlotRules(QChart* chart, QAbstractSeries* series, std::vector<double> ys, std::vector<double> xs,
+                     const QPen& pen)
+    : QGraphicsItem(chart),
+      chart_(chart),
+      series_(series),
+      ys_(std::move(ys)),
+      xs_(std::move(xs)),
+      pen_(pen) {
+  setZValue(4);  // the series' own level: stacked by the order of adding
+}
+
+QRectF PlotRules::boundingRect() const { return chart_->plotArea(); }
+
+void PlotRules::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  const QRectF plot = chart_->plotArea();
+  painter->setPen(pen_);
+  painter->setClipRect(plot);
+  for (double y : ys_) {
+    const qreal at = chart_->mapToPosition(QPointF(0, y), series_).y();
+    painter->drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+  }
+  for (double x : xs_) {
+    const qreal at = chart_->mapToPosition(QPointF(x, 0), series_).x();
+    painter->drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+  }
+}
+
+void PlotRules::refresh() {
+  prepareGeometryChange();
+  update();
+}
+
 ChartMarks::ChartMarks(QChart* chart) : QObject(chart), chart_(chart) {
   connect(chart, &QChart::plotAreaChanged, this, &ChartMarks::update);
 }
@@ -57,7 +89,15 @@ PinnedText* ChartMarks::addText(const QPointF& value, QAbstractSeries* series, c
   return item;
 }
 
+PlotRules* ChartMarks::addRules(QAbstractSeries* series, std::vector<double> ys, std::vector<double> xs,
+                                const QPen& pen) {
+  auto* rules = new PlotRules(chart_, series, std::move(ys), std::move(xs), pen);
+  rules_.push_back(rules);
+  return rules;
+}
+
 void ChartMarks::update() {
+  for (PlotRules* r : rules_) r->refresh();
   const QRectF plot = chart_->plotArea();
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     PinnedText* t = texts_[i];

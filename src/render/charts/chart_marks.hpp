@@ -36,10 +36,33 @@ class PinnedText : public QGraphicsItem {
   bool boxed_;
 };
 
+// Straight lines across the plot at values of one axis or the other (hour
+// lines over the bands). One item instead of a series per line: every series
+// added makes Qt Charts lay all of them out again.
+class PlotRules : public QGraphicsItem {
+ public:
+  PlotRules(QChart* chart, QAbstractSeries* series, std::vector<double> ys, std::vector<double> xs,
+            const QPen& pen);
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+  void refresh();
+
+ private:
+  QChart* chart_;
+  QAbstractSeries* series_;
+  std::vector<double> ys_, xs_;
+  QPen pen_;
+};
+
 class ChartMarks : public QObject {
  public:
   // Lives as long as the chart (its child).
   explicit ChartMarks(QChart* chart);
+
+  // Lines at values `ys` (across) and `xs` (up) on the axes of `series`,
+  // stacked over the series added so far and under those added later.
+  PlotRules* addRules(QAbstractSeries* series, std::vector<double> ys, std::vector<double> xs,
+                      const QPen& pen);
 
   // A text at `value` (on the axes of `series`), moved by `offset` pixels
   // and turned by `rotation` degrees about the anchor.
@@ -58,6 +81,7 @@ class ChartMarks : public QObject {
   QChart* chart_;
   std::vector<PinnedText*> texts_;
   std::vector<Pin> pins_;
+  std::vector<PlotRules*> rules_;
 };
 
 // The legend of a chart, drawn by us: Qt's own legend shares out its width

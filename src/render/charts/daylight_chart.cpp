@@ -130,8 +130,6 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
   chart->addAxis(y, Qt::AlignLeft);
   Adder adder(chart, x, y);
   auto* legend = new ChartLegend(chart);
-  const double first = d.days.empty() ? 1 : d.days.front().x;
-  const double last = d.days.empty() ? 1 : d.days.back().x;
 
   // Bands: each day's piece across its whole day, the shapes in the order
   // day, twilight, night so that the legend reads from light to dark.
@@ -158,22 +156,14 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
   }
 
   // Hour lines every two hours over the bands, and the month limits of a year.
+  auto* marks = new ChartMarks(chart);
+  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
   QPen gridPen(QColor(0, 0, 0, 55));
   gridPen.setWidthF(0.8);
-  for (int h = 2; h < 24; h += 2) {
-    auto* line = new QLineSeries;
-    line->setPen(gridPen);
-    line->append(first - 0.5, h);
-    line->append(last + 0.5, h);
-    adder.add(line);
-  }
-  for (std::size_t m = 1; m < d.monthStarts.size(); ++m) {
-    auto* line = new QLineSeries;
-    line->setPen(gridPen);
-    line->append(d.monthStarts[m] - 0.5, 0);
-    line->append(d.monthStarts[m] - 0.5, 24);
-    adder.add(line);
-  }
+  std::vector<double> hours, monthLimits;
+  for (int h = 2; h < 24; h += 2) hours.push_back(h);
+  for (std::size_t m = 1; m < d.monthStarts.size(); ++m) monthLimits.push_back(d.monthStarts[m] - 0.5);
+  if (anchor) marks->addRules(anchor, hours, monthLimits, gridPen);
 
   // Curves, each over a white outline; a lone day is a dot.
   const bool dots = !d.wholeYear;
@@ -212,8 +202,6 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
 
   // The special kinds in words over their days; in a year only runs wide
   // enough to hold them.
-  auto* marks = new ChartMarks(chart);
-  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
   for (const KindRun& run : d.kindRuns) {
     if (d.wholeYear && run.lastX - run.firstX < 6) continue;
     marks->addText(QPointF((run.firstX + run.lastX) / 2.0, 12.0), anchor, kindWords(run.kind),

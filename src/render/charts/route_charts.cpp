@@ -200,18 +200,15 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
   }
 
   // Vertical lines at the route points.
+  auto* marks = new ChartMarks(chart);
+  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
   QPen pointLine(QColor(0, 0, 0, 70));
   pointLine.setWidthF(0.8);
   pointLine.setDashPattern({3, 3});
-  for (const RouteMark& m : data.marks) {
-    if (m.kind != RouteMarkKind::Point) continue;
-    auto* line = new QLineSeries;
-    line->setPen(pointLine);
-    line->append(m.minutes, yMin);
-    line->append(m.minutes, yMax);
-    line->setName(QString());
-    adder.add(line);
-  }
+  std::vector<double> pointTimes;
+  for (const RouteMark& m : data.marks)
+    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
+  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
 
   // The sun's altitude, one line per stretch between timed legs.
   QPen altitudePen(Qt::black);
@@ -249,8 +246,6 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
       delete series;
   }
 
-  auto* marks = new ChartMarks(chart);
-  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
   for (const RouteMark& m : data.marks) {
     switch (m.kind) {
       case RouteMarkKind::Point:

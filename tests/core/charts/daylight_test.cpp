@@ -376,6 +376,39 @@ TEST(DaylightYear, UsesTheSolverItIsGivenForEveryDayOfTheYear) {
   EXPECT_EQ(DaylightYear(fake, 1900).days.size(), 366u);
 }
 
+TEST(DaylightCaptions, PlaceAndPeriodInWords) {
+  struct Case {
+    double packed;
+    const char *latitude, *longitude;
+  };
+  const Case cases[] = {
+      {56.00, "56°00′ с.ш.", "56°00′ в.д."},
+      {-138.23, "138°23′ ю.ш.", "138°23′ з.д."},
+      {56.30, "56°30′ с.ш.", "56°30′ в.д."},  // 0.30 held as 0.2999...
+      {56.75, "57°15′ с.ш.", "57°15′ в.д."},  // minutes past 59 as typed
+      {0.00, "0°00′", "0°00′"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LatitudeText(DegMin(c.packed)), c.latitude);
+    EXPECT_EQ(LongitudeText(DegMin(c.packed)), c.longitude);
+  }
+  const DaylightPlace moscow{DegMin(55.45), DegMin(37.37), 0.2, 3};
+  DaylightChartData month;
+  month.month = 9;
+  month.year = 1997;
+  const DaylightCaption c =
+      MakeDaylightCaption("МОСКВА", moscow, "Московское (время 3-го пояса)", true, month);
+  EXPECT_EQ(c.title, "Восход, заход, рассвет и темнота: МОСКВА");
+  EXPECT_EQ(c.subtitle, "сентябрь 1997 г.; 55°45′ с.ш., 37°37′ в.д., высота 200 м");
+  EXPECT_EQ(c.clock, "Время, ч: Московское (время 3-го пояса), летнее время");
+  DaylightChartData year = month;
+  year.wholeYear = true;
+  EXPECT_EQ(MakeDaylightCaption("", moscow, "Гринвич", false, year).subtitle,
+            "1997 г.; 55°45′ с.ш., 37°37′ в.д., высота 200 м");
+  EXPECT_EQ(MakeDaylightCaption("", moscow, "Гринвич", false, year).title,
+            "Восход, заход, рассвет и темнота");
+}
+
 TEST(DaylightYear, MonthNames) {
   EXPECT_EQ(MonthTitleName(9), "Сентябрь");
   EXPECT_EQ(MonthShortName(1), "янв");
