@@ -40,13 +40,10 @@ void ensureRussianQtTexts() {
 void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }
 void setPrintLayoutHook(PrintLayoutHook hook) { layoutHook() = std::move(hook); }
 
-PrintOutcome printWithDialog(QWidget* parent, const PageLayout& layout) {
-  if (layoutHook()) {
-    layoutHook()(layout);
-    return {PrintOutcome::Status::Printed, {}};
-  }
+PrintOutcome printWithDialog(QWidget* parent, QPageLayout::Orientation orientation, const PrinterJob& job) {
   QPrinter printer(QPrinter::HighResolution);
   preparePrinter(printer);
+  printer.setPageOrientation(orientation);
   bool accepted = false;
   if (dialogHook()) {
     accepted = dialogHook()(printer);
@@ -57,9 +54,18 @@ PrintOutcome printWithDialog(QWidget* parent, const PageLayout& layout) {
     accepted = dialog.exec() == QDialog::Accepted;
   }
   if (!accepted) return {PrintOutcome::Status::Cancelled, {}};
-  const QString error = printOn(printer, layout);
+  const QString error = job(printer);
   if (!error.isEmpty()) return {PrintOutcome::Status::Failed, error};
   return {PrintOutcome::Status::Printed, {}};
+}
+
+PrintOutcome printWithDialog(QWidget* parent, const PageLayout& layout) {
+  if (layoutHook()) {
+    layoutHook()(layout);
+    return {PrintOutcome::Status::Printed, {}};
+  }
+  return printWithDialog(parent, QPageLayout::Portrait,
+                         [&](QPrinter& printer) { return printOn(printer, layout); });
 }
 
 PrintOutcome printMonthTable(QWidget* parent, const print::MonthPrintout& printout) {

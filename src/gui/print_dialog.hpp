@@ -2,7 +2,9 @@
 // The windows' "ПЕЧАТЬ": the system print dialog (in Russian) and then the
 // page layout on the printer or PDF file the user chose.
 
+#include <QPageLayout>
 #include <QString>
+#include <functional>
 
 #include "print/month_printout.hpp"
 #include "print/route_printout.hpp"
@@ -24,6 +26,11 @@ struct PrintOutcome {
 // then prints the layout on the chosen printer or PDF file. Reports a failure
 // instead of showing a box, so the window shows it through its own box.
 PrintOutcome printWithDialog(QWidget* parent, const render::PageLayout& layout);
+// The same dialog path for any drawing: the dialog opens with the given
+// orientation preselected, then `job` draws on the chosen printer and
+// returns an empty text, or what went wrong.
+using PrinterJob = std::function<QString(QPrinter&)>;
+PrintOutcome printWithDialog(QWidget* parent, QPageLayout::Orientation orientation, const PrinterJob& job);
 PrintOutcome printMonthTable(QWidget* parent, const print::MonthPrintout& printout);
 PrintOutcome printRouteResults(QWidget* parent, const print::RoutePrintout& printout);
 

@@ -1,0 +1,193 @@
+#include "core/charts/route_chart.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/route/geometry.hpp"
+
+namespace natlight {
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / kPi;
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// Whole degrees of a graticule value, without the sign.
+std::string Degrees(double v) { return std::to_string(static_cast<long>(std::lround(std::fabs(v)))) + "°"; }
+
+}  // namespace
+
+Band BandOfState(IlluminationState state) {
+  using S = IlluminationState;
+  switch (state) {
+    case S::Dawn:
+    case S::Twilight:
+    case S::Sunset:
+    case S::EveningTwilight: return Band::Twilight;
+    case S::Sunrise:
+    case S::Day: return Band::Day;
+    case S::None:
+    case S::Night:
+    case S::Darkness: break;
+  }
+  return Band::Night;
+}
+
+std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples) {
+  std::vector<StateRun> runs;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    if (samples[i].afterTimedLeg) continue;
+    const Band band = BandOfState(samples[i].state);
+    if (!runs.empty() && runs.back().last == i - 1 && runs.back().band == band)
+      runs.back().last = i;
+    else
+      runs.push_back({band, i - 1, i});
+  }
+  return runs;
+}
+
+std::vector<AxisTick> ClockTicks(double startHours, double spanMinutes, int maxTicks) {
+  static const int steps[] = {10, 15, 30, 60, 120, 180, 360, 720};
+  const double start = std::round(startHours * 60.0 * 1000.0) / 1000.0;
+  const double span = std::max(0.0, spanMinutes);
+  int step = steps[std::size(steps) - 1];
+  for (int s : steps) {
+    if (std::floor(span / s) + 1 <= std::max(1, maxTicks)) {
+      step = s;
+      break;
+    }
+  }
+  std::vector<AxisTick> ticks;
+  for (double t = std::ceil(start / step - 1e-9) * step; t - start <= span + 1e-9; t += step) {
+    long face = std::lround(t) % 1440;
+    if (face < 0) face += 1440;
+    ticks.push_back({t - start, std::to_string(face / 60) + ":" + TwoDigits(static_cast<int>(face % 60))});
+  }
+  return ticks;
+}
+
+std::vector<double> UnwrapLongitudes(const std::vector<double>& longitudes) {
+  std::vector<double> out;
+  out.reserve(longitudes.size());
+  for (double lon : longitudes) {
+    if (!out.empty()) {
+      while (lon - out.back() > 180.0) lon -= 360.0;
+      while (lon - out.back() < -180.0) lon += 360.0;
+    }
+    out.push_back(lon);
+  }
+  return out;
+}
+
+double MapScale(const MapFrame& f) {
+  return std::max(0.1, std::cos((f.south + f.north) / 2.0 * kPi / 180.0));
+}
+
+MapFrame FitMapFrame(const std::vector<GeoPoint>& points, double width, double height) {
+  MapFrame f;
+  if (points.empty()) {
+    f.west = f.south = -1;
+    f.east = f.north = 1;
+  } else {
+    f.west = f.east = points.front().longitude;
+    f.south = f.north = points.front().latitude;
+    for (const GeoPoint& p : points) {
+      f.west = std::min(f.west, p.longitude);
+      f.east = std::max(f.east, p.longitude);
+      f.south = std::min(f.south, p.latitude);
+      f.north = std::max(f.north, p.latitude);
+    }
+  }
+  // A margin so that marks and names at the edge stay inside.
+  const double lonMargin = std::max(0.5, (f.east - f.west) * 0.08);
+  const double latMargin = std::max(0.5, (f.north - f.south) * 0.08);
+  f.west -= lonMargin;
+  f.east += lonMargin;
+  f.south = std::max(-90.0, f.south - latMargin);
+  f.north = std::min(90.0, f.north + latMargin);
+
+  // Widen one way until the shape matches the plot's. Near a pole the frame
+  // is kept on the globe, which moves its middle latitude and so its scale:
+  // a few rounds settle it.
+  const double aspect = width > 0 && height > 0 ? width / height : 1.0;
+  for (int round = 0; round < 50; ++round) {
+    const double k = MapScale(f);
+    const double lonSpan = f.east - f.west;
+    const double latSpan = f.north - f.south;
+    const double shape = lonSpan * k / latSpan;
+    if (std::fabs(shape - aspect) <= 1e-12 * aspect) break;
+    if (shape < aspect) {
+      const double grow = (aspect * latSpan / k - lonSpan) / 2.0;
+      f.west -= grow;
+      f.east += grow;
+      continue;
+    }
+    if (latSpan >= 180.0) break;  // the whole meridian already: nothing more to give
+    const double grow = (std::min(lonSpan * k / aspect, 180.0) - latSpan) / 2.0;
+    f.south -= grow;
+    f.north += grow;
+    if (f.north > 90.0) {
+      f.south -= f.north - 90.0;
+      f.north = 90.0;
+    }
+    if (f.south < -90.0) {
+      f.north = std::min(90.0, f.north + (-90.0 - f.south));
+      f.south = -90.0;
+    }
+  }
+
+  static const double steps[] = {1, 2, 5, 10, 15, 30};
+  const double span = std::max(f.east - f.west, f.north - f.south);
+  f.step = 30;
+  for (double s : steps) {
+    if (span / s <= 8.0) {
+      f.step = s;
+      break;
+    }
+  }
+  return f;
+}
+
+std::vector<AxisTick> LatitudeTicks(const MapFrame& f) {
+  std::vector<AxisTick> ticks;
+  for (double v = std::ceil(f.south / f.step) * f.step; v <= f.north + 1e-9; v += f.step) {
+    const std::string text = Degrees(v);
+    ticks.push_back({v, v > 0.5 ? text + " с.ш." : v < -0.5 ? text + " ю.ш." : "0°"});
+  }
+  return ticks;
+}
+
+std::vector<AxisTick> LongitudeTicks(const MapFrame& f) {
+  std::vector<AxisTick> ticks;
+  for (double v = std::ceil(f.west / f.step) * f.step; v <= f.east + 1e-9; v += f.step) {
+    double shown = std::fmod(v, 360.0);
+    if (shown > 180.0) shown -= 360.0;
+    if (shown <= -180.0) shown += 360.0;
+    const std::string text = Degrees(shown);
+    std::string label = "0°";
+    if (std::fabs(std::fabs(shown) - 180.0) < 0.5)
+      label = "180°";
+    else if (shown > 0.5)
+      label = text + " в.д.";
+    else if (shown < -0.5)
+      label = text + " з.д.";
+    ticks.push_back({v, label});
+  }
+  return ticks;
+}
+
+std::vector<GeoPoint> LegTrack(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2, int pieces) {
+  pieces = std::max(1, pieces);
+  const double length = LegDistance(lat1, lon1, lat2, lon2).length_km;
+  std::vector<GeoPoint> track;
+  track.reserve(pieces + 1);
+  track.push_back({DegMinToDegrees(lat1), DegMinToDegrees(lon1)});
+  for (int i = 1; i < pieces; ++i) {
+    const LegPlace p = PointAlongLeg(lat1, lon1, lat2, lon2, length * i / pieces);
+    track.push_back({p.latitude_rad * kDegreesPerRadian, p.longitude_rad * kDegreesPerRadian});
+  }
+  track.push_back({DegMinToDegrees(lat2), DegMinToDegrees(lon2)});
+  return track;
+}
+
+}  // namespace natlight

@@ -1,0 +1,142 @@
+#pragma once
+// What the two charts of a flown route need: the sun's altitude minute by
+// minute along the flight, with the illumination state and the two threshold
+// altitudes, the route points and the meetings with sunrise, sunset, dawn and
+// darkness, and the airfields; plus the pure geometry the drawing rests on
+// (runs of one band, clock ticks of the time axes, the map's frame and
+// graticule).
+
+#include <string>
+#include <vector>
+
+#include "core/astro/numbers.hpp"
+#include "core/charts/daylight.hpp"
+#include "core/route/walk.hpp"
+
+namespace natlight {
+
+// One evaluation of the walk: a minute step of a flown leg, or a point.
+struct RouteSample {
+  double minutes = 0;                                 // flight time since take-off
+  HourMin clock;                                      // legal clock of the chosen zone, 0..24
+  HourMin greenwich;                                  // Greenwich clock, 0..24
+  double latitude = 0;                                // decimal degrees, north positive
+  double longitude = 0;                               // decimal degrees, east positive, -180..180
+  double sunAltitude = 0;                             // degrees, as the walk shows it
+  double twilightAltitude = 0;                        // degrees: the walk's twilight altitude at this height
+  double riseAltitude = 0;                            // degrees: its sunrise altitude at this height
+  IlluminationState state = IlluminationState::None;  // the walk's state of this minute
+  // Reached from the sample before by a timed leg: nothing is known between
+  // the two, so no line joins them.
+  bool afterTimedLeg = false;
+};
+
+enum class RouteMarkKind {
+  Point,        // a record of the route reached
+  Meeting,      // an event met on a flown leg, at its place and moment
+  PassedEvent,  // an event passed somewhere on a timed leg
+};
+
+struct RouteMark {
+  RouteMarkKind kind = RouteMarkKind::Point;
+  std::string label;   // the point's name, or the event's name as the results show it
+  double minutes = 0;  // for a passed event: the end of its timed leg
+  double latitude = 0;
+  double longitude = 0;
+  double sunAltitude = 0;
+  IlluminationState state = IlluminationState::None;
+  // For a passed event: where its timed leg began (minutes).
+  double fromMinutes = 0;
+};
+
+struct GeoPoint {
+  double latitude = 0;   // decimal degrees, north positive
+  double longitude = 0;  // decimal degrees, east positive
+  friend bool operator==(const GeoPoint&, const GeoPoint&) = default;
+};
+
+struct RouteAirfield {
+  std::string name;
+  GeoPoint place;
+};
+
+struct RouteChartData {
+  std::string title;     // first line of both charts, e.g. the date of the flight
+  std::string zoneName;  // the chosen clock, for the time axis ("Московское")
+  int zoneNumber = 3;    // hours the chosen clock is ahead of Greenwich
+  HourMin takeoff;       // take-off clock time
+  // In flight order: the take-off point first, the landing point last.
+  std::vector<RouteSample> samples;
+  // Great circles of the timed legs, which the walk jumps: drawn as legs
+  // whose illumination is not known.
+  std::vector<std::vector<GeoPoint>> timedLegs;
+  std::vector<RouteMark> marks;
+  std::vector<RouteAirfield> airfields;
+};
+
+// The band of a walk's state: night (night, darkness), twilight (dawn,
+// twilight, sunset, evening twilight), day (sunrise, day). None (nothing
+// decided) counts as night.
+Band BandOfState(IlluminationState state);
+
+// Consecutive samples whose joining lines take one band: the line from a
+// sample to the next takes the band of the later one (the minute that ends
+// there). Runs share their end samples, so the drawn line is unbroken; a
+// timed leg ends a run and starts the next one after it.
+struct StateRun {
+  Band band = Band::Night;
+  std::size_t first = 0;  // index of the first sample
+  std::size_t last = 0;   // index of the last sample (> first)
+  friend bool operator==(const StateRun&, const StateRun&) = default;
+};
+std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples);
+
+// A labelled tick of an axis: the value on the axis and its text.
+struct AxisTick {
+  double value = 0;
+  std::string label;
+  friend bool operator==(const AxisTick&, const AxisTick&) = default;
+};
+
+// Ticks of a flight-time axis (minutes 0..span) at round clock times of a
+// clock that reads `startHours` (decimal) at take-off: every 10, 15 or 30
+// minutes or 1, 2, 3 or 6 hours, whichever gives at most `maxTicks` ticks.
+// Labels read "h:mm" on a 24-hour face ("0:30", "23:00").
+std::vector<AxisTick> ClockTicks(double startHours, double spanMinutes, int maxTicks = 12);
+
+// Longitudes made continuous along a line: each differs from the one before
+// by less than 180°, so a route over the date line does not jump across the
+// map (values may leave -180..180).
+std::vector<double> UnwrapLongitudes(const std::vector<double>& longitudes);
+
+// The window of a map in degrees and its graticule step.
+struct MapFrame {
+  double west = 0, east = 0, south = 0, north = 0;
+  double step = 1;  // degrees between graticule lines, both ways
+  friend bool operator==(const MapFrame&, const MapFrame&) = default;
+};
+
+// Length of a degree of longitude in degrees of latitude at the frame's
+// middle latitude (its cosine, never below 0.1 so that a frame near a pole
+// stays a window and not a strip).
+double MapScale(const MapFrame& frame);
+
+// The smallest frame around the points (with a margin) whose shape matches a
+// plot of width:height pixels when a degree of longitude is MapScale of a
+// degree of latitude, so the map is not stretched. The step
+// is 1, 2, 5, 10, 15 or 30 degrees, giving a few lines across. No points
+// give a frame around 0, 0.
+MapFrame FitMapFrame(const std::vector<GeoPoint>& points, double width, double height);
+
+// Graticule ticks of a frame: latitudes ("56° с.ш.", "0°", "10° ю.ш.") and
+// longitudes brought into -180..180 for their labels ("37° в.д.", "170° з.д.",
+// "180°").
+std::vector<AxisTick> LatitudeTicks(const MapFrame& frame);
+std::vector<AxisTick> LongitudeTicks(const MapFrame& frame);
+
+// Points of the great circle from one place to another (packed DegMin), as
+// the route walk places itself along a leg: `pieces` + 1 points in decimal
+// degrees, the first at the start and the last at the end.
+std::vector<GeoPoint> LegTrack(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2, int pieces);
+
+}  // namespace natlight

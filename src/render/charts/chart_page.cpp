@@ -1,0 +1,164 @@
+#include "render/charts/chart_page.hpp"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QChart>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+
+#include "render/charts/chart_marks.hpp"
+
+namespace natlight::render {
+
+std::optional<ChartFileFormat> chartFileFormat(const QString& path) {
+  const QString ext = QFileInfo(path).suffix().toLower();
+  if (ext == QLatin1String("png")) return ChartFileFormat::Png;
+  if (ext == QLatin1String("svg")) return ChartFileFormat::Svg;
+  if (ext == QLatin1String("pdf")) return ChartFileFormat::Pdf;
+  return std::nullopt;
+}
+
+ChartPage::ChartPage() : scene_(std::make_unique<QGraphicsScene>()) {
+  scene_->setBackgroundBrush(Qt::white);
+  // The scene never scrolls; a missing index keeps adding and laying out
+  // hundreds of series items cheap.
+  scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
+}
+
+ChartPage::~ChartPage() = default;
+
+void ChartPage::addChart(QChart* chart, double weight) {
+  scene_->addItem(chart);
+  charts_.push_back({chart, weight > 0 ? weight : 1.0});
+  if (!size_.isEmpty()) setSize(size_);
+}
+
+void ChartPage::setSize(const QSizeF& size) {
+  size_ = size;
+  scene_->setSceneRect(QRectF(QPointF(0, 0), size));
+  double total = 0;
+  for (const Slot& s : charts_) total += s.weight;
+  double top = 0;
+  for (const Slot& s : charts_) {
+    const double h = size.height() * s.weight / total;
+    s.chart->setGeometry(QRectF(0, top, size.width(), h));
+    top += h;
+    layOutNow(s.chart);
+  }
+}
+
+void ChartPage::paint(QPainter& painter, const QRectF& target) {
+  for (const Slot& s : charts_) layOutNow(s.chart);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  scene_->render(&painter, target, QRectF(QPointF(0, 0), size_), Qt::IgnoreAspectRatio);
+  painter.restore();
+}
+
+QString ChartPage::paintPaged(QPagedPaintDevice& device, QPainter& painter) {
+  // The page's shape from the printable area, its scale from 96 dpi.
+  const QRectF area(0, 0, device.width(), device.height());
+  const double scale = device.logicalDpiX() / 96.0;
+  const QSizeF before = size_;
+  setSize(QSizeF(area.width() / scale, area.height() / scale));
+  paint(painter, area);
+  if (!painter.end()) {
+    setSize(before);
+    return QStringLiteral("Печать не завершена");
+  }
+  setSize(before);
+  return {};
+}
+
+QString ChartPage::printOn(QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+      return QStringLiteral("Не удалось записать файл %1").arg(printer.outputFileName());
+    return QStringLiteral("Не удалось начать печать на принтере %1").arg(printer.printerName());
+  }
+  return paintPaged(printer, painter);
+}
+
+QString ChartPage::save(const QString& path, const QSize& pixels) {
+  const auto format = chartFileFormat(path);
+  if (!format) return QStringLiteral("Файл графика должен быть .png, .svg или .pdf: %1").arg(path);
+  const QString cannotWrite = QStringLiteral("Не удалось записать файл %1").arg(path);
+  switch (*format) {
+    case ChartFileFormat::Png: {
+      setSize(pixels);
+      QImage image(pixels, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+      painter.end();
+      return image.save(path, "PNG") ? QString() : cannotWrite;
+    }
+    case ChartFileFormat::Svg: {
+      setSize(pixels);
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(pixels);
+      svg.setViewBox(QRect(QPoint(0, 0), pixels));
+      svg.setTitle(QStringLiteral("natlight"));
+      QPainter painter;
+      if (!painter.begin(&svg)) return cannotWrite;
+      paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+      painter.end();
+      // The generator gives the size in millimetres at its resolution; in
+      // pixels it means the same in every viewer.
+      QByteArray bytes = buffer.data();
+      static const QRegularExpression size(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+      const QRegularExpressionMatch m = size.match(QString::fromLatin1(bytes.left(200)));
+      if (m.hasMatch())
+        bytes.replace(m.capturedStart(), m.capturedLength(),
+                      QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                          .arg(pixels.width())
+                          .arg(pixels.height())
+                          .toLatin1());
+      QFile file(path);
+      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return cannotWrite;
+      return {};
+    }
+    case ChartFileFormat::Pdf: {
+      QPdfWriter pdf(path);
+      pdf.setCreator(QStringLiteral("natlight"));
+      pdf.setResolution(300);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      pdf.setPageOrientation(pixels.width() > pixels.height() ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
+      pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+      QPainter painter;
+      if (!painter.begin(&pdf)) return cannotWrite;
+      const QString error = paintPaged(pdf, painter);
+      return error.isEmpty() ? QString() : cannotWrite;
+    }
+  }
+  return cannotWrite;
+}
+
+QString ensureChartApplication() {
+  if (QCoreApplication::instance()) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) return {};
+    return QStringLiteral("Графики требуют приложения Qt Widgets");
+  }
+  static int argc = 3;
+  static char arg0[] = "natlight";
+  static char arg1[] = "-platform";
+  static char arg2[] = "offscreen";
+  static char* argv[] = {arg0, arg1, arg2, nullptr};
+  static QApplication app(argc, argv);
+  return {};
+}
+
+}  // namespace natlight::render

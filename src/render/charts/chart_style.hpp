@@ -1,0 +1,44 @@
+#pragma once
+// The look shared by every chart: band colours that stay apart as grey
+// levels in black-and-white print, line styles that differ by dash as well
+// as by colour, and the fonts of titles, axes and labels.
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPen>
+
+#include "core/charts/daylight.hpp"
+
+class QChart;
+class QAbstractAxis;
+
+namespace natlight::render {
+
+// Night, twilight and day fills. Their grey levels (about 27 %, 69 % and
+// 94 % of white) keep the three apart on a black-and-white page.
+QColor bandColor(Band band);
+// The lighter fills of the bands behind the route's altitude curve, the
+// same order of grey levels.
+QColor lightBandColor(Band band);
+// Lines of the route map by the band of the minute flown: night solid dark,
+// twilight dashed mid grey-blue, day solid light orange.
+QPen trackPen(Band band);
+
+// A white outline drawn under a line, so that it stays visible on the dark
+// night band as well as on the light day band.
+QPen haloPen(const QPen& line);
+
+// Sans fonts with Cyrillic, sizes in pixels of a page 1000 or so wide.
+QFont titleFont();
+QFont axisTitleFont();
+QFont labelFont();
+QFont smallFont();
+
+// White background, no drop shadow, no animation, legend at the bottom in
+// the label font, margins for a page.
+void setUpChart(QChart* chart);
+// Axis label and title fonts, a light grid.
+void styleAxis(QAbstractAxis* axis, const QString& title);
+
+}  // namespace natlight::render

@@ -1,0 +1,213 @@
+#include "render/charts/daylight_chart.hpp"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include "render/charts/chart_marks.hpp"
+#include "render/charts/chart_style.hpp"
+
+namespace natlight::render {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QString bandName(Band band) {
+  switch (band) {
+    case Band::Night: return QString::fromUtf8(kNightName);
+    case Band::Twilight: return QString::fromUtf8(kTwilightName);
+    case Band::Day: return QString::fromUtf8(kDayName);
+  }
+  return {};
+}
+
+// Sunrise and sunset solid, dawn and darkness dashed, the television day
+// dash-dotted in dark red: apart by dash on a black-and-white page.
+QPen curvePen(DaylightCurve curve) {
+  QPen pen(Qt::black);
+  pen.setWidthF(2.0);
+  pen.setCapStyle(Qt::FlatCap);
+  switch (curve) {
+    case DaylightCurve::Sunrise:
+    case DaylightCurve::Sunset: break;
+    case DaylightCurve::Dawn:
+    case DaylightCurve::Darkness: pen.setDashPattern({4, 2}); break;
+    case DaylightCurve::TvStart:
+    case DaylightCurve::TvEnd:
+      pen.setColor(QColor(0x96, 0x00, 0x28));
+      pen.setDashPattern({5, 2, 1, 2});
+      break;
+  }
+  return pen;
+}
+
+QString curveName(DaylightCurve curve) {
+  switch (curve) {
+    case DaylightCurve::Sunrise:
+    case DaylightCurve::Sunset: return QString::fromUtf8(kRiseSetName);
+    case DaylightCurve::Dawn:
+    case DaylightCurve::Darkness: return QString::fromUtf8(kDawnDarkName);
+    case DaylightCurve::TvStart:
+    case DaylightCurve::TvEnd: return QString::fromUtf8(kTvName);
+  }
+  return {};
+}
+
+QString kindWords(EventKind kind) {
+  switch (kind) {
+    case EventKind::TwilightDay: return QStringLiteral("сумеречный день");
+    case EventKind::PolarDay: return QStringLiteral("полярный день");
+    case EventKind::TwilightDays: return QStringLiteral("сумеречные сутки");
+    case EventKind::WhiteNight: return QStringLiteral("белые ночи");
+    case EventKind::PolarNight: return QStringLiteral("полярная ночь");
+    case EventKind::AllEvents: break;
+  }
+  return {};
+}
+
+// Adds series on the chart's two axes.
+class Adder {
+ public:
+  Adder(QChart* chart, QAbstractAxis* x, QAbstractAxis* y) : chart_(chart), x_(x), y_(y) {}
+  void add(QAbstractSeries* series) {
+    chart_->addSeries(series);
+    series->attachAxis(x_);
+    series->attachAxis(y_);
+  }
+
+ private:
+  QChart* chart_;
+  QAbstractAxis* x_;
+  QAbstractAxis* y_;
+};
+
+QAbstractAxis* dayAxis(const DaylightChartData& d) {
+  const double last = d.days.empty() ? 1 : d.days.back().x;
+  if (!d.wholeYear) {
+    auto* axis = new QValueAxis;
+    axis->setRange(0.5, last + 0.5);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(1);
+    axis->setTickInterval(1);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setGridLineVisible(false);
+    styleAxis(axis, QStringLiteral("Число месяца: %1").arg(qs(MonthTitleName(d.month)).toLower()));
+    return axis;
+  }
+  auto* axis = new QCategoryAxis;
+  axis->setStartValue(0.5);
+  for (std::size_t m = 0; m < d.monthStarts.size(); ++m) {
+    const double end = m + 1 < d.monthStarts.size() ? d.monthStarts[m + 1] - 0.5 : last + 0.5;
+    axis->append(qs(MonthShortName(static_cast<int>(m) + 1)), end);
+  }
+  axis->setRange(0.5, last + 0.5);
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  styleAxis(axis, QStringLiteral("Месяц"));
+  axis->setGridLineVisible(false);
+  return axis;
+}
+
+}  // namespace
+
+QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& caption) {
+  auto* chart = new QChart;
+  setUpChart(chart);
+  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
+                      .arg(qs(caption.title).toHtmlEscaped(), qs(caption.subtitle).toHtmlEscaped()));
+  QAbstractAxis* x = dayAxis(d);
+  auto* y = new QValueAxis;
+  y->setRange(0, 24);
+  y->setTickCount(13);
+  y->setMinorTickCount(1);
+  y->setLabelFormat(QStringLiteral("%d"));
+  styleAxis(y, qs(caption.clock));
+  y->setGridLineVisible(false);
+  y->setMinorGridLineVisible(false);
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  Adder adder(chart, x, y);
+  auto* legend = new ChartLegend(chart);
+
+  // Bands: each day's piece across its whole day, the shapes in the order
+  // day, twilight, night so that the legend reads from light to dark.
+  for (Band band : {Band::Day, Band::Twilight, Band::Night}) {
+    for (const BandRibbon& r : d.ribbons) {
+      if (r.band != band) continue;
+      auto* upper = new QLineSeries;
+      auto* lower = new QLineSeries;
+      for (const RibbonStep& s : r.steps) {
+        upper->append(s.x - 0.5, s.to);
+        upper->append(s.x + 0.5, s.to);
+        lower->append(s.x - 0.5, s.from);
+        lower->append(s.x + 0.5, s.from);
+      }
+      auto* area = new QAreaSeries(upper, lower);
+      area->setName(bandName(band));
+      area->setBrush(bandColor(band));
+      // An edge of the fill's own colour closes the hairline seams between
+      // neighbouring shapes.
+      area->setPen(QPen(bandColor(band), 1.0));
+      adder.add(area);
+      if (!legend->has(bandName(band))) legend->addFill(bandName(band), bandColor(band));
+    }
+  }
+
+  // Hour lines every two hours over the bands, and the month limits of a year.
+  auto* marks = new ChartMarks(chart);
+  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
+  QPen gridPen(QColor(0, 0, 0, 55));
+  gridPen.setWidthF(0.8);
+  std::vector<double> hours, monthLimits;
+  for (int h = 2; h < 24; h += 2) hours.push_back(h);
+  for (std::size_t m = 1; m < d.monthStarts.size(); ++m) monthLimits.push_back(d.monthStarts[m] - 0.5);
+  if (anchor) marks->addRules(anchor, hours, monthLimits, gridPen);
+
+  // Curves, each over a white outline; a lone day is a dot.
+  const bool dots = !d.wholeYear;
+  for (const CurveSegment& segment : d.curves) {
+    const QPen pen = curvePen(segment.curve);
+    if (segment.points.size() == 1) {
+      for (bool halo : {true, false}) {
+        auto* dot = new QScatterSeries;
+        dot->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        dot->setMarkerSize(halo ? 9 : 6);
+        dot->setColor(halo ? QColor(Qt::white) : pen.color());
+        dot->setBorderColor(halo ? QColor(Qt::white) : pen.color());
+        dot->append(segment.points.front().x, segment.points.front().hours);
+        adder.add(dot);
+      }
+      if (!legend->has(curveName(segment.curve))) legend->addLine(curveName(segment.curve), pen);
+      continue;
+    }
+    auto* halo = new QLineSeries;
+    halo->setPen(haloPen(pen));
+    auto* line = new QLineSeries;
+    line->setPen(pen);
+    line->setName(curveName(segment.curve));
+    if (dots) {
+      line->setPointsVisible(true);
+      line->setMarkerSize(4);
+    }
+    for (const CurvePoint& p : segment.points) {
+      halo->append(p.x, p.hours);
+      line->append(p.x, p.hours);
+    }
+    adder.add(halo);
+    adder.add(line);
+    if (!legend->has(curveName(segment.curve))) legend->addLine(curveName(segment.curve), pen);
+  }
+
+  // The special kinds in words over their days; in a year only runs wide
+  // enough to hold them.
+  for (const KindRun& run : d.kindRuns) {
+    if (d.wholeYear && run.lastX - run.firstX < 6) continue;
+    marks->addText(QPointF((run.firstX + run.lastX) / 2.0, 12.0), anchor, kindWords(run.kind),
+                   Qt::AlignCenter, labelFont());
+  }
+  return chart;
+}
+
+}  // namespace natlight::render

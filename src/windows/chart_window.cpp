@@ -1,0 +1,128 @@
+#include "windows/chart_window.hpp"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QPushButton>
+
+#include "gui/controls.hpp"
+#include "gui/message.hpp"
+#include "gui/print_dialog.hpp"
+#include "render/charts/chart_page.hpp"
+#include "render/charts/daylight_chart.hpp"
+#include "render/charts/route_charts.hpp"
+
+namespace natlight {
+
+TChartForm::TChartForm(QWidget* parent) : gui::Form(parent) {
+  setObjectName(QStringLiteral("ChartForm"));
+  setWindowTitle(QStringLiteral("График"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMaximizeButtonHint);
+  setSizeGripEnabled(true);
+  setMinimumSize(640, 480);
+  resize(render::kChartWidth, render::kChartHeight - 40);
+
+  ChartView = new QGraphicsView(this);
+  ChartView->setObjectName(QStringLiteral("ChartView"));
+  ChartView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ChartView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ChartView->setFrameShape(QFrame::NoFrame);
+  ChartView->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  ChartView->setBackgroundBrush(Qt::white);
+  ChartView->viewport()->installEventFilter(this);
+
+  PeriodGroup =
+      new gui::RadioGroup(QStringLiteral("Период"), {QStringLiteral("Месяц"), QStringLiteral("Год")}, this);
+  PeriodGroup->setObjectName(QStringLiteral("PeriodGroup"));
+  PrnBtn = new QPushButton(QStringLiteral("ПЕЧАТЬ"), this);
+  PrnBtn->setObjectName(QStringLiteral("PrnBtn"));
+  ExitBtn = new QPushButton(QStringLiteral("НАЗАД"), this);
+  ExitBtn->setObjectName(QStringLiteral("ExitBtn"));
+  for (QPushButton* b : {PrnBtn, ExitBtn}) {
+    b->setAutoDefault(false);
+    b->setMinimumSize(110, 32);
+  }
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(PeriodGroup);
+  buttons->addStretch(1);
+  buttons->addWidget(PrnBtn);
+  buttons->addWidget(ExitBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(ChartView, 1);
+  layout->addLayout(buttons);
+
+  connect(PeriodGroup, &gui::RadioGroup::itemIndexChanged, this, &TChartForm::PeriodGroupClick);
+  connect(PrnBtn, &QPushButton::clicked, this, &TChartForm::PrnBtnClick);
+  connect(ExitBtn, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+TChartForm::~TChartForm() {
+  // The view lets go of the scene before the page that owns it goes.
+  ChartView->setScene(nullptr);
+}
+
+void TChartForm::setPage(std::unique_ptr<render::ChartPage> page, bool landscape) {
+  ChartView->setScene(page->scene());
+  page_ = std::move(page);
+  landscape_ = landscape;
+  fitPage();
+}
+
+void TChartForm::fitPage() {
+  if (!page_) return;
+  const QSize size = ChartView->viewport()->size();
+  if (size.isEmpty()) return;
+  page_->setSize(size);
+  ChartView->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+  ChartView->viewport()->update();
+}
+
+bool TChartForm::eventFilter(QObject* watched, QEvent* e) {
+  // The page follows the chart area itself, which the layout sizes after the
+  // window's own resize.
+  if (watched == ChartView->viewport() && e->type() == QEvent::Resize) fitPage();
+  return gui::Form::eventFilter(watched, e);
+}
+
+void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYear) {
+  daylight_ = request;
+  PeriodGroup->show();
+  PeriodGroup->blockSignals(true);
+  PeriodGroup->setItemIndex(wholeYear ? 1 : 0);
+  PeriodGroup->blockSignals(false);
+  const DaylightChartData days = wholeYear
+                                     ? DaylightYear(request.solver, request.year, request.tv)
+                                     : DaylightMonth(request.solver, request.month, request.year, request.tv);
+  auto page = std::make_unique<render::ChartPage>();
+  page->addChart(render::makeDaylightChart(
+      days, MakeDaylightCaption(request.place, request.where, request.zoneName, request.summer, days)));
+  setWindowTitle(wholeYear ? QStringLiteral("График: год") : QStringLiteral("График: месяц"));
+  setPage(std::move(page), true);
+}
+
+void TChartForm::showRoute(const RouteChartData& route) {
+  daylight_.reset();
+  PeriodGroup->hide();
+  auto page = std::make_unique<render::ChartPage>();
+  render::addRouteCharts(*page, route);
+  setWindowTitle(QStringLiteral("График: маршрут"));
+  setPage(std::move(page), false);
+}
+
+void TChartForm::PeriodGroupClick(int index) {
+  if (daylight_) showDaylight(*daylight_, index == 1);
+}
+
+void TChartForm::PrnBtnClick() {
+  if (!page_) return;
+  const gui::PrintOutcome outcome =
+      gui::printWithDialog(this, landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           [this](QPrinter& printer) { return page_->printOn(printer); });
+  fitPage();  // the page was laid out for the paper
+  if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
+}
+
+}  // namespace natlight

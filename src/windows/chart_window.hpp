@@ -1,0 +1,73 @@
+#pragma once
+// The chart window: the daylight chart of a place (a month, or the whole
+// year of the same place at the flip of a switch) or the two charts of a
+// flown route, in a resizable window with its own "ПЕЧАТЬ".
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/charts/daylight.hpp"
+#include "core/charts/route_chart.hpp"
+#include "gui/form.hpp"
+
+class QGraphicsView;
+class QPushButton;
+
+namespace natlight {
+
+namespace gui {
+class RadioGroup;
+}
+namespace render {
+class ChartPage;
+}
+
+// What a daylight chart is drawn from: the place, its per-day solve, the
+// optional television day, and the words of its captions.
+struct DaylightChartRequest {
+  DaylightSolver solver;
+  std::optional<TvRequest> tv;
+  std::string place;  // the place's name as typed
+  DaylightPlace where;
+  std::string zoneName;  // the zone list's entry
+  bool summer = false;
+  int month = 9;
+  int year = 1997;
+};
+
+class TChartForm : public gui::Form {
+  Q_OBJECT
+ public:
+  explicit TChartForm(QWidget* parent = nullptr);
+  ~TChartForm() override;
+
+  // Shows the daylight chart of the month, or of the request's whole year;
+  // the period switch then moves between the two.
+  void showDaylight(const DaylightChartRequest& request, bool wholeYear = false);
+  // Shows the sun along the route above and the route on a map below.
+  void showRoute(const RouteChartData& route);
+
+  // The page on screen (and on paper).
+  render::ChartPage* page() const { return page_.get(); }
+
+  QGraphicsView* ChartView;
+  gui::RadioGroup* PeriodGroup;  // "Месяц" / "Год", daylight charts only
+  QPushButton* PrnBtn;
+  QPushButton* ExitBtn;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void setPage(std::unique_ptr<render::ChartPage> page, bool landscape);
+  void fitPage();
+  void PeriodGroupClick(int index);
+  void PrnBtnClick();
+
+  std::unique_ptr<render::ChartPage> page_;
+  std::optional<DaylightChartRequest> daylight_;
+  bool landscape_ = true;
+};
+
+}  // namespace natlight

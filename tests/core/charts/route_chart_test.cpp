@@ -1,0 +1,161 @@
+// Route chart geometry: bands of the walk's states and their runs along the
+// flight, the clock ticks of the time axes, and the map's frame, graticule
+// and great-circle tracks.
+
+#include "core/charts/route_chart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace natlight {
+namespace {
+
+TEST(RouteChartData, BandOfEveryState) {
+  const Band want[9] = {Band::Night, Band::Night,    Band::Twilight, Band::Twilight, Band::Day,
+                        Band::Day,   Band::Twilight, Band::Night,    Band::Twilight};
+  for (int state = 0; state <= 8; ++state)
+    EXPECT_EQ(BandOfState(static_cast<IlluminationState>(state)), want[state]) << state;
+}
+
+RouteSample Sample(int state, bool afterTimedLeg = false) {
+  RouteSample s;
+  s.state = static_cast<IlluminationState>(state);
+  s.afterTimedLeg = afterTimedLeg;
+  return s;
+}
+
+// A line takes the band of the minute that ends it; a timed leg breaks it.
+TEST(RouteChartData, RunsOfOneBandShareTheirEnds) {
+  const std::vector<RouteSample> samples = {
+      Sample(1), Sample(1), Sample(2), Sample(3), Sample(3), Sample(4, true),  // reached by a timed leg
+      Sample(5), Sample(5), Sample(6),
+  };
+  EXPECT_EQ(StateRuns(samples),
+            (std::vector<StateRun>{
+                {Band::Night, 0, 1}, {Band::Twilight, 1, 4}, {Band::Day, 5, 7}, {Band::Twilight, 7, 8}}));
+  EXPECT_TRUE(StateRuns({Sample(1)}).empty());
+  EXPECT_TRUE(StateRuns({Sample(1), Sample(5, true)}).empty());
+}
+
+TEST(RouteChartData, ClockTicksAtRoundTimes) {
+  struct Case {
+    double startHours, span;
+    int maxTicks;
+    std::vector<AxisTick> want;
+  };
+  const Case cases[] = {
+      // Take-off 14:30, 3 h 20 min of flight: half hours.
+      {14.5,
+       200,
+       12,
+       {{0, "14:30"},
+        {30, "15:00"},
+        {60, "15:30"},
+        {90, "16:00"},
+        {120, "16:30"},
+        {150, "17:00"},
+        {180, "17:30"}}},
+      // Over midnight: ten minutes, the face starts again at 0:00.
+      {23.75, 60, 12, {{5, "23:50"}, {15, "0:00"}, {25, "0:10"}, {35, "0:20"}, {45, "0:30"}, {55, "0:40"}}},
+      // Greenwich before midnight of the day before (take-off 2:00 in zone 3).
+      {-1.0, 120, 4, {{0, "23:00"}, {60, "0:00"}, {120, "1:00"}}},
+      // A long flight: two-hour steps keep the axis readable.
+      {6.0,
+       1200,
+       12,
+       {{0, "6:00"},
+        {120, "8:00"},
+        {240, "10:00"},
+        {360, "12:00"},
+        {480, "14:00"},
+        {600, "16:00"},
+        {720, "18:00"},
+        {840, "20:00"},
+        {960, "22:00"},
+        {1080, "0:00"},
+        {1200, "2:00"}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClockTicks(c.startHours, c.span, c.maxTicks), c.want) << c.startHours;
+  // A take-off time given in minutes that are not a whole number of hours.
+  EXPECT_EQ(ClockTicks(HourMinToHours(HourMin(10.20)), 50, 12).front(), (AxisTick{0, "10:20"}));
+}
+
+TEST(RouteChartData, LongitudesStayContinuousOverTheDateLine) {
+  EXPECT_EQ(UnwrapLongitudes({170, 179, -178, -170, 175}), (std::vector<double>{170, 179, 182, 190, 175}));
+  EXPECT_EQ(UnwrapLongitudes({-175, 178}), (std::vector<double>{-175, -182}));
+  EXPECT_TRUE(UnwrapLongitudes({}).empty());
+}
+
+double ShapeOf(const MapFrame& f) { return (f.east - f.west) * MapScale(f) / (f.north - f.south); }
+
+TEST(RouteChartData, MapFrameHoldsThePointsUnstretched) {
+  struct Case {
+    std::vector<GeoPoint> points;
+    double width, height;
+  };
+  const Case cases[] = {
+      {{{55.75, 37.6}, {59.9, 30.3}}, 900, 600},   // wide plot: longitudes widened
+      {{{55.75, 37.6}, {43.1, 131.9}}, 600, 900},  // tall plot: latitudes widened
+      {{{56, 40}}, 800, 500},                      // one point
+      {{{80, 0}, {89, 10}}, 200, 1000},            // near the pole: kept on the globe
+  };
+  for (const Case& c : cases) {
+    const MapFrame f = FitMapFrame(c.points, c.width, c.height);
+    for (const GeoPoint& p : c.points) {
+      EXPECT_LT(f.west, p.longitude);
+      EXPECT_GT(f.east, p.longitude);
+      EXPECT_LT(f.south, p.latitude);
+      EXPECT_GT(f.north, p.latitude);
+    }
+    EXPECT_GE(f.south, -90);
+    EXPECT_LE(f.north, 90);
+    EXPECT_NEAR(ShapeOf(f), c.width / c.height, 1e-9) << c.points.front().latitude;
+    EXPECT_LE(std::max(f.east - f.west, f.north - f.south) / f.step, 8.0);
+  }
+  EXPECT_EQ(FitMapFrame({{56, 40}}, 800, 500).step, 1);
+  EXPECT_NEAR(MapScale(FitMapFrame({{60, 30}}, 800, 500)), 0.5, 1e-9);
+  EXPECT_EQ(MapScale(FitMapFrame({{89, 30}}, 800, 500)), 0.1);
+}
+
+TEST(RouteChartData, GraticuleLabels) {
+  MapFrame f;
+  f.west = 168;
+  f.east = 192;
+  f.south = -12;
+  f.north = 12;
+  f.step = 5;
+  EXPECT_EQ(
+      LongitudeTicks(f),
+      (std::vector<AxisTick>{
+          {170, "170° в.д."}, {175, "175° в.д."}, {180, "180°"}, {185, "175° з.д."}, {190, "170° з.д."}}));
+  EXPECT_EQ(LatitudeTicks(f),
+            (std::vector<AxisTick>{
+                {-10, "10° ю.ш."}, {-5, "5° ю.ш."}, {0, "0°"}, {5, "5° с.ш."}, {10, "10° с.ш."}}));
+  f.west = -32;
+  f.east = 4;
+  f.step = 10;
+  EXPECT_EQ(LongitudeTicks(f),
+            (std::vector<AxisTick>{{-30, "30° з.д."}, {-20, "20° з.д."}, {-10, "10° з.д."}, {0, "0°"}}));
+}
+
+TEST(RouteChartData, LegTrackFollowsTheGreatCircle) {
+  // Along a meridian the great circle is the meridian itself.
+  const std::vector<GeoPoint> meridian =
+      LegTrack(DegMin(50.00), DegMin(30.00), DegMin(60.00), DegMin(30.00), 4);
+  ASSERT_EQ(meridian.size(), 5u);
+  EXPECT_EQ(meridian.front(), (GeoPoint{50, 30}));
+  EXPECT_EQ(meridian.back(), (GeoPoint{60, 30}));
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_NEAR(meridian[i].latitude, 50 + 2.5 * i, 0.1) << i;
+    EXPECT_NEAR(meridian[i].longitude, 30, 1e-6) << i;
+  }
+  // Moscow to Vladivostok bulges north of both ends, as a great circle does.
+  const std::vector<GeoPoint> east =
+      LegTrack(DegMin(55.45), DegMin(37.37), DegMin(43.07), DegMin(131.54), 10);
+  EXPECT_GT(east[3].latitude, 56.0);
+  EXPECT_EQ(east.back(), (GeoPoint{DegMinToDegrees(DegMin(43.07)), DegMinToDegrees(DegMin(131.54))}));
+}
+
+}  // namespace
+}  // namespace natlight

@@ -1,0 +1,300 @@
+// The charts drawn offscreen into PNG, SVG and PDF files: sizes, a few
+// pixels that must lie in the right band, the texts, and the map kept
+// unstretched. Set NATLIGHT_CHART_SHOTS to a folder to keep the pictures.
+
+#include <QAbstractSeries>
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+#include "core/charts/daylight.hpp"
+#include "render/charts/chart_marks.hpp"
+#include "render/charts/chart_page.hpp"
+#include "render/charts/chart_style.hpp"
+#include "render/charts/daylight_chart.hpp"
+#include "render/charts/route_charts.hpp"
+#include "support/route_chart_fixtures.hpp"
+
+using namespace natlight;
+using namespace natlight::render;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where a test's files go: a kept folder when asked for, else a temporary one.
+class Output {
+ public:
+  QString path(const QString& name) const {
+    const QByteArray keep = qgetenv("NATLIGHT_CHART_SHOTS");
+    if (!keep.isEmpty()) {
+      QDir().mkpath(QString::fromLocal8Bit(keep));
+      return QDir(QString::fromLocal8Bit(keep)).filePath(name);
+    }
+    return dir_.filePath(name);
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+DaylightChartData solvedDaylight(double latitude, double longitude, int month, int year,
+                                 bool wholeYear = false, std::optional<TvRequest> tv = std::nullopt) {
+  const DaylightSolver solver = DefaultDaylightSolver({DegMin(latitude), DegMin(longitude), 0.0, 3});
+  return wholeYear ? DaylightYear(solver, year, tv) : DaylightMonth(solver, month, year, tv);
+}
+
+DaylightCaption caption(const DaylightChartData& d, double latitude, double longitude, const char* place) {
+  return MakeDaylightCaption(place, {DegMin(latitude), DegMin(longitude), 0.0, 3},
+                             "Московское (время 3-го пояса)", false, d);
+}
+
+// Page pixel of a chart value (the page is painted 1:1 into the image).
+QPoint pixelOf(QChart* chart, QPointF value) {
+  const QPointF p = chart->mapToPosition(value, chart->series().front()) + chart->pos();
+  return QPoint(qRound(p.x()), qRound(p.y()));
+}
+
+bool near(QColor a, QColor b, int tolerance = 4) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString describe(QColor c) { return c.name(); }
+
+int grey(QColor c) { return qGray(c.rgb()); }
+
+QStringList legendNames(QChart* chart) {
+  ChartLegend* legend = legendOf(chart);
+  return legend ? legend->texts() : QStringList();
+}
+
+QStringList pinnedTexts(QChart* chart) {
+  QStringList texts;
+  for (QGraphicsItem* item : chart->childItems())
+    if (auto* t = dynamic_cast<PinnedText*>(item)) texts << t->text();
+  return texts;
+}
+
+}  // namespace
+
+class ChartsRenderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // December at 60° N: day around noon, night at midnight, on the page as
+  // written to PNG; and the same picture as SVG and PDF.
+  void decemberAt60NorthInEveryFormat() {
+    Output out;
+    const DaylightChartData d = solvedDaylight(60.00, 30.19, 12, 1997);
+    ChartPage page;
+    page.addChart(makeDaylightChart(d, caption(d, 60.00, 30.19, "САНКТ-ПЕТЕРБУРГ")));
+    const QString png = out.path(QStringLiteral("daylight_december_60n.png"));
+    QCOMPARE(page.save(png, QSize(kChartWidth, kChartHeight)), QString());
+
+    QImage image(png);
+    QCOMPARE(image.size(), QSize(kChartWidth, kChartHeight));
+    QChart* chart = page.chart(0);
+    struct Sample {
+      double day, hours;
+      Band band;
+    };
+    // Sunrise about 10:00 and sunset about 15:55 Moscow time; the hour lines
+    // at even hours are avoided.
+    const Sample samples[] = {{15, 13.0, Band::Day}, {15, 0.5, Band::Night},     {15, 23.3, Band::Night},
+                              {3, 12.8, Band::Day},  {28, 16.5, Band::Twilight}, {28, 9.55, Band::Twilight}};
+    for (const Sample& s : samples) {
+      const QColor got = image.pixelColor(pixelOf(chart, {s.day, s.hours}));
+      QVERIFY2(near(got, bandColor(s.band)),
+               qPrintable(QStringLiteral("day %1 at %2 h: %3, want %4")
+                              .arg(s.day)
+                              .arg(s.hours)
+                              .arg(describe(got), describe(bandColor(s.band)))));
+    }
+    QCOMPARE(legendNames(chart),
+             (QStringList{QStringLiteral("День"), QStringLiteral("Сумерки"), QStringLiteral("Ночь"),
+                          QStringLiteral("Восход и заход"), QStringLiteral("Рассвет и темнота")}));
+
+    const QString svg = out.path(QStringLiteral("daylight_december_60n.svg"));
+    QCOMPARE(page.save(svg, QSize(kChartWidth, kChartHeight)), QString());
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), QSize(kChartWidth, kChartHeight));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svgFile.readAll());
+    QVERIFY(svgText.contains(QStringLiteral("САНКТ-ПЕТЕРБУРГ")));
+    QVERIFY(svgText.contains(QStringLiteral("Рассвет и темнота")));
+
+    const QString pdf = out.path(QStringLiteral("daylight_december_60n.pdf"));
+    QCOMPARE(page.save(pdf, QSize(kChartWidth, kChartHeight)), QString());
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(
+                 QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char* want : {"САНКТ-ПЕТЕРБУРГ", "декабрь 1997 г.", "Восход и заход", "Число месяца"})
+      QVERIFY2(text.contains(QString::fromUtf8(want)), want);
+    // The page size of the screen is back after the PDF's own layout.
+    QCOMPARE(page.size(), QSizeF(kChartWidth, kChartHeight));
+  }
+
+  // A year at 70° N: polar day is day at midnight, twilight day is twilight
+  // at noon, and the special kinds are named over their days.
+  void yearAt70NorthShowsTheSpecialKinds() {
+    Output out;
+    const DaylightChartData d = solvedDaylight(70.00, 37.37, 1, 1997, true, TvRequest{});
+    ChartPage page;
+    page.addChart(makeDaylightChart(d, caption(d, 70.00, 37.37, "МУРМАНСК")));
+    const QString png = out.path(QStringLiteral("daylight_year_70n.png"));
+    QCOMPARE(page.save(png, QSize(kChartWidth, kChartHeight)), QString());
+    const QImage image(png);
+    QChart* chart = page.chart(0);
+    // 21 June (day 172) at 0:30 and 21 December (day 355) at 12:30; the
+    // words sit at 12:00, so noon is read a little after it.
+    QVERIFY(near(image.pixelColor(pixelOf(chart, {172, 0.5})), bandColor(Band::Day)));
+    QVERIFY(near(image.pixelColor(pixelOf(chart, {355, 13.3})), bandColor(Band::Twilight)));
+    QVERIFY(near(image.pixelColor(pixelOf(chart, {355, 5.0})), bandColor(Band::Night)));
+    const QStringList words = pinnedTexts(chart);
+    QVERIFY2(words.contains(QStringLiteral("полярный день")), qPrintable(words.join(',')));
+    QVERIFY2(words.contains(QStringLiteral("сумеречный день")), qPrintable(words.join(',')));
+    QVERIFY(legendNames(chart).contains(QStringLiteral("Телевизионный день")));
+    auto* months = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+    QVERIFY(months);
+    QCOMPARE(months->categoriesLabels().size(), 12);
+    QCOMPARE(months->categoriesLabels().front(), QStringLiteral("янв"));
+  }
+
+  // The three band fills stay apart as grey levels on a black-and-white page.
+  void bandsDifferInGrey() {
+    QVERIFY(grey(bandColor(Band::Day)) - grey(bandColor(Band::Twilight)) >= 50);
+    QVERIFY(grey(bandColor(Band::Twilight)) - grey(bandColor(Band::Night)) >= 50);
+    QVERIFY(grey(lightBandColor(Band::Day)) - grey(lightBandColor(Band::Twilight)) >= 20);
+    QVERIFY(grey(lightBandColor(Band::Twilight)) - grey(lightBandColor(Band::Night)) >= 20);
+  }
+
+  // A route over sunset: both charts on one page; the sun's chart is day
+  // above the rise line before sunset and night below the twilight line; the
+  // points and meetings are named; the map track takes its band's style.
+  void routeOverSunsetOnOnePage() {
+    Output out;
+    const RouteChartData data = testing::SunsetRoute();
+    ChartPage page;
+    addRouteCharts(page, data);
+    QCOMPARE(page.chartCount(), 2);
+    const QString png = out.path(QStringLiteral("route_sunset.png"));
+    QCOMPARE(page.save(png, QSize(kRoutePageWidth, kRoutePageHeight)), QString());
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(kRoutePageWidth, kRoutePageHeight));
+
+    QChart* sun = page.chart(0);
+    QVERIFY(near(image.pixelColor(pixelOf(sun, {100, 8})), lightBandColor(Band::Day)));
+    QVERIFY(near(image.pixelColor(pixelOf(sun, {100, -7})), lightBandColor(Band::Twilight)));
+    QVERIFY(near(image.pixelColor(pixelOf(sun, {100, -13})), lightBandColor(Band::Night)));
+    const QStringList sunTexts = pinnedTexts(sun);
+    for (const char* want : {"Казань", "Пермь", "Заход 19:27", "Темнота 20:13"})
+      QVERIFY2(sunTexts.contains(QString::fromUtf8(want)), qPrintable(sunTexts.join(',')));
+    QVERIFY(legendNames(sun).contains(QString::fromUtf8(kTimedLegName)));
+
+    QChart* map = page.chart(1);
+    // A minute well inside each band: the track's own colour at its place.
+    for (const auto& [index, band] :
+         {std::pair{30, Band::Day}, std::pair{150, Band::Twilight}, std::pair{178, Band::Night}}) {
+      const RouteSample& s = data.samples[index];
+      QCOMPARE(BandOfState(s.state), band);
+      const QColor got = image.pixelColor(pixelOf(map, {s.longitude, s.latitude}));
+      const QColor want = trackPen(band).color();
+      // Twilight is dashed: a gap may fall on the sample, so look nearby too.
+      bool found = near(got, want, 10);
+      for (int dx = -4; dx <= 4 && !found; ++dx)
+        for (int dy = -4; dy <= 4 && !found; ++dy)
+          found = near(image.pixelColor(pixelOf(map, {s.longitude, s.latitude}) + QPoint(dx, dy)), want, 10);
+      QVERIFY2(found, qPrintable(QStringLiteral("minute %1: %2").arg(s.minutes).arg(describe(got))));
+    }
+    const QStringList mapTexts = pinnedTexts(map);
+    for (const char* want : {"Внуково", "Толмачёво", "Заход 19:27"})
+      QVERIFY2(mapTexts.contains(QString::fromUtf8(want)), qPrintable(mapTexts.join(',')));
+
+    const QString pdf = out.path(QStringLiteral("route_sunset.pdf"));
+    QCOMPARE(page.save(pdf, QSize(kRoutePageWidth, kRoutePageHeight)), QString());
+    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(
+                    QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
+    const QString svg = out.path(QStringLiteral("route_sunset.svg"));
+    QCOMPARE(page.save(svg, QSize(kRoutePageWidth, kRoutePageHeight)), QString());
+    QCOMPARE(QSvgRenderer(svg).defaultSize(), QSize(kRoutePageWidth, kRoutePageHeight));
+  }
+
+  // A white night: twilight all the way, no meeting, one track style.
+  void routeInAWhiteNight() {
+    Output out;
+    const RouteChartData data = testing::WhiteNightRoute();
+    ChartPage page;
+    addRouteCharts(page, data);
+    QCOMPARE(page.save(out.path(QStringLiteral("route_white_night.png")),
+                       QSize(kRoutePageWidth, kRoutePageHeight)),
+             QString());
+    for (const RouteMark& m : data.marks) QCOMPARE(m.kind, RouteMarkKind::Point);
+    QStringList tracks;
+    for (const QString& name : legendNames(page.chart(1)))
+      if (name.startsWith(QStringLiteral("Полёт"))) tracks << name;
+    QCOMPARE(tracks, QStringList{QStringLiteral("Полёт в сумерках")});
+    QVERIFY(!legendNames(page.chart(0)).contains(QString::fromUtf8(kMeetingsName)));
+  }
+
+  // The map keeps a degree of longitude cos(latitude) of a degree of
+  // latitude on the page, at any page shape.
+  void mapStaysUnstretched() {
+    const RouteChartData data = testing::SunsetRoute();
+    for (const QSize size : {QSize(900, 500), QSize(500, 900), QSize(1200, 800)}) {
+      ChartPage page;
+      page.addChart(makeRouteMapChart(data));
+      page.setSize(size);
+      QChart* map = page.chart(0);
+      auto* x = qobject_cast<QCategoryAxis*>(map->axes(Qt::Horizontal).front());
+      auto* y = qobject_cast<QCategoryAxis*>(map->axes(Qt::Vertical).front());
+      MapFrame f;
+      f.west = x->min();
+      f.east = x->max();
+      f.south = y->min();
+      f.north = y->max();
+      const double shape = (f.east - f.west) * MapScale(f) / (f.north - f.south);
+      const QRectF plot = map->plotArea();
+      QVERIFY2(std::fabs(shape - plot.width() / plot.height()) < 0.01,
+               qPrintable(QStringLiteral("%1 vs %2").arg(shape).arg(plot.width() / plot.height())));
+    }
+  }
+
+  void fileErrorsAreReported() {
+    QTemporaryDir dir;
+    ChartPage page;
+    const DaylightChartData d = solvedDaylight(56.00, 37.37, 9, 1997);
+    page.addChart(makeDaylightChart(d, caption(d, 56.00, 37.37, "МОСКВА")));
+    QVERIFY(page.save(dir.filePath(QStringLiteral("chart.bmp")), QSize(800, 600))
+                .contains(QStringLiteral(".png")));
+    for (const char* name : {"no/such/folder/x.png", "no/such/folder/x.svg", "no/such/folder/x.pdf"}) {
+      const QString path = dir.filePath(QString::fromUtf8(name));
+      QVERIFY2(page.save(path, QSize(800, 600)).contains(path), name);
+    }
+    QCOMPARE(chartFileFormat(QStringLiteral("a/b.PDF")), std::optional(ChartFileFormat::Pdf));
+    QCOMPARE(chartFileFormat(QStringLiteral("b.svg")), std::optional(ChartFileFormat::Svg));
+    QCOMPARE(chartFileFormat(QStringLiteral("b")), std::nullopt);
+  }
+};
+
+QTEST_MAIN(ChartsRenderTest)
+#include "charts_render_test.moc"
