@@ -1,8 +1,10 @@
 #include "render/charts/chart_style.hpp"
 
 #include <QAbstractAxis>
+#include <QAreaSeries>
 #include <QChart>
 #include <QLegend>
+#include <QLineSeries>
 
 namespace natlight::render {
 namespace {
@@ -92,6 +94,16 @@ void styleAxis(QAbstractAxis* axis, const QString& title) {
   grid.setWidthF(0.8);
   axis->setGridLinePen(grid);
   axis->setMinorGridLinePen(grid);
+}
+
+void addSeries(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+  chart->addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+    if (area->upperSeries()) area->upperSeries()->setParent(area);
+    if (area->lowerSeries()) area->lowerSeries()->setParent(area);
+  }
 }
 
 }  // namespace natlight::render

@@ -12,6 +12,7 @@
 
 class QChart;
 class QAbstractAxis;
+class QAbstractSeries;
 
 namespace natlight::render {
 
@@ -40,5 +41,9 @@ QFont smallFont();
 void setUpChart(QChart* chart);
 // Axis label and title fonts, a light grid.
 void styleAxis(QAbstractAxis* axis, const QString& title);
+
+// Puts a series on the chart against both axes. The chart owns the series;
+// an area's boundary lines, which the area itself does not own, go with it.
+void addSeries(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y);
 
 }  // namespace natlight::render

@@ -72,11 +72,7 @@ QString kindWords(EventKind kind) {
 class Adder {
  public:
   Adder(QChart* chart, QAbstractAxis* x, QAbstractAxis* y) : chart_(chart), x_(x), y_(y) {}
-  void add(QAbstractSeries* series) {
-    chart_->addSeries(series);
-    series->attachAxis(x_);
-    series->attachAxis(y_);
-  }
+  void add(QAbstractSeries* series) { addSeries(chart_, series, x_, y_); }
 
  private:
   QChart* chart_;

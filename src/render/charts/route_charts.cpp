@@ -26,9 +26,7 @@ class Adder {
   Adder(QChart* chart, QAbstractAxis* x, QAbstractAxis* y)
       : chart_(chart), x_(x), y_(y), legend_(new ChartLegend(chart)) {}
   void add(QAbstractSeries* series) {
-    chart_->addSeries(series);
-    series->attachAxis(x_);
-    series->attachAxis(y_);
+    addSeries(chart_, series, x_, y_);
     const QString name = series->name();
     if (name.isEmpty() || legend_->has(name)) return;
     if (auto* area = qobject_cast<QAreaSeries*>(series))
