@@ -1,11 +1,16 @@
 // The precise mode's units of work: one day's four events (target 3 µs), a
 // month table's 31 days (150 µs), one sun position, and the sun over the
 // largest route: 72 hours of minute steps plus events at 30 points and 10
-// airfields (20 ms).
+// airfields (20 ms). Then the same through the tasks' solves: the month table
+// with its cell texts (150 µs) and the daily events task with its
+// television day; the largest route's solve is in bench_route.cpp (20 ms).
 
 #include <benchmark/benchmark.h>
 
 #include "core/astro/precise/precise_sun.hpp"
+#include "core/charts/daylight.hpp"
+#include "core/tasks/day_solve.hpp"
+#include "core/tasks/month_solve.hpp"
 
 namespace {
 
@@ -90,5 +95,41 @@ void BM_PreciseRouteSun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreciseRouteSun)->Unit(benchmark::kMillisecond);
+
+// The month table of a 31-day month, as its window solves it.
+void BM_PreciseMonthSolve(benchmark::State& state) {
+  MonthInput in;
+  in.latitude = "56.00";
+  in.longitude = "37.37";
+  in.height = "0";
+  in.month = 1;
+  for (auto _ : state) {
+    auto solved = SolveMonth(in, SolarMode::Precise);
+    benchmark::DoNotOptimize(solved);
+  }
+}
+BENCHMARK(BM_PreciseMonthSolve)->Unit(benchmark::kMicrosecond);
+
+void BM_PreciseDaySolve(benchmark::State& state) {
+  DayInput in;
+  in.latitude = "56.00";
+  in.longitude = "37.37";
+  in.height = "0";
+  for (auto _ : state) {
+    auto solved = SolveDay(in, SolarMode::Precise);
+    benchmark::DoNotOptimize(solved);
+  }
+}
+BENCHMARK(BM_PreciseDaySolve);
+
+// A leap year's daylight chart data at 70° N with the television day.
+void BM_PreciseDaylightYearData(benchmark::State& state) {
+  const DaylightSolver solver = DaylightSolverFor({DegMin(70.00), DegMin(37.37), 0.0, 3}, SolarMode::Precise);
+  for (auto _ : state) {
+    DaylightChartData data = DaylightYear(solver, 2000, TvRequest{});
+    benchmark::DoNotOptimize(data);
+  }
+}
+BENCHMARK(BM_PreciseDaylightYearData)->Unit(benchmark::kMillisecond);
 
 }  // namespace

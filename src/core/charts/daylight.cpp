@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/astro/calendar.hpp"
-#include "core/astro/ephemeris.hpp"
-
 namespace natlight {
 namespace {
 
@@ -72,8 +69,10 @@ DaylightTv SolveTv(const DaylightSolver& solver, DayMonth date, YearSince1900 ye
     tv.verdict = TvVerdict::TooBright;
     return tv;
   }
-  tv.verdict = TvDayDecision(kind, -*depression);
-  if (tv.verdict != TvVerdict::Compute) return tv;
+  if (solver.mode == SolarMode::Design) {
+    tv.verdict = TvDayDecision(kind, -*depression);
+    if (tv.verdict != TvVerdict::Compute) return tv;
+  }
   const TvDay crossing = solver.tvCrossing(date, year, *depression);
   tv.verdict = crossing.verdict;
   if (tv.verdict == TvVerdict::Compute) {
@@ -93,15 +92,19 @@ DaylightChartData Finish(DaylightChartData data) {
 }  // namespace
 
 DaylightSolver DefaultDaylightSolver(const DaylightPlace& place) {
+  return DaylightSolverFor(place, SolarMode::Design);
+}
+
+DaylightSolver DaylightSolverFor(const DaylightPlace& place, SolarMode mode) {
   DaylightSolver solver;
-  solver.events = [place](DayMonth date, YearSince1900 year) {
-    return SunEvents(place.latitude, place.longitude, place.height_km, SunEphemeris(date, year, 0.0),
-                     place.zone_number);
+  solver.events = [place, mode](DayMonth date, YearSince1900 year) {
+    return SunEventsIn(mode, place.latitude, place.longitude, place.height_km, date, year, place.zone_number);
   };
-  solver.tvCrossing = [place](DayMonth date, YearSince1900 year, double depression_deg) {
-    return AltitudeCrossing(place.latitude, place.longitude, place.height_km, depression_deg,
-                            SunEphemeris(date, year, 0.0), place.zone_number);
+  solver.tvCrossing = [place, mode](DayMonth date, YearSince1900 year, double depression_deg) {
+    return AltitudeCrossingIn(mode, place.latitude, place.longitude, place.height_km, depression_deg, date,
+                              year, place.zone_number);
   };
+  solver.mode = mode;
   return solver;
 }
 
@@ -229,7 +232,7 @@ DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int yea
   data.month = month;
   data.year = year;
   data.hasTv = tv.has_value();
-  const int days = DaysInMonth(month, year);
+  const int days = DaysInMonthIn(solver.mode, month, year);
   data.days.reserve(days);
   for (int day = 1; day <= days; ++day) data.days.push_back(SolveDaylightDay(solver, day, month, year, tv));
   return Finish(std::move(data));
@@ -244,7 +247,7 @@ DaylightChartData DaylightYear(const DaylightSolver& solver, int year, const std
   double x = 1;
   for (int month = 1; month <= 12; ++month) {
     data.monthStarts.push_back(x);
-    const int days = DaysInMonth(month, year);
+    const int days = DaysInMonthIn(solver.mode, month, year);
     for (int day = 1; day <= days; ++day) {
       data.days.push_back(SolveDaylightDay(solver, day, month, year, tv));
       data.days.back().x = x++;

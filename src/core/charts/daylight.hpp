@@ -16,6 +16,7 @@
 #include "core/astro/events.hpp"
 #include "core/astro/illumination.hpp"
 #include "core/astro/numbers.hpp"
+#include "core/astro/solar_mode.hpp"
 
 namespace natlight {
 
@@ -36,11 +37,19 @@ struct DaylightSolver {
   // The crossings of the required depression (degrees, positive below the
   // horizon) that start and end the television day.
   std::function<TvDay(DayMonth date, YearSince1900 year, double depression_deg)> tvCrossing;
+  // The rules around them, as the tasks' solves in that mode keep them: the
+  // design's calendar, and TvDayDecision before the crossings; or the real
+  // calendar (28 days in February 1900 and 2100), and the crossings' verdict
+  // alone.
+  SolarMode mode = SolarMode::Design;
 };
 
 // SunEvents and AltitudeCrossing on SunEphemeris(date, year, 0): the solve
 // of the daily events window and of the month table.
 DaylightSolver DefaultDaylightSolver(const DaylightPlace& place);
+
+// The solve of those windows in either mode (Design: the default solver).
+DaylightSolver DaylightSolverFor(const DaylightPlace& place, SolarMode mode);
 
 // The television day asked for: required illuminance in lux and the cover.
 struct TvRequest {
@@ -163,7 +172,8 @@ std::vector<KindRun> KindRuns(const std::vector<DaylightDay>& days);
 DaylightDay SolveDaylightDay(const DaylightSolver& solver, int day, int month, int year,
                              const std::optional<TvRequest>& tv);
 
-// Every day of a month (1..12) of a calendar year, or of the whole year.
+// Every day of a month (1..12) of a calendar year, or of the whole year, in
+// the solver's calendar.
 DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int year,
                                 const std::optional<TvRequest>& tv = std::nullopt);
 DaylightChartData DaylightYear(const DaylightSolver& solver, int year,

@@ -17,7 +17,7 @@ AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<Airfield
   results.reserve(airfields.size());
   for (const AirfieldPlace& a : airfields) {
     const DayEvents day = EventsOfTheDay(a.latitude, a.longitude, a.elevation_m * 0.001, task.FlightDate,
-                                         task.FlightYear, task.ZoneNumber);
+                                         task.FlightYear, task.ZoneNumber, task.Mode);
     AirfieldResult r{TimeText(day.times.sunrise), TimeText(day.times.sunset), TimeText(day.times.dawn),
                      TimeText(day.times.darkness)};
     switch (day.kind) {

@@ -20,7 +20,7 @@ struct AirfieldPlace {
 // below 0 or above 24; eight blanks for an event that does not happen. On a
 // day without all four events the kind is spelt over two neighbouring fields
 // ("полярный"/" день", "   белая"/"   ночь", ...). task: FlightDate,
-// FlightYear and ZoneNumber are read.
+// FlightYear, ZoneNumber and Mode are read.
 AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<AirfieldPlace>& airfields);
 
 // A clock time of the zone `zone_number` hours ahead of Universal Time on the

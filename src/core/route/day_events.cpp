@@ -3,8 +3,8 @@
 namespace natlight {
 
 DayEvents EventsOfTheDay(DegMin latitude, DegMin longitude, double height_km, DayMonth date, int flight_year,
-                         int zone_number) {
-  return SunEvents(latitude, longitude, height_km, SunEphemeris(date, flight_year, 0), zone_number);
+                         int zone_number, SolarMode mode) {
+  return SunEventsIn(mode, latitude, longitude, height_km, date, flight_year, zone_number);
 }
 
 }  // namespace natlight

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/astro/calendar.hpp"
 #include "core/astro/zones.hpp"
 #include "core/route/airfields.hpp"
 #include "core/route/geometry.hpp"
@@ -256,6 +257,21 @@ std::optional<RouteRefusal> ReadAirfieldGrid(const GridTexts& grid, int airfield
   return std::nullopt;
 }
 
+// A date of the flight that the real calendar lacks: no cell to point at.
+RouteRefusal DateRefusal() { return Refuse(Message::DateNotInRealCalendar, RouteGrid::Route, 0, 0); }
+
+// Every date from the take-off to the landing, in the task's mode.
+bool FlightDatesExist(const RouteTask& task, DayMonth landing) {
+  DayMonth date = task.FlightDate;
+  // The walk passes at most a few midnights; the bound only guards the loop.
+  for (int day = 0; day < 400; ++day) {
+    if (!DateExistsIn(task.Mode, date, task.FlightYear)) return false;
+    if (date == landing) break;
+    date = NextDay(date, task.FlightYear);
+  }
+  return true;
+}
+
 RouteSolveOutcome Refused(RouteRefusal refusal) {
   RouteSolveOutcome out;
   out.refusal = std::move(refusal);
@@ -300,6 +316,7 @@ std::string RefusalLine(const RouteRefusal& r) {
   const MessageText text = TextOf(r.message);
   const bool names_place = !text.lines.empty() && text.lines[0] == "%1";
   if (names_place) return r.title + ": " + r.line2 + ": " + r.line3;
+  if (r.row == 0) return MessageLine(r.message);
   return MessageLine(r.message) + " (" + Place(r.grid, r.row, 0) + ")";
 }
 
@@ -364,8 +381,10 @@ RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
   return BuildRouteInput(load(kRouteSettingsFile, kSettingsLastLine), load(kRouteGridFile, kGridLastLine));
 }
 
-RouteSolveOutcome SolveRoute(const RouteInput& in) {
+RouteSolveOutcome SolveRoute(const RouteInput& in, SolarMode mode) {
   RouteTask task = TaskOf(in);
+  task.Mode = mode;
+  if (!DateExistsIn(mode, task.FlightDate, task.FlightYear)) return Refused(DateRefusal());
   RouteRecords records;
   if (auto r = ReadRouteGrid(in.route, task, records)) return Refused(std::move(*r));
   task.IpomIndex = IpomIndexOf(in.route, task.RoutePointCount);
@@ -375,7 +394,9 @@ RouteSolveOutcome SolveRoute(const RouteInput& in) {
 
   RouteSolveOutcome out;
   RouteModule& m = out.solution.module;
-  m.route = ComputeRoute(task, records.points, records.names);
+  FlownRoute flown = FlyRoute(task, records.points, records.names);
+  if (!FlightDatesExist(task, flown.landing_date)) return Refused(DateRefusal());
+  m.route = std::move(flown.rows);
   m.airfields = AirfieldEvents(task, airfields);
   m.points = std::move(records.points);
   out.solution.settings_lines = SettingsLinesOf(task, in.year);

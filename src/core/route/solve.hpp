@@ -69,7 +69,7 @@ enum class RouteGrid { Route, Airfields };
 struct RouteRefusal {
   Message message = Message::SouthLatitudeLimit;
   RouteGrid grid = RouteGrid::Route;
-  int row = 0;     // grid row
+  int row = 0;     // grid row; 0 when the message names no row (a date of the flight)
   int column = 0;  // grid column; 0 when the message names a row only
   std::string title;
   std::string line2;
@@ -77,7 +77,8 @@ struct RouteRefusal {
 };
 
 // The refusal on one line for a console: "Внимание: Маршрут, строка 3,
-// Широта: введено не число"; a message without a place gets it in brackets.
+// Широта: введено не число"; a message without a place gets its row in
+// brackets, when it names one.
 std::string RefusalLine(const RouteRefusal& refusal);
 
 // How a stored file served the build.
@@ -125,8 +126,11 @@ struct RouteSolveOutcome {
 // longitude ranges, the southern limit) row by row, the speeds of the flown
 // legs and the route's flying time (72 hours at most), then the airfield
 // grid's cells; flies the route, computes the airfield events and gives the
-// lines to store.
-RouteSolveOutcome SolveRoute(const RouteInput& input);
+// lines to store. The precise mode refuses a take-off date the real calendar
+// lacks before anything else, and a flight that reaches such a date after
+// take-off once it is flown (DateNotInRealCalendar, row 0). The mode is kept
+// in the module's task; the stored lines do not depend on it.
+RouteSolveOutcome SolveRoute(const RouteInput& input, SolarMode mode = SolarMode::Design);
 
 // The results window's texts.
 struct RouteHeaderTexts {

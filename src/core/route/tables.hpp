@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/astro/numbers.hpp"
+#include "core/astro/solar_mode.hpp"
 #include "core/astro/summer_time.hpp"
 
 namespace natlight {
@@ -34,6 +35,7 @@ struct RouteTask {
   HeightMode HeightVariant = HeightMode::Ground;  // the heights the sun is seen from
   std::string MonthName;                          // month as listed in the month list ("СЕНТЯБРЯ")
   std::string ZoneName;                           // zone as listed in the zone list ("Московское")
+  SolarMode Mode = SolarMode::Design;             // how the walk and the airfields place the sun
 };
 
 // One record of the route: the take-off airfield, a route point, or the

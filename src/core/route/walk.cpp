@@ -1,10 +1,9 @@
 #include "core/route/walk.hpp"
 
 #include "core/astro/calendar.hpp"
-#include "core/astro/ephemeris.hpp"
 #include "core/astro/events.hpp"
+#include "core/astro/solar_mode.hpp"
 #include "core/astro/sun_position.hpp"
-#include "core/astro/zones.hpp"
 #include "core/route/day_events.hpp"
 #include "core/route/geometry.hpp"
 #include "core/text/utf8.hpp"
@@ -38,10 +37,11 @@ std::string Text(std::string s) { return FirstChars(s, kResultTextLength); }
 // The walk's working values and its steps.
 class RouteWalk {
  public:
-  RouteWalk(const RouteTask& task, const RoutePoints& points, const std::vector<std::string>& names)
-      : task_(task), points_(points), names_(names), last_(static_cast<int>(points.size())) {}
+  RouteWalk(const RouteTask& task, const RoutePoints& points, const std::vector<std::string>& names,
+            RouteTrace* trace)
+      : task_(task), points_(points), names_(names), trace_(trace), last_(static_cast<int>(points.size())) {}
 
-  RouteResults Run();
+  FlownRoute Run();
 
  private:
   const RoutePoint& Record(int k) const { return points_[k - 1]; }
@@ -63,11 +63,14 @@ class RouteWalk {
   void AppendRow(std::string name, double latitude, double longitude, double speed, double height,
                  double course_angle);
   void AppendPassedEventRow(std::string_view text);
+  void TraceStep(bool timed_step);
+  void TraceRow(RouteRowKind kind);
 
   const RouteTask& task_;
   const RoutePoints& points_;
   const std::vector<std::string>& names_;
-  const int last_;  // L, the landing record
+  RouteTrace* const trace_;  // null: nothing is recorded
+  const int last_;           // L, the landing record
 
   RouteClock run_{};
   int point_index_ = 1;
@@ -86,13 +89,15 @@ class RouteWalk {
   HourMin prev_clock_;
   IlluminationState state_ = IlluminationState::None;
   RouteResults rows_;
+  double flight_minutes_ = 0;  // kept for the trace only
 };
 
-RouteResults RouteWalk::Run() {
-  if (last_ < 2) return {};
+FlownRoute RouteWalk::Run() {
+  if (last_ < 2) return {{}, task_.FlightDate};
   run_ = {HourMin(0), task_.FlightDate, false};
   long minute_steps = 0;
   for (;;) {
+    const bool timed_step = at_point_;
     if (at_point_) {
       // Timed-point step: the point and the flight time that led to it.
       const RoutePoint& r = Record(point_index_);
@@ -126,6 +131,7 @@ RouteResults RouteWalk::Run() {
     run_ = AdvanceClock(run_, step_time_, task_.FlightYear);
     const IlluminationState p = state_;
     Evaluate(p);
+    if (trace_) TraceStep(timed_step);
     if (at_point_) {
       AppendPointRow(point_index_);
     } else if (state_ != p && IsMeeting(state_)) {
@@ -160,13 +166,12 @@ RouteResults RouteWalk::Run() {
   // Finish: the take-off and landing rows show the courses typed for them.
   rows_.front().Course = Text(FormatFixed(Record(1).Course, 6, 0));
   rows_.back().Course = Text(FormatFixed(Record(last_).Course, 6, 0));
-  return std::move(rows_);
+  return {std::move(rows_), run_.date};
 }
 
 void RouteWalk::Evaluate(IlluminationState p) {
-  const DayFraction f = LocalMeanToDayFraction(ZoneTimeToLocalMean(cur_lon_, run_.clock, task_.ZoneNumber));
-  const Ephemeris sun = SunEphemeris(run_.date, task_.FlightYear, f);
-  const SunPlace place = SunPosition(f, sun, cur_lat_, RouteFullAngle);
+  const SunPlace place = SunPositionIn(task_.Mode, cur_lat_, cur_lon_, run_.date, task_.FlightYear,
+                                       run_.clock, task_.ZoneNumber, RouteFullAngle);
   sun_alt_ = place.altitude;
   sun_az_ = place.azimuth;
   if (IsTimedPoint(point_index_)) {
@@ -182,8 +187,9 @@ void RouteWalk::Evaluate(IlluminationState p) {
 }
 
 void RouteWalk::ClassifyAtTimedPoint(IlluminationState p) {
-  const EventTimes events =
-      EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date, task_.FlightYear, task_.ZoneNumber).times;
+  const EventTimes events = EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date, task_.FlightYear,
+                                           task_.ZoneNumber, task_.Mode)
+                                .times;
   state_ = ClassifyByEventTimes(p, sun_alt_, TwilightAltitude(cur_height_), RiseAltitude(cur_height_),
                                 run_.clock, events);
   if (point_index_ != 1) {
@@ -226,12 +232,14 @@ void RouteWalk::AppendPointRow(int k) {
   }
   AppendRow(Text(k - 1 < static_cast<int>(names_.size()) ? names_[k - 1] : std::string()), r.Latitude.value,
             r.Longitude.value, r.Speed, r.Height, course_angle);
+  if (trace_) TraceRow(RouteRowKind::Point);
 }
 
 void RouteWalk::AppendMeetingRow() {
   const RoutePoint& start = Record(leg_index_);
   AppendRow(" Встреча", RadToDegMin(crossing_lat_).value, RadToDegMin(crossing_lon_).value, start.Speed,
             start.Height, sun_az_ - course_deg_);
+  if (trace_) TraceRow(RouteRowKind::Meeting);
 }
 
 // A row at a place of the flight: the clock, course, event and sun as the
@@ -261,6 +269,42 @@ void RouteWalk::AppendPassedEventRow(std::string_view text) {
   row.Latitude = row.Longitude = row.Course = row.Speed = row.Height = row.SunAltitude = row.SunAzimuth =
       row.SunCourseAngle = " ";
   rows_.push_back(std::move(row));
+  if (trace_) TraceRow(RouteRowKind::PassedEvent);
+}
+
+void RouteWalk::TraceStep(bool timed_step) {
+  // The take-off step puts the take-off time on the clock; every later step
+  // adds its time to the flight.
+  if (!trace_->steps.empty())
+    flight_minutes_ += Int(step_time_.value) * 60 + Round(Frac(step_time_.value) * 100);
+  RouteTraceStep s;
+  s.minutes = flight_minutes_;
+  s.at = run_;
+  s.latitude = cur_lat_;
+  s.longitude = cur_lon_;
+  s.height_km = cur_height_;
+  s.sun_altitude = sun_alt_;
+  s.sun_azimuth = sun_az_;
+  s.twilight_altitude = TwilightAltitude(cur_height_);
+  s.rise_altitude = RiseAltitude(cur_height_);
+  s.state = state_;
+  s.point = at_point_ ? point_index_ : 0;
+  s.after_timed_leg = timed_step && point_index_ != 1;
+  trace_->steps.push_back(s);
+}
+
+// A passed-event row is written while its evaluation is still running, before
+// TraceStep records it: its step is the one about to be recorded.
+void RouteWalk::TraceRow(RouteRowKind kind) {
+  RouteTraceRow r;
+  r.kind = kind;
+  r.row = rows_.size() - 1;
+  r.step = kind == RouteRowKind::PassedEvent ? trace_->steps.size() : trace_->steps.size() - 1;
+  if (kind == RouteRowKind::Meeting) {
+    r.latitude_rad = crossing_lat_;
+    r.longitude_rad = crossing_lon_;
+  }
+  trace_->rows.push_back(r);
 }
 
 }  // namespace
@@ -370,9 +414,14 @@ std::string_view PassedEventText(IlluminationState p, IlluminationState s) {
   return {};
 }
 
+FlownRoute FlyRoute(const RouteTask& task, const RoutePoints& points,
+                    const std::vector<std::string>& point_names, RouteTrace* trace) {
+  return RouteWalk(task, points, point_names, trace).Run();
+}
+
 RouteResults ComputeRoute(const RouteTask& task, const RoutePoints& points,
                           const std::vector<std::string>& point_names) {
-  return RouteWalk(task, points, point_names).Run();
+  return FlyRoute(task, points, point_names).rows;
 }
 
 }  // namespace natlight

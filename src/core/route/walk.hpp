@@ -74,12 +74,55 @@ AltitudeClass ClassifyByAltitude(IlluminationState p, double sun_alt, double pre
 // state at its end; empty when the pair names none.
 std::string_view PassedEventText(IlluminationState p, IlluminationState state);
 
+// One evaluation of the walk, for a caller that follows the flight itself
+// (the route charts).
+struct RouteTraceStep {
+  double minutes = 0;  // flight time since take-off
+  RouteClock at;       // zone clock and date of the evaluation
+  DegMin latitude, longitude;
+  double height_km = 0;                      // the height the sky was judged from
+  double sun_altitude = 0, sun_azimuth = 0;  // degrees, in the forms the rows show
+  double twilight_altitude = 0, rise_altitude = 0;
+  IlluminationState state = IlluminationState::None;
+  int point = 0;                 // the record reached here; 0 at a minute step of a flown leg
+  bool after_timed_leg = false;  // reached by the timed leg from record point - 1
+};
+
+enum class RouteRowKind { Point, Meeting, PassedEvent };
+
+// A row of the results and the evaluation that wrote it.
+struct RouteTraceRow {
+  RouteRowKind kind = RouteRowKind::Point;
+  std::size_t row = 0;   // index in the results
+  std::size_t step = 0;  // index in RouteTrace::steps
+  // A meeting's place: where the sun passed the threshold, radians.
+  double latitude_rad = 0, longitude_rad = 0;
+};
+
+// Everything a walk evaluated and wrote, in flight order.
+struct RouteTrace {
+  std::vector<RouteTraceStep> steps;
+  std::vector<RouteTraceRow> rows;
+};
+
+// The rows of a flown route and the date of its landing (the take-off date
+// or a later one: the walk's date moves only forward, a day at a time).
+struct FlownRoute {
+  RouteResults rows;
+  DayMonth landing_date;
+};
+
 // Flies the route. task: RoutePointCount, IpomIndex, Tvzl, Tipm, Tipom, Tkpm,
-// FlightDate, FlightYear and ZoneNumber are read. points: records
+// FlightDate, FlightYear, ZoneNumber and Mode are read. points: records
 // 1..RoutePointCount + 2. point_names: element k - 1 is the name of record k
 // (column 2 of the route grid's row k). A flown leg whose start record has no
 // positive speed is taken as arrived at once (the solve refuses such routes
-// before they get here), so the walk always ends.
+// before they get here), so the walk always ends. With a trace the walk also
+// records every evaluation and row there; the rows are the same either way.
+FlownRoute FlyRoute(const RouteTask& task, const RoutePoints& points,
+                    const std::vector<std::string>& point_names, RouteTrace* trace = nullptr);
+
+// The rows alone.
 RouteResults ComputeRoute(const RouteTask& task, const RoutePoints& points,
                           const std::vector<std::string>& point_names);
 

@@ -1,7 +1,5 @@
 #include "core/tasks/day_solve.hpp"
 
-#include "core/astro/ephemeris.hpp"
-#include "core/astro/sun_position.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/stored_fields.hpp"
 
@@ -38,33 +36,32 @@ void ShowVerdict(DayResult& r, TvVerdict verdict) {
   for (int i = 0; i < 4; ++i) r.sunLabels[i] = {false, kSunLabelNoTimes[i]};
 }
 
-// Azimuth and altitude labels of the sun at a shown clock time of the date.
-std::pair<std::string, std::string> SunLabels(HourMin shownClock, DayMonth date, YearSince1900 year,
-                                              const Place& place, int zoneNumber) {
-  const double localMean = ZoneTimeToLocalMean(place.longitude, shownClock, zoneNumber);
-  const DayFraction f = LocalMeanToDayFraction(localMean);
-  const SunPlace at = SunPosition(f, SunEphemeris(date, year, f), place.latitude);
+// Azimuth and altitude labels of the sun at a clock time of the date.
+std::pair<std::string, std::string> SunLabels(SolarMode mode, HourMin clock, DayMonth date,
+                                              YearSince1900 year, const Place& place, int zoneNumber) {
+  const SunPlace at = SunPositionIn(mode, place.latitude, place.longitude, date, year, clock, zoneNumber);
   return {"АЗИМУТ СОЛНЦА   " + FormatFixed(at.azimuth, 4, 0) + " гр",
           "ВЫСОТА СОЛНЦА  " + FormatFixed(at.altitude, 4, 1) + " гр"};
 }
 
 }  // namespace
 
-Solved<DayResult> SolveDay(const DayInput& in) {
+Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
   const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
   if (const Refusal* r = RefusalOf(fields)) return *r;
   const PlaceFields& f = std::get<PlaceFields>(fields);
 
   const YearSince1900 year = in.year - 1900;
   const DayMonth date = MakeDayMonth(in.day, in.month);
+  if (!DateExistsIn(mode, date, year)) return Refusal{Message::DateNotInRealCalendar};
   const double heightKm = f.third * 0.001;
   // The zone list is pick-only, so the index always names an entry.
   const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0);
-  const Ephemeris sun = SunEphemeris(date, year, 0.0);
 
   // The day's events: a field is shown exactly when its event happens.
   DayResult r;
-  const DayEvents events = SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber);
+  const DayEvents events =
+      SunEventsIn(mode, f.place.latitude, f.place.longitude, heightKm, date, year, zoneNumber);
   r.kind = events.kind;
   r.kindLabel = KindLabel(events.kind);
   for (EventPosition position : kEventPositions) {
@@ -88,13 +85,15 @@ Solved<DayResult> SolveDay(const DayInput& in) {
     ShowVerdict(r, TvVerdict::TooBright);
     return r;
   }
-  const TvVerdict decision = TvDayDecision(events.kind, -*depression);
-  if (decision != TvVerdict::Compute) {
-    ShowVerdict(r, decision);
-    return r;
+  if (mode == SolarMode::Design) {
+    const TvVerdict decision = TvDayDecision(events.kind, -*depression);
+    if (decision != TvVerdict::Compute) {
+      ShowVerdict(r, decision);
+      return r;
+    }
   }
-  const TvDay tv =
-      AltitudeCrossing(f.place.latitude, f.place.longitude, heightKm, *depression, sun, zoneNumber);
+  const TvDay tv = AltitudeCrossingIn(mode, f.place.latitude, f.place.longitude, heightKm, *depression, date,
+                                      year, zoneNumber);
   if (tv.verdict != TvVerdict::Compute) {
     ShowVerdict(r, tv.verdict);
     return r;
@@ -105,8 +104,12 @@ Solved<DayResult> SolveDay(const DayInput& in) {
   r.tvStart = {true, FormatFixed(start.value, 6, 2)};
   r.tvEnd = {true, FormatFixed(end.value, 6, 2)};
   r.tvMessage = {false, kTvDesignText};
-  const auto [startAzimuth, startAltitude] = SunLabels(start, date, year, f.place, zoneNumber);
-  const auto [endAzimuth, endAltitude] = SunLabels(end, date, year, f.place, zoneNumber);
+  // The design places the sun at the shown (wrapped) times of the date.
+  const bool shownTimes = mode == SolarMode::Design;
+  const auto [startAzimuth, startAltitude] =
+      SunLabels(mode, shownTimes ? start : tv.start, date, year, f.place, zoneNumber);
+  const auto [endAzimuth, endAltitude] =
+      SunLabels(mode, shownTimes ? end : tv.end, date, year, f.place, zoneNumber);
   r.sunLabels = {Shown{true, startAzimuth}, Shown{true, startAltitude}, Shown{true, endAzimuth},
                  Shown{true, endAltitude}};
   return r;

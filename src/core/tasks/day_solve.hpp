@@ -13,6 +13,7 @@
 
 #include "core/astro/events.hpp"
 #include "core/astro/illumination.hpp"
+#include "core/astro/solar_mode.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/solve_common.hpp"
@@ -103,10 +104,14 @@ struct DayResult {
 
 // "РЕШЕНИЕ". Refused as a whole (nothing shown changes, nothing stored) for a
 // place field that is not a number, a latitude above 90 or south of 70° S, a
-// longitude beyond ±180. When the television day cannot be computed from the
-// sun's crossings (the sun never reaches the required altitude that day) the
-// verdict is round the clock or impossible, never invented times.
-Solved<DayResult> SolveDay(const DayInput& input);
+// longitude beyond ±180, and in the precise mode for a date the real calendar
+// lacks. When the television day cannot be computed from the sun's crossings
+// (the sun never reaches the required altitude that day) the verdict is round
+// the clock or impossible, never invented times. The design first asks
+// TvDayDecision from the kind of day; the precise mode takes the verdict from
+// the sun's real course alone, and places the sun for the labels at the start
+// and end as computed (a time before midnight belongs to the day before).
+Solved<DayResult> SolveDay(const DayInput& input, SolarMode mode = SolarMode::Design);
 
 inline constexpr int kDayLineCount = 7;
 inline constexpr int kDayReadPosition = 6;

@@ -1,6 +1,5 @@
 #include "core/tasks/month_solve.hpp"
 
-#include "core/astro/ephemeris.hpp"
 #include "core/astro/events.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/stored_fields.hpp"
@@ -85,7 +84,7 @@ MonthCells ClearedMonthCells() {
   return cells;
 }
 
-Solved<MonthResult> SolveMonth(const MonthInput& in) {
+Solved<MonthResult> SolveMonth(const MonthInput& in, SolarMode mode) {
   const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
   if (const Refusal* r = RefusalOf(fields)) return *r;
   const PlaceFields& f = std::get<PlaceFields>(fields);
@@ -103,10 +102,11 @@ Solved<MonthResult> SolveMonth(const MonthInput& in) {
   // row 16 of the right half, which no day reaches.
   WriteHeadings(result.cells);
   result.place = f.place;
-  result.days = DaysInMonth(in.month, in.year);
+  result.days = DaysInMonthIn(mode, in.month, in.year);
   for (int day = 1; day <= result.days; ++day) {
-    const Ephemeris sun = SunEphemeris(MakeDayMonth(day, in.month), year, 0.0);
-    WriteDay(result.cells, day, SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber));
+    WriteDay(result.cells, day,
+             SunEventsIn(mode, f.place.latitude, f.place.longitude, heightKm, MakeDayMonth(day, in.month),
+                         year, zoneNumber));
   }
   for (int day = result.days + 1; day <= 31; ++day) {
     auto& r = result.cells[day - 16];

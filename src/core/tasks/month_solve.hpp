@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/astro/solar_mode.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/month_cells.hpp"
@@ -53,8 +54,10 @@ struct MonthResult {
 };
 
 // "РЕШЕНИЕ": refused for a field that is not a number, a latitude above 90 or
-// south of 70° S, a longitude beyond ±180.
-Solved<MonthResult> SolveMonth(const MonthInput& input);
+// south of 70° S, a longitude beyond ±180. The precise mode works in the real
+// calendar: February 1900 and 2100 have 28 days there, and the 29th is
+// blanked like the days a month lacks.
+Solved<MonthResult> SolveMonth(const MonthInput& input, SolarMode mode = SolarMode::Design);
 
 inline constexpr int kMonthLineCount = 8;
 inline constexpr int kMonthReadPosition = 8;

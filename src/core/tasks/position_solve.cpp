@@ -1,13 +1,11 @@
 #include "core/tasks/position_solve.hpp"
 
-#include "core/astro/ephemeris.hpp"
-#include "core/astro/sun_position.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/stored_fields.hpp"
 
 namespace natlight {
 
-Solved<PositionResult> SolvePosition(const PositionInput& in) {
+Solved<PositionResult> SolvePosition(const PositionInput& in, SolarMode mode) {
   const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.course, Message::CourseNotNumber);
   if (const Refusal* r = RefusalOf(fields)) return *r;
   const PlaceFields& f = std::get<PlaceFields>(fields);
@@ -15,13 +13,11 @@ Solved<PositionResult> SolvePosition(const PositionInput& in) {
   const YearSince1900 year = in.year - 1900;
   const HourMin clock = MakeHourMin(in.hour, in.minute);
   const DayMonth date = MakeDayMonth(in.day, in.month);
+  if (!DateExistsIn(mode, date, year)) return Refusal{Message::DateNotInRealCalendar};
   // The zone list is pick-only, so the index always names an entry.
   const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0);
 
-  const double localMean = ZoneTimeToLocalMean(f.place.longitude, clock, zoneNumber);
-  const DayFraction dayFraction = LocalMeanToDayFraction(localMean);
-  const Ephemeris sun = SunEphemeris(date, year, dayFraction);
-  const SunPlace at = SunPosition(dayFraction, sun, f.place.latitude);
+  const SunPlace at = SunPositionIn(mode, f.place.latitude, f.place.longitude, date, year, clock, zoneNumber);
 
   return PositionResult{FormatFixed(at.altitude, 6, 1), FormatFixed(at.azimuth, 6, 0),
                         FormatFixed(CourseAngle(at.azimuth, f.third), 6, 0)};

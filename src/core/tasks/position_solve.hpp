@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/astro/solar_mode.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/solve_common.hpp"
@@ -41,8 +42,9 @@ struct PositionResult {
 inline const std::string kPositionCleared = "       ";
 
 // "РЕШЕНИЕ": refused for a field that is not a number, a latitude above 90 or
-// south of 70° S, a longitude beyond ±180.
-Solved<PositionResult> SolvePosition(const PositionInput& input);
+// south of 70° S, a longitude beyond ±180, and in the precise mode for a date
+// the real calendar lacks.
+Solved<PositionResult> SolvePosition(const PositionInput& input, SolarMode mode = SolarMode::Design);
 
 // Number of lines of the task's stored inputs (osvd4.dat) and the highest
 // position the window reads (one more than it writes).

@@ -302,39 +302,85 @@ TEST(DaylightMonth, KindsOfDayByPlaceAndMonth) {
 }
 
 // The television day agrees with the daily events task, day by day, where it
-// is computed and where the verdict leaves no times.
+// is computed and where the verdict leaves no times, in either mode.
 TEST(DaylightMonth, TelevisionDayAgreesWithTheDailyEventsTask) {
   struct Case {
     const char* latitude;
     int month;
     const char* lux;
   };
-  const Case cases[] = {
-      {"56.00", 9, "0.2"}, {"70.00", 12, "0.2"}, {"70.00", 12, "500"}, {"70.00", 6, "1000"}};
-  for (const Case& c : cases) {
-    const TvRequest request{std::stod(c.lux), CoverPair{0, 0}};
-    const DaylightChartData data =
-        DaylightMonth(DefaultDaylightSolver(Place(std::stod(c.latitude))), c.month, 1997, request);
-    EXPECT_TRUE(data.hasTv);
-    for (const DaylightDay& d : data.days) {
-      DayInput in;
-      in.day = d.day;
-      in.month = c.month;
-      in.latitude = c.latitude;
-      in.longitude = "37.37";
-      in.height = "0";
-      in.illuminance = c.lux;
-      const DayResult r = std::get<DayResult>(SolveDay(in));
-      ASSERT_TRUE(d.tv.has_value());
-      EXPECT_EQ(d.tv->verdict, r.verdict) << c.latitude << " " << c.month << "/" << d.day;
-      const auto& start = d.hours[static_cast<int>(DaylightCurve::TvStart)];
-      EXPECT_EQ(start.has_value(), r.tvStart.shown) << d.day;
-      if (start && r.tvStart.shown) {
-        EXPECT_EQ(FormatFixed(WrapIfNeeded(d.tv->start).value, 6, 2), r.tvStart.text) << d.day;
-        EXPECT_EQ(FormatFixed(WrapIfNeeded(d.tv->end).value, 6, 2), r.tvEnd.text) << d.day;
+  const Case cases[] = {{"56.00", 9, "0.2"},
+                        {"70.00", 12, "0.2"},
+                        {"70.00", 12, "500"},
+                        {"70.00", 6, "1000"},
+                        {"65.00", 6, "0.2"}};
+  for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise})
+    for (const Case& c : cases) {
+      const TvRequest request{std::stod(c.lux), CoverPair{0, 0}};
+      const DaylightChartData data =
+          DaylightMonth(DaylightSolverFor(Place(std::stod(c.latitude)), mode), c.month, 1997, request);
+      EXPECT_TRUE(data.hasTv);
+      for (const DaylightDay& d : data.days) {
+        DayInput in;
+        in.day = d.day;
+        in.month = c.month;
+        in.latitude = c.latitude;
+        in.longitude = "37.37";
+        in.height = "0";
+        in.illuminance = c.lux;
+        const DayResult r = std::get<DayResult>(SolveDay(in, mode));
+        ASSERT_TRUE(d.tv.has_value());
+        EXPECT_EQ(d.tv->verdict, r.verdict)
+            << c.latitude << " " << c.month << "/" << d.day << " mode " << static_cast<int>(mode);
+        const auto& start = d.hours[static_cast<int>(DaylightCurve::TvStart)];
+        EXPECT_EQ(start.has_value(), r.tvStart.shown) << d.day;
+        if (start && r.tvStart.shown) {
+          EXPECT_EQ(FormatFixed(WrapIfNeeded(d.tv->start).value, 6, 2), r.tvStart.text) << d.day;
+          EXPECT_EQ(FormatFixed(WrapIfNeeded(d.tv->end).value, 6, 2), r.tvEnd.text) << d.day;
+        }
       }
     }
+}
+
+// The precise solver is the precise mode's month table, day for day, in the
+// real calendar: February 1900 has 28 days there, and its year 365.
+TEST(DaylightMonth, PreciseSolverAgreesWithThePreciseMonthTable) {
+  struct Case {
+    const char* latitude;
+    int month, year;
+    std::size_t days;
+  };
+  const Case cases[] = {
+      {"56.00", 9, 1997, 30}, {"56.00", 2, 1900, 28}, {"56.00", 2, 2100, 28},
+      {"56.00", 2, 2000, 29}, {"65.00", 6, 2020, 30},  // white nights: sunrise and sunset only
+  };
+  for (const Case& c : cases) {
+    const DaylightSolver solver = DaylightSolverFor(Place(std::stod(c.latitude)), SolarMode::Precise);
+    EXPECT_EQ(solver.mode, SolarMode::Precise);
+    const DaylightChartData data = DaylightMonth(solver, c.month, c.year);
+    MonthInput in;
+    in.latitude = c.latitude;
+    in.longitude = "37.37";
+    in.height = "0";
+    in.month = c.month;
+    in.year = c.year;
+    const MonthResult table = std::get<MonthResult>(SolveMonth(in, SolarMode::Precise));
+    ASSERT_EQ(data.days.size(), c.days) << c.month << "." << c.year;
+    ASSERT_EQ(table.days, static_cast<int>(c.days));
+    for (const DaylightDay& d : data.days) {
+      const auto& row = table.cells[d.day >= 17 ? d.day - 16 : d.day];
+      const int first = d.day >= 17 ? 6 : 1;
+      for (const EventPosition p : kEventPositions) {
+        if (!Happens(d.times.At(p))) continue;
+        EXPECT_NEAR(std::stod(row[first + static_cast<int>(p)]), d.shown.At(p).value, kTol)
+            << c.month << "." << c.year << " day " << d.day << " event " << static_cast<int>(p);
+      }
+    }
+    ExpectTiled(data);
   }
+  const DaylightSolver precise = DaylightSolverFor(Place(56.00), SolarMode::Precise);
+  EXPECT_EQ(DaylightYear(precise, 1900).days.size(), 365u);
+  EXPECT_EQ(DaylightYear(precise, 2000).days.size(), 366u);
 }
 
 // The per-day solve is the one handed in: a stand-in solver drives kinds

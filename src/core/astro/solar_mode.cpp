@@ -1,0 +1,45 @@
+#include "core/astro/solar_mode.hpp"
+
+#include "core/astro/calendar.hpp"
+#include "core/astro/ephemeris.hpp"
+#include "core/astro/precise/precise_sun.hpp"
+#include "core/astro/zones.hpp"
+
+namespace natlight {
+
+bool DateExistsIn(SolarMode mode, DayMonth date, YearSince1900 year) {
+  return mode == SolarMode::Design || ExistsInRealCalendar(date, year);
+}
+
+int DaysInMonthIn(SolarMode mode, int month, int year) {
+  const int days = DaysInMonth(month, year);
+  if (mode == SolarMode::Precise && month == 2 && days == 29 &&
+      !ExistsInRealCalendar(MakeDayMonth(29, 2), year - 1900))
+    return 28;
+  return days;
+}
+
+DayEvents SunEventsIn(SolarMode mode, DegMin latitude, DegMin longitude, double height_km, DayMonth date,
+                      YearSince1900 year, int zone_number) {
+  if (mode == SolarMode::Precise)
+    return PreciseSunEvents(latitude, longitude, height_km, date, year, zone_number);
+  return SunEvents(latitude, longitude, height_km, SunEphemeris(date, year, 0.0), zone_number);
+}
+
+TvDay AltitudeCrossingIn(SolarMode mode, DegMin latitude, DegMin longitude, double height_km,
+                         double depression_deg, DayMonth date, YearSince1900 year, int zone_number) {
+  if (mode == SolarMode::Precise)
+    return PreciseAltitudeCrossing(latitude, longitude, height_km, depression_deg, date, year, zone_number);
+  return AltitudeCrossing(latitude, longitude, height_km, depression_deg, SunEphemeris(date, year, 0.0),
+                          zone_number);
+}
+
+SunPlace SunPositionIn(SolarMode mode, DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
+                       HourMin clock, int zone_number, AngleRoutine full_angle) {
+  if (mode == SolarMode::Precise)
+    return PreciseSunPosition(latitude, longitude, date, year, clock, zone_number, full_angle);
+  const DayFraction f = LocalMeanToDayFraction(ZoneTimeToLocalMean(longitude, clock, zone_number));
+  return SunPosition(f, SunEphemeris(date, year, f), latitude, full_angle);
+}
+
+}  // namespace natlight

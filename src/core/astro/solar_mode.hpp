@@ -1,0 +1,46 @@
+#pragma once
+// The two ways the program can place the sun: the design formulas (the
+// default, whose every digit the stored examples pin) and the precise mode,
+// which keeps the same definitions and forms but computes each event from a
+// modern solar theory at its own instant and works in the real calendar. The
+// solves of every task take a mode and reach the sun only through the
+// routines below, so one switch changes them all.
+
+#include "core/astro/events.hpp"
+#include "core/astro/illumination.hpp"
+#include "core/astro/numbers.hpp"
+#include "core/astro/sun_position.hpp"
+
+namespace natlight {
+
+// A program setting, not a task input: the stored files do not change with it.
+enum class SolarMode { Design, Precise };
+
+// Whether a date may be computed: the design takes every date its calendar
+// offers; the precise mode refuses 29 February of 1900 and 2100, which the
+// real calendar lacks (Message::DateNotInRealCalendar).
+bool DateExistsIn(SolarMode mode, DayMonth date, YearSince1900 year);
+
+// Days of month 1..12 of a calendar year: the design's calendar, or the real
+// one with 28 days in February 1900 and 2100.
+int DaysInMonthIn(SolarMode mode, int month, int year);
+
+// The day's events and kind: SunEvents on the date's ephemeris at day
+// fraction 0, or PreciseSunEvents. Times packed, not wrapped.
+DayEvents SunEventsIn(SolarMode mode, DegMin latitude, DegMin longitude, double height_km, DayMonth date,
+                      YearSince1900 year, int zone_number);
+
+// The crossings of the television day's altitude (depression in degrees):
+// AltitudeCrossing, or PreciseAltitudeCrossing, whose verdict follows the
+// sun's real course.
+TvDay AltitudeCrossingIn(SolarMode mode, DegMin latitude, DegMin longitude, double height_km,
+                         double depression_deg, DayMonth date, YearSince1900 year, int zone_number);
+
+// The sun at a zone clock time of a date, in SunPosition's form: the design's
+// day fraction of the local mean time with the ephemeris at that fraction, or
+// PreciseSunPosition (which also takes a clock outside 0..24 as a moment of
+// the neighbouring day).
+SunPlace SunPositionIn(SolarMode mode, DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
+                       HourMin clock, int zone_number, AngleRoutine full_angle = FullAngle);
+
+}  // namespace natlight

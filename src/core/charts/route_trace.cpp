@@ -1,0 +1,134 @@
+#include "core/charts/route_trace.hpp"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/route/airfields.hpp"
+#include "core/route/walk.hpp"
+
+namespace natlight {
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / kPi;
+// Points of a timed leg's great circle on the map.
+constexpr int kTimedLegPieces = 16;
+
+std::string Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return std::string(s);
+}
+
+// Into -180..180, as the map's marks expect.
+double EastOf(double degrees) {
+  double lon = std::fmod(degrees, 360.0);
+  if (lon > 180.0) lon -= 360.0;
+  if (lon <= -180.0) lon += 360.0;
+  return lon;
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// "24 сентября 1997 г., взлёт 17:00", and the mode when it is the precise one.
+std::string TitleOf(const RouteTask& t) {
+  static constexpr std::array<std::string_view, 12> kMonths{"января",   "февраля", "марта",  "апреля",
+                                                            "мая",      "июня",    "июля",   "августа",
+                                                            "сентября", "октября", "ноября", "декабря"};
+  const int month = MonthOf(t.FlightDate);
+  const int hour = static_cast<int>(Int(t.Tvzl.value));
+  const int minute = static_cast<int>(Round(Frac(t.Tvzl.value) * 100));
+  std::string title = std::to_string(DayOf(t.FlightDate)) + " ";
+  if (month >= 1 && month <= 12) title += std::string(kMonths[month - 1]) + " ";
+  title +=
+      std::to_string(t.FlightYear + 1900) + " г., взлёт " + std::to_string(hour) + ":" + TwoDigits(minute);
+  if (t.Mode == SolarMode::Precise) title += ", точный расчёт";
+  return title;
+}
+
+RouteSample SampleOf(const RouteTraceStep& s, int zone_number) {
+  RouteSample out;
+  out.minutes = s.minutes;
+  out.clock = s.at.clock;
+  out.greenwich = ZoneToGreenwich(s.at.clock, zone_number);
+  out.latitude = DegMinToDegrees(s.latitude);
+  out.longitude = EastOf(DegMinToDegrees(s.longitude));
+  out.sunAltitude = s.sun_altitude;
+  out.twilightAltitude = s.twilight_altitude;
+  out.riseAltitude = s.rise_altitude;
+  out.state = s.state;
+  out.afterTimedLeg = s.after_timed_leg;
+  return out;
+}
+
+}  // namespace
+
+RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& solution) {
+  const RouteModule& m = solution.module;
+  const RouteTask& task = m.task;
+  RouteChartData d;
+  d.title = TitleOf(task);
+  d.zoneName = Trimmed(task.ZoneName);
+  if (task.SummerTime == Summer::On) d.zoneName += ", летнее время";
+  d.zoneNumber = task.ZoneNumber;
+  d.takeoff = task.Tvzl;
+
+  // The names the solve read: column 2 of the route grid's row k for record k.
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= m.points.size(); ++k)
+    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
+  RouteTrace trace;
+  const FlownRoute flown = FlyRoute(task, m.points, names, &trace);
+
+  d.samples.reserve(trace.steps.size());
+  for (const RouteTraceStep& s : trace.steps) {
+    d.samples.push_back(SampleOf(s, task.ZoneNumber));
+    if (s.after_timed_leg && s.point >= 2 && s.point <= static_cast<int>(m.points.size())) {
+      const RoutePoint& from = m.points[s.point - 2];
+      const RoutePoint& to = m.points[s.point - 1];
+      d.timedLegs.push_back(
+          LegTrack(from.Latitude, from.Longitude, to.Latitude, to.Longitude, kTimedLegPieces));
+    }
+  }
+
+  for (const RouteTraceRow& r : trace.rows) {
+    const RouteSample& at = d.samples[r.step];
+    const RouteResultRow& row = flown.rows[r.row];
+    RouteMark mark;
+    mark.minutes = at.minutes;
+    mark.latitude = at.latitude;
+    mark.longitude = at.longitude;
+    mark.sunAltitude = at.sunAltitude;
+    mark.state = at.state;
+    switch (r.kind) {
+      case RouteRowKind::Point:
+        mark.kind = RouteMarkKind::Point;
+        mark.label = Trimmed(row.PointName);
+        break;
+      case RouteRowKind::Meeting:
+        mark.kind = RouteMarkKind::Meeting;
+        mark.label = Trimmed(row.Event);
+        mark.latitude = r.latitude_rad * kDegreesPerRadian;
+        mark.longitude = EastOf(r.longitude_rad * kDegreesPerRadian);
+        break;
+      case RouteRowKind::PassedEvent:
+        // Somewhere on the timed leg that ends at this step.
+        mark.kind = RouteMarkKind::PassedEvent;
+        mark.label = Trimmed(row.Event);
+        mark.fromMinutes = r.step > 0 ? d.samples[r.step - 1].minutes : at.minutes;
+        break;
+    }
+    d.marks.push_back(std::move(mark));
+  }
+
+  for (int i = 1; i <= task.AirfieldCount; ++i) {
+    const auto lat = ReadNumber(CellText(input.airfields, kAirfieldLatitudeCol, i));
+    const auto lon = ReadNumber(CellText(input.airfields, kAirfieldLongitudeCol, i));
+    if (!lat || !lon) continue;  // not met after a solve: it read them all
+    d.airfields.push_back({Trimmed(CellText(input.airfields, kAirfieldNameCol, i)),
+                           {DegMinToDegrees(DegMin(*lat)), EastOf(DegMinToDegrees(DegMin(*lon)))}});
+  }
+  return d;
+}
+
+}  // namespace natlight
