@@ -106,7 +106,8 @@ Solved<MonthResult> SolveMonth(const MonthInput& in) {
   result.days = DaysInMonth(in.month, in.year);
   for (int day = 1; day <= result.days; ++day) {
     const Ephemeris sun = SunEphemeris(MakeDayMonth(day, in.month), year, 0.0);
-    WriteDay(result.cells, day, SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber));
+    result.events[day - 1] = SunEvents(f.place.latitude, f.place.longitude, heightKm, sun, zoneNumber);
+    WriteDay(result.cells, day, result.events[day - 1]);
   }
   for (int day = result.days + 1; day <= 31; ++day) {
     auto& r = result.cells[day - 16];
