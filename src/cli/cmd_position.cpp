@@ -1,12 +1,7 @@
 // natlight-cli position: the sun's altitude, azimuth and course angle.
 
-#include <iostream>
-#include <memory>
-
-#include <CLI/CLI.hpp>
-
-#include "cli/cli_common.hpp"
-#include "cli/commands.hpp"
+#include "cli/arguments.hpp"
+#include "cli/command.hpp"
 #include "core/tasks/position_solve.hpp"
 
 namespace natlight::cli {
@@ -15,12 +10,23 @@ namespace {
 struct PositionArgs {
   std::string date;
   std::string time;
-  int zone = 3;
+  std::string zone;
   bool summer = false;
   std::string latitude;
   std::string longitude;
   std::string course;
   bool json = false;
+};
+
+constexpr Option<PositionArgs> kOptions[] = {
+    Text("--date", "ГГГГ-ММ-ДД", "Дата", &PositionArgs::date, kRequired),
+    Text("--time", "ЧЧ:ММ", "Время пояса", &PositionArgs::time, kRequired),
+    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &PositionArgs::zone, kRequired),
+    Flag("--summer", "Учесть переход на летнее время", &PositionArgs::summer),
+    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &PositionArgs::latitude, kRequired),
+    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &PositionArgs::longitude, kRequired),
+    Text("--course", "ГРАД", "Курс полета", &PositionArgs::course, kRequired),
+    Flag("--json", "Вывод в JSON", &PositionArgs::json),
 };
 
 PositionInput ToInput(const PositionArgs& a) {
@@ -32,7 +38,7 @@ PositionInput ToInput(const PositionArgs& a) {
   in.year = d.year;
   in.hour = t.hour;
   in.minute = t.minute;
-  in.zoneIndex = CheckZoneIndex(a.zone);
+  in.zoneIndex = ParseZoneIndex(a.zone);
   in.summer = a.summer ? CheckState::Checked : CheckState::Unchecked;
   in.latitude = a.latitude;
   in.longitude = a.longitude;
@@ -40,33 +46,33 @@ PositionInput ToInput(const PositionArgs& a) {
   return in;
 }
 
-void Run(const PositionArgs& a) {
+void Run(const PositionArgs& a, Output& out) {
   const auto solved = SolvePosition(ToInput(a));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const PositionResult& res = std::get<PositionResult>(solved);
-  if (a.json) {
-    PrintJson({{"altitude", res.altitude}, {"azimuth", res.azimuth}, {"course_angle", res.courseAngle}});
+  if (a.json || out.jsonOnly) {
+    JsonWriter(out.text)
+        .beginObject()
+        .key("altitude")
+        .string(res.altitude)
+        .key("azimuth")
+        .string(res.azimuth)
+        .key("course_angle")
+        .string(res.courseAngle)
+        .endObject();
+    out.text += '\n';
     return;
   }
-  std::cout << "ВЫСОТА         " << res.altitude << '\n'
-            << "АЗИМУТ         " << res.azimuth << '\n'
-            << "КУРСОВОЙ УГОЛ  " << res.courseAngle << '\n';
+  out.text += "ВЫСОТА         " + res.altitude + "\nАЗИМУТ         " + res.azimuth + "\nКУРСОВОЙ УГОЛ  " +
+              res.courseAngle + '\n';
 }
 
 }  // namespace
 
-void RegisterPosition(CLI::App& app) {
-  auto args = std::make_shared<PositionArgs>();
-  CLI::App* cmd = app.add_subcommand("position", "Высота, азимут и курсовой угол солнца");
-  cmd->add_option("--date", args->date, "Дата ГГГГ-ММ-ДД")->required();
-  cmd->add_option("--time", args->time, "Время пояса ЧЧ:ММ")->required();
-  cmd->add_option("--zone", args->zone, "Пояс: номер в списке окна, 0..24 (3 - московское)")->required();
-  cmd->add_flag("--summer", args->summer, "Учесть переход на летнее время");
-  cmd->add_option("--lat", args->latitude, "Широта град.мин, южная со знаком минус")->required();
-  cmd->add_option("--lon", args->longitude, "Долгота град.мин, западная со знаком минус")->required();
-  cmd->add_option("--course", args->course, "Курс полета, град")->required();
-  cmd->add_flag("--json", args->json, "Вывод в JSON");
-  cmd->callback([args] { Run(*args); });
+const Command& PositionCommand() {
+  static const CommandOf<PositionArgs> command("position", "Высота, азимут и курсовой угол солнца", kOptions,
+                                               Run);
+  return command;
 }
 
 }  // namespace natlight::cli

@@ -2,22 +2,20 @@
 // the input window's solve button does, printed as the results window shows
 // it; and a ready example pair of files to start from.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
-#include <memory>
 
-#include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
-#include "cli/cli_common.hpp"
-#include "cli/commands.hpp"
+#include "cli/arguments.hpp"
+#include "cli/command.hpp"
+#include "cli/render_library.hpp"
+#include "core/export/csv.hpp"
 #include "core/route/example.hpp"
 #include "core/route/solve.hpp"
 #include "core/store/line_records.hpp"
 #include "core/text/utf8.hpp"
 #include "print/route_source.hpp"
-#include "render/qt_print_canvas.hpp"
 
 namespace natlight::cli {
 namespace {
@@ -27,9 +25,23 @@ namespace fs = std::filesystem;
 struct RouteArgs {
   std::string dir;
   std::string example;
-  std::string pdf;
   bool json = false;
+  bool csv = false;
+  std::string pdf;
 };
+
+constexpr Option<RouteArgs> kOptions[] = {
+    Text("--dir", "ПАПКА", "Папка с файлами astr1.dat и astr2.dat", &RouteArgs::dir, kNotEmpty),
+    Text("--example", "ПАПКА", "Записать в папку готовый пример файлов маршрута", &RouteArgs::example,
+         kNotEmpty | kCommandLineOnly),
+    Flag("--json", "Вывод в JSON", &RouteArgs::json),
+    Flag("--csv", "Вывод в CSV: таблица аэродромов, пустая строка, таблица маршрута", &RouteArgs::csv,
+         kCommandLineOnly),
+    Text("--pdf", "ФАЙЛ", "Записать печатный вид результатов в файл PDF", &RouteArgs::pdf, kNotEmpty),
+};
+
+constexpr Exclusive kExclusive[] = {
+    {"--dir", "--example"}, {"--pdf", "--example"}, {"--csv", "--example"}, {"--json", "--csv"}};
 
 // A route solved from a folder: what the input window holds, the solve, and
 // what the results window shows.
@@ -58,28 +70,31 @@ SolvedRoute LoadAndSolve(const fs::path& dir) {
   return {b.input, std::move(o.solution), std::move(view)};
 }
 
-nlohmann::ordered_json Json(const SolvedRoute& r) {
+void WriteJson(const SolvedRoute& r, std::string& out) {
   const RouteHeaderTexts& h = r.view.header;
-  nlohmann::ordered_json out;
-  out["header"] = {{"hour", h.hour}, {"minute", h.minute}, {"day", h.day},      {"month", h.month},
-                   {"year", h.year}, {"zone", h.zone},     {"season", h.season}};
-  auto rows = [](const GridTexts& grid, int count, int columns) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  JsonWriter j(out);
+  j.beginObject().key("header").beginObject();
+  j.key("hour").string(h.hour).key("minute").string(h.minute).key("day").string(h.day);
+  j.key("month").string(h.month).key("year").string(h.year).key("zone").string(h.zone);
+  j.key("season").string(h.season).endObject();
+  auto rows = [&](const char* key, const GridTexts& grid, int count, int columns) {
+    j.key(key).beginArray();
     for (int i = 1; i <= count; ++i) {
-      nlohmann::ordered_json row = nlohmann::ordered_json::array();
-      for (int c = 1; c <= columns; ++c) row.push_back(CellText(grid, c, i));
-      list.push_back(std::move(row));
+      j.beginArray();
+      for (int c = 1; c <= columns; ++c) j.string(CellText(grid, c, i));
+      j.endArray();
     }
-    return list;
+    j.endArray();
   };
-  out["airfields"] = rows(r.view.airfields, r.solution.module.task.AirfieldCount, 9);
-  out["route"] = rows(r.view.route, static_cast<int>(r.solution.module.route.size()), 12);
-  return out;
+  rows("airfields", r.view.airfields, r.solution.module.task.AirfieldCount, 9);
+  rows("route", r.view.route, static_cast<int>(r.solution.module.route.size()), 12);
+  j.endObject();
+  out += '\n';
 }
 
 // A grid's rows 0..count (headings first), columns 1..columns, each column
 // as wide as its widest text.
-void PrintGrid(const GridTexts& grid, int count, int columns) {
+void WriteGrid(const GridTexts& grid, int count, int columns, std::string& out) {
   std::vector<std::size_t> width(columns + 1, 0);
   for (int r = 0; r <= count; ++r)
     for (int c = 1; c <= columns; ++c) width[c] = std::max(width[c], CharCount(CellText(grid, c, r)));
@@ -90,65 +105,81 @@ void PrintGrid(const GridTexts& grid, int count, int columns) {
       line += text + std::string(width[c] - CharCount(text), ' ') + (c < columns ? "  " : "");
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    std::cout << line << '\n';
+    out += line + '\n';
   }
 }
 
-void PrintReadable(const SolvedRoute& r) {
+void WriteReadable(const SolvedRoute& r, std::string& out) {
   const RouteHeaderTexts& h = r.view.header;
-  std::cout << "УСЛОВИЯ  ЕСТЕСТВЕННОГО   ОСВЕЩЕНИЯ\n"
-            << "при  взлете  в " << h.hour << " час " << h.minute << " мин " << h.day << ' ' << h.month
-            << h.year << " года\n"
-            << "время " << h.zone << ' ' << h.season << "\n\n"
-            << "НА   АЭРОДРОМАХ\n";
-  PrintGrid(r.view.airfields, r.solution.module.task.AirfieldCount, 9);
-  std::cout << "\nПРИ  ПОЛЕТЕ  ПО  МАРШРУТУ\n";
-  PrintGrid(r.view.route, static_cast<int>(r.solution.module.route.size()), 12);
+  out += "УСЛОВИЯ  ЕСТЕСТВЕННОГО   ОСВЕЩЕНИЯ\nпри  взлете  в " + h.hour + " час " + h.minute + " мин " +
+         h.day + ' ' + h.month + h.year + " года\nвремя " + h.zone + ' ' + h.season + "\n\nНА   АЭРОДРОМАХ\n";
+  WriteGrid(r.view.airfields, r.solution.module.task.AirfieldCount, 9, out);
+  out += "\nПРИ  ПОЛЕТЕ  ПО  МАРШРУТУ\n";
+  WriteGrid(r.view.route, static_cast<int>(r.solution.module.route.size()), 12, out);
 }
 
-void WriteExample(const fs::path& dir) {
+// Both files of the example or neither: each is written in full under a
+// temporary name first, then both are renamed into place; should the second
+// rename fail, the first file's earlier state comes back.
+void WriteExample(const fs::path& dir, std::string& out) {
+  const fs::path settings = dir / kRouteSettingsFile;
+  const fs::path grid = dir / kRouteGridFile;
+  const std::string tag = "." + std::to_string(getpid()) + ".new";
+  const fs::path newSettings = dir / ("." + std::string(kRouteSettingsFile) + tag);
+  const fs::path newGrid = dir / ("." + std::string(kRouteGridFile) + tag);
+  const fs::path oldGrid =
+      dir / ("." + std::string(kRouteGridFile) + "." + std::to_string(getpid()) + ".old");
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (SaveLines(dir / kRouteSettingsFile, SettingsLines(ExampleRouteSettings())) != LinesStatus::Ok ||
-      SaveLines(dir / kRouteGridFile, GridLines(ExampleRouteGrids())) != LinesStatus::Ok)
+  auto fail = [&] {
+    fs::remove(newSettings, ec);
+    fs::remove(newGrid, ec);
+    fs::remove(oldGrid, ec);
     throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}));
-  std::cout << "Пример маршрута записан: " << (dir / kRouteSettingsFile).string() << ", "
-            << (dir / kRouteGridFile).string() << '\n';
+  };
+  fs::create_directories(dir, ec);
+  if (SaveLines(newSettings, SettingsLines(ExampleRouteSettings())) != LinesStatus::Ok ||
+      SaveLines(newGrid, GridLines(ExampleRouteGrids())) != LinesStatus::Ok)
+    fail();
+  const bool hadGrid = fs::is_regular_file(grid, ec);
+  if (hadGrid && link(grid.c_str(), oldGrid.c_str()) != 0) fail();
+  if (rename(newGrid.c_str(), grid.c_str()) != 0) fail();
+  if (rename(newSettings.c_str(), settings.c_str()) != 0) {
+    if (hadGrid)
+      rename(oldGrid.c_str(), grid.c_str());
+    else
+      fs::remove(grid, ec);
+    fail();
+  }
+  fs::remove(oldGrid, ec);
+  out += "Пример маршрута записан: " + settings.string() + ", " + grid.string() + '\n';
 }
 
-void Run(const RouteArgs& a) {
+void Run(const RouteArgs& a, Output& out) {
   if (!a.example.empty()) {
-    WriteExample(a.example);
+    WriteExample(a.example, out.text);
     return;
   }
+  if (a.dir.empty()) throw Refused(MessageWith(Message::RouteSourceNotGiven));
   const SolvedRoute r = LoadAndSolve(a.dir);
   if (!a.pdf.empty()) {
-    const std::string error = render::writeRoutePdf(a.pdf, print::routePrintoutOf(r.input, r.view));
+    const std::string error = RenderLibrary().writeRoutePdf(a.pdf, print::routePrintoutOf(r.input, r.view));
     if (!error.empty()) throw Refused(error);
   }
-  if (a.json) {
-    std::cout << Json(r).dump() << '\n';
-  } else {
-    PrintReadable(r);
-  }
+  if (a.json || out.jsonOnly)
+    WriteJson(r, out.text);
+  else if (a.csv)
+    out.text += RouteCsv(r.solution.module, r.view);
+  else
+    WriteReadable(r, out.text);
 }
 
 }  // namespace
 
-void RegisterRoute(CLI::App& app) {
-  auto args = std::make_shared<RouteArgs>();
-  CLI::App* cmd = app.add_subcommand(
-      "route", "Освещение на аэродромах и на маршруте полета по файлам astr1.dat и astr2.dat");
-  CLI::Option* dir = cmd->add_option("--dir", args->dir, "Папка с файлами astr1.dat и astr2.dat");
-  CLI::Option* example =
-      cmd->add_option("--example", args->example, "Записать в папку готовый пример файлов маршрута");
-  dir->excludes(example);
-  cmd->add_flag("--json", args->json, "Вывод в JSON");
-  cmd->add_option("--pdf", args->pdf, "Записать печатный вид результатов в файл PDF")->excludes(example);
-  cmd->callback([args, dir, example] {
-    if (dir->count() == 0 && example->count() == 0) throw Refused(MessageWith(Message::RouteSourceNotGiven));
-    Run(*args);
-  });
+const Command& RouteCommand() {
+  static const CommandOf<RouteArgs> command(
+      "route", "Освещение на аэродромах и на маршруте полета по файлам astr1.dat и astr2.dat", kOptions, Run,
+      kExclusive);
+  return command;
 }
 
 }  // namespace natlight::cli

@@ -1,17 +1,20 @@
 #include "render/qt_print_canvas.hpp"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <cstdio>
 
 #include "core/text/messages.hpp"
+#include "render/safe_file.hpp"
 
 namespace natlight::render {
 
@@ -72,6 +75,8 @@ void preparePrinter(QPrinter& printer) {
 
 QString printOn(QPrinter& printer, const PageLayout& layout) {
   printer.setPageOrientation(QPageLayout::Portrait);
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return writePdf(QFile::encodeName(printer.outputFileName()).toStdString(), layout, printer);
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
@@ -84,13 +89,23 @@ QString printOn(QPrinter& printer, const PageLayout& layout) {
   return {};
 }
 
-QString writePdf(const QString& path, const PageLayout& layout) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setCreator(QStringLiteral("natlight"));
-  preparePrinter(printer);
-  return printOn(printer, layout);
+QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer) {
+  const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+  SafeFile file(path);
+  if (!file.open()) return told(Message::PrintFileNotWritten, name);
+  {
+    QPdfWriter writer(file.device());
+    writer.setCreator(QStringLiteral("natlight"));
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    QPainter painter;
+    if (!painter.begin(&writer)) return told(Message::PrintFileNotWritten, name);
+    QtPrintCanvas canvas(painter, writer);
+    layout(canvas);
+    if (!painter.end()) return told(Message::PrintNotFinished);
+  }
+  if (!file.commit()) return told(Message::PrintFileNotWritten, name);
+  return {};
 }
 
 void ensureOffscreenGuiApplication() {
@@ -113,7 +128,10 @@ namespace {
 
 std::string writeLayoutPdf(const std::string& path, const PageLayout& layout) {
   ensureOffscreenGuiApplication();
-  return writePdf(QString::fromStdString(path), layout).toStdString();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  preparePrinter(printer);
+  return writePdf(path, layout, printer).toStdString();
 }
 
 }  // namespace

@@ -52,19 +52,25 @@ inline constexpr int kPrintDpi = 300;
 void preparePrinter(QPrinter& printer);
 
 // Runs the layout on a printer that the caller has set up (portrait is
-// enforced). Returns an empty text on success, else what went wrong.
+// enforced). A printer set to print into a PDF file writes it as writePdf
+// does, in full or not at all. Returns an empty text on success, else what
+// went wrong.
 QString printOn(QPrinter& printer, const PageLayout& layout);
 
-// Writes the layout as a PDF file without any dialog. Needs a GUI application
-// object (fonts); see ensureOffscreenGuiApplication.
-QString writePdf(const QString& path, const PageLayout& layout);
+// Writes the layout as a PDF file without any dialog, on the pages of
+// `printer` (its page layout and resolution), in full or not at all (see
+// SafeFile): a file that could not be written completely is reported and
+// leaves nothing behind. `path` is in the file system's own bytes. Needs a
+// GUI application object (fonts); see ensureOffscreenGuiApplication.
+QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer);
 
 // For command-line use: creates a QGuiApplication on the offscreen platform
 // when the process has no application object yet (it lives until exit).
 void ensureOffscreenGuiApplication();
 
-// The command line's --pdf: writes the printout to `path`, setting up the
-// offscreen application when needed. Returns an empty text on success.
+// The command line's --pdf: writes the printout to `path` (the file system's
+// own bytes) on A4 as preparePrinter sets it up, creating the offscreen
+// application when needed. Returns an empty text on success.
 std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout);
 std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout);
 

@@ -67,5 +67,72 @@ status=$?
 [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "unwritable route pdf: stderr is not one line: $err"
 grep -qF "Не удалось записать файл" <<<"$err" || fail "unwritable route pdf: message: $err"
 
+# --- a printout that cannot be written: status 2, one line, nothing left ----
+month_args=(month --month 1997-09 --zone 3 --lat 56.00 --lon 37.37 --height 0)
+# refused WHAT MESSAGE COMMAND...: the command ends with status 2 and MESSAGE
+# as its one line on stderr.
+refused() {
+  local what=$1 message=$2; shift 2
+  local err status
+  err=$("$@" 2>&1 >/dev/null)
+  status=$?
+  [ $status = 2 ] || fail "$what: exit status $status"
+  [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$what: stderr is not one line: $err"
+  grep -qF -- "$message" <<<"$err" || fail "$what: message: $err"
+}
+refused "pdf on /dev/full" "Не удалось записать файл /dev/full" "$cli" "${month_args[@]}" --pdf /dev/full
+
+# A full disk, as a file size limit of 8 KiB makes it (with SIGXFSZ ignored a
+# write past it fails as on a full disk): no new file and no temporary one,
+# and an earlier file of that name stays as it was.
+mkdir "$work/full"
+echo "earlier" >"$work/full/kept.pdf"
+full() { (trap '' XFSZ; ulimit -f 8; "$@"); }
+refused "pdf on a full disk" "Не удалось записать файл $work/full/new.pdf" \
+  full "$cli" "${month_args[@]}" --pdf "$work/full/new.pdf"
+refused "pdf over a file on a full disk" "Не удалось записать файл" \
+  full "$cli" "${month_args[@]}" --pdf "$work/full/kept.pdf"
+[ "$(ls -A "$work/full")" = kept.pdf ] || fail "full disk left files: $(ls -A "$work/full")"
+[ "$(cat "$work/full/kept.pdf")" = earlier ] || fail "full disk changed the earlier file"
+refused "route pdf on a full disk" "Не удалось записать файл" \
+  full "$cli" route --dir "$work/route" --pdf "$work/full/route.pdf"
+[ ! -e "$work/full/route.pdf" ] || fail "route pdf on a full disk left a file"
+
+# A file name that is not UTF-8 keeps its bytes.
+name=$(printf 'month-\xff\xfe.pdf')
+"$cli" "${month_args[@]}" --pdf "$work/$name" >/dev/null || fail "pdf with a non-UTF-8 name: exit status"
+[ -s "$work/$name" ] || fail "pdf with a non-UTF-8 name: not written under its own name: $(ls "$work")"
+
+# --- the route example: both files or neither ------------------------------
+refused "example on a full disk" "Не удалось записать файлы примера" \
+  bash -c "trap '' XFSZ; ulimit -f 0; exec \"\$0\" route --example \"\$1\"" "$cli" "$work/ex0"
+[ -z "$(ls -A "$work/ex0" 2>/dev/null)" ] || fail "example on a full disk left: $(ls -A "$work/ex0")"
+# astr1.dat cannot be replaced (a folder of that name): astr2.dat is not
+# written either, and an earlier astr2.dat stays.
+mkdir -p "$work/ex1/astr1.dat"
+echo "earlier" >"$work/ex1/astr2.dat"
+refused "example half writable" "Не удалось записать файлы примера" "$cli" route --example "$work/ex1"
+[ "$(cat "$work/ex1/astr2.dat")" = earlier ] || fail "example half writable changed astr2.dat"
+[ "$(ls -A "$work/ex1" | sort | tr '\n' ' ')" = "astr1.dat astr2.dat " ] ||
+  fail "example half writable left: $(ls -A "$work/ex1")"
+rm -rf "$work/ex1/astr1.dat"
+refused "example half writable, no earlier file" "Не удалось записать файлы примера" \
+  bash -c 'mkdir -p "$1/astr1.dat" && rm -f "$1/astr2.dat" && exec "$0" route --example "$1"' "$cli" "$work/ex1"
+[ ! -e "$work/ex1/astr2.dat" ] || fail "example half writable wrote astr2.dat"
+
+# --- Qt only for printouts --------------------------------------------------
+day_args=(day --date 1997-09-24 --zone 3 --lat 56.00 --lon 37.37 --height 0 --json)
+loaded=$(LD_DEBUG=files "$cli" "${day_args[@]}" 2>&1 >/dev/null | grep -c 'file=.*libQt6' || true)
+[ "$loaded" = 0 ] || fail "day loads Qt ($loaded libraries)"
+loaded=$(LD_DEBUG=files "$cli" "${month_args[@]}" --pdf "$work/qt.pdf" 2>&1 >/dev/null | grep -c 'file=.*libQt6Gui' || true)
+[ "$loaded" != 0 ] || fail "month --pdf does not load Qt: is the printing library used?"
+# A copy of the program without its printing library beside it answers all
+# else and says so for a printout.
+mkdir "$work/bin"
+cp "$cli" "$work/bin/natlight-cli"
+"$work/bin/natlight-cli" "${day_args[@]}" >/dev/null || fail "a copy without the printing library: day"
+refused "a copy without the printing library: pdf" "Нет библиотеки печати" \
+  "$work/bin/natlight-cli" "${month_args[@]}" --pdf "$work/bin/m.pdf"
+
 [ $failures = 0 ] && echo "all PDF checks passed"
 exit $((failures > 0))

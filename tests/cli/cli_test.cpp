@@ -119,7 +119,7 @@ TEST(CliPosition, Refused) {
         "--course", "0"},
        "25"},
       {{"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat", "56"}, "--lon"},
-      {{"nosuch"}, "subcommand"},
+      {{"nosuch"}, "nosuch"},
   };
   for (const RefusedCase& c : cases) CheckRefused(c);
 }

@@ -1,8 +1,9 @@
 // The layers of src/ stay in order. Each folder is a layer and may use only
 // the layers below it (core <- print <- render <- gui <- windows <- app; cli
-// uses core, print and render); core and print include no Qt header; each
-// layer's CMake target lists only its own folder's files and links no target
-// of a layer above it. A break is reported with its file and line.
+// uses core, print and render); core, print and cli include no Qt header and
+// link no target that brings Qt; each layer's CMake target lists only its own
+// folder's files and links no target of a layer above it. A break is
+// reported with its file and line.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,10 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
     {"cli", {"core", "print", "render", "cli"}},
 };
 
-// Layers that must build without Qt.
-const std::set<std::string> kNoQt = {"core", "print"};
+// Layers that must build without Qt. The command line loads the printing
+// library at run time and must not link Qt itself: that would cost every
+// start tens of milliseconds.
+const std::set<std::string> kNoQt = {"core", "print", "cli"};
 
 bool IsLayer(const std::string& name) { return kMayUse.count(name) != 0; }
 
@@ -134,18 +137,38 @@ std::vector<std::string> CMakeBreaks(const fs::path& root) {
     layerOf[words[0]] = layer;
   }
   static const std::regex link(R"(target_link_libraries\s*\(([^)]*)\))");
+  struct Link {
+    std::string target;
+    std::vector<std::string> used;
+    int line;
+  };
+  std::vector<Link> links;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
     const std::vector<std::string> words = Words((*it)[1]);
-    const int line = LineAt(text, static_cast<std::size_t>(it->position(0)));
-    if (words.empty() || !layerOf.count(words[0]) || !IsLayer(layerOf[words[0]])) continue;
-    const std::string& layer = layerOf[words[0]];
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      const std::string& used = words[i];
+    if (words.empty()) continue;
+    links.push_back({words[0],
+                     {words.begin() + 1, words.end()},
+                     LineAt(text, static_cast<std::size_t>(it->position(0)))});
+  }
+  // The targets that bring Qt with them, directly or through another target.
+  std::set<std::string> withQt;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Link& l : links)
+      for (const std::string& used : l.used)
+        if ((used.starts_with("Qt") || withQt.count(used)) && withQt.insert(l.target).second) grew = true;
+  }
+  for (const Link& l : links) {
+    if (!layerOf.count(l.target) || !IsLayer(layerOf[l.target])) continue;
+    const std::string& layer = layerOf[l.target];
+    const std::string at = where + std::to_string(l.line) + ": " + l.target + " (" + layer + ") links ";
+    for (const std::string& used : l.used) {
       if (layerOf.count(used) && IsLayer(layerOf[used]) && !kMayUse.at(layer).count(layerOf[used]))
-        breaks.push_back(where + std::to_string(line) + ": " + words[0] + " (" + layer + ") links " + used +
-                         " of layer " + layerOf[used]);
+        breaks.push_back(at + used + " of layer " + layerOf[used]);
       if (kNoQt.count(layer) && used.starts_with("Qt"))
-        breaks.push_back(where + std::to_string(line) + ": " + words[0] + " (" + layer + ") links " + used);
+        breaks.push_back(at + used);
+      else if (kNoQt.count(layer) && withQt.count(used))
+        breaks.push_back(at + used + ", which brings Qt");
     }
   }
   return breaks;
@@ -208,6 +231,7 @@ TEST(Layers, EachBreakIsNamedWithItsFileAndLine) {
                 "src/CMakeLists.txt:5: natlight_print mixes print and gui/form.cpp",
                 "src/CMakeLists.txt:4: natlight_core (core) links Qt6::Core",
                 "src/CMakeLists.txt:9: natlight-cli (cli) links natlight_gui of layer gui",
+                "src/CMakeLists.txt:9: natlight-cli (cli) links natlight_gui, which brings Qt",
             }));
 }
 

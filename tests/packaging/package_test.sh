@@ -35,6 +35,13 @@ expect_eq "day: end of the television day" \
   "КОНЕЦ   ТЕЛЕВИЗИОННОГО   ДНЯ   19.17   АЗИМУТ СОЛНЦА    281 гр   ВЫСОТА СОЛНЦА  -8.7 гр" \
   "$(sed -n 7p <<<"$day")"
 
+# natlight-cli finds its printing library in the unpacked tree, relative to
+# itself, and writes a printout with it.
+[ -s "$(echo "$root"/usr/lib/*/natlight/natlight-render.so)" ] || fail "no printing library under usr/lib/*/natlight"
+"$bin/natlight-cli" month --month 1997-09 --zone 3 --lat 56.00 --lon 37.37 --height 0 --pdf "$work/month.pdf" ||
+  fail "natlight-cli month --pdf from the unpacked tree"
+[ "$(head -c 5 "$work/month.pdf" 2>/dev/null)" = "%PDF-" ] || fail "natlight-cli month --pdf wrote no PDF"
+
 # The menu entry starts the program with arguments it understands (a refused
 # argument would end it with status 2 before --version is answered).
 desktop=$root/usr/share/applications/natlight.desktop

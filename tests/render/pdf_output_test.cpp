@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMap>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -93,6 +94,36 @@ class PdfOutputTest : public QObject {
                               .arg(got.x())
                               .arg(got.y())));
     }
+  }
+
+  // A PDF that could not be written in full is reported, whether the command
+  // line writes it or a printer set to print into a file (the windows' print
+  // dialog), and leaves no file behind; a printer's file that can be written
+  // holds the whole printout.
+  void pdfWriteFailuresReported() {
+    const print::MonthPrintout printout{septemberMonthHeader(), septemberTable()};
+    QCOMPARE(QString::fromStdString(render::writeMonthPdf("/dev/full", printout)),
+             QStringLiteral("Не удалось записать файл /dev/full"));
+
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/month.pdf"));
+    QCOMPARE(QString::fromStdString(render::writeMonthPdf(missing.toStdString(), printout)),
+             QStringLiteral("Не удалось записать файл ") + missing);
+
+    QPrinter printer(QPrinter::HighResolution);
+    render::preparePrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/dev/full"));
+    QCOMPARE(render::printOn(printer, render::monthLayout(printout)),
+             QStringLiteral("Не удалось записать файл /dev/full"));
+
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(path);
+    QCOMPARE(render::printOn(printer, render::monthLayout(printout)), QString());
+    QCOMPARE(pdfPages(path), 1);
+    QVERIFY(pdfText(path).contains(QStringLiteral("условий естественного освещения на СЕНТЯБРЬ 1997 года")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("printed.pdf")});
   }
 
   void routePdfContinuesOnASecondPage() {

@@ -31,14 +31,24 @@ inline std::string Quoted(const std::string& arg) {
   return q + "'";
 }
 
+// How to start it beyond its arguments.
+struct CliStart {
+  std::string input;                // its standard input (empty: none)
+  std::filesystem::path directory;  // its working folder (empty: the test's)
+};
+
 // stdout and stderr go through files in a temporary folder, removed afterwards.
-inline CliRun Cli(const std::vector<std::string>& args) {
+inline CliRun Cli(const std::vector<std::string>& args, const CliStart& start = {}) {
   const testsupport::TempFolder tmp;
   const std::filesystem::path out = tmp / "stdout";
   const std::filesystem::path err = tmp / "stderr";
-  std::string command = Quoted(NATLIGHT_CLI);
+  const std::filesystem::path in = tmp / "stdin";
+  testsupport::WriteBytes(in, start.input);
+  std::string command;
+  if (!start.directory.empty()) command = "cd " + Quoted(start.directory.string()) + " && ";
+  command += Quoted(std::filesystem::absolute(NATLIGHT_CLI).string());
   for (const std::string& a : args) command += " " + Quoted(a);
-  command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
+  command += " <" + Quoted(in.string()) + " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
   const int raw = std::system(command.c_str());
   CliRun r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

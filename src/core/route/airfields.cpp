@@ -19,7 +19,7 @@ AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<Airfield
     const DayEvents day = EventsOfTheDay(a.latitude, a.longitude, a.elevation_m * 0.001, task.FlightDate,
                                          task.FlightYear, task.ZoneNumber, task.Mode);
     AirfieldResult r{TimeText(day.times.sunrise), TimeText(day.times.sunset), TimeText(day.times.dawn),
-                     TimeText(day.times.darkness)};
+                     TimeText(day.times.darkness), day.kind};
     switch (day.kind) {
       case EventKind::TwilightDay:
         r.Sunrise = " сумереч";

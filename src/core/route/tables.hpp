@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/astro/events.hpp"
 #include "core/astro/numbers.hpp"
 #include "core/astro/solar_mode.hpp"
 #include "core/astro/summer_time.hpp"
@@ -56,6 +57,8 @@ using RoutePoints = std::vector<RoutePoint>;
 // a time in 8:2, eight blanks, or half of a day-kind word).
 struct AirfieldResult {
   std::string Sunrise, Sunset, Dawn, Darkness;
+  // The kind of day the texts show, for the exports that name it in words.
+  EventKind Kind = EventKind::AllEvents;
 };
 
 // One entry per airfield, in the order of the airfield grid's rows.

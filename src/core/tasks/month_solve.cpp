@@ -104,9 +104,9 @@ Solved<MonthResult> SolveMonth(const MonthInput& in, SolarMode mode) {
   result.place = f.place;
   result.days = DaysInMonthIn(mode, in.month, in.year);
   for (int day = 1; day <= result.days; ++day) {
-    WriteDay(result.cells, day,
-             SunEventsIn(mode, f.place.latitude, f.place.longitude, heightKm, MakeDayMonth(day, in.month),
-                         year, zoneNumber));
+    result.events[day - 1] = SunEventsIn(mode, f.place.latitude, f.place.longitude, heightKm,
+                                         MakeDayMonth(day, in.month), year, zoneNumber);
+    WriteDay(result.cells, day, result.events[day - 1]);
   }
   for (int day = result.days + 1; day <= 31; ++day) {
     auto& r = result.cells[day - 16];

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/astro/events.hpp"
 #include "core/astro/solar_mode.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
@@ -51,6 +52,9 @@ struct MonthResult {
   // Latitude and longitude as this solve read them (for the printout header).
   Place place;
   int days = 0;  // days of the month
+  // Each day's events as computed (element d - 1 is day d, up to `days`),
+  // for the exports that give times and kinds of day rather than cell texts.
+  std::array<DayEvents, 31> events{};
 };
 
 // "РЕШЕНИЕ": refused for a field that is not a number, a latitude above 90 or

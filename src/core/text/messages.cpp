@@ -54,6 +54,34 @@ MessageText TextOf(Message message) {
     case Message::ExampleNotWritten: return {{}, {"Не удалось записать файлы примера в %1"}};
     case Message::DateNotInRealCalendar:
       return {kAttention, {"В точном расчете нет даты", "29 февраля 1900 и 2100 гг."}};
+
+    case Message::CommandNotGiven: return {{}, {"Укажите команду: %1"}};
+    case Message::CommandUnknown: return {{}, {"Нет команды %1; есть команды: %2"}};
+    case Message::OptionNotGiven: return {{}, {"Не задан обязательный параметр %1"}};
+    case Message::ArgumentsUnexpected: return {{}, {"Лишние или неизвестные аргументы: %1"}};
+    case Message::OptionNeedsOneValue: return {{}, {"Параметру %1 нужно одно значение"}};
+    case Message::FlagTakesNoValue: return {{}, {"Параметр %1 задается без значения"}};
+    case Message::OptionsExclusive: return {{}, {"Параметры %1 и %2 вместе не задаются"}};
+    case Message::ArgumentsNotRead: return {{}, {"Аргументы командной строки не разобраны"}};
+    case Message::ZoneNotNumber: return {{}, {"Номер пояса в списке должен быть целым числом 0..24: %1"}};
+    case Message::CloudNotNumber: return {{}, {"Вид облачности должен быть целым числом 0..6: %1"}};
+    case Message::YearNotNumber: return {{}, {"Год должен быть целым числом 1900..2100: %1"}};
+    case Message::NameEmpty: return {{}, {"Параметру %1 нужно непустое имя"}};
+    case Message::RequestNotJson: return {{}, {"Запрос не разобран как JSON (байт %1)"}};
+    case Message::RequestNotObject: return {{}, {"Запрос должен быть объектом JSON"}};
+    case Message::RequestTooLong: return {{}, {"Запрос длиннее %1 байт"}};
+    case Message::RequestEmpty: return {{}, {"Пустая строка вместо запроса"}};
+    case Message::FieldNeedsText: return {{}, {"Поле %1 должно быть строкой или числом"}};
+    case Message::FieldNeedsString: return {{}, {"Поле %1 должно быть строкой"}};
+    case Message::FieldNeedsFlag: return {{}, {"Поле %1 должно быть true или false"}};
+    case Message::FieldRepeated: return {{}, {"Поле %1 задано дважды"}};
+    case Message::FieldUnknown: return {{}, {"Неизвестное поле %1"}};
+    case Message::RequestFailed: return {{}, {"Запрос не выполнен"}};
+    case Message::NotInBatch: return {{}, {"В пакете не допускается: %1"}};
+    case Message::RenderLibraryMissing: return {{}, {"Нет библиотеки печати %1"}};
+    case Message::RenderLibraryNotLoaded: return {{}, {"Не удалось загрузить библиотеку печати %1: %2"}};
+    case Message::RenderLibraryMismatch: return {{}, {"Библиотека печати %1 не от этой сборки программы"}};
+    case Message::OutputNotWritten: return {{}, {"Не удалось записать результат в стандартный вывод"}};
   }
   return {kAttention, {}};
 }

@@ -58,6 +58,44 @@ enum class Message {
   // The precise mode works in the real calendar, which has no 29 February
   // in 1900 and 2100 (the design's calendar has).
   DateNotInRealCalendar,
+
+  // The command line's own refusals of how it was called (no title): a
+  // command or option missing, unknown, repeated or given with another that
+  // excludes it; %1 names it, %2 what there is to choose from.
+  CommandNotGiven,
+  CommandUnknown,
+  OptionNotGiven,
+  ArgumentsUnexpected,
+  OptionNeedsOneValue,
+  FlagTakesNoValue,
+  OptionsExclusive,
+  ArgumentsNotRead,
+  // Values the command line reads itself: whole decimal numbers only, and
+  // names of files and folders that are not empty.
+  ZoneNotNumber,
+  CloudNotNumber,
+  YearNotNumber,
+  NameEmpty,
+  // Request lines of a batch: %1 the byte where the reading stopped or the
+  // longest line, or the field.
+  RequestNotJson,
+  RequestNotObject,
+  RequestTooLong,
+  RequestEmpty,
+  FieldNeedsText,
+  FieldNeedsString,
+  FieldNeedsFlag,
+  FieldRepeated,
+  FieldUnknown,
+  RequestFailed,
+  NotInBatch,
+  // The printing library, loaded only when a PDF is asked for; %1 its file,
+  // %2 the loader's reason.
+  RenderLibraryMissing,
+  RenderLibraryNotLoaded,
+  RenderLibraryMismatch,
+  // Results that could not be written out.
+  OutputNotWritten,
 };
 
 struct MessageText {

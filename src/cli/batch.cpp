@@ -1,0 +1,260 @@
+#include "cli/batch.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/arguments.hpp"
+#include "cli/command.hpp"
+#include "core/text/messages.hpp"
+
+namespace natlight::cli {
+
+struct BatchAnswerer::Field {
+  enum class Kind { Text, Flag, Other };
+  std::string key;
+  std::string text;
+  bool flag = false;
+  bool quoted = false;  // a JSON string, not a number
+  Kind kind = Kind::Other;
+};
+
+// The fields of one request line, read with nlohmann::json's event parser:
+// no document is built, and a number keeps the text it was written with
+// ("lat": 56.30 stays "56.30"). The buffers are kept from line to line.
+class BatchAnswerer::Reader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  enum class Result { Ok, NotJson, NotObject };
+
+  Result read(std::string_view line) {
+    count_ = 0;
+    depth_ = 0;
+    notObject_ = false;
+    errorAt_ = 0;
+    const bool ok = nlohmann::json::sax_parse(line.begin(), line.end(), this);
+    if (notObject_) return Result::NotObject;
+    return ok ? Result::Ok : Result::NotJson;
+  }
+  std::size_t count() const { return count_; }
+  const Field& field(std::size_t i) const { return fields_[i]; }
+  std::size_t errorAt() const { return errorAt_; }
+
+  bool null() override { return scalar(); }
+  bool boolean(bool value) override {
+    if (Field* f = scalarField()) {
+      f->kind = Field::Kind::Flag;
+      f->flag = value;
+    }
+    return !notObject_;
+  }
+  bool number_integer(number_integer_t value) override { return text(std::to_string(value), false); }
+  bool number_unsigned(number_unsigned_t value) override { return text(std::to_string(value), false); }
+  bool number_float(number_float_t, const string_t& written) override { return text(written, false); }
+  bool string(string_t& value) override { return text(value, true); }
+  bool binary(binary_t&) override { return scalar(); }
+  bool start_object(std::size_t) override { return open(); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override {
+    if (depth_ == 0) notObject_ = true;
+    return open() && !notObject_;
+  }
+  bool end_array() override { return close(); }
+  bool key(string_t& name) override {
+    if (depth_ != 1) return true;
+    if (count_ == fields_.size()) fields_.emplace_back();
+    Field& f = fields_[count_++];
+    f.key.assign(name);
+    f.kind = Field::Kind::Other;
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    errorAt_ = position;
+    return false;
+  }
+
+ private:
+  // The field a value at the current depth belongs to, if it is a field's
+  // own value; a value outside any object makes the line no request.
+  Field* scalarField() {
+    if (depth_ == 0) notObject_ = true;
+    return depth_ == 1 && count_ > 0 ? &fields_[count_ - 1] : nullptr;
+  }
+  bool scalar() {
+    if (Field* f = scalarField()) f->kind = Field::Kind::Other;
+    return !notObject_;
+  }
+  bool text(const std::string& value, bool quoted) {
+    if (Field* f = scalarField()) {
+      f->kind = Field::Kind::Text;
+      f->quoted = quoted;
+      f->text.assign(value);
+    }
+    return !notObject_;
+  }
+  bool open() {
+    if (depth_ == 1 && count_ > 0) fields_[count_ - 1].kind = Field::Kind::Other;
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+
+  std::vector<Field> fields_;
+  std::size_t count_ = 0;
+  int depth_ = 0;
+  bool notObject_ = false;
+  std::size_t errorAt_ = 0;
+};
+
+BatchAnswerer::BatchAnswerer() : reader_(std::make_unique<Reader>()) {
+  for (const Command* c : Commands()) requests_.push_back(c->newRequest());
+}
+
+BatchAnswerer::~BatchAnswerer() = default;
+
+void BatchAnswerer::answerTooLong(std::string& out) {
+  out += ErrorJson(MessageWith(Message::RequestTooLong, {std::to_string(kMaxRequestBytes)}));
+  out += '\n';
+}
+
+void BatchAnswerer::answer(std::string_view line, std::string& out) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::size_t start = out.size();
+  try {
+    if (line.find_first_not_of(" \t") == std::string_view::npos)
+      throw Refused(MessageWith(Message::RequestEmpty));
+    switch (reader_->read(line)) {
+      case Reader::Result::NotJson:
+        throw Refused(MessageWith(Message::RequestNotJson, {std::to_string(reader_->errorAt())}));
+      case Reader::Result::NotObject: throw Refused(MessageWith(Message::RequestNotObject));
+      case Reader::Result::Ok: break;
+    }
+    answerRequest(out);
+  } catch (const Refused& e) {
+    out.resize(start);
+    out += ErrorJson(e.what());
+  } catch (const std::exception&) {
+    out.resize(start);
+    out += ErrorJson(MessageWith(Message::RequestFailed));
+  }
+  out += '\n';
+}
+
+void BatchAnswerer::answerRequest(std::string& out) {
+  const Reader& r = *reader_;
+  std::size_t commandField = r.count();
+  for (std::size_t i = 0; i < r.count(); ++i) {
+    if (r.field(i).key != "command") continue;
+    if (commandField != r.count()) throw Refused(MessageWith(Message::FieldRepeated, {"command"}));
+    commandField = i;
+  }
+  if (commandField == r.count()) throw Refused(MessageWith(Message::OptionNotGiven, {"command"}));
+  const Field& name = r.field(commandField);
+  if (name.kind != Field::Kind::Text || !name.quoted)
+    throw Refused(MessageWith(Message::FieldNeedsString, {"command"}));
+  const auto commands = Commands();
+  std::size_t which = 0;
+  while (which < commands.size() && commands[which]->name() != name.text) ++which;
+  if (which == commands.size())
+    throw Refused(MessageWith(Message::CommandUnknown, {name.text, CommandNames(false)}));
+  const Command& command = *commands[which];
+  if (&command == &BatchCommand()) throw Refused(MessageWith(Message::NotInBatch, {name.text}));
+
+  Request& request = *requests_[which];
+  request.reset();
+  for (std::size_t i = 0; i < r.count(); ++i) {
+    if (i == commandField) continue;
+    const Field& f = r.field(i);
+    const int at = command.find(f.key, Source::Batch);
+    if (at < 0) throw Refused(MessageWith(Message::FieldUnknown, {f.key}));
+    const auto option = static_cast<std::size_t>(at);
+    const OptionInfo& info = command.option(option);
+    if (info.rules & kCommandLineOnly) throw Refused(MessageWith(Message::NotInBatch, {f.key}));
+    if (request.given(option)) throw Refused(MessageWith(Message::FieldRepeated, {f.key}));
+    if (info.isFlag()) {
+      if (f.kind != Field::Kind::Flag) throw Refused(MessageWith(Message::FieldNeedsFlag, {f.key}));
+      request.flag(option) = f.flag;
+    } else {
+      if (f.kind != Field::Kind::Text) throw Refused(MessageWith(Message::FieldNeedsText, {f.key}));
+      request.text(option) = f.text;
+    }
+    request.markGiven(option);
+  }
+  Output answer;
+  answer.jsonOnly = true;
+  request.run(answer, Source::Batch);
+  // The command's line end is the batch's.
+  if (!answer.text.empty() && answer.text.back() == '\n') answer.text.pop_back();
+  out += answer.text;
+}
+
+namespace {
+
+bool WriteAll(int fd, std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  text.clear();
+  return true;
+}
+
+}  // namespace
+
+bool RunBatch(int input, int output) {
+  // Answers are written once they reach this size, and whenever the input
+  // read so far is used up, so that a program that waits for each answer
+  // before it sends the next line gets it.
+  constexpr std::size_t kWriteAt = 1 << 20;
+  BatchAnswerer answerer;
+  std::vector<char> chunk(64 * 1024);
+  std::string line;      // the start of a line that the last chunk cut
+  bool tooLong = false;  // the current line is past kMaxRequestBytes: skipped to its end
+  std::string out;
+  for (;;) {
+    const ssize_t n = read(input, chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    std::string_view data(chunk.data(), static_cast<std::size_t>(n));
+    while (!data.empty()) {
+      const std::size_t end = data.find('\n');
+      const std::string_view piece = data.substr(0, end);
+      if (!tooLong && line.size() + piece.size() > kMaxRequestBytes) {
+        tooLong = true;
+        line.clear();
+      }
+      if (end == std::string_view::npos) {
+        if (!tooLong) line.append(piece);
+        break;
+      }
+      if (tooLong) {
+        BatchAnswerer::answerTooLong(out);
+      } else if (line.empty()) {
+        answerer.answer(piece, out);
+      } else {
+        line.append(piece);
+        answerer.answer(line, out);
+        line.clear();
+      }
+      tooLong = false;
+      data.remove_prefix(end + 1);
+      if (out.size() >= kWriteAt && !WriteAll(output, out)) return false;
+    }
+    if (!WriteAll(output, out)) return false;
+  }
+  // A last line without its line end.
+  if (tooLong)
+    BatchAnswerer::answerTooLong(out);
+  else if (!line.empty())
+    answerer.answer(line, out);
+  return WriteAll(output, out);
+}
+
+}  // namespace natlight::cli

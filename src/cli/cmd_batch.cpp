@@ -1,0 +1,33 @@
+// natlight-cli batch: many requests in one process, as JSON Lines.
+
+#include "cli/arguments.hpp"
+#include "cli/batch.hpp"
+#include "cli/command.hpp"
+#include "core/text/messages.hpp"
+
+namespace natlight::cli {
+namespace {
+
+struct BatchArgs {};
+
+void Run(const BatchArgs&, Output&) {
+  if (!RunBatch(0, 1)) throw Refused(MessageWith(Message::OutputNotWritten));
+}
+
+}  // namespace
+
+const Command& BatchCommand() {
+  static CommandOf<BatchArgs> command(
+      "batch",
+      "Запросы построчно в JSON со стандартного ввода (поле command и параметры команды без --), "
+      "ответы построчно в JSON на стандартный вывод",
+      {}, Run);
+  command.setFooter(
+      "Пример:\n"
+      "  echo '{\"command\":\"day\",\"date\":\"1997-09-24\",\"zone\":3,\"lat\":\"56.00\",\"lon\":\"37.37\","
+      "\"height\":0}' | natlight-cli batch\n"
+      "Ответ на каждую строку - строка JSON, как с --json; на отказ - {\"error\":\"текст отказа\"}.");
+  return command;
+}
+
+}  // namespace natlight::cli

@@ -1,0 +1,117 @@
+// natlight-cli year: sunrise, sunset, dawn and darkness on every day of a
+// year, as the month table computes them month by month.
+
+#include "cli/arguments.hpp"
+#include "cli/command.hpp"
+#include "core/export/csv.hpp"
+#include "core/text/utf8.hpp"
+
+namespace natlight::cli {
+namespace {
+
+struct YearArgs {
+  std::string year;
+  std::string zone;
+  bool summer = false;
+  std::string latitude;
+  std::string longitude;
+  std::string height;
+  bool json = false;
+  bool csv = false;
+};
+
+constexpr Option<YearArgs> kOptions[] = {
+    Text("--year", "ГГГГ", "Год, 1900..2100", &YearArgs::year, kRequired),
+    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &YearArgs::zone, kRequired),
+    Flag("--summer", "Учитывать переход на летнее время (не для пояса 0)", &YearArgs::summer),
+    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &YearArgs::latitude, kRequired),
+    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &YearArgs::longitude, kRequired),
+    Text("--height", "М", "Высота пункта над уровнем моря, м", &YearArgs::height, kRequired),
+    Flag("--json", "Вывод в JSON", &YearArgs::json),
+    Flag("--csv", "Вывод в CSV: строка на каждый день", &YearArgs::csv, kCommandLineOnly),
+};
+
+constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
+
+// Every day of the year, solved a month at a time as the month table solves.
+std::vector<DatedEvents> SolveYear(const YearArgs& a) {
+  MonthInput in;
+  in.year = ParseYear(a.year);
+  in.zoneIndex = ParseZoneIndex(a.zone);
+  in.summer = a.summer && in.zoneIndex != 0 ? CheckState::Checked : CheckState::Unchecked;
+  in.latitude = a.latitude;
+  in.longitude = a.longitude;
+  in.height = a.height;
+  std::vector<DatedEvents> days;
+  days.reserve(366);
+  for (int month = 1; month <= 12; ++month) {
+    in.month = month;
+    const auto solved = SolveMonth(in);
+    if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
+    const std::vector<DatedEvents> more = MonthDays(in.year, month, std::get<MonthResult>(solved));
+    days.insert(days.end(), more.begin(), more.end());
+  }
+  return days;
+}
+
+void WriteJson(int year, const std::vector<DatedEvents>& days, std::string& out) {
+  JsonWriter j(out);
+  auto clock = [&](const char* key, HourMin t) {
+    const std::string c = ClockOfEvent(t);
+    j.key(key).stringOrNull(!c.empty(), c);
+  };
+  j.beginObject().key("year").integer(year).key("days").beginArray();
+  for (const DatedEvents& d : days) {
+    j.beginObject().key("date").string(IsoDate(d.year, d.month, d.day));
+    j.key("kind").integer(static_cast<int>(d.events.kind));
+    clock("sunrise", d.events.times.sunrise);
+    clock("sunset", d.events.times.sunset);
+    clock("dawn", d.events.times.dawn);
+    clock("darkness", d.events.times.darkness);
+    j.endObject();
+  }
+  j.endArray().endObject();
+  out += '\n';
+}
+
+// One line a day: the date, the four times and the kind of day in words.
+void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
+  auto column = [&](std::string_view text, std::size_t width) {
+    out.append(width - std::min(width, CharCount(text)), ' ');
+    out += text;
+  };
+  out += "Дата      ";
+  for (const char* heading : {"Восход", "Заход", "Рассвет", "Темнота"}) column(heading, 9);
+  out += "  Вид дня\n";
+  for (const DatedEvents& d : days) {
+    out += IsoDate(d.year, d.month, d.day);
+    const EventTimes& t = d.events.times;
+    for (HourMin time : {t.sunrise, t.sunset, t.dawn, t.darkness}) column(ClockOfEvent(time), 9);
+    if (d.events.kind != EventKind::AllEvents) {
+      out += "  ";
+      out += KindWords(d.events.kind);
+    }
+    while (out.back() == ' ') out.pop_back();
+    out += '\n';
+  }
+}
+
+void Run(const YearArgs& a, Output& out) {
+  const std::vector<DatedEvents> days = SolveYear(a);
+  if (a.json || out.jsonOnly)
+    WriteJson(days.front().year, days, out.text);
+  else if (a.csv)
+    out.text += DaysCsv(days);
+  else
+    WriteTable(days, out.text);
+}
+
+}  // namespace
+
+const Command& YearCommand() {
+  static const CommandOf<YearArgs> command(
+      "year", "Восход, заход солнца, рассвет и темнота на каждый день года", kOptions, Run, kExclusive);
+  return command;
+}
+
+}  // namespace natlight::cli

@@ -1,0 +1,292 @@
+// The command line's parts without a process: the values it reads itself,
+// the JSON it writes, and the batch's answers to good and bad lines.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/arguments.hpp"
+#include "cli/batch.hpp"
+#include "cli/output.hpp"
+
+namespace natlight::cli {
+namespace {
+
+// What a read refuses: the message, or "" when it is taken.
+template <class Read>
+std::string RefusalOf(Read read, const std::string& text) {
+  try {
+    read(text);
+    return {};
+  } catch (const Refused& e) {
+    return e.what();
+  }
+}
+
+TEST(CliValues, ListPositionsAreWholeDecimalNumbers) {
+  struct Case {
+    const char* text;
+    int zone;             // -1: refused
+    const char* message;  // part of the refusal
+  };
+  const Case cases[] = {
+      {"3", 3, ""},
+      {"0", 0, ""},
+      {"24", 24, ""},
+      // Leading zeros stay decimal (not octal).
+      {"010", 10, ""},
+      {"008", 8, ""},
+      {"0x10", -1, "целым числом"},
+      {"", -1, "целым числом"},
+      {" 3", -1, "целым числом"},
+      {"3 ", -1, "целым числом"},
+      {"+3", -1, "целым числом"},
+      {"3.0", -1, "целым числом"},
+      {"1e1", -1, "целым числом"},
+      {"25", -1, "вне пределов 0..24: 25"},
+      {"-1", -1, "вне пределов"},
+      {"99999999999999999999", -1, "вне пределов"},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = RefusalOf(ParseZoneIndex, c.text);
+    if (c.zone >= 0) {
+      EXPECT_EQ(refusal, "") << c.text;
+      EXPECT_EQ(ParseZoneIndex(c.text), c.zone) << c.text;
+    } else {
+      EXPECT_NE(refusal.find(c.message), std::string::npos) << '"' << c.text << "\": " << refusal;
+      EXPECT_NE(refusal.find(std::string(c.text)), std::string::npos) << "names what was given: " << refusal;
+    }
+  }
+  EXPECT_EQ(ParseCloudKind("06"), 6);
+  EXPECT_NE(RefusalOf(ParseCloudKind, "").find("Вид облачности"), std::string::npos);
+  EXPECT_NE(RefusalOf(ParseCloudKind, "0x1").find("Вид облачности"), std::string::npos);
+  EXPECT_NE(RefusalOf(ParseCloudKind, "7").find("вне пределов 0..6"), std::string::npos);
+}
+
+TEST(CliValues, DatesAndYears) {
+  EXPECT_EQ(ParseDate("1997-9-4").day, 4);
+  EXPECT_EQ(ParseDate("2100-02-29").month, 2);
+  for (const char* bad :
+       {"1997-09-24 ", "97-09-24", "1997-09-24-1", "1997/09/24", "1997-009-24", "１997-09-24"})
+    EXPECT_NE(RefusalOf(ParseDate, bad), "") << bad;
+  EXPECT_EQ(ParseYearMonth("1997-12").month, 12);
+  EXPECT_NE(RefusalOf(ParseYearMonth, "1997-12-01"), "");
+  EXPECT_EQ(ParseYear("1900"), 1900);
+  EXPECT_NE(RefusalOf(ParseYear, "1899").find("1900..2100"), std::string::npos);
+  EXPECT_NE(RefusalOf(ParseYear, "19a7").find("целым числом"), std::string::npos);
+  EXPECT_EQ(ParseClock("7:05").hour, 7);
+  EXPECT_NE(RefusalOf(ParseClock, "7:5"), "");
+}
+
+TEST(CliValues, RefusalsStayOnOneLine) {
+  EXPECT_EQ(OneLine("Дата: 1997\n-09"), "Дата: 1997\\n-09");
+  EXPECT_EQ(OneLine("a\r\tb\x01\x7f"), "a\\r\\tb\\x01\\x7f");
+  EXPECT_EQ(OneLine("как есть"), "как есть");
+}
+
+// The writer's texts are nlohmann::json's, byte for byte, so that the answers
+// keep the form they had.
+TEST(CliJson, StringsAsNlohmannWritesThem) {
+  const std::string texts[] = {"",
+                               "  6.18",
+                               "АЗИМУТ СОЛНЦА     78 гр",
+                               "quote \" backslash \\ slash /",
+                               "\b\f\n\r\t",
+                               std::string("\x00\x01\x1f\x7f", 4),
+                               "€ 𝄞 ё"};
+  for (const std::string& t : texts) {
+    std::string mine;
+    AppendJsonString(mine, t);
+    EXPECT_EQ(mine, nlohmann::json(t).dump()) << t;
+  }
+  // Bytes that are not UTF-8 become U+FFFD instead of breaking the line.
+  for (const std::string& bad : {std::string("a\xff"
+                                             "b"),
+                                 std::string("\xc3"), std::string("\xed\xa0\x80"), std::string("\xc0\xaf")}) {
+    std::string mine;
+    AppendJsonString(mine, bad);
+    EXPECT_EQ(nlohmann::json::parse(mine, nullptr, false).is_discarded(), false) << mine;
+    EXPECT_NE(mine.find("\xEF\xBF\xBD"), std::string::npos) << mine;
+  }
+}
+
+TEST(CliJson, WriterPlacesCommas) {
+  std::string out;
+  JsonWriter(out)
+      .beginObject()
+      .key("a")
+      .integer(-1)
+      .key("b")
+      .beginArray()
+      .string("x")
+      .null()
+      .beginArray()
+      .endArray()
+      .beginObject()
+      .endObject()
+      .endArray()
+      .key("c")
+      .stringOrNull(false, "")
+      .endObject();
+  EXPECT_EQ(out, R"({"a":-1,"b":["x",null,[],{}],"c":null})");
+}
+
+std::string Answer(BatchAnswerer& a, const std::string& line) {
+  std::string out;
+  a.answer(line, out);
+  return out;
+}
+
+std::string ErrorOf(const std::string& answer) {
+  const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("error")) return {};
+  return j["error"];
+}
+
+const std::string kDay =
+    R"({"command":"day","date":"1997-09-24","zone":3,"lat":"56.00","lon":"37.37","height":0})";
+
+TEST(Batch, RequestsAnsweredAsTheCommandsAnswer) {
+  BatchAnswerer a;
+  const std::string day = Answer(a, kDay);
+  ASSERT_EQ(day.back(), '\n');
+  EXPECT_EQ(std::count(day.begin(), day.end(), '\n'), 1);
+  const nlohmann::json j = nlohmann::json::parse(day);
+  EXPECT_EQ(j["sunrise"], "  6.18");
+  EXPECT_EQ(j["tv_end"], " 19.17");
+  // Numbers keep the text they were written with: 56.30 is 56°30', not 56.3.
+  const std::string written =
+      Answer(a, R"({"command":"day","date":"1997-09-24","zone":3,"lat":56.30,"lon":37.37,"height":0})");
+  const std::string quoted =
+      Answer(a, R"({"command":"day","date":"1997-09-24","zone":3,"lat":"56.30","lon":"37.37","height":"0"})");
+  EXPECT_EQ(written, quoted);
+  // A request's options do not leak into the next one.
+  const std::string snow = Answer(
+      a,
+      R"({"command":"day","date":"1997-12-21","zone":3,"lat":"70","lon":"37.37","height":0,"snow":true,"cloud":5})");
+  const std::string plain =
+      Answer(a, R"({"command":"day","date":"1997-12-21","zone":3,"lat":"70","lon":"37.37","height":0})");
+  EXPECT_NE(snow, plain);
+  EXPECT_EQ(Answer(a, kDay), day);
+  // "json" is taken and changes nothing; CR LF line ends are taken.
+  EXPECT_EQ(Answer(a, kDay.substr(0, kDay.size() - 1) + R"(,"json":false})"), day);
+  EXPECT_EQ(Answer(a, kDay + "\r"), day);
+}
+
+TEST(Batch, BadLinesAnsweredWithTheirFault) {
+  struct Case {
+    std::string line;
+    const char* error;  // part of the error text
+  };
+  const Case cases[] = {
+      {"", "Пустая строка"},
+      {"   ", "Пустая строка"},
+      {"junk", "не разобран как JSON"},
+      {std::string("\x00\xff\xfe{", 4), "не разобран как JSON"},
+      {kDay + " x", "не разобран как JSON"},
+      {R"({"command":"day")", "не разобран как JSON"},
+      {"[1,2]", "объектом JSON"},
+      {"42", "объектом JSON"},
+      {"null", "объектом JSON"},
+      {R"({"date":"1997-09-24"})", "обязательный параметр command"},
+      {R"({"command":7})", "command должно быть строкой"},
+      {R"({"command":"nosuch"})", "Нет команды nosuch"},
+      {R"({"command":"batch"})", "не допускается: batch"},
+      {R"({"command":"day","zone":3})", "обязательный параметр date"},
+      {R"({"command":"day","date":"1997-09-24","zone":3,"lat":"56","lon":"37","height":0,"latt":1})",
+       "Неизвестное поле latt"},
+      {R"({"command":"day","date":"1997-09-24","zone":3,"zone":4,"lat":"56","lon":"37","height":0})",
+       "zone задано дважды"},
+      {R"({"command":"day","command":"day"})", "command задано дважды"},
+      {R"({"command":"day","date":"1997-09-24","zone":3,"lat":"56","lon":"37","height":0,"snow":"yes"})",
+       "snow должно быть true или false"},
+      {R"({"command":"day","date":"1997-09-24","zone":true,"lat":"56","lon":"37","height":0})",
+       "zone должно быть строкой или числом"},
+      {R"({"command":"day","date":"1997-09-24","zone":3,"lat":["56"],"lon":"37","height":0})",
+       "lat должно быть строкой или числом"},
+      {R"({"command":"day","date":"1997-09-24","zone":3,"lat":null,"lon":"37","height":0})",
+       "lat должно быть строкой или числом"},
+      {R"({"command":"day","date":"1997-09-24","zone":3.0,"lat":"56","lon":"37","height":0})",
+       "Номер пояса в списке должен быть целым числом 0..24: 3.0"},
+      {R"({"command":"month","month":"1997-09","zone":3,"lat":"56","lon":"37","height":0,"csv":true})",
+       "не допускается: csv"},
+      {R"({"command":"route","example":"x"})", "не допускается: example"},
+      {R"({"command":"route","dir":""})", "Параметру dir нужно непустое имя"},
+      {R"({"command":"month","month":"1997-09","zone":3,"lat":"56","lon":"37","height":0,"pdf":""})",
+       "Параметру pdf нужно непустое имя"},
+      {R"({"command":"day","date":"1997-09-24","zone":3,"lat":"-71","lon":"37","height":0})",
+       "Южную широту менее 70 гр вводить запрещается"},
+      {R"({"command":"day","date":"1997-09-24\n","zone":3,"lat":"56","lon":"37","height":0})",
+       "Дата должна иметь вид ГГГГ-ММ-ДД: 1997-09-24\n"},
+  };
+  BatchAnswerer a;
+  for (const Case& c : cases) {
+    const std::string answer = Answer(a, c.line);
+    EXPECT_EQ(std::count(answer.begin(), answer.end(), '\n'), 1) << c.line << " -> " << answer;
+    const std::string error = ErrorOf(answer);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " -> " << answer;
+  }
+  // And the answerer still answers as before.
+  EXPECT_EQ(ErrorOf(Answer(a, kDay)), "");
+}
+
+// RunBatch over a file: one answer line per input line, in order, whatever
+// the lines hold.
+std::vector<std::string> RunOver(const std::string& input) {
+  std::FILE* in = std::tmpfile();
+  std::FILE* out = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::fflush(in);
+  std::rewind(in);
+  EXPECT_TRUE(RunBatch(fileno(in), fileno(out)));
+  std::string text;
+  std::rewind(out);
+  char buf[65536];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
+  std::fclose(in);
+  std::fclose(out);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "an answer without its line end";
+  return lines;
+}
+
+TEST(Batch, EveryLineAnsweredInOrder) {
+  const std::string huge(10 * 1024 * 1024, 'x');
+  std::string junk;
+  for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) % 256 == '\n' ? 0 : (i * 7919) % 256);
+  const std::string input = kDay + "\n" + "{\"command\":\"day\",\"lat\":\"" + huge + "\"}\n" + junk + "\n" +
+                            kDay + "\n\n" + R"({"command":"nosuch"})" + "\n" +
+                            kDay;  // no line end at the end
+  const std::vector<std::string> lines = RunOver(input);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(ErrorOf(lines[0]), "");
+  EXPECT_NE(ErrorOf(lines[1]).find("длиннее 65536 байт"), std::string::npos) << lines[1];
+  EXPECT_NE(ErrorOf(lines[2]), "");
+  EXPECT_EQ(lines[3], lines[0]);
+  EXPECT_NE(ErrorOf(lines[4]).find("Пустая строка"), std::string::npos);
+  EXPECT_NE(ErrorOf(lines[5]).find("nosuch"), std::string::npos);
+  EXPECT_EQ(lines[6], lines[0]);
+}
+
+TEST(Batch, LongLineAtTheEndAndEmptyInput) {
+  EXPECT_TRUE(RunOver("").empty());
+  const std::vector<std::string> lines = RunOver(kDay + "\n" + std::string(kMaxRequestBytes + 1, ' '));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(ErrorOf(lines[1]).find("длиннее"), std::string::npos);
+  // A line of exactly the longest length is read (and here refused as no JSON).
+  const std::vector<std::string> longest = RunOver(std::string(kMaxRequestBytes, 'x') + "\n" + kDay + "\n");
+  ASSERT_EQ(longest.size(), 2u);
+  EXPECT_NE(ErrorOf(longest[0]).find("не разобран как JSON"), std::string::npos);
+  EXPECT_EQ(ErrorOf(longest[1]), "");
+}
+
+}  // namespace
+}  // namespace natlight::cli

@@ -1,0 +1,175 @@
+// CSV of the month, year and route results: the form spreadsheets read (RFC
+// 4180, HH:MM times, kinds of day in words), and agreement with what the
+// windows show for the same solve.
+
+#include "core/export/csv.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/files.hpp"
+
+namespace natlight {
+namespace {
+
+std::vector<std::string> Lines(const std::string& csv) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(csv.substr(start, end - start));
+  EXPECT_EQ(start, csv.size()) << "text after the last CR LF";
+  return lines;
+}
+
+MonthResult Solved(const MonthInput& in) {
+  auto solved = SolveMonth(in);
+  if (const Refusal* r = RefusalOf(solved)) {
+    ADD_FAILURE() << r->line();
+    return {};
+  }
+  return std::get<MonthResult>(std::move(solved));
+}
+
+MonthInput Place(const char* latitude, const char* longitude, int month, int zone = 3) {
+  MonthInput in;
+  in.latitude = latitude;
+  in.longitude = longitude;
+  in.height = "0";
+  in.month = month;
+  in.year = 1997;
+  in.zoneIndex = zone;
+  return in;
+}
+
+TEST(Csv, ShownTimesBecomeClockTimes) {
+  struct Case {
+    const char* shown;
+    const char* clock;
+  };
+  const Case cases[] = {
+      {"    5.34", "05:34"},
+      {" 16.20", "16:20"},
+      {"0.00", "00:00"},
+      {"23.59", "23:59"},
+      // No time: blanks, halves of the words of a kind of day, other numbers.
+      {"        ", ""},
+      {"", ""},
+      {" сумереч", ""},
+      {"ный день", ""},
+      {"  -4.2", ""},
+      {"5.3", ""},
+      {"123.45", ""},
+      {"5:34", ""},
+      {"  5.34 x", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClockFromShown(c.shown), c.clock) << '"' << c.shown << '"';
+  EXPECT_EQ(ClockOfEvent(HourMin(kNoEvent)), "");
+  // Outside the clock face the time is moved by a day, as the month table shows it.
+  EXPECT_EQ(ClockOfEvent(HourMin(-1.30)), "22:30");
+  EXPECT_EQ(ClockOfEvent(HourMin(25.10)), "01:10");
+}
+
+TEST(Csv, FieldsQuotedOnlyWhereTheyMustBe) {
+  EXPECT_EQ(CsvField("Москва"), "Москва");
+  EXPECT_EQ(CsvField("Цель, Муром"), "\"Цель, Муром\"");
+  EXPECT_EQ(CsvField("ИПМ \"Ростов\""), "\"ИПМ \"\"Ростов\"\"\"");
+  EXPECT_EQ(CsvField("a\nb"), "\"a\nb\"");
+  EXPECT_EQ(CsvField("a\rb"), "\"a\rb\"");
+  EXPECT_EQ(CsvField(""), "");
+}
+
+// Worked example: September 1997 at 56°00' N 37°37' E, Moscow time (day 1:
+// 5.34, 19.23, 4.54, 20.02; day 24 as the daily task gives it).
+TEST(Csv, MonthRowsPerDay) {
+  const MonthResult r = Solved(Place("56.00", "37.37", 9));
+  const std::vector<std::string> lines = Lines(DaysCsv(MonthDays(1997, 9, r)));
+  ASSERT_EQ(lines.size(), 31u);  // header and 30 days
+  EXPECT_EQ(lines[0], "Дата,Восход,Заход,Рассвет,Темнота,Вид дня");
+  EXPECT_EQ(lines[1], "1997-09-01,05:34,19:23,04:54,20:02,");
+  EXPECT_EQ(lines[24], "1997-09-24,06:18,18:22,05:41,18:59,");
+  EXPECT_EQ(lines[30].substr(0, 11), "1997-09-30,");
+}
+
+TEST(Csv, KindsOfDayInWords) {
+  struct Case {
+    const char* latitude;
+    int month;
+    const char* row1;
+  };
+  const Case cases[] = {
+      {"70.00", 12, "1997-12-01,,,09:43,14:55,сумеречный день"},
+      {"70.00", 6, "1997-06-01,,,,,полярный день"},
+      {"89.00", 12, "1997-12-01,,,,,полярная ночь"},
+      {"64.36", 6, "1997-06-01,"},  // white nights follow from mid-June only
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines =
+        Lines(DaysCsv(MonthDays(1997, c.month, Solved(Place(c.latitude, "37.37", c.month)))));
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(lines[1].substr(0, std::string(c.row1).size()), c.row1) << c.latitude << " " << c.month;
+  }
+  const std::string june = DaysCsv(MonthDays(1997, 6, Solved(Place("64.36", "40.43", 6))));
+  EXPECT_NE(june.find(",белая ночь\r\n"), std::string::npos) << june;
+}
+
+// The CSV's times are the month table's cells, whatever the place: times moved
+// by a day at the far ends of a zone included.
+TEST(Csv, MonthTimesAgreeWithTheTableCells) {
+  const MonthInput places[] = {Place("56.00", "37.37", 9), Place("56.00", "-120.00", 3),
+                               Place("-35.30", "170.00", 1), Place("70.00", "37.37", 12),
+                               Place("69.00", "100.00", 5, 10)};
+  for (const MonthInput& in : places) {
+    const MonthResult r = Solved(in);
+    const std::vector<DatedEvents> days = MonthDays(in.year, in.month, r);
+    ASSERT_EQ(static_cast<int>(days.size()), r.days);
+    for (const DatedEvents& d : days) {
+      const auto& row = r.cells[d.day >= 17 ? d.day - 16 : d.day];
+      const int first = d.day >= 17 ? 6 : 1;
+      const HourMin times[4] = {d.events.times.sunrise, d.events.times.sunset, d.events.times.dawn,
+                                d.events.times.darkness};
+      for (int e = 0; e < 4; ++e) {
+        const std::string cell = row[first + 1 + e];
+        const std::string want = ClockFromShown(cell);
+        // A cell with words or blanks has no time; a time must be that cell's.
+        if (!want.empty() || ClockOfEvent(times[e]).empty()) {
+          EXPECT_EQ(ClockOfEvent(times[e]), want) << in.latitude << " " << in.longitude << " day " << d.day
+                                                  << " event " << e << " cell '" << cell << "'";
+        }
+      }
+    }
+  }
+}
+
+// The route fixtures: airfields first, an empty line, then the route; each
+// text as the results window shows it, without blanks, times as HH:MM.
+TEST(Csv, RouteTwoTables) {
+  const RouteInputBuild b = LoadRouteInput(testsupport::TestData() / "white_night");
+  const RouteSolveOutcome o = SolveRoute(b.input);
+  ASSERT_TRUE(o.ok());
+  const RouteResultsView view = BuildResultsView(o.solution.module, o.solution.grid_lines);
+  const std::vector<std::string> lines = Lines(RouteCsv(o.solution.module, view));
+  ASSERT_EQ(lines.size(), 1u + 3 + 1 + 1 + 7);
+  EXPECT_EQ(lines[0], "Номер,Аэродром,Широта,Долгота,Восход,Заход,Рассвет,Темнота,Вид дня,Тип");
+  EXPECT_EQ(lines[1], "1,Талаги,64.36,40.43,01:26,23:11,,,белая ночь,Взлета");
+  EXPECT_EQ(lines[2], "2,Мурмашы,68.47,32.45,,,,,полярный день,Посадки");
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5],
+            "Номер,Пункт,Широта,Долгота,Курс,Скорость,Высота,Время,Освещение,Высота солнца,Азимут солнца,"
+            "Курсовой угол солнца");
+  EXPECT_EQ(lines[6], "1,Взлет,64.36,40.43,80,0,19,01:00,,-1.6,9,-71");
+  EXPECT_EQ(lines[8], "3,Встреча,64.49,35.08,306,500,10,01:41,Восход,-0.9,13,-293");
+}
+
+// A met event on a timed leg has no place or time of its own: empty fields.
+TEST(Csv, RouteRowWithoutPlace) {
+  const RouteInputBuild b = LoadRouteInput(testsupport::TestData() / "evening_target");
+  const RouteSolveOutcome o = SolveRoute(b.input);
+  ASSERT_TRUE(o.ok());
+  const std::string csv =
+      RouteCsv(o.solution.module, BuildResultsView(o.solution.module, o.solution.grid_lines));
+  EXPECT_NE(csv.find("\r\n6,Встреча,,,,,,,Заход,,,\r\n"), std::string::npos) << csv;
+}
+
+}  // namespace
+}  // namespace natlight
