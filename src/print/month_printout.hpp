@@ -20,6 +20,7 @@ struct MonthHeader {
   double longitude = 0.0;  // packed degrees.minutes of that solve, west negative
   int zoneIndex = 0;       // 0..24, position in the zone list
   int summerTime = 0;      // 0 or 1
+  bool precise = false;    // solved in the precise mode, which the header then names
 };
 
 // The header texts, one per hidden header label of the month window.

@@ -25,6 +25,7 @@ struct RouteHeader {
   std::string zoneItem;   // zone list entry, e.g. "Московское"
   int zoneIndex = 0;      // 0..24; 0 (Greenwich) prints no season word
   int summerTime = 0;     // 0 or 1
+  bool precise = false;   // solved in the precise mode, which the header then names
 };
 
 // The header and the results grids as the results window holds them (row 0
