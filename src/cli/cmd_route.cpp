@@ -39,9 +39,8 @@ struct SolvedRoute {
   RouteResultsView view;
 };
 
-std::string FileProblem(const fs::path& file, StoredFileState state, int line) {
-  if (state == StoredFileState::Missing) return MessageWith(Message::StoredFileMissing, {file.string()});
-  return MessageWith(Message::StoredFileLineBroken, {file.string(), std::to_string(line + 1)});
+std::string FileProblem(const fs::path& file, const StoredFileLoad& load) {
+  return LoadProblemText(file, load.status, load.bad_line);
 }
 
 // Reads the files as the input window's creation does and solves as its solve
@@ -49,9 +48,8 @@ std::string FileProblem(const fs::path& file, StoredFileState state, int line) {
 SolvedRoute LoadAndSolve(const fs::path& dir) {
   const RouteInputBuild b = LoadRouteInput(dir);
   if (b.settings_file != StoredFileState::Read)
-    throw Refused(FileProblem(dir / kRouteSettingsFile, b.settings_file, b.problem_line));
-  if (b.grid_file != StoredFileState::Read)
-    throw Refused(FileProblem(dir / kRouteGridFile, b.grid_file, b.problem_line));
+    throw Refused(FileProblem(dir / kRouteSettingsFile, b.settings_load));
+  if (b.grid_file != StoredFileState::Read) throw Refused(FileProblem(dir / kRouteGridFile, b.grid_load));
   RouteSolveOutcome o = SolveRoute(b.input);
   if (!o.ok()) throw Refused(RefusalLine(*o.refusal));
   RouteResultsView view = BuildResultsView(o.solution.module, o.solution.grid_lines);
