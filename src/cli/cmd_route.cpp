@@ -13,6 +13,7 @@
 #include "core/export/csv.hpp"
 #include "core/route/example.hpp"
 #include "core/route/solve.hpp"
+#include "core/store/file_access.hpp"
 #include "core/store/line_records.hpp"
 #include "core/text/utf8.hpp"
 #include "print/route_source.hpp"
@@ -51,9 +52,8 @@ struct SolvedRoute {
   RouteResultsView view;
 };
 
-std::string FileProblem(const fs::path& file, StoredFileState state, int line) {
-  if (state == StoredFileState::Missing) return MessageWith(Message::StoredFileMissing, {file.string()});
-  return MessageWith(Message::StoredFileLineBroken, {file.string(), std::to_string(line + 1)});
+std::string FileProblem(const fs::path& file, const StoredFileLoad& load) {
+  return LoadProblemText(file, load.status, load.bad_line);
 }
 
 // Reads the files as the input window's creation does and solves as its solve
@@ -61,9 +61,8 @@ std::string FileProblem(const fs::path& file, StoredFileState state, int line) {
 SolvedRoute LoadAndSolve(const fs::path& dir) {
   const RouteInputBuild b = LoadRouteInput(dir);
   if (b.settings_file != StoredFileState::Read)
-    throw Refused(FileProblem(dir / kRouteSettingsFile, b.settings_file, b.problem_line));
-  if (b.grid_file != StoredFileState::Read)
-    throw Refused(FileProblem(dir / kRouteGridFile, b.grid_file, b.problem_line));
+    throw Refused(FileProblem(dir / kRouteSettingsFile, b.settings_load));
+  if (b.grid_file != StoredFileState::Read) throw Refused(FileProblem(dir / kRouteGridFile, b.grid_load));
   RouteSolveOutcome o = SolveRoute(b.input);
   if (!o.ok()) throw Refused(RefusalLine(*o.refusal));
   RouteResultsView view = BuildResultsView(o.solution.module, o.solution.grid_lines);
@@ -120,10 +119,12 @@ void WriteReadable(const SolvedRoute& r, std::string& out) {
 
 // Both files of the example or neither: each is written in full under a
 // temporary name first, then both are renamed into place; should the second
-// rename fail, the first file's earlier state comes back.
+// rename fail, the first file's earlier state comes back. A name the program
+// would not save over (a link elsewhere, a FIFO, a folder) refuses both.
 void WriteExample(const fs::path& dir, std::string& out) {
-  const fs::path settings = dir / kRouteSettingsFile;
-  const fs::path grid = dir / kRouteGridFile;
+  const fs::path settingsName = dir / kRouteSettingsFile;
+  const fs::path gridName = dir / kRouteGridFile;
+  fs::path settings, grid;
   const std::string tag = "." + std::to_string(getpid()) + ".new";
   const fs::path newSettings = dir / ("." + std::string(kRouteSettingsFile) + tag);
   const fs::path newGrid = dir / ("." + std::string(kRouteGridFile) + tag);
@@ -137,6 +138,12 @@ void WriteExample(const fs::path& dir, std::string& out) {
     throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}));
   };
   fs::create_directories(dir, ec);
+  for (const auto& [name, target] : {std::pair{&settingsName, &settings}, std::pair{&gridName, &grid}}) {
+    const StoreStatus status = ReplaceTarget(*name, *target);
+    if (status != StoreStatus::Ok)
+      throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}) + ": " +
+                    name->filename().string() + ": " + SaveProblemReason(status));
+  }
   if (SaveLines(newSettings, SettingsLines(ExampleRouteSettings())) != LinesStatus::Ok ||
       SaveLines(newGrid, GridLines(ExampleRouteGrids())) != LinesStatus::Ok)
     fail();
@@ -151,7 +158,7 @@ void WriteExample(const fs::path& dir, std::string& out) {
     fail();
   }
   fs::remove(oldGrid, ec);
-  out += "Пример маршрута записан: " + settings.string() + ", " + grid.string() + '\n';
+  out += "Пример маршрута записан: " + settingsName.string() + ", " + gridName.string() + '\n';
 }
 
 void Run(const RouteArgs& a, Output& out) {

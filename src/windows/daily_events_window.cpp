@@ -220,7 +220,7 @@ void TAstroForm2::showInput(const DayInput& in) {
 }
 
 void TAstroForm2::loadStored(bool creating) {
-  if (const auto loaded = storedLinesToShow(kDayFile, kDayReadPosition, creating))
+  if (const auto loaded = storedLinesToShow(kDayFile, kDayReadPosition, creating, notice_))
     showInput(DayInputFromLines(*loaded));
 }
 
@@ -231,6 +231,7 @@ void TAstroForm2::FormCreate() {
 
 void TAstroForm2::FormActivate() {
   if (!keepShown_) loadStored(false);
+  notice_.tell(this);
 }
 
 void TAstroForm2::fullReset() {

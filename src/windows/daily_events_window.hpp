@@ -8,6 +8,7 @@
 
 #include "core/tasks/day_solve.hpp"
 #include "gui/form.hpp"
+#include "windows/stored_file_notice.hpp"
 
 class QFrame;
 class QLabel;
@@ -98,7 +99,8 @@ class TAstroForm2 : public gui::Form {
   void SnegClick();
   void EtrChange();
 
-  bool keepShown_ = false;  // activation by the save-failure box keeps the inputs shown
+  bool keepShown_ = false;   // activation by the save-failure box keeps the inputs shown
+  StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 
 }  // namespace natlight

@@ -5,8 +5,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
+#include <string>
 
+#include "core/store/file_access.hpp"
 #include "core/text/messages.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
@@ -174,24 +175,13 @@ void TMainForm::Button4Click() {
   Button3->show();
 }
 
-QString writeExitStatus(const QString& line) {
-  QSaveFile file(QString::fromLatin1(kExitStatusFile));
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  QByteArray bytes = line.toLatin1() + "\r\n";
-  if (file.write(bytes) != bytes.size()) {
-    QString why = file.errorString();
-    file.cancelWriting();
-    return why;
-  }
-  if (!file.commit()) return file.errorString();
-  return {};
-}
-
+// The status line and CR LF replace the file whole, as every stored file is
+// replaced (file_access.hpp); a refusal or failure is told and the window stays.
 void TMainForm::leaveWith(const char* status) {
-  QString why = writeExitStatus(QString::fromLatin1(status));
-  if (!why.isEmpty()) {
+  const StoreStatus written = ReplaceFile(kExitStatusFile, std::string(status) + "\r\n");
+  if (written != StoreStatus::Ok) {
     gui::errorBox(this, QString::fromStdString(MessageWith(Message::ExitStatusNotWritten,
-                                                           {kExitStatusFile, why.toStdString()})));
+                                                           {kExitStatusFile, SaveProblemReason(written)})));
     return;
   }
   Close(QDialog::Accepted);

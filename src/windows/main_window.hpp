@@ -71,8 +71,4 @@ inline constexpr const char* kExitStatusFile = "Wait.dat";
 inline constexpr const char* kExitStatusQuit = "1001";
 inline constexpr const char* kExitStatusBack = "100";
 
-// Writes the exit status file (one line and CR LF) in the working directory,
-// replacing it whole. Returns an empty text or the reason it failed.
-QString writeExitStatus(const QString& line);
-
 }  // namespace natlight

@@ -199,9 +199,10 @@ void TAstroForm3::FormActivate() {
   for (int c = 1; c < kMonthColumns; ++c)
     Tabl1->setCell(c, 0, fromStd(std::string(kMonthHeadings[static_cast<size_t>((c - 1) % 5)])));
   if (keepShown_) return;
-  if (const auto loaded = storedLinesToShow(kMonthFile, kMonthReadPosition, !loadedOnce_))
+  if (const auto loaded = storedLinesToShow(kMonthFile, kMonthReadPosition, !loadedOnce_, notice_))
     showInput(MonthInputFromLines(*loaded));
   loadedOnce_ = true;
+  notice_.tell(this);
 }
 
 void TAstroForm3::ComboBoxTimeChange(int) {

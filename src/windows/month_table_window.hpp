@@ -5,6 +5,7 @@
 
 #include "core/tasks/month_solve.hpp"
 #include "gui/form.hpp"
+#include "windows/stored_file_notice.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -80,6 +81,7 @@ class TAstroForm3 : public gui::Form {
   Place lastSolve_{};        // latitude and longitude the last solve read (printout header)
   bool loadedOnce_ = false;  // the first activation takes the design values for a missing file
   bool keepShown_ = false;   // activation by the save-failure box keeps the inputs shown
+  StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 
 }  // namespace natlight

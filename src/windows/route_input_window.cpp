@@ -378,6 +378,13 @@ void TAstroForm5::FormCreate() {
   setWindowState(Qt::WindowMaximized);  // moving a window ends its maximized state
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
   showInput(build.input, build.settings_file == StoredFileState::Missing);
+  // A file that is there but unusable is told when the window opens; a
+  // missing one is the first start.
+  if (build.settings_file != StoredFileState::Missing)
+    notice_.note(
+        LoadProblemText(kRouteSettingsFile, build.settings_load.status, build.settings_load.bad_line));
+  if (build.grid_file != StoredFileState::Missing)
+    notice_.note(LoadProblemText(kRouteGridFile, build.grid_load.status, build.grid_load.bad_line));
   if (build.warning)
     ShowInf(this, fromStd(build.warning->title), fromStd(build.warning->line2),
             fromStd(build.warning->line3));
@@ -386,6 +393,7 @@ void TAstroForm5::FormCreate() {
 // Every time the window becomes active it takes the stored settings again, so
 // that what is shown and what is solved agree.
 void TAstroForm5::FormActivate() {
+  notice_.tell(this);
   // Settings of a solve whose save failed stand in for the file they should
   // have replaced.
   const LoadedLines lines = settingsUnsaved_ ? LoadedLines{LinesStatus::Ok, solution_.settings_lines}
@@ -415,12 +423,16 @@ void TAstroForm5::StartBtnClick() {
 // Both files are replaced whole or not at all; a failure is told, and the
 // results are shown all the same.
 void TAstroForm5::saveInputs() {
-  std::string failed;
-  settingsUnsaved_ = SaveLines(kRouteSettingsFile, solution_.settings_lines) != LinesStatus::Ok;
-  if (settingsUnsaved_) failed = kRouteSettingsFile;
-  if (SaveLines(kRouteGridFile, solution_.grid_lines) != LinesStatus::Ok)
-    failed += (failed.empty() ? "" : ", ") + std::string(kRouteGridFile);
-  if (!failed.empty()) gui::errorBox(this, fromStd(MessageWith(Message::RouteInputsNotSaved, {failed})));
+  std::vector<std::pair<std::string, LinesStatus>> failed;
+  const LinesStatus settings = SaveLines(kRouteSettingsFile, solution_.settings_lines);
+  settingsUnsaved_ = settings != LinesStatus::Ok;
+  if (settingsUnsaved_) failed.emplace_back(kRouteSettingsFile, settings);
+  const LinesStatus grids = SaveLines(kRouteGridFile, solution_.grid_lines);
+  if (grids != LinesStatus::Ok) failed.emplace_back(kRouteGridFile, grids);
+  if (failed.empty()) return;
+  std::string names;
+  for (const auto& f : failed) names += (names.empty() ? "" : ", ") + f.first;
+  gui::errorBox(this, saveFailureText(MessageWith(Message::RouteInputsNotSaved, {names}), failed));
 }
 
 }  // namespace natlight

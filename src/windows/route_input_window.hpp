@@ -15,6 +15,7 @@
 #include "core/route/solve.hpp"
 #include "core/route/tables.hpp"
 #include "gui/form.hpp"
+#include "windows/stored_file_notice.hpp"
 
 class QFrame;
 class QLabel;
@@ -132,6 +133,8 @@ class TAstroForm5 : public gui::Form {
   // settings file until a later solve stores its own.
   bool settingsUnsaved_ = false;
   TAstroForm6* results_ = nullptr;
+  // Stored files that could not be used, told once when the window opens.
+  StoredFileNotice notice_;
 };
 
 }  // namespace natlight

@@ -173,7 +173,7 @@ void TAstroForm4::showInput(const PositionInput& in) {
 }
 
 void TAstroForm4::loadStored(bool creating) {
-  if (const auto loaded = storedLinesToShow(kPositionFile, kPositionReadPosition, creating))
+  if (const auto loaded = storedLinesToShow(kPositionFile, kPositionReadPosition, creating, notice_))
     showInput(PositionInputFromLines(*loaded));
 }
 
@@ -184,6 +184,7 @@ void TAstroForm4::FormCreate() {
 
 void TAstroForm4::FormActivate() {
   if (!keepShown_) loadStored(false);
+  notice_.tell(this);
 }
 
 void TAstroForm4::clearResults() {

@@ -5,6 +5,7 @@
 
 #include "core/tasks/position_solve.hpp"
 #include "gui/form.hpp"
+#include "windows/stored_file_notice.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -71,7 +72,8 @@ class TAstroForm4 : public gui::Form {
   void ComboBoxTimeChange(int index);
   void perehodClick();
 
-  bool keepShown_ = false;  // activation by the save-failure box keeps the inputs shown
+  bool keepShown_ = false;   // activation by the save-failure box keeps the inputs shown
+  StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 
 }  // namespace natlight

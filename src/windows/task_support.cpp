@@ -39,12 +39,14 @@ void showRefusal(QWidget* owner, const Refusal& refusal) {
 bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::string>& lines) {
   const LinesStatus status = SaveLines(file, lines);
   if (status == LinesStatus::Ok) return true;
-  gui::errorBox(owner, fromStd(MessageWith(Message::TaskInputsNotSaved, {file})));
+  gui::errorBox(owner, saveFailureText(MessageWith(Message::TaskInputsNotSaved, {file}), {{file, status}}));
   return false;
 }
 
-std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first) {
+std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first,
+                                             StoredFileNotice& notice) {
   LoadedLines loaded = LoadLines(file, lastPosition);
+  if (first) notice.noteLoad(file, loaded);
   if (!loaded.ok() && !first) return std::nullopt;
   return loaded;
 }

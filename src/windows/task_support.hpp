@@ -12,6 +12,7 @@
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/solve_common.hpp"
+#include "windows/stored_file_notice.hpp"
 
 class QFrame;
 
@@ -31,15 +32,18 @@ inline QString fromStd(const std::string& s) { return QString::fromStdString(s);
 void showRefusal(QWidget* owner, const Refusal& refusal);
 
 // Saves a task's stored inputs; a failure is reported in the message box
-// (the old file stays whole). Returns whether the save succeeded.
+// with its reason (the old file stays whole). Returns whether the save
+// succeeded.
 bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::string>& lines);
 
 // A task's stored inputs (positions 0..lastPosition) from the working folder,
 // as a window takes them when it opens. A file that cannot be read counts the
-// first time only (its reader then gives the design values); later openings
-// get nothing and leave the controls as they are, so what the user typed
-// survives a box closing before anything was ever stored.
-std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first);
+// first time only (its reader then gives the design values, and `notice`
+// keeps the problem to tell); later openings get nothing and leave the
+// controls as they are, so what the user typed survives a box closing before
+// anything was ever stored.
+std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first,
+                                             StoredFileNotice& notice);
 
 // A raised frame behind a group of controls, below its siblings.
 QFrame* raisedBevel(QWidget* parent, const char* name, int x, int y, int w, int h);

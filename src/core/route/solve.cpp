@@ -347,38 +347,51 @@ RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& s
 
   if (!settings_lines) {
     b.settings_file = StoredFileState::Missing;
+    b.settings_load.status = LinesStatus::Missing;
   } else {
     const SettingsRead r = ReadSettingsLines(*settings_lines);
     if (r.settings) {
       b.input = WithSettingsAtCreation(std::move(b.input), *r.settings);
     } else {
       b.settings_file = StoredFileState::Malformed;
-      b.problem_line = r.problem ? r.problem->line : 0;
+      b.settings_load.bad_line = r.problem ? r.problem->line : 0;
     }
   }
 
   if (!grid_lines) {
     b.grid_file = StoredFileState::Missing;
+    b.grid_load.status = LinesStatus::Missing;
   } else {
     const GridsRead r = ReadGridLines(*grid_lines);
     if (r.grids) {
       BuildGrids(*r.grids, b);
     } else {
       b.grid_file = StoredFileState::Malformed;
-      if (b.problem_line < 0) b.problem_line = r.problem ? r.problem->line : 0;
+      b.grid_load.bad_line = r.problem ? r.problem->line : 0;
     }
   }
+  b.problem_line = b.settings_load.bad_line >= 0 ? b.settings_load.bad_line : b.grid_load.bad_line;
   return b;
 }
 
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
-  auto load = [&dir](const char* name, int last) -> std::optional<std::vector<std::string>> {
-    LoadedLines l = LoadLines(dir / name, last);
+  LoadedLines settings = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
+  LoadedLines grids = LoadLines(dir / kRouteGridFile, kGridLastLine);
+  auto lines = [](LoadedLines& l) -> std::optional<std::vector<std::string>> {
     if (!l.ok()) return std::nullopt;
     l.lines.resize(l.lines_in_file);  // only what the file holds: a short file shows as such
     return std::move(l.lines);
   };
-  return BuildRouteInput(load(kRouteSettingsFile, kSettingsLastLine), load(kRouteGridFile, kGridLastLine));
+  RouteInputBuild b = BuildRouteInput(lines(settings), lines(grids));
+  // A file that is there but could not be read is told as such, not as missing.
+  auto unreadable = [](const LoadedLines& l, StoredFileState& state, StoredFileLoad& load) {
+    if (l.ok() || l.status == LinesStatus::Missing) return;
+    state = StoredFileState::Unreadable;
+    load.status = l.status;
+  };
+  unreadable(settings, b.settings_file, b.settings_load);
+  unreadable(grids, b.grid_file, b.grid_load);
+  return b;
 }
 
 RouteSolveOutcome SolveRoute(const RouteInput& in, SolarMode mode) {

@@ -12,6 +12,7 @@
 
 #include "core/route/stored_files.hpp"
 #include "core/route/tables.hpp"
+#include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/text/messages.hpp"
 
@@ -81,8 +82,16 @@ struct RouteRefusal {
 // brackets, when it names one.
 std::string RefusalLine(const RouteRefusal& refusal);
 
-// How a stored file served the build.
-enum class StoredFileState { Read, Missing, Malformed };
+// How a stored file served the build. Unreadable: it is there but could not
+// be read (not a regular file, no access, a read error).
+enum class StoredFileState { Read, Missing, Unreadable, Malformed };
+
+// How the load of one file ended and, for a file read but not usable, its
+// first unusable line (0-based): what LoadProblemText words for the user.
+struct StoredFileLoad {
+  LinesStatus status = LinesStatus::Ok;
+  int bad_line = -1;
+};
 
 struct RouteInputBuild {
   RouteInput input;
@@ -91,12 +100,13 @@ struct RouteInputBuild {
   std::optional<RouteRefusal> warning;
   StoredFileState settings_file = StoredFileState::Read;
   StoredFileState grid_file = StoredFileState::Read;
-  int problem_line = -1;  // first unusable line of the malformed file
+  int problem_line = -1;  // first unusable line of the malformed file (the settings file's first)
+  StoredFileLoad settings_load, grid_load;
 };
 
 // The input window's state from the two line lists, as its creation builds it
-// (nullopt: the file is missing). A missing or malformed file gives the
-// window's design values for what it would have filled.
+// (nullopt: the file is missing). A missing, unreadable or malformed file
+// gives the window's design values for what it would have filled.
 RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& settings_lines,
                                 const std::optional<std::vector<std::string>>& grid_lines);
 

@@ -1,13 +1,5 @@
 #include "core/store/line_records.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-
 #include "core/text/cp1251.hpp"
 #include "core/text/utf8.hpp"
 
@@ -17,23 +9,8 @@ namespace {
 
 constexpr char kEndOfFile = 26;
 // A task file is a few hundred bytes; reading stops after this much so that
-// a wrong path (a device, a huge file) cannot hang a window.
+// a wrong file (a huge one) cannot hold a window up.
 constexpr std::size_t kReadLimit = 16u << 20;
-
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -52,27 +29,7 @@ LinesStatus SaveLines(const std::filesystem::path& file, const std::vector<std::
     content += "\r\n";
   }
 
-  std::filesystem::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return LinesStatus::CannotOpen;
-
-  struct stat old {};
-  const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  ::fchmod(fd, mode);
-
-  const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    ::unlink(pattern.c_str());
-    return LinesStatus::WriteFailed;
-  }
-  if (::rename(pattern.c_str(), file.c_str()) != 0) {
-    ::unlink(pattern.c_str());
-    return LinesStatus::CannotOpen;
-  }
-  return LinesStatus::Ok;
+  return ReplaceFile(file, content);
 }
 
 LoadedLines LoadLines(const std::filesystem::path& file, int n) {
@@ -81,9 +38,9 @@ LoadedLines LoadLines(const std::filesystem::path& file, int n) {
     result.status = LinesStatus::TooManyLines;
     return result;
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-  if (!in) {
-    result.status = LinesStatus::CannotOpen;
+  const OpenedFile in = OpenRegularFile(file);
+  if (in.status != LinesStatus::Ok) {
+    result.status = in.status;
     return result;
   }
   const std::size_t wanted = n < 0 ? 0 : static_cast<std::size_t>(n) + 1;
@@ -96,8 +53,13 @@ LoadedLines LoadLines(const std::filesystem::path& file, int n) {
   char buffer[4096];
   bool done = wanted == 0;
   while (!done) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, in.get());
-    if (got == 0) break;
+    const long count = ReadSome(in.file, buffer, sizeof buffer);
+    if (count < 0) {
+      result.status = LinesStatus::ReadFailed;
+      return result;
+    }
+    if (count == 0) break;
+    const std::size_t got = static_cast<std::size_t>(count);
     total += got;
     for (std::size_t i = 0; i < got && !done; ++i) {
       const char c = buffer[i];
@@ -119,10 +81,6 @@ LoadedLines LoadLines(const std::filesystem::path& file, int n) {
       if (current.size() < kLineRecordLength) current += c;
     }
     if (total >= kReadLimit) break;
-  }
-  if (std::ferror(in.get())) {
-    result.status = LinesStatus::ReadFailed;
-    return result;
   }
   if (lines.size() < wanted && !current.empty()) lines.push_back(Cp1251ToUtf8(current));
   result.lines_in_file = lines.size();

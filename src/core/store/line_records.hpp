@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/store/file_access.hpp"
+
 namespace natlight {
 
 // A stored line holds at most this many characters (code page 1251 bytes).
@@ -14,23 +16,18 @@ inline constexpr std::size_t kLineRecordLength = 20;
 // Positions 0..499: the capacity of one file.
 inline constexpr int kMaxLinePosition = 499;
 
-enum class LinesStatus {
-  Ok,
-  CannotOpen,    // load: no such file or no access; save: cannot create
-  ReadFailed,    // an error while reading an opened file
-  WriteFailed,   // an error while writing; the old file is left whole
-  TooManyLines,  // more than 500 positions asked for
-};
+// How a load or save ended (file_access.hpp).
+using LinesStatus = StoreStatus;
 
 // A text cut to the first kLineRecordLength characters (FirstChars), as
 // writers store an edit field's text.
 std::string CutLineRecord(std::string_view utf8);
 
-// Writes lines[0..size-1], each followed by CR LF, replacing `file` as a whole:
-// a temporary file in the same folder is written and then renamed over it,
-// so a failed save leaves the old file as it was. Characters the code page
-// lacks are written as '?'; CR, LF and character 26 inside a line are
-// written as blanks so that the line stays one line.
+// Writes lines[0..size-1], each followed by CR LF, replacing `file` as a whole
+// through ReplaceFile: a failed or refused save leaves the old file as it was,
+// and only a regular file (or a link to one in the same folder) is replaced.
+// Characters the code page lacks are written as '?'; CR, LF and character 26
+// inside a line are written as blanks so that the line stays one line.
 LinesStatus SaveLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 struct LoadedLines {
@@ -45,7 +42,9 @@ struct LoadedLines {
 
 // Reads positions 0..n (n <= 499; n < 0 reads nothing). A line ends at CR LF,
 // a lone CR or a lone LF; only its first 20 bytes are kept; character 26 ends
-// the file. Positions past the end of the file are empty strings.
+// the file. Positions past the end of the file are empty strings. Only a
+// regular file is read (OpenRegularFile): the status tells a missing file
+// from one that cannot be read and from a folder, FIFO or device.
 LoadedLines LoadLines(const std::filesystem::path& file, int n);
 
 }  // namespace natlight

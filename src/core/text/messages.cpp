@@ -49,9 +49,24 @@ MessageText TextOf(Message message) {
     case Message::ZoneOutOfRange: return {{}, {"Номер пояса в списке вне пределов 0..24: %1"}};
     case Message::CloudOutOfRange: return {{}, {"Вид облачности вне пределов 0..6: %1"}};
     case Message::RouteSourceNotGiven: return {{}, {"Укажите --dir ПАПКА или --example ПАПКА"}};
-    case Message::StoredFileMissing: return {{}, {"Нет файла %1"}};
-    case Message::StoredFileLineBroken: return {{}, {"Файл %1: строка %2 отсутствует или испорчена"}};
     case Message::ExampleNotWritten: return {{}, {"Не удалось записать файлы примера в %1"}};
+
+    case Message::StoredFileMissing: return {{}, {"Нет файла %1"}};
+    case Message::StoredFileUnreadable: return {{}, {"Файл %1 есть, но прочитать его не удалось"}};
+    case Message::StoredFileNotRegular:
+      return {{}, {"%1 не прочитан: это не обычный файл, а папка, канал или устройство"}};
+    case Message::StoredFileReadFailed: return {{}, {"Ошибка при чтении файла %1"}};
+    case Message::StoredFileLineBroken: return {{}, {"Файл %1: строка %2 отсутствует или испорчена"}};
+    case Message::SaveNotCreated: return {{}, {"файл не удалось создать в этой папке"}};
+    case Message::SaveNotRegular:
+      return {{},
+              {"это не обычный файл, а папка, канал, устройство или ссылка не на обычный файл; "
+               "он оставлен как был"}};
+    case Message::SaveLinkElsewhere: return {{}, {"это ссылка на файл в другой папке; он оставлен как был"}};
+    case Message::SaveWriteFailed: return {{}, {"ошибка записи; прежний файл остался без изменений"}};
+    case Message::SaveTooManyLines: return {{}, {"больше 500 строк"}};
+    case Message::StoredInputsNotUsed:
+      return {kAttention, {"%1", "Вместо сохраненных данных показаны исходные значения."}};
     case Message::DateNotInRealCalendar:
       return {kAttention, {"В точном расчете нет даты", "29 февраля 1900 и 2100 гг."}};
 

@@ -52,9 +52,25 @@ enum class Message {
   ZoneOutOfRange,
   CloudOutOfRange,
   RouteSourceNotGiven,
-  StoredFileMissing,
-  StoredFileLineBroken,
   ExampleNotWritten,
+
+  // A stored file that could not be used (no title): %1 names the file, %2
+  // the line. Missing; there but not readable; a folder, FIFO or device; a
+  // read error; a line missing or not usable.
+  StoredFileMissing,
+  StoredFileUnreadable,
+  StoredFileNotRegular,
+  StoredFileReadFailed,
+  StoredFileLineBroken,
+  // Why a save left its file as it was: phrases that follow the file's name.
+  SaveNotCreated,
+  SaveNotRegular,
+  SaveLinkElsewhere,
+  SaveWriteFailed,
+  SaveTooManyLines,
+  // The windows' notice, once on opening, of stored inputs they could not
+  // use; %1 is the problem (lines worded as above).
+  StoredInputsNotUsed,
   // The precise mode works in the real calendar, which has no 29 February
   // in 1900 and 2100 (the design's calendar has).
   DateNotInRealCalendar,

@@ -10,6 +10,7 @@
 #include "core/route/solve.hpp"
 #include "core/route/stored_files.hpp"
 #include "core/store/line_records.hpp"
+#include "support/fifo.hpp"
 #include "support/files.hpp"
 #include "support/route_fixture.hpp"
 
@@ -152,6 +153,30 @@ TEST(RouteMalformedFiles, RandomLinesNeverCrashOrHang) {
       EXPECT_FALSE(o.refusal->line2.empty()) << "trial " << trial;
     }
   }
+}
+
+// Files that are there but cannot be read are told apart from missing ones,
+// each with its own load status, and give the design state.
+TEST(RouteMalformedFiles, UnreadableFilesAreNotMissing) {
+  const testsupport::TempFolder dir;
+  fs::create_directory(dir / kRouteSettingsFile);
+  const testsupport::Fifo fifo(dir / kRouteGridFile);
+  const RouteInputBuild b = BuildAndSolve(dir.path());
+  EXPECT_EQ(b.settings_file, StoredFileState::Unreadable);
+  EXPECT_EQ(b.grid_file, StoredFileState::Unreadable);
+  EXPECT_EQ(b.settings_load.status, LinesStatus::NotRegular);
+  EXPECT_EQ(b.grid_load.status, LinesStatus::NotRegular);
+  EXPECT_EQ(b.input.airfields, DesignAirfieldGrid(b.input.airfield_count));
+  EXPECT_FALSE(fifo.readerWaited());
+
+  // A malformed file next to an unreadable one: each keeps its own line.
+  fs::remove(dir / kRouteSettingsFile);
+  WriteBytes(dir / kRouteSettingsFile, " 1.09\r\n1997\r\n");
+  const RouteInputBuild m = LoadRouteInput(dir.path());
+  EXPECT_EQ(m.settings_file, StoredFileState::Malformed);
+  EXPECT_EQ(m.settings_load.status, LinesStatus::Ok);
+  EXPECT_EQ(m.settings_load.bad_line, 2);
+  EXPECT_EQ(m.grid_load.bad_line, -1);
 }
 
 }  // namespace

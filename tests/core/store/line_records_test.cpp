@@ -143,9 +143,9 @@ TEST_F(LineFiles, Capacity) {
   EXPECT_TRUE(none.lines.empty());
 }
 
-TEST_F(LineFiles, MissingFileFailsToOpen) {
+TEST_F(LineFiles, MissingFileIsMissing) {
   const LoadedLines got = LoadLines(Path("absent.dat"), 3);
-  EXPECT_EQ(got.status, LinesStatus::CannotOpen);
+  EXPECT_EQ(got.status, LinesStatus::Missing);
   EXPECT_TRUE(got.lines.empty());
 }
 
