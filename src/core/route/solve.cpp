@@ -132,7 +132,7 @@ void BuildGrids(const RouteGrids& g, RouteInputBuild& b) {
                        NumberCell(s[4], 6, 0),
                        NumberCell(s[5], 8, 0),
                        NumberCell(s[6], 8, 0),
-                       s[7] == kTargetMark ? std::string(kTargetMark) : std::string()};
+                       MarksTarget(s[7]) ? s[7] : std::string()};
   }
   const StoredAirfield& landing = g.airfields[1];
   in.route[p + 2] = {"",
@@ -220,7 +220,7 @@ std::optional<RouteRefusal> ReadRouteGrid(const GridTexts& grid, const RouteTask
 // the initial point of the return route (0: no target).
 int IpomIndexOf(const GridTexts& grid, int route_point_count) {
   for (int row = 3; row <= route_point_count - 1; ++row)
-    if (!CellText(grid, kRouteTargetCol, row).empty()) return row + 1;
+    if (MarksTarget(CellText(grid, kRouteTargetCol, row))) return row + 1;
   return 0;
 }
 
