@@ -152,17 +152,51 @@ struct RowNumbers {
   std::array<double, kRouteInputColumns> value{};
 };
 
+// What a column of either grid holds, for its limits.
+enum class CellKind { Latitude, Longitude, Course, Height, Other };
+
+CellKind KindOf(RouteGrid which, int column) {
+  if (which == RouteGrid::Route) {
+    switch (column) {
+      case kRouteLatitudeCol: return CellKind::Latitude;
+      case kRouteLongitudeCol: return CellKind::Longitude;
+      case kRouteCourseCol: return CellKind::Course;
+      case kRouteFlightHeightCol:
+      case kRouteTerrainHeightCol: return CellKind::Height;
+      default: return CellKind::Other;
+    }
+  }
+  switch (column) {
+    case kAirfieldLatitudeCol: return CellKind::Latitude;
+    case kAirfieldLongitudeCol: return CellKind::Longitude;
+    case kAirfieldCourseCol: return CellKind::Course;
+    case kAirfieldElevationCol: return CellKind::Height;
+    default: return CellKind::Other;
+  }
+}
+
+// The message for a number outside its column's limits.
+std::optional<Message> OutOfLimits(CellKind kind, double v) {
+  switch (kind) {
+    case CellKind::Latitude:
+      if (!LatitudeInRange(v)) return Message::CellLatitudeOutOfRange;
+      if (SouthOfLatitudeLimit(v)) return Message::SouthLatitudeLimit;
+      return std::nullopt;
+    case CellKind::Longitude:
+      return LongitudeInRange(v) ? std::nullopt : std::optional(Message::CellLongitudeOutOfRange);
+    case CellKind::Course: return CourseInRange(v) ? std::nullopt : std::optional(Message::CellCourseOutOfRange);
+    case CellKind::Height: return HeightInRange(v) ? std::nullopt : std::optional(Message::CellHeightOutOfRange);
+    case CellKind::Other: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<RouteRefusal> ReadRow(const GridTexts& grid, RouteGrid which, int row,
-                                    std::initializer_list<int> columns, int lat_col, int lon_col,
-                                    RowNumbers& out) {
+                                    std::initializer_list<int> columns, RowNumbers& out) {
   for (int c : columns) {
     const std::optional<double> v = ReadNumber(CellText(grid, c, row));
     if (!v) return Refuse(Message::CellNotNumber, which, row, c);
-    if (c == lat_col) {
-      if (!LatitudeInRange(*v)) return Refuse(Message::CellLatitudeOutOfRange, which, row, c);
-      if (SouthOfLatitudeLimit(*v)) return Refuse(Message::SouthLatitudeLimit, which, row, c);
-    }
-    if (c == lon_col && !LongitudeInRange(*v)) return Refuse(Message::CellLongitudeOutOfRange, which, row, c);
+    if (const std::optional<Message> m = OutOfLimits(KindOf(which, c), *v)) return Refuse(*m, which, row, c);
     out.value[c] = *v;
   }
   return std::nullopt;
@@ -206,8 +240,7 @@ std::optional<RouteRefusal> ReadRouteGrid(const GridTexts& grid, const RouteTask
   for (int k = 1; k <= task.RoutePointCount + 2; ++k) {
     RowNumbers n;
     if (auto r = ReadRow(grid, RouteGrid::Route, k,
-                         {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col},
-                         kRouteLatitudeCol, kRouteLongitudeCol, n))
+                         {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col}, n))
       return r;
     out.points.push_back({k, DegMin(n.value[kRouteLatitudeCol]), DegMin(n.value[kRouteLongitudeCol]),
                           n.value[kRouteCourseCol], n.value[kRouteSpeedCol], n.value[height_col]});
@@ -247,8 +280,8 @@ std::optional<RouteRefusal> ReadAirfieldGrid(const GridTexts& grid, int airfield
   for (int i = 1; i <= airfield_count; ++i) {
     RowNumbers n;
     if (auto r = ReadRow(grid, RouteGrid::Airfields, i,
-                         {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol},
-                         kAirfieldLatitudeCol, kAirfieldLongitudeCol, n))
+                         {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol, kAirfieldCourseCol},
+                         n))
       return r;
     out.push_back({DegMin(n.value[kAirfieldLatitudeCol]), DegMin(n.value[kAirfieldLongitudeCol]),
                    n.value[kAirfieldElevationCol]});

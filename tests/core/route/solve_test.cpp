@@ -315,6 +315,21 @@ TEST(RouteSolve, RefusesCellsNamingRowAndColumn) {
        "вводить запрещается"},
       {RouteGrid::Airfields, 1, 4, "181", Message::CellLongitudeOutOfRange, "Аэродромы, строка 1, Долгота",
        "долгота более 180 гр"},
+      // Heights within -500..30000 m and courses within ±360, in both grids.
+      {RouteGrid::Route, 2, 7, "-40000", Message::CellHeightOutOfRange, "Маршрут, строка 2, H полета",
+       "высота вне -500..30000 м"},
+      {RouteGrid::Route, 4, 7, "30000.5", Message::CellHeightOutOfRange, "Маршрут, строка 4, H полета",
+       "высота вне -500..30000 м"},
+      {RouteGrid::Route, 3, 5, "1e308", Message::CellCourseOutOfRange, "Маршрут, строка 3, Курс",
+       "курс вне -360..360 гр"},
+      {RouteGrid::Route, 1, 5, "-361", Message::CellCourseOutOfRange, "Маршрут, строка 1, Курс",
+       "курс вне -360..360 гр"},
+      {RouteGrid::Airfields, 2, 5, "-1e6", Message::CellHeightOutOfRange, "Аэродромы, строка 2, H кта,м",
+       "высота вне -500..30000 м"},
+      {RouteGrid::Airfields, 1, 6, "720", Message::CellCourseOutOfRange, "Аэродромы, строка 1, К взл",
+       "курс вне -360..360 гр"},
+      {RouteGrid::Airfields, 2, 6, "курс", Message::CellNotNumber, "Аэродромы, строка 2, К взл",
+       "введено не число"},
   };
   for (const RefusalCase& c : cases) {
     RouteInput in = InputOf(BasicSettings(), BasicGrids(3));
@@ -342,6 +357,9 @@ TEST(RouteSolve, AcceptsLimitsCommaDecimalsAndUnreadColumns) {
       {3, 3, "-70.00"},   {3, 3, "90.00"}, {2, 4, "180.00"},
       {2, 4, "-180"},     {2, 3, "56,00"},  // comma decimal
       {2, 8, "not used"},                   // terrain height is not read at the flight-height variant
+      {2, 8, "-40000"},                     // nor are its limits
+      {2, 7, "-500"},     {3, 7, "30000"}, {2, 5, "360"},
+      {4, 5, "-360"},
       {2, 9, "x"},                          // the target mark is text
   };
   for (const Case& c : cases) {
