@@ -289,11 +289,20 @@ void TAstroForm2::EtrChange() {
   tvReset();
 }
 
+// The warning box; what was typed stays for the user to correct, the
+// refused field focused.
+void TAstroForm2::refuse(const Refusal& r) {
+  keepShown_ = true;
+  showRefusal(Resch, r);
+  keepShown_ = false;
+  focusRefusedField(r, {.latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr});
+}
+
 void TAstroForm2::ReschClick() {
   const DayInput in = input();
   const Solved<DayResult> solved = SolveDay(in);
   if (const Refusal* r = RefusalOf(solved)) {
-    showRefusal(Resch, *r);
+    refuse(*r);
     return;
   }
   const DayResult& res = *ResultOf(solved);
@@ -318,7 +327,7 @@ void TAstroForm2::ReschClick() {
   }
 
   if (res.tvRefusal) {
-    showRefusal(Resch, *res.tvRefusal);
+    refuse(*res.tvRefusal);
     return;
   }
 

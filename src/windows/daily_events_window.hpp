@@ -97,8 +97,10 @@ class TAstroForm2 : public gui::Form {
   void OblClick();
   void SnegClick();
   void EtrChange();
+  void refuse(const Refusal& refusal);
 
-  bool keepShown_ = false;  // activation by the save-failure box keeps the inputs shown
+  // Activation by the refusal or save-failure box keeps the inputs shown.
+  bool keepShown_ = false;
 };
 
 }  // namespace natlight

@@ -213,7 +213,11 @@ void TAstroForm3::StartBtnClick() {
   const MonthInput in = input();
   const Solved<MonthResult> solved = SolveMonth(in);
   if (const Refusal* r = RefusalOf(solved)) {
+    // What was typed stays for the user to correct, the refused field focused.
+    keepShown_ = true;
     showRefusal(StartBtn, *r);
+    keepShown_ = false;
+    focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .height = editH});
     return;
   }
   const MonthResult& res = *ResultOf(solved);

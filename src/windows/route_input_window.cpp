@@ -384,8 +384,10 @@ void TAstroForm5::FormCreate() {
 }
 
 // Every time the window becomes active it takes the stored settings again, so
-// that what is shown and what is solved agree.
+// that what is shown and what is solved agree; but not behind its refusal
+// box, where the user goes on correcting what was typed.
 void TAstroForm5::FormActivate() {
+  if (keepShown_) return;
   // Settings of a solve whose save failed stand in for the file they should
   // have replaced.
   const LoadedLines lines = settingsUnsaved_ ? LoadedLines{LinesStatus::Ok, solution_.settings_lines}
@@ -403,13 +405,27 @@ void TAstroForm5::StartBtnClick() {
   RouteSolveOutcome outcome = SolveRoute(input);
   if (!outcome.ok()) {
     const RouteRefusal& r = *outcome.refusal;
+    keepShown_ = true;
     ShowInf(StartBtn, fromStd(r.title), fromStd(r.line2), fromStd(r.line3));
+    keepShown_ = false;
+    focusRefusedCell(r);
     return;
   }
   solution_ = std::move(outcome.solution);
   solvedInput_ = std::move(input);
   saveInputs();
   if (results_) results_->ShowModal();
+}
+
+// The refused cell becomes the current one, ready to be typed over; a
+// refusal that names a row only points at the row's name.
+void TAstroForm5::focusRefusedCell(const RouteRefusal& r) {
+  gui::StringGrid* grid = r.grid == RouteGrid::Route ? Tabl2 : Tabl1;
+  const int nameColumn = r.grid == RouteGrid::Route ? int(kRouteNameCol) : int(kAirfieldNameCol);
+  const int column = r.column > 0 ? r.column : nameColumn;
+  grid->setFocus(Qt::OtherFocusReason);
+  grid->setCurrentCell(r.row, column);
+  grid->scrollToItem(grid->item(r.row, column));
 }
 
 // Both files are replaced whole or not at all; a failure is told, and the

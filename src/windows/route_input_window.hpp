@@ -123,6 +123,7 @@ class TAstroForm5 : public gui::Form {
   void showStoredSettings(const RouteInput& input);
   void setPair(RoutePair pair, const HourMinute& value);
   void saveInputs();
+  void focusRefusedCell(const RouteRefusal& refusal);
 
   // The state of VariantBtn: which height the route is worked out for.
   HeightMode heightVariant_ = HeightMode::Ground;
@@ -131,6 +132,8 @@ class TAstroForm5 : public gui::Form {
   // The last solve's settings could not be stored: they stand in for the
   // settings file until a later solve stores its own.
   bool settingsUnsaved_ = false;
+  // The refusal box is open: its closing leaves the controls as typed.
+  bool keepShown_ = false;
   TAstroForm6* results_ = nullptr;
 };
 

@@ -229,7 +229,11 @@ void TAstroForm4::Button2Click() {
   const PositionInput in = input();
   const Solved<PositionResult> solved = SolvePosition(in);
   if (const Refusal* r = RefusalOf(solved)) {
+    // What was typed stays for the user to correct, the refused field focused.
+    keepShown_ = true;
     showRefusal(Button2, *r);
+    keepShown_ = false;
+    focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .course = EditKurs});
     return;
   }
   const PositionResult& res = *ResultOf(solved);

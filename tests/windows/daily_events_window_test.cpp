@@ -4,6 +4,7 @@
 
 #include "windows/daily_events_window.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,7 +169,9 @@ class DailyEventsWindowTest : public QObject {
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(*box, (QStringList{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}));
     QCOMPARE(readFile("osvd2.dat"), stored);
-    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.00"));  // activation reloaded it
+    // The typed text stays to be corrected, its field focused.
+    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.01"));
+    QCOMPARE(w->focusWidget(), w->editBgeo);
   }
 
   // Other refused fields: the warning box names the fault, nothing is stored.

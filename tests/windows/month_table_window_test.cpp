@@ -4,6 +4,7 @@
 
 #include "windows/month_table_window.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -171,8 +172,8 @@ class MonthWindowTest : public QObject {
     QCOMPARE(w->Perehod->checkState(), Qt::Unchecked);
   }
 
-  // -70.01: the warning box, the table and the file stay, the inputs return
-  // to the stored ones when the box closes.
+  // -70.01: the warning box, the table and the file stay, and so do the
+  // inputs as typed when the box closes.
   void southernLimit() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
@@ -187,8 +188,11 @@ class MonthWindowTest : public QObject {
     QTest::mouseClick(w->StartBtn, Qt::LeftButton);
     QCOMPARE(*box, (QStringList{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}));
     QCOMPARE(readFile("osvd3.dat"), stored);
-    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.00"));
-    QCOMPARE(w->ComboBoxNm->ItemIndex(), 8);
+    // Everything typed or picked stays to be corrected, the refused field
+    // focused.
+    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.01"));
+    QCOMPARE(w->ComboBoxNm->ItemIndex(), 3);
+    QCOMPARE(w->focusWidget(), w->editBgeo);
   }
 
   // Stored inputs come back at the next opening, in every control.

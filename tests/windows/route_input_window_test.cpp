@@ -379,24 +379,27 @@ class RouteInputWindowTest : public QObject {
   }
 
   // Other refused cells: the warning box names the grid row, nothing is
-  // stored and the results window stays closed.
+  // stored and the results window stays closed; the cell stays as typed,
+  // the current one of the focused grid.
   void refusedCells_data() {
     QTest::addColumn<int>("grid");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letters for a latitude") << 2 << 3 << 2 << "пятьдесят";
-    QTest::newRow("latitude above 90") << 2 << 3 << 2 << "90.01";
-    QTest::newRow("longitude beyond 180") << 2 << 4 << 3 << "-180.01";
-    QTest::newRow("speed 0") << 2 << 6 << 2 << "0";
-    QTest::newRow("speed 0.1 km/h: days of flying") << 2 << 6 << 2 << "0.1";
-    QTest::newRow("airfield height not a number") << 1 << 5 << 2 << "1e999";
+    QTest::addColumn<int>("focusCol");  // the cell focused after the box: the refused one, or the row's name
+    QTest::newRow("letters for a latitude") << 2 << 3 << 2 << "пятьдесят" << 3;
+    QTest::newRow("latitude above 90") << 2 << 3 << 2 << "90.01" << 3;
+    QTest::newRow("longitude beyond 180") << 2 << 4 << 3 << "-180.01" << 4;
+    QTest::newRow("speed 0") << 2 << 6 << 2 << "0" << 6;
+    QTest::newRow("speed 0.1 km/h: days of flying") << 2 << 6 << 2 << "0.1" << 2;
+    QTest::newRow("airfield height not a number") << 1 << 5 << 2 << "1e999" << 5;
   }
   void refusedCells() {
     QFETCH(int, grid);
     QFETCH(int, col);
     QFETCH(int, row);
     QFETCH(QString, text);
+    QFETCH(int, focusCol);
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
     const QByteArray stored1 = readFile(kRouteSettingsFile), stored2 = readFile(kRouteGridFile);
@@ -406,6 +409,10 @@ class RouteInputWindowTest : public QObject {
     const QStringList box = solveRefused(w);
     QCOMPARE(box.value(0), QStringLiteral("Внимание"));
     QVERIFY2((box.value(1) + box.value(2)).contains(QString::number(row)), qPrintable(box.join('|')));
+    gui::StringGrid* refusedGrid = grid == 1 ? w.input.Tabl1 : w.input.Tabl2;
+    QCOMPARE(w.input.focusWidget(), refusedGrid);
+    QCOMPARE(QPoint(refusedGrid->currentColumn(), refusedGrid->currentRow()), QPoint(focusCol, row));
+    QCOMPARE(refusedGrid->Cells(col, row), text);
     QCOMPARE(readFile(kRouteSettingsFile), stored1);
     QCOMPARE(readFile(kRouteGridFile), stored2);
   }
@@ -480,9 +487,10 @@ class RouteInputWindowTest : public QObject {
     ModalWatch::clear();
   }
 
-  // Activation shows what it takes from the settings file: a month, zone,
-  // summer time or variant changed but not solved comes back as stored.
-  void activationShowsStored() {
+  // A refused solve leaves every control as typed or picked (the month, zone,
+  // summer time and variant not solved among them) and puts the focus on the
+  // refused cell, ready to be corrected.
+  void refusalKeepsWhatWasTyped() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
     Windows w;
@@ -491,17 +499,21 @@ class RouteInputWindowTest : public QObject {
     f.ComboBoxNm->setFocus();
     QTest::keyClick(f.ComboBoxNm, Qt::Key_Up);  // АВГУСТА
     QTest::keyClick(f.ComboBoxTime, Qt::Key_Down);
+    const QString zone = f.ComboBoxTime->currentText();
     QTest::mouseClick(f.perehod, Qt::LeftButton, {}, QPoint(8, f.perehod->height() / 2));
     QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
-    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("АВГУСТА"));
     t::typeCell(f.Tabl2, 3, 2, QStringLiteral("-71"));
+    t::typeCell(f.Tabl2, 2, 3, QStringLiteral("Клин"));
+    f.God->setFocus();
     QCOMPARE(solveRefused(w), kLatitudeWarning);  // the box closing activates the window
-    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("СЕНТЯБРЯ"));
-    QCOMPARE(f.ComboBoxTime->currentText(), QStringLiteral("Московское"));
-    QVERIFY(!f.perehod->isChecked());
-    QCOMPARE(f.VariantBtn->text(), TAstroForm5::groundCaption());
-    QCOMPARE(f.Label26->text(), QStringLiteral(" 9.42"));
-    QCOMPARE(f.Tabl2->Cells(3, 2), QStringLiteral("-71"));  // the grids stay as typed
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("АВГУСТА"));
+    QCOMPARE(f.ComboBoxTime->currentText(), zone);
+    QVERIFY(f.perehod->isChecked());
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::flightHeightCaption());
+    QCOMPARE(f.Tabl2->Cells(3, 2), QStringLiteral("-71"));
+    QCOMPARE(f.Tabl2->Cells(2, 3), QStringLiteral("Клин"));
+    QCOMPARE(f.focusWidget(), f.Tabl2);
+    QCOMPARE(QPoint(f.Tabl2->currentColumn(), f.Tabl2->currentRow()), QPoint(3, 2));
   }
 
   // A save that fails is told in the message box; the results are shown and
