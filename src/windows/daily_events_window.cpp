@@ -252,6 +252,13 @@ void TAstroForm2::tvReset() {
     w->show();
   tele1->setText(kCleared);
   tele2->setText(kCleared);
+  // The sun's azimuth and altitude belong to the cleared times: back to the
+  // captions alone.
+  QLabel* sun[4] = {Label15, Label16, Label17, Label18};
+  for (int i = 0; i < 4; ++i) {
+    sun[i]->setText(fromStd(kSunLabelDesign[static_cast<size_t>(i)]));
+    sun[i]->adjustSize();
+  }
 }
 
 void TAstroForm2::ComboBoxNmChange(int index) {

@@ -79,7 +79,12 @@ class DailyEventsWindowTest : public QObject {
 
     // 1000 lux: the sun must stand 0.61° above the horizon.
     t::retype(w->Etr, "1000");
-    QCOMPARE(w->tele1->text(), kBlank6);                   // the television-day reset
+    QCOMPARE(w->tele1->text(), kBlank6);  // the television-day reset
+    // The sun's azimuth and altitude at the cleared times go with them; the
+    // captions stay.
+    const QStringList captions{"АЗИМУТ СОЛНЦА", "ВЫСОТА СОЛНЦА", "АЗИМУТ СОЛНЦА", "ВЫСОТА СОЛНЦА"};
+    QCOMPARE((QStringList{w->Label15->text(), w->Label16->text(), w->Label17->text(), w->Label18->text()}),
+             captions);
     QCOMPARE(w->Vsoln->text(), QStringLiteral("  6.18"));  // events stay
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(w->tele1->text(), QStringLiteral("  6.29"));
