@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -76,6 +77,16 @@ void Form::showEvent(QShowEvent* e) {
     }
   }
   QDialog::showEvent(e);
+}
+
+// Escape in a window left only through its own buttons (or told so) does
+// nothing; a dialog would close.
+void Form::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && (!escapeCloses_ || !userClosable_)) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

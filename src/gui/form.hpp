@@ -62,6 +62,8 @@ class Form : public QDialog {
   void setNoCaptionButtons();
   // Caption bar with the close button only (fixed single border, system menu).
   void setCloseButtonOnly();
+  // false: Escape does nothing (the window is left through its own buttons).
+  void setEscapeCloses(bool on) { escapeCloses_ = on; }
 
  protected:
   virtual void FormCreate() {}
@@ -69,11 +71,13 @@ class Form : public QDialog {
 
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void reject() override;
 
  private:
   friend int runModal(QDialog* dialog);
   bool userClosable_ = true;
+  bool escapeCloses_ = true;
   bool centred_ = false;
   bool closing_ = false;
   static Form* active_;

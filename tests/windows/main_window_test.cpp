@@ -86,6 +86,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(t::readFile(QStringLiteral("Wait.dat")), content);
   }
 
+  // Escape does nothing in the main window, whichever control has the focus
+  // (as a dialog it would close and end the program without a word); the
+  // program goes on to its exit button.
+  void escapeDoesNotEnd() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : {static_cast<QWidget*>(m), static_cast<QWidget*>(m->Button1),
+                         static_cast<QWidget*>(m->RadioGroup1->item(0))})
+        QTest::keyClick(w, Qt::Key_Escape);
+      QTest::qWait(20);
+      stillOpen = m->isVisible();
+      m->BitBtn1->click();
+    });
+    program.run();
+    QVERIFY(stillOpen);
+    QCOMPARE(t::readFile(QStringLiteral("Wait.dat")), QByteArray("1001\r\n"));
+  }
+
   // Closing by the frame writes nothing.
   void frameCloseWritesNothing() {
     Program program;
