@@ -73,7 +73,22 @@ void ResultField::setTextColor(const QColor& c) {
 
 // ---- SpinEdit ----
 
-SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) { setAccelerated(true); }
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+  setAccelerated(true);
+  // A typed number below the lower limit becomes the limit when the box is left.
+  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+}
+
+QValidator::State SpinEdit::validate(QString& text, int& pos) const {
+  const QValidator::State state = QSpinBox::validate(text, pos);
+  if (state != QValidator::Invalid) return state;
+  bool ok = false;
+  const int typed = locale().toInt(text.trimmed(), &ok);
+  if (!ok || typed <= maximum()) return state;
+  text = textFromValue(maximum());
+  pos = static_cast<int>(text.size());
+  return QValidator::Acceptable;
+}
 
 SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent) : SpinEdit(parent) {
   setRange(minValue, maxValue);

@@ -92,6 +92,11 @@ class SpinEdit : public QSpinBox {
   void setMaxValue(int v) { setMaximum(v); }
   void setEditorEnabled(bool on);
   bool editorEnabled() const;
+
+ protected:
+  // A typed number above the upper limit becomes the limit ("30" in a box of
+  // 28 days shows 28) instead of being refused key by key.
+  QValidator::State validate(QString& text, int& pos) const override;
 };
 
 // ---- check box -------------------------------------------------------------

@@ -38,10 +38,12 @@ constexpr int kGridRowHeight = 20;
 QFont windowFont() { return gui::designFont(QStringLiteral("MS Sans Serif"), 13, true); }
 QFont plainFont() { return gui::designFont(QStringLiteral("MS Sans Serif"), 13, false); }
 
+// A typed number counts once the box is left or Enter is pressed, so typing
+// "12" into the point count never passes through 1 or 2 rows on the way.
 gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int width, int min, int max,
                     int value) {
   auto* s = new gui::SpinEdit(min, max, value);
-  s->setEditorEnabled(false);  // arrows only
+  s->setKeyboardTracking(false);
   s->setAlignment(Qt::AlignRight);
   return gui::place(s, parent, name, left, top, width, kSpinHeight);
 }
@@ -401,6 +403,8 @@ void TAstroForm5::FormActivate() {
 // ---- solve ---------------------------------------------------------------------
 
 void TAstroForm5::StartBtnClick() {
+  // A number typed into a spin edit counts even if the box was not left.
+  for (gui::SpinEdit* s : Canvas->findChildren<gui::SpinEdit*>()) s->interpretText();
   RouteInput input = CurrentInput();
   RouteSolveOutcome outcome = SolveRoute(input);
   if (!outcome.ok()) {

@@ -269,6 +269,14 @@ class DailyEventsWindowTest : public QObject {
       t::retype(w->God, QString::number(year));
       QCOMPARE(w->Day->MaxValue(), limit);
     }
+    // A typed day beyond the month's end becomes its last day, one below 1
+    // the first day, rather than a digit silently dropped.
+    for (auto [typed, day] : {std::pair{"30", 28}, {"31", 28}, {"0", 1}, {"15", 15}}) {
+      t::retype(w->Day, QString::fromLatin1(typed));
+      QTest::keyClick(w->Day, Qt::Key_Return);
+      QCOMPARE(w->Day->Value(), day);
+      QCOMPARE(w->Day->text().trimmed(), QString::number(day));
+    }
   }
 
   // Activation shows the stored date, zone and summer time in their

@@ -96,12 +96,7 @@ class RouteInputWindowTest : public QObject {
                            Range{f.N_a, 2, 10}, Range{f.N_ppm, 2, 20}, Range{f.Tkpm_m, 0, 59}}) {
       QCOMPARE(r.spin->MinValue(), r.min);
       QCOMPARE(r.spin->MaxValue(), r.max);
-      QVERIFY(!r.spin->editorEnabled());
     }
-    // The spin edits change by their arrows only.
-    const int before = f.God->Value();
-    t::typeText(f.God, QStringLiteral("5"));
-    QCOMPARE(f.God->Value(), before);
 
     QCOMPARE(f.ComboBoxNm->count(), 12);
     QCOMPARE(f.ComboBoxNm->itemText(1), QStringLiteral("ФЕВРАЛЯ"));
@@ -191,6 +186,62 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(h->Value(), h1);
     QCOMPARE(m->Value(), m1);
     QCOMPARE(h->MaxValue(), hoursMax);
+  }
+
+  // Numbers typed into the spin edits count once Enter is pressed (or the box
+  // is left), under the arrows' rules: within the limits, the hour pair's
+  // rule, the grid following the point count.
+  void typedNumbers_data() {
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("year") << "God" << "2024" << 2024;
+    QTest::newRow("take-off hour") << "Tvzl_h" << "7" << 7;
+    QTest::newRow("minutes above the limit") << "Tvzl_m" << "75" << 59;
+    QTest::newRow("point count") << "N_ppm" << "6" << 6;
+    QTest::newRow("point count above the limit") << "N_ppm" << "25" << 20;
+    QTest::newRow("point count below the limit") << "N_ppm" << "1" << 2;
+  }
+  void typedNumbers() {
+    QFETCH(QString, spin);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    auto* s = w.input.Canvas->findChild<gui::SpinEdit*>(spin);
+    QVERIFY(s);
+    const QStringList landing = row(w.input.Tabl2, 4, 2, 9);
+    t::retype(s, typed);
+    QTest::keyClick(s, Qt::Key_Return);
+    QCOMPARE(s->Value(), value);
+    if (spin == QStringLiteral("N_ppm")) {
+      QCOMPARE(w.input.Tabl2->RowCount(), value + 3);
+      QCOMPARE(row(w.input.Tabl2, value + 2, 2, 9), landing);
+    }
+  }
+
+  // A typed minute above 0 pulls an hour of 24 back to 23, as the arrows do;
+  // a number still being typed counts for the solve.
+  void typedNumbersFollowTheRules() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    t::retype(f.Tkpm_m, QStringLiteral("0"));
+    QTest::keyClick(f.Tkpm_m, Qt::Key_Return);
+    t::retype(f.Tkpm_h, QStringLiteral("24"));
+    QTest::keyClick(f.Tkpm_h, Qt::Key_Return);
+    QCOMPARE(f.Tkpm_h->Value(), 24);
+    t::retype(f.Tkpm_m, QStringLiteral("30"));
+    QTest::keyClick(f.Tkpm_m, Qt::Key_Return);
+    QCOMPARE(f.Tkpm_h->Value(), 23);
+    QCOMPARE(f.Tkpm_m->Value(), 30);
+
+    t::retype(f.God, QStringLiteral("2024"));
+    solveShown(w, [](TAstroForm6& r) { QCOMPARE(r.Label16->text(), QStringLiteral(" 2024")); });
   }
 
   // The day's bound follows month and year; February of a year divisible by 4
