@@ -194,10 +194,27 @@ QTableWidgetItem* StringGrid::itemAt_(int col, int row) {
     setItem(row, col, it);
     if (row < fixedRows_ || col < fixedCols_)
       styleFixed(col, row);
-    else if (!editing_)
-      it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    else
+      setCellFlags(it, col, row);
   }
   return it;
+}
+
+bool StringGrid::isEditableCell(int col, int row) const {
+  return editing_ && keyboardCell(col, row) && row < rowCount() && col < columnCount();
+}
+
+bool StringGrid::keyboardCell(int col, int row) const {
+  return row >= fixedRows_ && col >= fixedCols_ + numberCols_;
+}
+
+void StringGrid::setCellFlags(QTableWidgetItem* it, int col, int row) {
+  it->setFlags(isEditableCell(col, row) ? (it->flags() | Qt::ItemIsEditable) : (it->flags() & ~Qt::ItemIsEditable));
+}
+
+void StringGrid::setNumberCols(int n) {
+  numberCols_ = n;
+  setEditing(editing_);
 }
 
 QString StringGrid::Cells(int col, int row) const {
@@ -261,8 +278,7 @@ void StringGrid::setEditing(bool on) {
                      : QAbstractItemView::NoEditTriggers);
   for (int r = fixedRows_; r < rowCount(); ++r)
     for (int c = fixedCols_; c < columnCount(); ++c)
-      if (QTableWidgetItem* it = item(r, c))
-        it->setFlags(on ? (it->flags() | Qt::ItemIsEditable) : (it->flags() & ~Qt::ItemIsEditable));
+      if (QTableWidgetItem* it = item(r, c)) setCellFlags(it, c, r);
 }
 
 void StringGrid::setDisplayOnly(bool on) {
@@ -289,13 +305,13 @@ void StringGrid::MoveRow(int from, int to) {
   emit rowMoved(from, to);
 }
 
-// The keyboard never lands on a fixed cell (Tab goes on to the next row's
-// first editable cell).
+// The keyboard never lands on a fixed cell or a row number (Tab goes on to
+// the next row's first editable cell).
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   QModelIndex start = currentIndex();
   QModelIndex idx = QTableWidget::moveCursor(action, modifiers);
   for (int guard = 0; idx.isValid() && guard < rowCount() * columnCount(); ++guard) {
-    if (idx.row() >= fixedRows_ && idx.column() >= fixedCols_) return idx;
+    if (keyboardCell(idx.column(), idx.row()) && !isRowHidden(idx.row())) return idx;
     setCurrentIndex(idx);
     QModelIndex next = QTableWidget::moveCursor(action, modifiers);
     if (next == idx) break;
@@ -303,6 +319,34 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
   }
   setCurrentIndex(start);
   return start;
+}
+
+QModelIndex StringGrid::lastKeyboardCell(bool next) const {
+  const int firstCol = fixedCols_ + numberCols_;
+  if (next) {
+    for (int r = rowCount() - 1; r >= fixedRows_; --r)
+      if (!isRowHidden(r) && columnCount() > firstCol) return model()->index(r, columnCount() - 1);
+  } else {
+    for (int r = fixedRows_; r < rowCount(); ++r)
+      if (!isRowHidden(r) && columnCount() > firstCol) return model()->index(r, firstCol);
+  }
+  return {};
+}
+
+// Tab from the last cell (Shift+Tab from the first) leaves the grid for the
+// next (previous) control instead of going round to the grid's other end.
+bool StringGrid::focusNextPrevChild(bool next) {
+  if (tabKeyNavigation() && currentIndex().isValid() && currentIndex() != lastKeyboardCell(next))
+    return QTableWidget::focusNextPrevChild(next);
+  return QWidget::focusNextPrevChild(next);
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  const bool leaving =
+      (next || hint == QAbstractItemDelegate::EditPreviousItem) && currentIndex() == lastKeyboardCell(next);
+  QTableWidget::closeEditor(editor, leaving ? QAbstractItemDelegate::NoHint : hint);
+  if (leaving) QWidget::focusNextPrevChild(next);
 }
 
 // Row dragging starts on a row's first column(s) so that other cells keep

@@ -161,6 +161,7 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
     g->setDefaultRowHeight(kGridRowHeight);
     g->setFixedRows(1);
     g->setFixedCols(1);
+    g->setNumberCols(1);
     g->setEditing(true);
     g->setTabBetweenCells(true);
     g->setRowMoving(true);

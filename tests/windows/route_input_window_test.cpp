@@ -368,6 +368,47 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(f.Tabl1->Cells(7, 1), QStringLiteral("     Взлета"));
   }
 
+  // Row numbers are not editable and the keyboard passes them by: Tab goes
+  // through the editable cells row after row and leaves the grid after the
+  // last one (Shift+Tab before the first).
+  void tabSkipsRowNumbers() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    for (gui::StringGrid* g : {f.Tabl1, f.Tabl2}) {
+      const int lastCol = g->ColCount() - 1, lastRow = g->RowCount() - 1;
+      QVERIFY(!g->isEditableCell(1, 1));
+      QVERIFY(g->isEditableCell(2, 1) && g->isEditableCell(lastCol, lastRow));
+      const QStringList before = row(g, 1, 1, lastCol);
+      g->setFocus();
+      g->setCurrentCell(1, 1);
+      QTest::keyClick(g, Qt::Key_F2);
+      t::typeText(g->viewport(), QStringLiteral("7"));
+      QTest::keyClick(g, Qt::Key_Return);
+      QCOMPARE(row(g, 1, 1, lastCol), before);  // nothing typed, nothing shifted
+
+      g->setCurrentCell(1, lastCol);
+      QTest::keyClick(g, Qt::Key_Tab);
+      QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(2, 2));
+      QTest::keyClick(g, Qt::Key_Backtab);
+      QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(lastCol, 1));
+
+      g->setCurrentCell(lastRow, lastCol);
+      QTest::keyClick(g, Qt::Key_Tab);
+      QVERIFY(f.focusWidget() != g);
+      // So does Tab in the last cell's open editor, the text kept.
+      t::typeCell(g, lastCol, lastRow, QStringLiteral("9"));
+      QCOMPARE(g->Cells(lastCol, lastRow), QStringLiteral("9"));
+      QVERIFY(f.focusWidget() != g && !g->isAncestorOf(f.focusWidget()));
+      g->setFocus();
+      g->setCurrentCell(1, 2);
+      QTest::keyClick(g, Qt::Key_Backtab);
+      QVERIFY(f.focusWidget() != g);
+    }
+  }
+
   // VariantBtn toggles between the two variants; the variant decides which
   // height the route is computed for (terrain heights at the ground surface).
   void heightVariant() {
