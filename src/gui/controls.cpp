@@ -156,8 +156,14 @@ ComboList::ComboList(const QStringList& items, QWidget* parent) : QComboBox(pare
   setCurrentIndex(-1);
   setMaxVisibleItems(items.size() > 0 ? static_cast<int>(items.size()) : 10);
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (fullTextTip_) setToolTip(currentText());
     if (!programSet_) emit userChanged(index);
   });
+}
+
+void ComboList::setFullTextTip(bool on) {
+  fullTextTip_ = on;
+  setToolTip(on ? currentText() : QString());
 }
 
 void ComboList::showPopup() {

@@ -149,11 +149,15 @@ class ComboList : public QComboBox {
   void setItemIndex(int index);
   // The dropped list is as wide as its longest entry.
   void showPopup() override;
+  // The closed list's tooltip shows the chosen entry whole (a long entry is
+  // cut in the closed list).
+  void setFullTextTip(bool on);
  signals:
   void userChanged(int index);
 
  private:
   bool programSet_ = false;
+  bool fullTextTip_ = false;
 };
 
 // ---- string grid -----------------------------------------------------------

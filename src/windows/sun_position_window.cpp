@@ -83,6 +83,7 @@ TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
 
   ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 16, 120, 296, 26);
   ComboBoxTime->setItemIndex(3);
+  ComboBoxTime->setFullTextTip(true);  // the longer zone names do not fit the closed list
   perehod = gui::place(new gui::CheckBox(" учесть  переход  на  летнее   время"), this, "perehod", 318, 124,
                        284, 20);
   perehod->setFont(label);

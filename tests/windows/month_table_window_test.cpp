@@ -172,6 +172,20 @@ class MonthWindowTest : public QObject {
     QCOMPARE(w->Perehod->checkState(), Qt::Unchecked);
   }
 
+  // A zone name too long for the closed list is shown whole in its tooltip,
+  // which follows the choice.
+  void longZoneNameInTooltip() {
+    WorkFolder dir;
+    auto w = openWindow<TAstroForm3>();
+    t::pick(w->ComboBoxTime, 0);
+    const QString name = QStringLiteral("Гринвичское (Всемирное) (время 0-го пояса)");
+    QCOMPARE(w->ComboBoxTime->currentText(), name);
+    QVERIFY(w->ComboBoxTime->fontMetrics().horizontalAdvance(name) > w->ComboBoxTime->width());
+    QCOMPARE(w->ComboBoxTime->toolTip(), name);
+    t::pick(w->ComboBoxTime, 5);
+    QCOMPARE(w->ComboBoxTime->toolTip(), w->ComboBoxTime->currentText());
+  }
+
   // -70.01: the warning box, the table and the file stay, and so do the
   // inputs as typed when the box closes.
   void southernLimit() {
