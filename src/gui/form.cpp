@@ -1,8 +1,8 @@
 #include "gui/form.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -21,6 +21,13 @@ struct WatchState {
 WatchState& watch() {
   static WatchState s;
   return s;
+}
+
+QMargins marginsOf(const QWidget* w) {
+  const QRect frame = w->frameGeometry();
+  const QRect client = w->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
 }
 
 }  // namespace
@@ -58,6 +65,20 @@ void Form::setClientSize(int w, int h) { setFixedSize(w, h); }
 
 void Form::setDesignPos(int left, int top) { move(left, top); }
 
+QRect Form::availableArea() const {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, width(), height());
+}
+
+QMargins Form::frameMarginsGuess() const {
+  const QMargins own = marginsOf(this);
+  if (!own.isNull()) return own;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && w->isWindow())
+      if (const QMargins m = marginsOf(w); !m.isNull()) return m;
+  return own;
+}
+
 void Form::setNoCaptionButtons() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   userClosable_ = false;
@@ -67,14 +88,22 @@ void Form::setCloseButtonOnly() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
+// The placement of a window about to appear; the frame it will get is
+// guessed from the frames known so far.
 void Form::showEvent(QShowEvent* e) {
-  if (centred_) {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) {
-      QRect area = s->availableGeometry();
-      QSize size = frameGeometry().size();
-      move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-    }
+  const QRect area = availableArea();
+  const QMargins m = frameMarginsGuess();
+  if (fillsScreen_) {
+    QRect client = area.marginsRemoved(m);
+    client.setSize(client.size().expandedTo(minimumSize()));
+    setGeometry(client);
+  } else if (centred_) {
+    const QSize frame = size().grownBy(m);
+    QPoint at(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    // Without a known frame of its own, a shown window's position is its
+    // client area's.
+    if (marginsOf(this).isNull()) at += QPoint(m.left(), m.top());
+    move(at);
   }
   QDialog::showEvent(e);
 }

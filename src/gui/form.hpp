@@ -49,11 +49,21 @@ class Form : public QDialog {
   // The window currently active in the program's own sense (or null).
   static Form* activeForm();
 
-  // Client size and position of the design (the window's own coordinates).
+  // Client size of the design; the window keeps it.
   void setClientSize(int w, int h);
+  // Position of the design (the window's own coordinates).
   void setDesignPos(int left, int top);
-  // Centre the window on the screen each time it is shown.
+  // Centre the window (frame included) on the screen each time it is shown.
   void setCentred(bool on) { centred_ = on; }
+  // Fill the screen's working area (frame included) each time it is shown,
+  // as a maximized window does; never smaller than the minimum size.
+  void setFillsScreen(bool on) { fillsScreen_ = on; }
+
+  // The screen's working area, and the frame the window manager puts around
+  // this window (as far as known: before this window was ever framed, the
+  // frame of another window of the program that is).
+  QRect availableArea() const;
+  QMargins frameMarginsGuess() const;
 
   // false: the caption-bar close button and Alt+F4 do nothing; the window
   // closes only through Close() (windows left only through "НАЗАД").
@@ -79,6 +89,7 @@ class Form : public QDialog {
   bool userClosable_ = true;
   bool escapeCloses_ = true;
   bool centred_ = false;
+  bool fillsScreen_ = false;
   bool closing_ = false;
   static Form* active_;
 };

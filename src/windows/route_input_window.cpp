@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/astro/numbers.hpp"
@@ -14,6 +16,7 @@
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "gui/controls.hpp"
+#include "gui/grid_stretch.hpp"
 #include "gui/message.hpp"
 #include "windows/grid_texts.hpp"
 #include "windows/message_boxes.hpp"
@@ -65,14 +68,16 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   setObjectName(QStringLiteral("AstroForm5"));
   setWindowTitle(kCaption);
   setNoCaptionButtons();
-  // A plain window rather than a dialog, so that window managers maximize it.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The window takes the whole screen, as a maximized one would; it asks the
+  // window manager for no maximize button, so it sizes itself.
+  setFillsScreen(true);
   setFont(windowFont());
   gui::setTextColor(this, gui::color::navy);
+  setMinimumSize(kDesignWidth, kDesignHeight);
   resize(kDesignWidth, kDesignHeight);
-  setWindowState(Qt::WindowMaximized);
 
-  // The design area keeps its size and is centred in the maximized window.
+  // The design area keeps its width and is centred in the window; it grows
+  // in height with the grids' rows as far as the window allows.
   Canvas = new QWidget(this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
   Canvas->setFixedSize(kDesignWidth, kDesignHeight);
@@ -185,6 +190,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   // Enter in a field or cell is not a click on any button of the window.
   for (QPushButton* b : {StartBtn, ExitBtn, VariantBtn}) b->setAutoDefault(false);
 
+  stretch_ = std::make_unique<gui::GridStretch>(Canvas, kDesignHeight, std::initializer_list{Tabl1, Tabl2});
+
   // Handlers.
   connect(Tvzl_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, true); });
   connect(Tvzl_m, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, false); });
@@ -205,6 +212,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   connect(StartBtn, &QPushButton::clicked, this, [this] { StartBtnClick(); });
   connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
 }
+
+TAstroForm5::~TAstroForm5() = default;
 
 // ---- the hour/minute pairs -------------------------------------------------
 
@@ -262,10 +271,31 @@ void TAstroForm5::GodChange() { setDayBound(); }
 void TAstroForm5::N_aChange() {
   Tabl1->setRowCountKeeping(N_a->Value() + 1);
   for (int row = 1; row <= N_a->Value(); ++row) Tabl1->setCell(1, row, fromStd(FormatInt(row, 3)));
+  layOutGrids();
 }
 
 // The landing row stays the grid's last row as the point count changes.
-void TAstroForm5::N_ppmChange() { setGridTexts(Tabl2, RouteGridForCount(gridTexts(Tabl2), N_ppm->Value())); }
+void TAstroForm5::N_ppmChange() {
+  setGridTexts(Tabl2, RouteGridForCount(gridTexts(Tabl2), N_ppm->Value()));
+  layOutGrids();
+}
+
+// The design area is as high as the grids need to show every row, within
+// the window (never lower than the design).
+void TAstroForm5::layOutGrids() {
+  if (!stretch_) return;
+  const int height = std::max(kDesignHeight, std::min(this->height(), stretch_->neededHeight()));
+  Canvas->setFixedHeight(height);
+  stretch_->apply(height);
+  // Centred again at once, not only when the layout's turn comes: until then
+  // a higher area would hang off the window's bottom.
+  if (layout()) layout()->activate();
+}
+
+void TAstroForm5::resizeEvent(QResizeEvent* e) {
+  gui::Form::resizeEvent(e);
+  layOutGrids();
+}
 
 // ---- zone, summer time, clock labels --------------------------------------
 
@@ -359,6 +389,7 @@ void TAstroForm5::showInput(const RouteInput& in, bool designCaption) {
   }
   setGridTexts(Tabl1, in.airfields);
   setGridTexts(Tabl2, in.route);
+  layOutGrids();
   refreshClockLabels();
 }
 
@@ -378,7 +409,6 @@ void TAstroForm5::showStoredSettings(const RouteInput& in) {
 
 void TAstroForm5::FormCreate() {
   setDesignPos(0, 0);
-  setWindowState(Qt::WindowMaximized);  // moving a window ends its maximized state
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
   showInput(build.input, build.settings_file == StoredFileState::Missing);
   if (build.warning)

@@ -10,6 +10,7 @@
 // keeps what the results window shows: the solution and the input solved.
 
 #include <QString>
+#include <memory>
 
 #include "core/route/input_rules.hpp"
 #include "core/route/solve.hpp"
@@ -25,6 +26,7 @@ namespace natlight {
 namespace gui {
 class CheckBox;
 class ComboList;
+class GridStretch;
 class SpinEdit;
 class StringGrid;
 }  // namespace gui
@@ -35,6 +37,7 @@ class TAstroForm5 : public gui::Form {
   Q_OBJECT
  public:
   explicit TAstroForm5(QWidget* parent = nullptr);
+  ~TAstroForm5() override;
 
   // The results window the solve opens (it reads LastSolution(),
   // SolvedInput()).
@@ -52,7 +55,7 @@ class TAstroForm5 : public gui::Form {
   RouteInput CurrentInput() const;
 
   // The design's controls; tests find them by these names as well.
-  QWidget* Canvas;  // the design area, 806 x 612, centred in the maximized window
+  QWidget* Canvas;  // the design area, 806 wide, centred in the window, 612 high or more for the grids
   QFrame* Bevel1;
   QLabel* Label12;
   QLabel* Label4;
@@ -96,6 +99,7 @@ class TAstroForm5 : public gui::Form {
  protected:
   void FormCreate() override;
   void FormActivate() override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   gui::SpinEdit* hoursOf(RoutePair pair) const;
@@ -123,6 +127,7 @@ class TAstroForm5 : public gui::Form {
   void showStoredSettings(const RouteInput& input);
   void setPair(RoutePair pair, const HourMinute& value);
   void saveInputs();
+  void layOutGrids();
   void focusRefusedCell(const RouteRefusal& refusal);
 
   // The state of VariantBtn: which height the route is worked out for.
@@ -135,6 +140,7 @@ class TAstroForm5 : public gui::Form {
   // The refusal box is open: its closing leaves the controls as typed.
   bool keepShown_ = false;
   TAstroForm6* results_ = nullptr;
+  std::unique_ptr<gui::GridStretch> stretch_;
 };
 
 }  // namespace natlight

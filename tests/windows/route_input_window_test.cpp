@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -57,14 +59,13 @@ class RouteInputWindowTest : public QObject {
   void init() { dir_.emplace(); }
   void cleanup() { dir_.reset(); }
 
-  // The design: caption, maximized, controls at their places with their
+  // The design: caption, the whole screen, controls at their places with their
   // ranges, texts and hints, pick-only lists, the grids' headings.
   void design() {
     t::FailOnUnexpectedModal guard;
     Windows w;
     TAstroForm5& f = w.input;
     QVERIFY(f.windowTitle().startsWith(QString(18, QLatin1Char(' ')) + QStringLiteral("УСЛОВИЯ")));
-    QVERIFY(f.windowState() & Qt::WindowMaximized);
     QCOMPARE(f.Canvas->size(), QSize(806, 612));
     QCOMPARE(f.font().pixelSize(), 13);
     QVERIFY(f.font().bold());
@@ -114,6 +115,13 @@ class RouteInputWindowTest : public QObject {
                                                  "    V", "H полета", "Н местн.", "Призн.цели"}));
     QCOMPARE(f.Tabl2->columnWidth(9), 97);
     QCOMPARE(f.Tabl1->columnWidth(0), 2);
+
+    // Shown, it takes the screen's working area as a maximized window would.
+    w.open();
+    const QRect area = f.screen()->availableGeometry();
+    QCOMPARE(f.frameGeometry().topLeft(), area.topLeft());
+    QCOMPARE(f.frameGeometry().height(), area.height());
+    QVERIFY(f.frameGeometry().width() >= area.width());  // never narrower than the design
   }
 
   // The first start, with no stored inputs: the design values, grids ready
@@ -366,6 +374,38 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(f.Tabl1->RowCount(), 5);
     QCOMPARE(f.Tabl1->Cells(1, 4), QStringLiteral("  4"));
     QCOMPARE(f.Tabl1->Cells(7, 1), QStringLiteral("     Взлета"));
+  }
+
+  // The grids show all their rows when the window has room: the design area
+  // grows with them, the controls below move down, the columns stay; with
+  // few rows again every control is back at its design place.
+  void gridsShowTheirRows() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(20);
+    for (int i = 3; i <= 10; ++i) r.grids.airfields.push_back({"А" + std::to_string(i), "55.36", "37.17", "0", "0"});
+    r.save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    auto showsAll = [](gui::StringGrid* g) { return g->verticalScrollBar()->maximum() == 0; };
+    QCOMPARE(f.N_a->Value(), 10);
+    QVERIFY(f.Canvas->height() > 612);  // as high as the screen allows
+    QVERIFY(f.Canvas->geometry().bottom() < f.height());
+    f.resize(f.width(), 1400);
+    QVERIFY(showsAll(f.Tabl1) && showsAll(f.Tabl2));
+    QCOMPARE(f.Tabl2->columnWidth(9), 97);
+    QCOMPARE(f.Tabl2->width(), 665);
+    QVERIFY(f.Tabl2->geometry().top() > f.Tabl1->geometry().bottom());
+    QVERIFY(f.StartBtn->geometry().top() > f.Tabl2->geometry().bottom());
+    QVERIFY(f.Canvas->geometry().bottom() < f.height());
+
+    for (gui::SpinEdit* s : {f.N_ppm, f.N_a}) {
+      t::retype(s, QStringLiteral("2"));
+      QTest::keyClick(s, Qt::Key_Return);
+    }
+    QCOMPARE(f.Canvas->height(), 612);
+    QCOMPARE(f.Tabl2->geometry(), QRect(64, 392, 665, 121));
+    QCOMPARE(f.StartBtn->pos(), QPoint(72, 544));
   }
 
   // Row numbers are not editable and the keyboard passes them by: Tab goes
