@@ -215,7 +215,8 @@ bool StringGrid::keyboardCell(int col, int row) const {
 }
 
 void StringGrid::setCellFlags(QTableWidgetItem* it, int col, int row) {
-  it->setFlags(isEditableCell(col, row) ? (it->flags() | Qt::ItemIsEditable) : (it->flags() & ~Qt::ItemIsEditable));
+  it->setFlags(isEditableCell(col, row) ? (it->flags() | Qt::ItemIsEditable)
+                                        : (it->flags() & ~Qt::ItemIsEditable));
 }
 
 void StringGrid::setNumberCols(int n) {

@@ -11,9 +11,11 @@ namespace natlight::gui {
 GridStretch::GridStretch(QWidget* area, int designHeight, std::initializer_list<StringGrid*> grids)
     : designHeight_(designHeight) {
   for (StringGrid* g : grids) grids_.emplace_back(g, g->geometry());
-  std::sort(grids_.begin(), grids_.end(), [](const auto& a, const auto& b) { return a.second.top() < b.second.top(); });
+  std::sort(grids_.begin(), grids_.end(),
+            [](const auto& a, const auto& b) { return a.second.top() < b.second.top(); });
   for (QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const bool isGrid = std::any_of(grids_.begin(), grids_.end(), [w](const auto& g) { return g.first == w; });
+    const bool isGrid =
+        std::any_of(grids_.begin(), grids_.end(), [w](const auto& g) { return g.first == w; });
     if (!isGrid) controls_.push_back({w, w->geometry()});
   }
 }

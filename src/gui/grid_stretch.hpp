@@ -41,7 +41,7 @@ class GridStretch {
     QRect design;
   };
   int designHeight_;
-  std::vector<Placed> controls_;  // every direct child but the grids
+  std::vector<Placed> controls_;                      // every direct child but the grids
   std::vector<std::pair<StringGrid*, QRect>> grids_;  // top to bottom
 };
 

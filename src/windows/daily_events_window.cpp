@@ -302,7 +302,8 @@ void TAstroForm2::refuse(const Refusal& r) {
   keepShown_ = true;
   showRefusal(Resch, r);
   keepShown_ = false;
-  focusRefusedField(r, {.latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr});
+  focusRefusedField(r,
+                    {.latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr});
 }
 
 void TAstroForm2::ReschClick() {

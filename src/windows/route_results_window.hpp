@@ -19,7 +19,7 @@ namespace natlight {
 namespace gui {
 class GridStretch;
 class StringGrid;
-}
+}  // namespace gui
 
 class TAstroForm5;
 

@@ -203,12 +203,18 @@ class RouteInputWindowTest : public QObject {
     QTest::addColumn<QString>("spin");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
-    QTest::newRow("year") << "God" << "2024" << 2024;
-    QTest::newRow("take-off hour") << "Tvzl_h" << "7" << 7;
-    QTest::newRow("minutes above the limit") << "Tvzl_m" << "75" << 59;
-    QTest::newRow("point count") << "N_ppm" << "6" << 6;
-    QTest::newRow("point count above the limit") << "N_ppm" << "25" << 20;
-    QTest::newRow("point count below the limit") << "N_ppm" << "1" << 2;
+    QTest::newRow("year") << "God"
+                          << "2024" << 2024;
+    QTest::newRow("take-off hour") << "Tvzl_h"
+                                   << "7" << 7;
+    QTest::newRow("minutes above the limit") << "Tvzl_m"
+                                             << "75" << 59;
+    QTest::newRow("point count") << "N_ppm"
+                                 << "6" << 6;
+    QTest::newRow("point count above the limit") << "N_ppm"
+                                                 << "25" << 20;
+    QTest::newRow("point count below the limit") << "N_ppm"
+                                                 << "1" << 2;
   }
   void typedNumbers() {
     QFETCH(QString, spin);
@@ -382,7 +388,8 @@ class RouteInputWindowTest : public QObject {
   void gridsShowTheirRows() {
     t::FailOnUnexpectedModal guard;
     StoredRoute r = moscowRoute(20);
-    for (int i = 3; i <= 10; ++i) r.grids.airfields.push_back({"А" + std::to_string(i), "55.36", "37.17", "0", "0"});
+    for (int i = 3; i <= 10; ++i)
+      r.grids.airfields.push_back({"А" + std::to_string(i), "55.36", "37.17", "0", "0"});
     r.save();
     Windows w;
     w.open();

@@ -173,7 +173,8 @@ class RouteResultsWindowTest : public QObject {
 
     // Ten airfields and twenty points: more than the screen holds.
     StoredRoute big = moscowRoute(20);
-    for (int i = 3; i <= 10; ++i) big.grids.airfields.push_back({"А" + std::to_string(i), "55.36", "37.17", "0", "0"});
+    for (int i = 3; i <= 10; ++i)
+      big.grids.airfields.push_back({"А" + std::to_string(i), "55.36", "37.17", "0", "0"});
     big.save();
     Windows w2;
     w2.open();

@@ -184,8 +184,10 @@ std::optional<Message> OutOfLimits(CellKind kind, double v) {
       return std::nullopt;
     case CellKind::Longitude:
       return LongitudeInRange(v) ? std::nullopt : std::optional(Message::CellLongitudeOutOfRange);
-    case CellKind::Course: return CourseInRange(v) ? std::nullopt : std::optional(Message::CellCourseOutOfRange);
-    case CellKind::Height: return HeightInRange(v) ? std::nullopt : std::optional(Message::CellHeightOutOfRange);
+    case CellKind::Course:
+      return CourseInRange(v) ? std::nullopt : std::optional(Message::CellCourseOutOfRange);
+    case CellKind::Height:
+      return HeightInRange(v) ? std::nullopt : std::optional(Message::CellHeightOutOfRange);
     case CellKind::Other: return std::nullopt;
   }
   return std::nullopt;
@@ -239,8 +241,9 @@ std::optional<RouteRefusal> ReadRouteGrid(const GridTexts& grid, const RouteTask
       task.HeightVariant == HeightMode::Ground ? kRouteTerrainHeightCol : kRouteFlightHeightCol;
   for (int k = 1; k <= task.RoutePointCount + 2; ++k) {
     RowNumbers n;
-    if (auto r = ReadRow(grid, RouteGrid::Route, k,
-                         {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col}, n))
+    if (auto r =
+            ReadRow(grid, RouteGrid::Route, k,
+                    {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col}, n))
       return r;
     out.points.push_back({k, DegMin(n.value[kRouteLatitudeCol]), DegMin(n.value[kRouteLongitudeCol]),
                           n.value[kRouteCourseCol], n.value[kRouteSpeedCol], n.value[height_col]});
@@ -279,9 +282,9 @@ std::optional<RouteRefusal> ReadAirfieldGrid(const GridTexts& grid, int airfield
                                              std::vector<AirfieldPlace>& out) {
   for (int i = 1; i <= airfield_count; ++i) {
     RowNumbers n;
-    if (auto r = ReadRow(grid, RouteGrid::Airfields, i,
-                         {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol, kAirfieldCourseCol},
-                         n))
+    if (auto r = ReadRow(
+            grid, RouteGrid::Airfields, i,
+            {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol, kAirfieldCourseCol}, n))
       return r;
     out.push_back({DegMin(n.value[kAirfieldLatitudeCol]), DegMin(n.value[kAirfieldLongitudeCol]),
                    n.value[kAirfieldElevationCol]});

@@ -359,8 +359,7 @@ TEST(RouteSolve, AcceptsLimitsCommaDecimalsAndUnreadColumns) {
       {2, 8, "not used"},                   // terrain height is not read at the flight-height variant
       {2, 8, "-40000"},                     // nor are its limits
       {2, 7, "-500"},     {3, 7, "30000"}, {2, 5, "360"},
-      {4, 5, "-360"},
-      {2, 9, "x"},                          // the target mark is text
+      {4, 5, "-360"},     {2, 9, "x"},  // the target mark is text
   };
   for (const Case& c : cases) {
     RouteInput in = InputOf(BasicSettings(), BasicGrids(3));
