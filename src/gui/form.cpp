@@ -88,6 +88,11 @@ void Form::setCloseButtonOnly() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
+void Form::setMainWindowFrame() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
 // The placement of a window about to appear; the frame it will get is
 // guessed from the frames known so far.
 void Form::showEvent(QShowEvent* e) {
@@ -116,6 +121,24 @@ void Form::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QDialog::keyPressEvent(e);
+}
+
+// A window without a minimise button that a window manager minimised anyway
+// comes straight back: minimised, it would take the main window with it and
+// leave no way back.
+void Form::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+  if (windowFlags() & Qt::WindowMinimizeButtonHint) return;
+  QTimer::singleShot(0, this, [this] {
+    if (!(windowState() & Qt::WindowMinimized)) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isVisible()) {
+      show();
+      raise();
+      activateWindow();
+    }
+  });
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -72,6 +72,10 @@ class Form : public QDialog {
   void setNoCaptionButtons();
   // Caption bar with the close button only (fixed single border, system menu).
   void setCloseButtonOnly();
+  // The main window's frame: a window of its own (not held above the others,
+  // so the task windows opened over it stay in front of it), with the system
+  // menu, minimise and close buttons.
+  void setMainWindowFrame();
   // false: Escape does nothing (the window is left through its own buttons).
   void setEscapeCloses(bool on) { escapeCloses_ = on; }
 
@@ -82,6 +86,7 @@ class Form : public QDialog {
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void reject() override;
 
  private:
