@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 
 namespace natlight::gui {
@@ -63,7 +64,16 @@ void Form::Close(int result) {
 
 void Form::setClientSize(int w, int h) { setFixedSize(w, h); }
 
-void Form::setDesignPos(int left, int top) { move(left, top); }
+// A window not yet created, or one whose frame is known, takes the position
+// with its frame. One just shown, whose frame the window manager has not yet
+// told, asks the window system to place the frame there (moving the client
+// area there would put the caption bar above the screen's edge).
+void Form::setDesignPos(int left, int top) {
+  if (isVisible() && windowHandle() && marginsOf(this).isNull())
+    windowHandle()->setFramePosition(QPoint(left, top));
+  else
+    move(left, top);
+}
 
 QRect Form::availableArea() const {
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();

@@ -51,7 +51,9 @@ class Form : public QDialog {
 
   // Client size of the design; the window keeps it.
   void setClientSize(int w, int h);
-  // Position of the design (the window's own coordinates).
+  // Places the window's frame (caption bar included), not its client area, at
+  // the design position, so the caption bar is on the screen even before the
+  // window manager has told the frame's size.
   void setDesignPos(int left, int top);
   // Centre the window (frame included) on the screen each time it is shown.
   void setCentred(bool on) { centred_ = on; }

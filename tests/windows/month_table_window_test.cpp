@@ -172,6 +172,17 @@ class MonthWindowTest : public QObject {
     QCOMPARE(w->Perehod->checkState(), Qt::Unchecked);
   }
 
+  // The window's frame, caption bar included, is at the design position
+  // from the first opening on (the client area goes below the caption).
+  void frameAtTheDesignPosition() {
+    WorkFolder dir;
+    auto w = openWindow<TAstroForm3>();
+    // A window manager frames the window a moment after it is shown.
+    QTRY_VERIFY(w->geometry().top() > w->frameGeometry().top());
+    QTest::qWait(100);
+    QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 1));
+  }
+
   // A zone name too long for the closed list is shown whole in its tooltip,
   // which follows the choice.
   void longZoneNameInTooltip() {
