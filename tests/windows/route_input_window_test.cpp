@@ -556,6 +556,39 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(readFile(kRouteGridFile), stored2);
   }
 
+  // Raising the point count leaves blank target cells behind: blanks mark no
+  // target (no leg becomes a timed leg of 0 min). A mark other than "цель"
+  // marks the target too and comes back as typed after a restart.
+  void blankTargetCellsMarkNothing() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(2);
+    for (auto& p : r.grids.points) p[7].clear();
+    r.save();
+    {
+      Windows w;
+      w.open();
+      TAstroForm5& f = w.input;
+      for (int i = 0; i < 4; ++i) QTest::keyClick(f.N_ppm, Qt::Key_Up);  // rows 4..7 left blank
+      for (int row = 4; row <= 7; ++row) {
+        QCOMPARE(f.Tabl2->Cells(9, row), QStringLiteral("     "));
+        const QStringList point{"П" + QString::number(row), "56.20", QString::number(39 + row), "90", "600",
+                                "5000", "200"};
+        for (int c = 2; c <= 8; ++c) t::typeCell(f.Tabl2, c, row, point[c - 2]);
+      }
+      solveShown(w);
+      QCOMPARE(f.Route().task.IpomIndex, 0);
+
+      t::typeCell(f.Tabl2, 9, 4, QStringLiteral("x"));
+      solveShown(w);
+      QVERIFY(f.Route().task.IpomIndex > 0);
+    }
+    Windows again;
+    again.open();
+    QCOMPARE(again.input.Tabl2->Cells(9, 4), QStringLiteral("x"));
+    solveShown(again);
+    QVERIFY(again.input.Route().task.IpomIndex > 0);
+  }
+
   // The target is searched in rows 3 .. RoutePointCount - 1 only.
   void targetSearch_data() {
     QTest::addColumn<int>("points");
