@@ -193,6 +193,12 @@ class DailyEventsWindowTest : public QObject {
     QTest::newRow("height not a number") << "editHnabl"
                                          << "10м"
                                          << "В поле высоты";
+    QTest::newRow("height below -500 m") << "editHnabl"
+                                         << "-40000"
+                                         << "Высоту вне -500..30000 м";
+    QTest::newRow("height above 30000 m") << "editHnabl"
+                                          << "30001"
+                                          << "Высоту вне -500..30000 м";
   }
   void refusedFields() {
     QFETCH(QString, field);
@@ -206,6 +212,7 @@ class DailyEventsWindowTest : public QObject {
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(gui::ModalWatch::pending(), 0);
     QCOMPARE(box->value(1), line2);
+    QCOMPARE(w->focusWidget(), w->findChild<QLineEdit*>(field));
     QVERIFY(!QFile::exists("osvd2.dat"));
     QCOMPARE(w->Vsoln->text(), kBlank6);
   }

@@ -532,6 +532,9 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("speed 0") << 2 << 6 << 2 << "0" << 6;
     QTest::newRow("speed 0.1 km/h: days of flying") << 2 << 6 << 2 << "0.1" << 2;
     QTest::newRow("airfield height not a number") << 1 << 5 << 2 << "1e999" << 5;
+    QTest::newRow("airfield height above 30000 m") << 1 << 5 << 2 << "30001" << 5;
+    QTest::newRow("course beyond 360") << 2 << 5 << 3 << "1e308" << 5;
+    QTest::newRow("terrain height below -500 m") << 2 << 8 << 3 << "-40000" << 8;
   }
   void refusedCells() {
     QFETCH(int, grid);

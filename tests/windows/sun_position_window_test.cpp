@@ -155,6 +155,21 @@ class SunPositionWindowTest : public QObject {
     QCOMPARE(w->Vsoln->text(), kBlank7);
   }
 
+  // A course beyond ±360 is refused by name, the course field focused.
+  void refusedCourse() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm4>();
+    t::retype(w->editBgeo, "56.00");
+    t::retype(w->EditKurs, "1e308");
+    auto box = expectWarning();
+    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    QCOMPARE(gui::ModalWatch::pending(), 0);
+    QCOMPARE(box->value(1), QStringLiteral("Курс вне -360..360 гр"));
+    QCOMPARE(w->focusWidget(), w->EditKurs);
+    QVERIFY(!QFile::exists("osvd4.dat"));
+  }
+
   // With the minutes at 0 the hour steps from 23 to 0; with minutes above 0
   // it stops at 23; minutes above 0 pull a 24 back to 23.
   void hourStepping() {
