@@ -119,8 +119,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(m->windowType(), Qt::Window);
     QVERIFY(m->windowFlags() & Qt::CustomizeWindowHint);
     QCOMPARE(m->windowFlags() & buttons, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    for (gui::Form* f : {program.AstroForm2(), program.AstroForm3(), program.AstroForm4(), program.AstroForm5(),
-                         program.AstroForm6()}) {
+    for (gui::Form* f : {program.AstroForm2(), program.AstroForm3(), program.AstroForm4(),
+                         program.AstroForm5(), program.AstroForm6()}) {
       QVERIFY2(f->windowFlags() & Qt::CustomizeWindowHint, qPrintable(f->objectName()));
       QCOMPARE(f->windowFlags() & buttons, Qt::WindowFlags());
     }

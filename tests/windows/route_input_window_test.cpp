@@ -574,8 +574,8 @@ class RouteInputWindowTest : public QObject {
       for (int i = 0; i < 4; ++i) QTest::keyClick(f.N_ppm, Qt::Key_Up);  // rows 4..7 left blank
       for (int row = 4; row <= 7; ++row) {
         QCOMPARE(f.Tabl2->Cells(9, row), QStringLiteral("     "));
-        const QStringList point{"П" + QString::number(row), "56.20", QString::number(39 + row), "90", "600",
-                                "5000", "200"};
+        const QStringList point{
+            "П" + QString::number(row), "56.20", QString::number(39 + row), "90", "600", "5000", "200"};
         for (int c = 2; c <= 8; ++c) t::typeCell(f.Tabl2, c, row, point[c - 2]);
       }
       solveShown(w);
