@@ -24,7 +24,8 @@ Program::Program() {
   form3_ = create(new TAstroForm3(owner));
   form4_ = create(new TAstroForm4(owner));
   auto* routeInput = new TAstroForm5(owner);
-  auto* routeResults = new TAstroForm6(routeInput, owner);
+  // The results window opens over the input window and stays in front of it.
+  auto* routeResults = new TAstroForm6(routeInput, routeInput);
   routeInput->setResultsWindow(routeResults);
   form5_ = create(routeInput);
   form6_ = create(routeResults);

@@ -73,7 +73,22 @@ void ResultField::setTextColor(const QColor& c) {
 
 // ---- SpinEdit ----
 
-SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) { setAccelerated(true); }
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+  setAccelerated(true);
+  // A typed number below the lower limit becomes the limit when the box is left.
+  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+}
+
+QValidator::State SpinEdit::validate(QString& text, int& pos) const {
+  const QValidator::State state = QSpinBox::validate(text, pos);
+  if (state != QValidator::Invalid) return state;
+  bool ok = false;
+  const int typed = locale().toInt(text.trimmed(), &ok);
+  if (!ok || typed <= maximum()) return state;
+  text = textFromValue(maximum());
+  pos = static_cast<int>(text.size());
+  return QValidator::Acceptable;
+}
 
 SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent) : SpinEdit(parent) {
   setRange(minValue, maxValue);
@@ -141,8 +156,14 @@ ComboList::ComboList(const QStringList& items, QWidget* parent) : QComboBox(pare
   setCurrentIndex(-1);
   setMaxVisibleItems(items.size() > 0 ? static_cast<int>(items.size()) : 10);
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (fullTextTip_) setToolTip(currentText());
     if (!programSet_) emit userChanged(index);
   });
+}
+
+void ComboList::setFullTextTip(bool on) {
+  fullTextTip_ = on;
+  setToolTip(on ? currentText() : QString());
 }
 
 void ComboList::showPopup() {
@@ -179,10 +200,28 @@ QTableWidgetItem* StringGrid::itemAt_(int col, int row) {
     setItem(row, col, it);
     if (row < fixedRows_ || col < fixedCols_)
       styleFixed(col, row);
-    else if (!editing_)
-      it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    else
+      setCellFlags(it, col, row);
   }
   return it;
+}
+
+bool StringGrid::isEditableCell(int col, int row) const {
+  return editing_ && keyboardCell(col, row) && row < rowCount() && col < columnCount();
+}
+
+bool StringGrid::keyboardCell(int col, int row) const {
+  return row >= fixedRows_ && col >= fixedCols_ + numberCols_;
+}
+
+void StringGrid::setCellFlags(QTableWidgetItem* it, int col, int row) {
+  it->setFlags(isEditableCell(col, row) ? (it->flags() | Qt::ItemIsEditable)
+                                        : (it->flags() & ~Qt::ItemIsEditable));
+}
+
+void StringGrid::setNumberCols(int n) {
+  numberCols_ = n;
+  setEditing(editing_);
 }
 
 QString StringGrid::Cells(int col, int row) const {
@@ -246,8 +285,7 @@ void StringGrid::setEditing(bool on) {
                      : QAbstractItemView::NoEditTriggers);
   for (int r = fixedRows_; r < rowCount(); ++r)
     for (int c = fixedCols_; c < columnCount(); ++c)
-      if (QTableWidgetItem* it = item(r, c))
-        it->setFlags(on ? (it->flags() | Qt::ItemIsEditable) : (it->flags() & ~Qt::ItemIsEditable));
+      if (QTableWidgetItem* it = item(r, c)) setCellFlags(it, c, r);
 }
 
 void StringGrid::setDisplayOnly(bool on) {
@@ -274,13 +312,13 @@ void StringGrid::MoveRow(int from, int to) {
   emit rowMoved(from, to);
 }
 
-// The keyboard never lands on a fixed cell (Tab goes on to the next row's
-// first editable cell).
+// The keyboard never lands on a fixed cell or a row number (Tab goes on to
+// the next row's first editable cell).
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   QModelIndex start = currentIndex();
   QModelIndex idx = QTableWidget::moveCursor(action, modifiers);
   for (int guard = 0; idx.isValid() && guard < rowCount() * columnCount(); ++guard) {
-    if (idx.row() >= fixedRows_ && idx.column() >= fixedCols_) return idx;
+    if (keyboardCell(idx.column(), idx.row()) && !isRowHidden(idx.row())) return idx;
     setCurrentIndex(idx);
     QModelIndex next = QTableWidget::moveCursor(action, modifiers);
     if (next == idx) break;
@@ -288,6 +326,34 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
   }
   setCurrentIndex(start);
   return start;
+}
+
+QModelIndex StringGrid::lastKeyboardCell(bool next) const {
+  const int firstCol = fixedCols_ + numberCols_;
+  if (next) {
+    for (int r = rowCount() - 1; r >= fixedRows_; --r)
+      if (!isRowHidden(r) && columnCount() > firstCol) return model()->index(r, columnCount() - 1);
+  } else {
+    for (int r = fixedRows_; r < rowCount(); ++r)
+      if (!isRowHidden(r) && columnCount() > firstCol) return model()->index(r, firstCol);
+  }
+  return {};
+}
+
+// Tab from the last cell (Shift+Tab from the first) leaves the grid for the
+// next (previous) control instead of going round to the grid's other end.
+bool StringGrid::focusNextPrevChild(bool next) {
+  if (tabKeyNavigation() && currentIndex().isValid() && currentIndex() != lastKeyboardCell(next))
+    return QTableWidget::focusNextPrevChild(next);
+  return QWidget::focusNextPrevChild(next);
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  const bool leaving =
+      (next || hint == QAbstractItemDelegate::EditPreviousItem) && currentIndex() == lastKeyboardCell(next);
+  QTableWidget::closeEditor(editor, leaving ? QAbstractItemDelegate::NoHint : hint);
+  if (leaving) QWidget::focusNextPrevChild(next);
 }
 
 // Row dragging starts on a row's first column(s) so that other cells keep

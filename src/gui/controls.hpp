@@ -92,6 +92,11 @@ class SpinEdit : public QSpinBox {
   void setMaxValue(int v) { setMaximum(v); }
   void setEditorEnabled(bool on);
   bool editorEnabled() const;
+
+ protected:
+  // A typed number above the upper limit becomes the limit ("30" in a box of
+  // 28 days shows 28) instead of being refused key by key.
+  QValidator::State validate(QString& text, int& pos) const override;
 };
 
 // ---- check box -------------------------------------------------------------
@@ -144,11 +149,15 @@ class ComboList : public QComboBox {
   void setItemIndex(int index);
   // The dropped list is as wide as its longest entry.
   void showPopup() override;
+  // The closed list's tooltip shows the chosen entry whole (a long entry is
+  // cut in the closed list).
+  void setFullTextTip(bool on);
  signals:
   void userChanged(int index);
 
  private:
   bool programSet_ = false;
+  bool fullTextTip_ = false;
 };
 
 // ---- string grid -----------------------------------------------------------
@@ -174,9 +183,16 @@ class StringGrid : public QTableWidget {
   void setFixedCols(int n);  // 0 or 1
   int FixedRows() const { return fixedRows_; }
   int FixedCols() const { return fixedCols_; }
+  // The first n columns after the fixed ones hold the row numbers: drawn as
+  // ordinary cells, but never edited and passed over by the keyboard.
+  void setNumberCols(int n);
+  // Whether the user may type into the cell.
+  bool isEditableCell(int col, int row) const;
 
   // Options (all off by default): typing into cells, Tab moving between
-  // cells, dragging rows, and showing nothing selected (a display-only grid).
+  // cells (and out of the grid after the last editable cell, or before the
+  // first with Shift+Tab), dragging rows, and showing nothing selected (a
+  // display-only grid).
   void setEditing(bool on);
   void setTabBetweenCells(bool on) { setTabKeyNavigation(on); }
   void setRowMoving(bool on) { rowMoving_ = on; }
@@ -195,12 +211,19 @@ class StringGrid : public QTableWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  bool focusNextPrevChild(bool next) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   QTableWidgetItem* itemAt_(int col, int row);
   void styleFixed(int col, int row);
+  void setCellFlags(QTableWidgetItem* it, int col, int row);
+  // The cell Tab (next) or Shift+Tab reaches last before leaving the grid.
+  QModelIndex lastKeyboardCell(bool next) const;
+  bool keyboardCell(int col, int row) const;
   int fixedRows_ = 0;
   int fixedCols_ = 0;
+  int numberCols_ = 0;
   bool editing_ = false;
   bool rowMoving_ = false;
   int dragRow_ = -1;

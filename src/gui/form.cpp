@@ -1,11 +1,13 @@
 #include "gui/form.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 
 namespace natlight::gui {
@@ -20,6 +22,13 @@ struct WatchState {
 WatchState& watch() {
   static WatchState s;
   return s;
+}
+
+QMargins marginsOf(const QWidget* w) {
+  const QRect frame = w->frameGeometry();
+  const QRect client = w->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
 }
 
 }  // namespace
@@ -55,7 +64,30 @@ void Form::Close(int result) {
 
 void Form::setClientSize(int w, int h) { setFixedSize(w, h); }
 
-void Form::setDesignPos(int left, int top) { move(left, top); }
+// A window not yet created, or one whose frame is known, takes the position
+// with its frame. One just shown, whose frame the window manager has not yet
+// told, asks the window system to place the frame there (moving the client
+// area there would put the caption bar above the screen's edge).
+void Form::setDesignPos(int left, int top) {
+  if (isVisible() && windowHandle() && marginsOf(this).isNull())
+    windowHandle()->setFramePosition(QPoint(left, top));
+  else
+    move(left, top);
+}
+
+QRect Form::availableArea() const {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, width(), height());
+}
+
+QMargins Form::frameMarginsGuess() const {
+  const QMargins own = marginsOf(this);
+  if (!own.isNull()) return own;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && w->isWindow())
+      if (const QMargins m = marginsOf(w); !m.isNull()) return m;
+  return own;
+}
 
 void Form::setNoCaptionButtons() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -66,16 +98,57 @@ void Form::setCloseButtonOnly() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
+void Form::setMainWindowFrame() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+// The placement of a window about to appear; the frame it will get is
+// guessed from the frames known so far.
 void Form::showEvent(QShowEvent* e) {
-  if (centred_) {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) {
-      QRect area = s->availableGeometry();
-      QSize size = frameGeometry().size();
-      move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-    }
+  const QRect area = availableArea();
+  const QMargins m = frameMarginsGuess();
+  if (fillsScreen_) {
+    QRect client = area.marginsRemoved(m);
+    client.setSize(client.size().expandedTo(minimumSize()));
+    setGeometry(client);
+  } else if (centred_) {
+    const QSize frame = size().grownBy(m);
+    QPoint at(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    // Without a known frame of its own, a shown window's position is its
+    // client area's.
+    if (marginsOf(this).isNull()) at += QPoint(m.left(), m.top());
+    move(at);
   }
   QDialog::showEvent(e);
+}
+
+// Escape in a window left only through its own buttons (or told so) does
+// nothing; a dialog would close.
+void Form::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && (!escapeCloses_ || !userClosable_)) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+// A window without a minimise button that a window manager minimised anyway
+// comes straight back: minimised, it would take the main window with it and
+// leave no way back.
+void Form::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+  if (windowFlags() & Qt::WindowMinimizeButtonHint) return;
+  QTimer::singleShot(0, this, [this] {
+    if (!(windowState() & Qt::WindowMinimized)) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isVisible()) {
+      show();
+      raise();
+      activateWindow();
+    }
+  });
 }
 
 void Form::closeEvent(QCloseEvent* e) {

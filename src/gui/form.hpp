@@ -49,11 +49,23 @@ class Form : public QDialog {
   // The window currently active in the program's own sense (or null).
   static Form* activeForm();
 
-  // Client size and position of the design (the window's own coordinates).
+  // Client size of the design; the window keeps it.
   void setClientSize(int w, int h);
+  // Places the window's frame (caption bar included), not its client area, at
+  // the design position, so the caption bar is on the screen even before the
+  // window manager has told the frame's size.
   void setDesignPos(int left, int top);
-  // Centre the window on the screen each time it is shown.
+  // Centre the window (frame included) on the screen each time it is shown.
   void setCentred(bool on) { centred_ = on; }
+  // Fill the screen's working area (frame included) each time it is shown,
+  // as a maximized window does; never smaller than the minimum size.
+  void setFillsScreen(bool on) { fillsScreen_ = on; }
+
+  // The screen's working area, and the frame the window manager puts around
+  // this window (as far as known: before this window was ever framed, the
+  // frame of another window of the program that is).
+  QRect availableArea() const;
+  QMargins frameMarginsGuess() const;
 
   // false: the caption-bar close button and Alt+F4 do nothing; the window
   // closes only through Close() (windows left only through "НАЗАД").
@@ -62,6 +74,12 @@ class Form : public QDialog {
   void setNoCaptionButtons();
   // Caption bar with the close button only (fixed single border, system menu).
   void setCloseButtonOnly();
+  // The main window's frame: a window of its own (not held above the others,
+  // so the task windows opened over it stay in front of it), with the system
+  // menu, minimise and close buttons.
+  void setMainWindowFrame();
+  // false: Escape does nothing (the window is left through its own buttons).
+  void setEscapeCloses(bool on) { escapeCloses_ = on; }
 
  protected:
   virtual void FormCreate() {}
@@ -69,12 +87,16 @@ class Form : public QDialog {
 
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void reject() override;
 
  private:
   friend int runModal(QDialog* dialog);
   bool userClosable_ = true;
+  bool escapeCloses_ = true;
   bool centred_ = false;
+  bool fillsScreen_ = false;
   bool closing_ = false;
   static Form* active_;
 };

@@ -253,6 +253,13 @@ void TAstroForm2::tvReset() {
     w->show();
   tele1->setText(kCleared);
   tele2->setText(kCleared);
+  // The sun's azimuth and altitude belong to the cleared times: back to the
+  // captions alone.
+  QLabel* sun[4] = {Label15, Label16, Label17, Label18};
+  for (int i = 0; i < 4; ++i) {
+    sun[i]->setText(fromStd(kSunLabelDesign[static_cast<size_t>(i)]));
+    sun[i]->adjustSize();
+  }
 }
 
 void TAstroForm2::ComboBoxNmChange(int index) {
@@ -290,11 +297,21 @@ void TAstroForm2::EtrChange() {
   tvReset();
 }
 
+// The warning box; what was typed stays for the user to correct, the
+// refused field focused.
+void TAstroForm2::refuse(const Refusal& r) {
+  keepShown_ = true;
+  showRefusal(Resch, r);
+  keepShown_ = false;
+  focusRefusedField(r,
+                    {.latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr});
+}
+
 void TAstroForm2::ReschClick() {
   const DayInput in = input();
   const Solved<DayResult> solved = SolveDay(in);
   if (const Refusal* r = RefusalOf(solved)) {
-    showRefusal(Resch, *r);
+    refuse(*r);
     return;
   }
   const DayResult& res = *ResultOf(solved);
@@ -319,7 +336,7 @@ void TAstroForm2::ReschClick() {
   }
 
   if (res.tvRefusal) {
-    showRefusal(Resch, *res.tvRefusal);
+    refuse(*res.tvRefusal);
     return;
   }
 

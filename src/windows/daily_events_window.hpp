@@ -98,8 +98,10 @@ class TAstroForm2 : public gui::Form {
   void OblClick();
   void SnegClick();
   void EtrChange();
+  void refuse(const Refusal& refusal);
 
-  bool keepShown_ = false;   // activation by the save-failure box keeps the inputs shown
+  // Activation by the refusal or save-failure box keeps the inputs shown.
+  bool keepShown_ = false;
   StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 

@@ -61,6 +61,10 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   setWindowTitle(blanks(38) +
                  QStringLiteral("КОМПЛЕКС  ЗАДАЧ  ПО  ОЦЕНКЕ  УСЛОВИЙ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ"));
   setWindowIcon(QIcon(sunPicture(32, 32)));
+  setMainWindowFrame();
+  // Escape would close a dialog and so end the program at once; the main
+  // window is left through its exit buttons (or its frame's close button).
+  setEscapeCloses(false);
   setCentred(true);
 
   MainMenu1 = new QMenuBar(this);

@@ -85,6 +85,7 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   Label3 = gui::makeLabel(this, "Label3", "ВРЕМЯ", 480, 86, font, black);
   ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 552, 80, 222, 26);
   ComboBoxTime->setFont(gui::designFont("MS Sans Serif", 12, true));
+  ComboBoxTime->setFullTextTip(true);  // the longer zone names do not fit the closed list
   Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod", 24, 112,
                        320, 20);
 
@@ -214,7 +215,11 @@ void TAstroForm3::StartBtnClick() {
   const MonthInput in = input();
   const Solved<MonthResult> solved = SolveMonth(in);
   if (const Refusal* r = RefusalOf(solved)) {
+    // What was typed stays for the user to correct, the refused field focused.
+    keepShown_ = true;
     showRefusal(StartBtn, *r);
+    keepShown_ = false;
+    focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .height = editH});
     return;
   }
   const MonthResult& res = *ResultOf(solved);

@@ -80,7 +80,8 @@ class TAstroForm3 : public gui::Form {
 
   Place lastSolve_{};        // latitude and longitude the last solve read (printout header)
   bool loadedOnce_ = false;  // the first activation takes the design values for a missing file
-  bool keepShown_ = false;   // activation by the save-failure box keeps the inputs shown
+  // Activation by the refusal or save-failure box keeps the inputs shown.
+  bool keepShown_ = false;
   StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 

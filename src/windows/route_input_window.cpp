@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/astro/numbers.hpp"
@@ -14,6 +16,7 @@
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "gui/controls.hpp"
+#include "gui/grid_stretch.hpp"
 #include "gui/message.hpp"
 #include "windows/grid_texts.hpp"
 #include "windows/message_boxes.hpp"
@@ -38,10 +41,12 @@ constexpr int kGridRowHeight = 20;
 QFont windowFont() { return gui::designFont(QStringLiteral("MS Sans Serif"), 13, true); }
 QFont plainFont() { return gui::designFont(QStringLiteral("MS Sans Serif"), 13, false); }
 
+// A typed number counts once the box is left or Enter is pressed, so typing
+// "12" into the point count never passes through 1 or 2 rows on the way.
 gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int width, int min, int max,
                     int value) {
   auto* s = new gui::SpinEdit(min, max, value);
-  s->setEditorEnabled(false);  // arrows only
+  s->setKeyboardTracking(false);
   s->setAlignment(Qt::AlignRight);
   return gui::place(s, parent, name, left, top, width, kSpinHeight);
 }
@@ -63,14 +68,16 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   setObjectName(QStringLiteral("AstroForm5"));
   setWindowTitle(kCaption);
   setNoCaptionButtons();
-  // A plain window rather than a dialog, so that window managers maximize it.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The window takes the whole screen, as a maximized one would; it asks the
+  // window manager for no maximize button, so it sizes itself.
+  setFillsScreen(true);
   setFont(windowFont());
   gui::setTextColor(this, gui::color::navy);
+  setMinimumSize(kDesignWidth, kDesignHeight);
   resize(kDesignWidth, kDesignHeight);
-  setWindowState(Qt::WindowMaximized);
 
-  // The design area keeps its size and is centred in the maximized window.
+  // The design area keeps its width and is centred in the window; it grows
+  // in height with the grids' rows as far as the window allows.
   Canvas = new QWidget(this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
   Canvas->setFixedSize(kDesignWidth, kDesignHeight);
@@ -159,6 +166,7 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
     g->setDefaultRowHeight(kGridRowHeight);
     g->setFixedRows(1);
     g->setFixedCols(1);
+    g->setNumberCols(1);
     g->setEditing(true);
     g->setTabBetweenCells(true);
     g->setRowMoving(true);
@@ -182,6 +190,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   // Enter in a field or cell is not a click on any button of the window.
   for (QPushButton* b : {StartBtn, ExitBtn, VariantBtn}) b->setAutoDefault(false);
 
+  stretch_ = std::make_unique<gui::GridStretch>(Canvas, kDesignHeight, std::initializer_list{Tabl1, Tabl2});
+
   // Handlers.
   connect(Tvzl_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, true); });
   connect(Tvzl_m, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, false); });
@@ -202,6 +212,8 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   connect(StartBtn, &QPushButton::clicked, this, [this] { StartBtnClick(); });
   connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
 }
+
+TAstroForm5::~TAstroForm5() = default;
 
 // ---- the hour/minute pairs -------------------------------------------------
 
@@ -259,10 +271,31 @@ void TAstroForm5::GodChange() { setDayBound(); }
 void TAstroForm5::N_aChange() {
   Tabl1->setRowCountKeeping(N_a->Value() + 1);
   for (int row = 1; row <= N_a->Value(); ++row) Tabl1->setCell(1, row, fromStd(FormatInt(row, 3)));
+  layOutGrids();
 }
 
 // The landing row stays the grid's last row as the point count changes.
-void TAstroForm5::N_ppmChange() { setGridTexts(Tabl2, RouteGridForCount(gridTexts(Tabl2), N_ppm->Value())); }
+void TAstroForm5::N_ppmChange() {
+  setGridTexts(Tabl2, RouteGridForCount(gridTexts(Tabl2), N_ppm->Value()));
+  layOutGrids();
+}
+
+// The design area is as high as the grids need to show every row, within
+// the window (never lower than the design).
+void TAstroForm5::layOutGrids() {
+  if (!stretch_) return;
+  const int height = std::max(kDesignHeight, std::min(this->height(), stretch_->neededHeight()));
+  Canvas->setFixedHeight(height);
+  stretch_->apply(height);
+  // Centred again at once, not only when the layout's turn comes: until then
+  // a higher area would hang off the window's bottom.
+  if (layout()) layout()->activate();
+}
+
+void TAstroForm5::resizeEvent(QResizeEvent* e) {
+  gui::Form::resizeEvent(e);
+  layOutGrids();
+}
 
 // ---- zone, summer time, clock labels --------------------------------------
 
@@ -356,6 +389,7 @@ void TAstroForm5::showInput(const RouteInput& in, bool designCaption) {
   }
   setGridTexts(Tabl1, in.airfields);
   setGridTexts(Tabl2, in.route);
+  layOutGrids();
   refreshClockLabels();
 }
 
@@ -375,7 +409,6 @@ void TAstroForm5::showStoredSettings(const RouteInput& in) {
 
 void TAstroForm5::FormCreate() {
   setDesignPos(0, 0);
-  setWindowState(Qt::WindowMaximized);  // moving a window ends its maximized state
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
   showInput(build.input, build.settings_file == StoredFileState::Missing);
   // A file that is there but unusable is told when the window opens; a
@@ -391,9 +424,11 @@ void TAstroForm5::FormCreate() {
 }
 
 // Every time the window becomes active it takes the stored settings again, so
-// that what is shown and what is solved agree.
+// that what is shown and what is solved agree; but not behind its refusal
+// box, where the user goes on correcting what was typed.
 void TAstroForm5::FormActivate() {
   notice_.tell(this);
+  if (keepShown_) return;
   // Settings of a solve whose save failed stand in for the file they should
   // have replaced.
   const LoadedLines lines = settingsUnsaved_ ? LoadedLines{LinesStatus::Ok, solution_.settings_lines}
@@ -407,17 +442,33 @@ void TAstroForm5::FormActivate() {
 // ---- solve ---------------------------------------------------------------------
 
 void TAstroForm5::StartBtnClick() {
+  // A number typed into a spin edit counts even if the box was not left.
+  for (gui::SpinEdit* s : Canvas->findChildren<gui::SpinEdit*>()) s->interpretText();
   RouteInput input = CurrentInput();
   RouteSolveOutcome outcome = SolveRoute(input);
   if (!outcome.ok()) {
     const RouteRefusal& r = *outcome.refusal;
+    keepShown_ = true;
     ShowInf(StartBtn, fromStd(r.title), fromStd(r.line2), fromStd(r.line3));
+    keepShown_ = false;
+    focusRefusedCell(r);
     return;
   }
   solution_ = std::move(outcome.solution);
   solvedInput_ = std::move(input);
   saveInputs();
   if (results_) results_->ShowModal();
+}
+
+// The refused cell becomes the current one, ready to be typed over; a
+// refusal that names a row only points at the row's name.
+void TAstroForm5::focusRefusedCell(const RouteRefusal& r) {
+  gui::StringGrid* grid = r.grid == RouteGrid::Route ? Tabl2 : Tabl1;
+  const int nameColumn = r.grid == RouteGrid::Route ? int(kRouteNameCol) : int(kAirfieldNameCol);
+  const int column = r.column > 0 ? r.column : nameColumn;
+  grid->setFocus(Qt::OtherFocusReason);
+  grid->setCurrentCell(r.row, column);
+  grid->scrollToItem(grid->item(r.row, column));
 }
 
 // Both files are replaced whole or not at all; a failure is told, and the

@@ -10,6 +10,7 @@
 // keeps what the results window shows: the solution and the input solved.
 
 #include <QString>
+#include <memory>
 
 #include "core/route/input_rules.hpp"
 #include "core/route/solve.hpp"
@@ -26,6 +27,7 @@ namespace natlight {
 namespace gui {
 class CheckBox;
 class ComboList;
+class GridStretch;
 class SpinEdit;
 class StringGrid;
 }  // namespace gui
@@ -36,6 +38,7 @@ class TAstroForm5 : public gui::Form {
   Q_OBJECT
  public:
   explicit TAstroForm5(QWidget* parent = nullptr);
+  ~TAstroForm5() override;
 
   // The results window the solve opens (it reads LastSolution(),
   // SolvedInput()).
@@ -53,7 +56,7 @@ class TAstroForm5 : public gui::Form {
   RouteInput CurrentInput() const;
 
   // The design's controls; tests find them by these names as well.
-  QWidget* Canvas;  // the design area, 806 x 612, centred in the maximized window
+  QWidget* Canvas;  // the design area, 806 wide, centred in the window, 612 high or more for the grids
   QFrame* Bevel1;
   QLabel* Label12;
   QLabel* Label4;
@@ -97,6 +100,7 @@ class TAstroForm5 : public gui::Form {
  protected:
   void FormCreate() override;
   void FormActivate() override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   gui::SpinEdit* hoursOf(RoutePair pair) const;
@@ -124,6 +128,8 @@ class TAstroForm5 : public gui::Form {
   void showStoredSettings(const RouteInput& input);
   void setPair(RoutePair pair, const HourMinute& value);
   void saveInputs();
+  void layOutGrids();
+  void focusRefusedCell(const RouteRefusal& refusal);
 
   // The state of VariantBtn: which height the route is worked out for.
   HeightMode heightVariant_ = HeightMode::Ground;
@@ -132,9 +138,12 @@ class TAstroForm5 : public gui::Form {
   // The last solve's settings could not be stored: they stand in for the
   // settings file until a later solve stores its own.
   bool settingsUnsaved_ = false;
+  // The refusal box is open: its closing leaves the controls as typed.
+  bool keepShown_ = false;
   TAstroForm6* results_ = nullptr;
   // Stored files that could not be used, told once when the window opens.
   StoredFileNotice notice_;
+  std::unique_ptr<gui::GridStretch> stretch_;
 };
 
 }  // namespace natlight

@@ -4,11 +4,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/route/solve.hpp"
 #include "core/route/texts.hpp"
 #include "gui/controls.hpp"
+#include "gui/grid_stretch.hpp"
 #include "gui/message.hpp"
 #include "gui/print_dialog.hpp"
 #include "print/route_source.hpp"
@@ -23,6 +26,8 @@ const QString kCaption = QStringLiteral(
     "                  УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ  НА  АЭРОДРОМАХ   И   НА   МАРШРУТЕ  "
     "ПОЛЕТА");
 
+constexpr int kDesignWidth = 812;
+constexpr int kDesignHeight = 590;
 constexpr int kGridRowHeight = 20;
 
 QFont labelFont(int pixels) { return gui::designFont(QStringLiteral("MS Sans Serif"), pixels, true); }
@@ -61,7 +66,11 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent
   setObjectName(QStringLiteral("AstroForm6"));
   setWindowTitle(kCaption);
   setNoCaptionButtons();
-  setClientSize(812, 590);
+  // As wide as the design; as high as the screen lets the grids show their
+  // rows, and the user may make it higher or lower down to the design.
+  setMinimumSize(kDesignWidth, kDesignHeight);
+  setMaximumWidth(kDesignWidth);
+  resize(kDesignWidth, kDesignHeight);
   setFont(gui::designFont(QStringLiteral("Arial"), 13, true));
   gui::setTextColor(this, gui::color::navy);
 
@@ -116,9 +125,33 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent
   for (QPushButton* b : {ExitBtn, PrnBtn}) b->setAutoDefault(false);
   connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
   connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
+  stretch_ = std::make_unique<gui::GridStretch>(this, kDesignHeight, std::initializer_list{Tabl1, Tabl2});
 }
 
+TAstroForm6::~TAstroForm6() = default;
+
 void TAstroForm6::FormCreate() { setDesignPos(0, 0); }
+
+void TAstroForm6::resizeEvent(QResizeEvent* e) {
+  gui::Form::resizeEvent(e);
+  if (stretch_) stretch_->apply(height());
+}
+
+void TAstroForm6::showEvent(QShowEvent* e) {
+  gui::Form::showEvent(e);
+  opened_ = true;
+}
+
+// Each solve's tables get a window as high as they need, as far as the
+// screen's working area allows, in the screen's top left corner.
+void TAstroForm6::fitToTables() {
+  const QMargins frame = frameMarginsGuess();
+  const int room = availableArea().height() - frame.top() - frame.bottom();
+  const int height = std::max(kDesignHeight, std::min(room, stretch_->neededHeight()));
+  resize(kDesignWidth, height);
+  stretch_->apply(height);
+  setDesignPos(0, 0);
+}
 
 // Copies the route core's texts for the last solve into the labels and grids.
 void TAstroForm6::FormActivate() {
@@ -136,6 +169,9 @@ void TAstroForm6::FormActivate() {
   }
   setGridTexts(Tabl1, view_.airfields);
   setGridTexts(Tabl2, view_.route);
+  // Sized when it opens for a solve, not again when a box over it closes.
+  if (opened_) fitToTables();
+  opened_ = false;
 }
 
 // The printout of the input solved and of the tables shown, as the command

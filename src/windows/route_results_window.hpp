@@ -5,6 +5,8 @@
 // solve into its labels and grids. "ПЕЧАТЬ" prints both tables with the
 // header of the input solved; "НАЗАД" returns to the input window.
 
+#include <memory>
+
 #include "core/route/solve.hpp"
 #include "gui/form.hpp"
 
@@ -15,8 +17,9 @@ class QPushButton;
 namespace natlight {
 
 namespace gui {
+class GridStretch;
 class StringGrid;
-}
+}  // namespace gui
 
 class TAstroForm5;
 
@@ -25,6 +28,7 @@ class TAstroForm6 : public gui::Form {
  public:
   // input: the window whose last solve this window shows and prints.
   explicit TAstroForm6(TAstroForm5* input, QWidget* parent = nullptr);
+  ~TAstroForm6() override;
   TAstroForm5& input() const { return *input_; }
 
   QLabel* Label10;
@@ -50,13 +54,18 @@ class TAstroForm6 : public gui::Form {
  protected:
   void FormCreate() override;
   void FormActivate() override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void PrnBtnClick();
   void ExitBtnClick();
+  void fitToTables();
 
   TAstroForm5* input_;
   RouteResultsView view_;  // what the labels and grids show
+  std::unique_ptr<gui::GridStretch> stretch_;
+  bool opened_ = false;  // shown since the last activation
 };
 
 }  // namespace natlight

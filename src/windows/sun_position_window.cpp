@@ -83,6 +83,7 @@ TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
 
   ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 16, 120, 296, 26);
   ComboBoxTime->setItemIndex(3);
+  ComboBoxTime->setFullTextTip(true);  // the longer zone names do not fit the closed list
   perehod = gui::place(new gui::CheckBox(" учесть  переход  на  летнее   время"), this, "perehod", 318, 124,
                        284, 20);
   perehod->setFont(label);
@@ -230,7 +231,11 @@ void TAstroForm4::Button2Click() {
   const PositionInput in = input();
   const Solved<PositionResult> solved = SolvePosition(in);
   if (const Refusal* r = RefusalOf(solved)) {
+    // What was typed stays for the user to correct, the refused field focused.
+    keepShown_ = true;
     showRefusal(Button2, *r);
+    keepShown_ = false;
+    focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .course = EditKurs});
     return;
   }
   const PositionResult& res = *ResultOf(solved);

@@ -72,7 +72,8 @@ class TAstroForm4 : public gui::Form {
   void ComboBoxTimeChange(int index);
   void perehodClick();
 
-  bool keepShown_ = false;   // activation by the save-failure box keeps the inputs shown
+  // Activation by the refusal or save-failure box keeps the inputs shown.
+  bool keepShown_ = false;
   StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 

@@ -1,6 +1,7 @@
 #include "windows/task_support.hpp"
 
 #include <QFrame>
+#include <QLineEdit>
 
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
@@ -34,6 +35,27 @@ void showRefusal(QWidget* owner, const Refusal& refusal) {
     ShowInf1(owner, title, line(0), line(1), line(2), line(3));
   else
     ShowInf(owner, title, line(0), line(1));
+}
+
+void focusRefusedField(const Refusal& refusal, const RefusableFields& fields) {
+  QWidget* field = nullptr;
+  switch (refusal.message) {
+    case Message::LatitudeNotNumber:
+    case Message::LatitudeOutOfRange:
+    case Message::SouthLatitudeLimit: field = fields.latitude; break;
+    case Message::LongitudeNotNumber:
+    case Message::LongitudeOutOfRange: field = fields.longitude; break;
+    case Message::HeightNotNumber:
+    case Message::HeightOutOfRange: field = fields.height; break;
+    case Message::CourseNotNumber:
+    case Message::CourseOutOfRange: field = fields.course; break;
+    case Message::IlluminanceNotNumber:
+    case Message::IlluminanceTooLow: field = fields.illuminance; break;
+    default: break;
+  }
+  if (!field) return;
+  field->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
 bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::string>& lines) {

@@ -31,6 +31,20 @@ inline QString fromStd(const std::string& s) { return QString::fromStdString(s);
 // The warning box of a refused input (two-line or four-line box by its text).
 void showRefusal(QWidget* owner, const Refusal& refusal);
 
+// A point-task window's fields that a refusal can be about (null where the
+// window has no such field).
+struct RefusableFields {
+  QWidget* latitude = nullptr;
+  QWidget* longitude = nullptr;
+  QWidget* height = nullptr;
+  QWidget* course = nullptr;
+  QWidget* illuminance = nullptr;
+};
+
+// Puts the focus on the field the refusal is about, its text selected to be
+// typed over.
+void focusRefusedField(const Refusal& refusal, const RefusableFields& fields);
+
 // Saves a task's stored inputs; a failure is reported in the message box
 // with its reason (the old file stays whole). Returns whether the save
 // succeeded.

@@ -116,7 +116,7 @@ class EndToEndTest : public QObject {
           t::closeModal(box);
         });
         QTest::mouseClick(f3->StartBtn, Qt::LeftButton);
-        QCOMPARE(f3->editBgeo->text(), QStringLiteral("56.00"));
+        QCOMPARE(f3->editBgeo->text(), QStringLiteral("-70.01"));
         QTest::mouseClick(f3->ExitBtn, Qt::LeftButton);
       });
       m->Button1->click();

@@ -4,6 +4,7 @@
 
 #include "windows/daily_events_window.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,7 +79,12 @@ class DailyEventsWindowTest : public QObject {
 
     // 1000 lux: the sun must stand 0.61° above the horizon.
     t::retype(w->Etr, "1000");
-    QCOMPARE(w->tele1->text(), kBlank6);                   // the television-day reset
+    QCOMPARE(w->tele1->text(), kBlank6);  // the television-day reset
+    // The sun's azimuth and altitude at the cleared times go with them; the
+    // captions stay.
+    const QStringList captions{"АЗИМУТ СОЛНЦА", "ВЫСОТА СОЛНЦА", "АЗИМУТ СОЛНЦА", "ВЫСОТА СОЛНЦА"};
+    QCOMPARE((QStringList{w->Label15->text(), w->Label16->text(), w->Label17->text(), w->Label18->text()}),
+             captions);
     QCOMPARE(w->Vsoln->text(), QStringLiteral("  6.18"));  // events stay
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(w->tele1->text(), QStringLiteral("  6.29"));
@@ -168,7 +174,9 @@ class DailyEventsWindowTest : public QObject {
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(*box, (QStringList{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}));
     QCOMPARE(readFile("osvd2.dat"), stored);
-    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.00"));  // activation reloaded it
+    // The typed text stays to be corrected, its field focused.
+    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.01"));
+    QCOMPARE(w->focusWidget(), w->editBgeo);
   }
 
   // Other refused fields: the warning box names the fault, nothing is stored.
@@ -185,6 +193,12 @@ class DailyEventsWindowTest : public QObject {
     QTest::newRow("height not a number") << "editHnabl"
                                          << "10м"
                                          << "В поле высоты";
+    QTest::newRow("height below -500 m") << "editHnabl"
+                                         << "-40000"
+                                         << "Высоту вне -500..30000 м";
+    QTest::newRow("height above 30000 m") << "editHnabl"
+                                          << "30001"
+                                          << "Высоту вне -500..30000 м";
   }
   void refusedFields() {
     QFETCH(QString, field);
@@ -198,6 +212,7 @@ class DailyEventsWindowTest : public QObject {
     QTest::mouseClick(w->Resch, Qt::LeftButton);
     QCOMPARE(gui::ModalWatch::pending(), 0);
     QCOMPARE(box->value(1), line2);
+    QCOMPARE(w->focusWidget(), w->findChild<QLineEdit*>(field));
     QVERIFY(!QFile::exists("osvd2.dat"));
     QCOMPARE(w->Vsoln->text(), kBlank6);
   }
@@ -260,6 +275,14 @@ class DailyEventsWindowTest : public QObject {
     for (auto [year, limit] : {std::pair{1996, 29}, {2000, 29}, {2100, 29}, {1997, 28}}) {
       t::retype(w->God, QString::number(year));
       QCOMPARE(w->Day->MaxValue(), limit);
+    }
+    // A typed day beyond the month's end becomes its last day, one below 1
+    // the first day, rather than a digit silently dropped.
+    for (auto [typed, day] : {std::pair{"30", 28}, {"31", 28}, {"0", 1}, {"15", 15}}) {
+      t::retype(w->Day, QString::fromLatin1(typed));
+      QTest::keyClick(w->Day, Qt::Key_Return);
+      QCOMPARE(w->Day->Value(), day);
+      QCOMPARE(w->Day->text().trimmed(), QString::number(day));
     }
   }
 

@@ -86,6 +86,70 @@ class MainWindowTest : public QObject {
     QCOMPARE(t::readFile(QStringLiteral("Wait.dat")), content);
   }
 
+  // Escape does nothing in the main window, whichever control has the focus
+  // (as a dialog it would close and end the program without a word); the
+  // program goes on to its exit button.
+  void escapeDoesNotEnd() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : {static_cast<QWidget*>(m), static_cast<QWidget*>(m->Button1),
+                         static_cast<QWidget*>(m->RadioGroup1->item(0))})
+        QTest::keyClick(w, Qt::Key_Escape);
+      QTest::qWait(20);
+      stillOpen = m->isVisible();
+      m->BitBtn1->click();
+    });
+    program.run();
+    QVERIFY(stillOpen);
+    QCOMPARE(t::readFile(QStringLiteral("Wait.dat")), QByteArray("1001\r\n"));
+  }
+
+  // The window manager is asked for the caption buttons the design has:
+  // minimise and close on the main window (a window of its own, which the
+  // task windows opened over it stay in front of), none on the task windows;
+  // the results window is held in front of the route input window.
+  void captionButtons() {
+    Program program;
+    const Qt::WindowFlags buttons =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    TMainForm* m = program.MainForm();
+    QCOMPARE(m->windowType(), Qt::Window);
+    QVERIFY(m->windowFlags() & Qt::CustomizeWindowHint);
+    QCOMPARE(m->windowFlags() & buttons, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    for (gui::Form* f : {program.AstroForm2(), program.AstroForm3(), program.AstroForm4(),
+                         program.AstroForm5(), program.AstroForm6()}) {
+      QVERIFY2(f->windowFlags() & Qt::CustomizeWindowHint, qPrintable(f->objectName()));
+      QCOMPARE(f->windowFlags() & buttons, Qt::WindowFlags());
+    }
+    QCOMPARE(program.AstroForm5()->parentWidget(), m);
+    QCOMPARE(program.AstroForm6()->parentWidget(), program.AstroForm5());
+  }
+
+  // A task window minimised all the same (by a window manager that offers it
+  // anyway) comes straight back instead of taking the main window with it.
+  void minimisedTaskWindowComesBack() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QTest::mouseClick(m->RadioGroup1->item(2), Qt::LeftButton, {}, QPoint(6, 8));
+    bool restored = false;
+    t::expectModal([&](QDialog* d) {
+      d->setWindowState(Qt::WindowMinimized);
+      QTRY_VERIFY(!(d->windowState() & Qt::WindowMinimized));
+      restored = d->isVisible();
+      for (auto* b : d->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("НАЗАД")) b->click();
+    });
+    m->Button1->click();
+    QVERIFY(restored);
+    QVERIFY(m->isVisible());
+  }
+
   // Closing by the frame writes nothing.
   void frameCloseWritesNothing() {
     Program program;

@@ -4,6 +4,7 @@
 
 #include "windows/month_table_window.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -171,8 +172,33 @@ class MonthWindowTest : public QObject {
     QCOMPARE(w->Perehod->checkState(), Qt::Unchecked);
   }
 
-  // -70.01: the warning box, the table and the file stay, the inputs return
-  // to the stored ones when the box closes.
+  // The window's frame, caption bar included, is at the design position
+  // from the first opening on (the client area goes below the caption).
+  void frameAtTheDesignPosition() {
+    WorkFolder dir;
+    auto w = openWindow<TAstroForm3>();
+    // A window manager frames the window a moment after it is shown.
+    QTRY_VERIFY(w->geometry().top() > w->frameGeometry().top());
+    QTest::qWait(100);
+    QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 1));
+  }
+
+  // A zone name too long for the closed list is shown whole in its tooltip,
+  // which follows the choice.
+  void longZoneNameInTooltip() {
+    WorkFolder dir;
+    auto w = openWindow<TAstroForm3>();
+    t::pick(w->ComboBoxTime, 0);
+    const QString name = QStringLiteral("Гринвичское (Всемирное) (время 0-го пояса)");
+    QCOMPARE(w->ComboBoxTime->currentText(), name);
+    QVERIFY(w->ComboBoxTime->fontMetrics().horizontalAdvance(name) > w->ComboBoxTime->width());
+    QCOMPARE(w->ComboBoxTime->toolTip(), name);
+    t::pick(w->ComboBoxTime, 5);
+    QCOMPARE(w->ComboBoxTime->toolTip(), w->ComboBoxTime->currentText());
+  }
+
+  // -70.01: the warning box, the table and the file stay, and so do the
+  // inputs as typed when the box closes.
   void southernLimit() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
@@ -187,8 +213,11 @@ class MonthWindowTest : public QObject {
     QTest::mouseClick(w->StartBtn, Qt::LeftButton);
     QCOMPARE(*box, (QStringList{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}));
     QCOMPARE(readFile("osvd3.dat"), stored);
-    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.00"));
-    QCOMPARE(w->ComboBoxNm->ItemIndex(), 8);
+    // Everything typed or picked stays to be corrected, the refused field
+    // focused.
+    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.01"));
+    QCOMPARE(w->ComboBoxNm->ItemIndex(), 3);
+    QCOMPARE(w->focusWidget(), w->editBgeo);
   }
 
   // Stored inputs come back at the next opening, in every control.

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -57,14 +59,13 @@ class RouteInputWindowTest : public QObject {
   void init() { dir_.emplace(); }
   void cleanup() { dir_.reset(); }
 
-  // The design: caption, maximized, controls at their places with their
+  // The design: caption, the whole screen, controls at their places with their
   // ranges, texts and hints, pick-only lists, the grids' headings.
   void design() {
     t::FailOnUnexpectedModal guard;
     Windows w;
     TAstroForm5& f = w.input;
     QVERIFY(f.windowTitle().startsWith(QString(18, QLatin1Char(' ')) + QStringLiteral("УСЛОВИЯ")));
-    QVERIFY(f.windowState() & Qt::WindowMaximized);
     QCOMPARE(f.Canvas->size(), QSize(806, 612));
     QCOMPARE(f.font().pixelSize(), 13);
     QVERIFY(f.font().bold());
@@ -96,12 +97,7 @@ class RouteInputWindowTest : public QObject {
                            Range{f.N_a, 2, 10}, Range{f.N_ppm, 2, 20}, Range{f.Tkpm_m, 0, 59}}) {
       QCOMPARE(r.spin->MinValue(), r.min);
       QCOMPARE(r.spin->MaxValue(), r.max);
-      QVERIFY(!r.spin->editorEnabled());
     }
-    // The spin edits change by their arrows only.
-    const int before = f.God->Value();
-    t::typeText(f.God, QStringLiteral("5"));
-    QCOMPARE(f.God->Value(), before);
 
     QCOMPARE(f.ComboBoxNm->count(), 12);
     QCOMPARE(f.ComboBoxNm->itemText(1), QStringLiteral("ФЕВРАЛЯ"));
@@ -119,6 +115,13 @@ class RouteInputWindowTest : public QObject {
                                                  "    V", "H полета", "Н местн.", "Призн.цели"}));
     QCOMPARE(f.Tabl2->columnWidth(9), 97);
     QCOMPARE(f.Tabl1->columnWidth(0), 2);
+
+    // Shown, it takes the screen's working area as a maximized window would.
+    w.open();
+    const QRect area = f.screen()->availableGeometry();
+    QCOMPARE(f.frameGeometry().topLeft(), area.topLeft());
+    QCOMPARE(f.frameGeometry().height(), area.height());
+    QVERIFY(f.frameGeometry().width() >= area.width());  // never narrower than the design
   }
 
   // The first start, with no stored inputs: the design values, grids ready
@@ -191,6 +194,68 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(h->Value(), h1);
     QCOMPARE(m->Value(), m1);
     QCOMPARE(h->MaxValue(), hoursMax);
+  }
+
+  // Numbers typed into the spin edits count once Enter is pressed (or the box
+  // is left), under the arrows' rules: within the limits, the hour pair's
+  // rule, the grid following the point count.
+  void typedNumbers_data() {
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("year") << "God"
+                          << "2024" << 2024;
+    QTest::newRow("take-off hour") << "Tvzl_h"
+                                   << "7" << 7;
+    QTest::newRow("minutes above the limit") << "Tvzl_m"
+                                             << "75" << 59;
+    QTest::newRow("point count") << "N_ppm"
+                                 << "6" << 6;
+    QTest::newRow("point count above the limit") << "N_ppm"
+                                                 << "25" << 20;
+    QTest::newRow("point count below the limit") << "N_ppm"
+                                                 << "1" << 2;
+  }
+  void typedNumbers() {
+    QFETCH(QString, spin);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    auto* s = w.input.Canvas->findChild<gui::SpinEdit*>(spin);
+    QVERIFY(s);
+    const QStringList landing = row(w.input.Tabl2, 4, 2, 9);
+    t::retype(s, typed);
+    QTest::keyClick(s, Qt::Key_Return);
+    QCOMPARE(s->Value(), value);
+    if (spin == QStringLiteral("N_ppm")) {
+      QCOMPARE(w.input.Tabl2->RowCount(), value + 3);
+      QCOMPARE(row(w.input.Tabl2, value + 2, 2, 9), landing);
+    }
+  }
+
+  // A typed minute above 0 pulls an hour of 24 back to 23, as the arrows do;
+  // a number still being typed counts for the solve.
+  void typedNumbersFollowTheRules() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    t::retype(f.Tkpm_m, QStringLiteral("0"));
+    QTest::keyClick(f.Tkpm_m, Qt::Key_Return);
+    t::retype(f.Tkpm_h, QStringLiteral("24"));
+    QTest::keyClick(f.Tkpm_h, Qt::Key_Return);
+    QCOMPARE(f.Tkpm_h->Value(), 24);
+    t::retype(f.Tkpm_m, QStringLiteral("30"));
+    QTest::keyClick(f.Tkpm_m, Qt::Key_Return);
+    QCOMPARE(f.Tkpm_h->Value(), 23);
+    QCOMPARE(f.Tkpm_m->Value(), 30);
+
+    t::retype(f.God, QStringLiteral("2024"));
+    solveShown(w, [](TAstroForm6& r) { QCOMPARE(r.Label16->text(), QStringLiteral(" 2024")); });
   }
 
   // The day's bound follows month and year; February of a year divisible by 4
@@ -317,6 +382,80 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(f.Tabl1->Cells(7, 1), QStringLiteral("     Взлета"));
   }
 
+  // The grids show all their rows when the window has room: the design area
+  // grows with them, the controls below move down, the columns stay; with
+  // few rows again every control is back at its design place.
+  void gridsShowTheirRows() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(20);
+    for (int i = 3; i <= 10; ++i)
+      r.grids.airfields.push_back({"А" + std::to_string(i), "55.36", "37.17", "0", "0"});
+    r.save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    auto showsAll = [](gui::StringGrid* g) { return g->verticalScrollBar()->maximum() == 0; };
+    QCOMPARE(f.N_a->Value(), 10);
+    QVERIFY(f.Canvas->height() > 612);  // as high as the screen allows
+    QVERIFY(f.Canvas->geometry().bottom() < f.height());
+    f.resize(f.width(), 1400);
+    QVERIFY(showsAll(f.Tabl1) && showsAll(f.Tabl2));
+    QCOMPARE(f.Tabl2->columnWidth(9), 97);
+    QCOMPARE(f.Tabl2->width(), 665);
+    QVERIFY(f.Tabl2->geometry().top() > f.Tabl1->geometry().bottom());
+    QVERIFY(f.StartBtn->geometry().top() > f.Tabl2->geometry().bottom());
+    QVERIFY(f.Canvas->geometry().bottom() < f.height());
+
+    for (gui::SpinEdit* s : {f.N_ppm, f.N_a}) {
+      t::retype(s, QStringLiteral("2"));
+      QTest::keyClick(s, Qt::Key_Return);
+    }
+    QCOMPARE(f.Canvas->height(), 612);
+    QCOMPARE(f.Tabl2->geometry(), QRect(64, 392, 665, 121));
+    QCOMPARE(f.StartBtn->pos(), QPoint(72, 544));
+  }
+
+  // Row numbers are not editable and the keyboard passes them by: Tab goes
+  // through the editable cells row after row and leaves the grid after the
+  // last one (Shift+Tab before the first).
+  void tabSkipsRowNumbers() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    for (gui::StringGrid* g : {f.Tabl1, f.Tabl2}) {
+      const int lastCol = g->ColCount() - 1, lastRow = g->RowCount() - 1;
+      QVERIFY(!g->isEditableCell(1, 1));
+      QVERIFY(g->isEditableCell(2, 1) && g->isEditableCell(lastCol, lastRow));
+      const QStringList before = row(g, 1, 1, lastCol);
+      g->setFocus();
+      g->setCurrentCell(1, 1);
+      QTest::keyClick(g, Qt::Key_F2);
+      t::typeText(g->viewport(), QStringLiteral("7"));
+      QTest::keyClick(g, Qt::Key_Return);
+      QCOMPARE(row(g, 1, 1, lastCol), before);  // nothing typed, nothing shifted
+
+      g->setCurrentCell(1, lastCol);
+      QTest::keyClick(g, Qt::Key_Tab);
+      QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(2, 2));
+      QTest::keyClick(g, Qt::Key_Backtab);
+      QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(lastCol, 1));
+
+      g->setCurrentCell(lastRow, lastCol);
+      QTest::keyClick(g, Qt::Key_Tab);
+      QVERIFY(f.focusWidget() != g);
+      // So does Tab in the last cell's open editor, the text kept.
+      t::typeCell(g, lastCol, lastRow, QStringLiteral("9"));
+      QCOMPARE(g->Cells(lastCol, lastRow), QStringLiteral("9"));
+      QVERIFY(f.focusWidget() != g && !g->isAncestorOf(f.focusWidget()));
+      g->setFocus();
+      g->setCurrentCell(1, 2);
+      QTest::keyClick(g, Qt::Key_Backtab);
+      QVERIFY(f.focusWidget() != g);
+    }
+  }
+
   // VariantBtn toggles between the two variants; the variant decides which
   // height the route is computed for (terrain heights at the ground surface).
   void heightVariant() {
@@ -379,24 +518,30 @@ class RouteInputWindowTest : public QObject {
   }
 
   // Other refused cells: the warning box names the grid row, nothing is
-  // stored and the results window stays closed.
+  // stored and the results window stays closed; the cell stays as typed,
+  // the current one of the focused grid.
   void refusedCells_data() {
     QTest::addColumn<int>("grid");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letters for a latitude") << 2 << 3 << 2 << "пятьдесят";
-    QTest::newRow("latitude above 90") << 2 << 3 << 2 << "90.01";
-    QTest::newRow("longitude beyond 180") << 2 << 4 << 3 << "-180.01";
-    QTest::newRow("speed 0") << 2 << 6 << 2 << "0";
-    QTest::newRow("speed 0.1 km/h: days of flying") << 2 << 6 << 2 << "0.1";
-    QTest::newRow("airfield height not a number") << 1 << 5 << 2 << "1e999";
+    QTest::addColumn<int>("focusCol");  // the cell focused after the box: the refused one, or the row's name
+    QTest::newRow("letters for a latitude") << 2 << 3 << 2 << "пятьдесят" << 3;
+    QTest::newRow("latitude above 90") << 2 << 3 << 2 << "90.01" << 3;
+    QTest::newRow("longitude beyond 180") << 2 << 4 << 3 << "-180.01" << 4;
+    QTest::newRow("speed 0") << 2 << 6 << 2 << "0" << 6;
+    QTest::newRow("speed 0.1 km/h: days of flying") << 2 << 6 << 2 << "0.1" << 2;
+    QTest::newRow("airfield height not a number") << 1 << 5 << 2 << "1e999" << 5;
+    QTest::newRow("airfield height above 30000 m") << 1 << 5 << 2 << "30001" << 5;
+    QTest::newRow("course beyond 360") << 2 << 5 << 3 << "1e308" << 5;
+    QTest::newRow("terrain height below -500 m") << 2 << 8 << 3 << "-40000" << 8;
   }
   void refusedCells() {
     QFETCH(int, grid);
     QFETCH(int, col);
     QFETCH(int, row);
     QFETCH(QString, text);
+    QFETCH(int, focusCol);
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
     const QByteArray stored1 = readFile(kRouteSettingsFile), stored2 = readFile(kRouteGridFile);
@@ -406,8 +551,45 @@ class RouteInputWindowTest : public QObject {
     const QStringList box = solveRefused(w);
     QCOMPARE(box.value(0), QStringLiteral("Внимание"));
     QVERIFY2((box.value(1) + box.value(2)).contains(QString::number(row)), qPrintable(box.join('|')));
+    gui::StringGrid* refusedGrid = grid == 1 ? w.input.Tabl1 : w.input.Tabl2;
+    QCOMPARE(w.input.focusWidget(), refusedGrid);
+    QCOMPARE(QPoint(refusedGrid->currentColumn(), refusedGrid->currentRow()), QPoint(focusCol, row));
+    QCOMPARE(refusedGrid->Cells(col, row), text);
     QCOMPARE(readFile(kRouteSettingsFile), stored1);
     QCOMPARE(readFile(kRouteGridFile), stored2);
+  }
+
+  // Raising the point count leaves blank target cells behind: blanks mark no
+  // target (no leg becomes a timed leg of 0 min). A mark other than "цель"
+  // marks the target too and comes back as typed after a restart.
+  void blankTargetCellsMarkNothing() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(2);
+    for (auto& p : r.grids.points) p[7].clear();
+    r.save();
+    {
+      Windows w;
+      w.open();
+      TAstroForm5& f = w.input;
+      for (int i = 0; i < 4; ++i) QTest::keyClick(f.N_ppm, Qt::Key_Up);  // rows 4..7 left blank
+      for (int row = 4; row <= 7; ++row) {
+        QCOMPARE(f.Tabl2->Cells(9, row), QStringLiteral("     "));
+        const QStringList point{
+            "П" + QString::number(row), "56.20", QString::number(39 + row), "90", "600", "5000", "200"};
+        for (int c = 2; c <= 8; ++c) t::typeCell(f.Tabl2, c, row, point[c - 2]);
+      }
+      solveShown(w);
+      QCOMPARE(f.Route().task.IpomIndex, 0);
+
+      t::typeCell(f.Tabl2, 9, 4, QStringLiteral("x"));
+      solveShown(w);
+      QVERIFY(f.Route().task.IpomIndex > 0);
+    }
+    Windows again;
+    again.open();
+    QCOMPARE(again.input.Tabl2->Cells(9, 4), QStringLiteral("x"));
+    solveShown(again);
+    QVERIFY(again.input.Route().task.IpomIndex > 0);
   }
 
   // The target is searched in rows 3 .. RoutePointCount - 1 only.
@@ -480,9 +662,10 @@ class RouteInputWindowTest : public QObject {
     ModalWatch::clear();
   }
 
-  // Activation shows what it takes from the settings file: a month, zone,
-  // summer time or variant changed but not solved comes back as stored.
-  void activationShowsStored() {
+  // A refused solve leaves every control as typed or picked (the month, zone,
+  // summer time and variant not solved among them) and puts the focus on the
+  // refused cell, ready to be corrected.
+  void refusalKeepsWhatWasTyped() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
     Windows w;
@@ -491,17 +674,21 @@ class RouteInputWindowTest : public QObject {
     f.ComboBoxNm->setFocus();
     QTest::keyClick(f.ComboBoxNm, Qt::Key_Up);  // АВГУСТА
     QTest::keyClick(f.ComboBoxTime, Qt::Key_Down);
+    const QString zone = f.ComboBoxTime->currentText();
     QTest::mouseClick(f.perehod, Qt::LeftButton, {}, QPoint(8, f.perehod->height() / 2));
     QTest::mouseClick(f.VariantBtn, Qt::LeftButton);
-    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("АВГУСТА"));
     t::typeCell(f.Tabl2, 3, 2, QStringLiteral("-71"));
+    t::typeCell(f.Tabl2, 2, 3, QStringLiteral("Клин"));
+    f.God->setFocus();
     QCOMPARE(solveRefused(w), kLatitudeWarning);  // the box closing activates the window
-    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("СЕНТЯБРЯ"));
-    QCOMPARE(f.ComboBoxTime->currentText(), QStringLiteral("Московское"));
-    QVERIFY(!f.perehod->isChecked());
-    QCOMPARE(f.VariantBtn->text(), TAstroForm5::groundCaption());
-    QCOMPARE(f.Label26->text(), QStringLiteral(" 9.42"));
-    QCOMPARE(f.Tabl2->Cells(3, 2), QStringLiteral("-71"));  // the grids stay as typed
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("АВГУСТА"));
+    QCOMPARE(f.ComboBoxTime->currentText(), zone);
+    QVERIFY(f.perehod->isChecked());
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::flightHeightCaption());
+    QCOMPARE(f.Tabl2->Cells(3, 2), QStringLiteral("-71"));
+    QCOMPARE(f.Tabl2->Cells(2, 3), QStringLiteral("Клин"));
+    QCOMPARE(f.focusWidget(), f.Tabl2);
+    QCOMPARE(QPoint(f.Tabl2->currentColumn(), f.Tabl2->currentRow()), QPoint(3, 2));
   }
 
   // A save that fails is told in the message box; the results are shown and

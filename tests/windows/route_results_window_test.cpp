@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <optional>
@@ -146,6 +149,48 @@ class RouteResultsWindowTest : public QObject {
       QCOMPARE(res.Tabl2->Cells(2, rows), QStringLiteral("Посадка"));
       QCOMPARE(res.Tabl2->Cells(1, rows), QString::number(rows).rightJustified(4));
       QVERIFY(res.Tabl2->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    });
+  }
+
+  // The results window is as wide as the design and as high as its grids need
+  // to show every row, within the screen; the user may make it higher (the
+  // grids grow, the buttons move down) or lower down to the design size.
+  void gridsShowTheirRows() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(2);
+    r.grids.airfields.push_back({"Внуково", "55.36", "37.17", "200", "240"});
+    r.save();
+    Windows w;
+    w.open();
+    auto showsAll = [](gui::StringGrid* g) { return g->verticalScrollBar()->maximum() == 0; };
+    solveShown(w, [&](TAstroForm6& res) {
+      QCOMPARE(res.width(), 812);
+      QCOMPARE(res.minimumSize(), QSize(812, 590));
+      QVERIFY(res.maximumHeight() > 590);
+      QVERIFY(showsAll(res.Tabl1) && showsAll(res.Tabl2));  // three airfields without scrolling
+      QVERIFY(res.ExitBtn->geometry().bottom() < res.height());
+    });
+
+    // Ten airfields and twenty points: more than the screen holds.
+    StoredRoute big = moscowRoute(20);
+    for (int i = 3; i <= 10; ++i)
+      big.grids.airfields.push_back({"А" + std::to_string(i), "55.36", "37.17", "0", "0"});
+    big.save();
+    Windows w2;
+    w2.open();
+    solveShown(w2, [&](TAstroForm6& res) {
+      QVERIFY(res.Tabl2->RowCount() > 22);
+      QCOMPARE(res.frameGeometry().height(), res.screen()->availableGeometry().height());
+      QVERIFY(showsAll(res.Tabl1));  // the grid above comes first
+      QVERIFY(!showsAll(res.Tabl2));
+      const int buttonsGap = res.height() - res.ExitBtn->geometry().top();
+      res.resize(812, 2000);
+      QVERIFY(showsAll(res.Tabl1) && showsAll(res.Tabl2));
+      QVERIFY(res.ExitBtn->geometry().top() > res.Tabl2->geometry().bottom());
+      QVERIFY(res.ExitBtn->geometry().bottom() < res.height());
+      res.resize(812, 590);  // the design: every control at its place
+      QCOMPARE(res.Tabl2->geometry(), QRect(16, 319, 777, 124));
+      QCOMPARE(res.height() - res.ExitBtn->geometry().top(), buttonsGap);
     });
   }
 

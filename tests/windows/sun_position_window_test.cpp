@@ -3,6 +3,7 @@
 
 #include "windows/sun_position_window.hpp"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,11 +146,28 @@ class SunPositionWindowTest : public QObject {
     QCOMPARE(box->value(0), QStringLiteral("Внимание"));
     QCOMPARE(box->value(1), line2);
     QCOMPARE(readFile("osvd4.dat"), stored);
-    // Re-activated by the box's closing: the stored texts are back, and the
-    // results stay cleared (they were cleared by the typing).
-    QCOMPARE(w->editBgeo->text(), QStringLiteral("-70.00"));
-    QCOMPARE(w->EditKurs->text(), QStringLiteral("    150"));
+    // What was typed stays to be corrected, the refused field focused with
+    // its text selected; the results stay cleared (the typing cleared them).
+    QCOMPARE(w->editBgeo->text(), latitude);
+    QCOMPARE(w->EditKurs->text(), QStringLiteral("10"));
+    QCOMPARE(w->focusWidget(), w->editBgeo);
+    QCOMPARE(w->editBgeo->selectedText(), latitude);
     QCOMPARE(w->Vsoln->text(), kBlank7);
+  }
+
+  // A course beyond ±360 is refused by name, the course field focused.
+  void refusedCourse() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm4>();
+    t::retype(w->editBgeo, "56.00");
+    t::retype(w->EditKurs, "1e308");
+    auto box = expectWarning();
+    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    QCOMPARE(gui::ModalWatch::pending(), 0);
+    QCOMPARE(box->value(1), QStringLiteral("Курс вне -360..360 гр"));
+    QCOMPARE(w->focusWidget(), w->EditKurs);
+    QVERIFY(!QFile::exists("osvd4.dat"));
   }
 
   // With the minutes at 0 the hour steps from 23 to 0; with minutes above 0

@@ -237,4 +237,8 @@ bool LongitudeInRange(double typed) { return typed >= -180.0 && typed <= 180.0; 
 
 bool SouthOfLatitudeLimit(double typed) { return typed < kSouthLatitudeLimit; }
 
+bool HeightInRange(double metres) { return metres >= kLowestHeight && metres <= kHighestHeight; }
+
+bool CourseInRange(double degrees) { return degrees >= -kCourseLimit && degrees <= kCourseLimit; }
+
 }  // namespace natlight

@@ -142,5 +142,14 @@ bool LongitudeInRange(double typed);
 // The southern limit of every window that takes a latitude: below -70 refused.
 inline constexpr double kSouthLatitudeLimit = -70.0;
 bool SouthOfLatitudeLimit(double typed);
+// Heights in metres above sea level from -500 (the deepest dry land lies
+// about 430 m below the sea) to 30000: beyond them the events contradict
+// each other.
+inline constexpr double kLowestHeight = -500.0;
+inline constexpr double kHighestHeight = 30000.0;
+bool HeightInRange(double metres);
+// Courses from -360 to 360 degrees.
+inline constexpr double kCourseLimit = 360.0;
+bool CourseInRange(double degrees);
 
 }  // namespace natlight

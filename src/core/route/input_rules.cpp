@@ -22,6 +22,10 @@ TakeoffClocks TakeoffClockTexts(HourMin takeoff, int zone_index, Summer summer) 
           FormatFixed(ZoneToGreenwich(takeoff, zone_number).value, 5, 2)};
 }
 
+bool MarksTarget(std::string_view mark) {
+  return mark.find_first_not_of(" \t\r\n\v\f") != std::string_view::npos;
+}
+
 GridTexts RouteGridForCount(GridTexts route, int count) {
   const int old_landing = static_cast<int>(route.size()) - 1;
   const int landing = count + 2;

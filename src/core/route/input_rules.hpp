@@ -6,6 +6,7 @@
 // The window reads its controls, asks these, and shows the answer.
 
 #include <string>
+#include <string_view>
 
 #include "core/route/solve.hpp"
 
@@ -29,6 +30,12 @@ struct TakeoffClocks {
   std::string greenwich;
 };
 TakeoffClocks TakeoffClockTexts(HourMin takeoff, int zone_index, Summer summer);
+
+// Whether a "Призн.цели" cell marks its point as the target: it holds text
+// that can be seen. Blanks, which the grid leaves behind when the landing row
+// moves, mark nothing. A marking text is stored as typed and comes back as
+// stored.
+bool MarksTarget(std::string_view mark);
 
 // The route grid after the point count changed to `count`: count + 3 rows;
 // the landing row (the grid's last row) moves to row count + 2 with its

@@ -133,7 +133,7 @@ void BuildGrids(const RouteGrids& g, RouteInputBuild& b) {
                        NumberCell(s[4], 6, 0),
                        NumberCell(s[5], 8, 0),
                        NumberCell(s[6], 8, 0),
-                       s[7] == kTargetMark ? std::string(kTargetMark) : std::string()};
+                       MarksTarget(s[7]) ? s[7] : std::string()};
   }
   const StoredAirfield& landing = g.airfields[1];
   in.route[p + 2] = {"",
@@ -153,17 +153,53 @@ struct RowNumbers {
   std::array<double, kRouteInputColumns> value{};
 };
 
+// What a column of either grid holds, for its limits.
+enum class CellKind { Latitude, Longitude, Course, Height, Other };
+
+CellKind KindOf(RouteGrid which, int column) {
+  if (which == RouteGrid::Route) {
+    switch (column) {
+      case kRouteLatitudeCol: return CellKind::Latitude;
+      case kRouteLongitudeCol: return CellKind::Longitude;
+      case kRouteCourseCol: return CellKind::Course;
+      case kRouteFlightHeightCol:
+      case kRouteTerrainHeightCol: return CellKind::Height;
+      default: return CellKind::Other;
+    }
+  }
+  switch (column) {
+    case kAirfieldLatitudeCol: return CellKind::Latitude;
+    case kAirfieldLongitudeCol: return CellKind::Longitude;
+    case kAirfieldCourseCol: return CellKind::Course;
+    case kAirfieldElevationCol: return CellKind::Height;
+    default: return CellKind::Other;
+  }
+}
+
+// The message for a number outside its column's limits.
+std::optional<Message> OutOfLimits(CellKind kind, double v) {
+  switch (kind) {
+    case CellKind::Latitude:
+      if (!LatitudeInRange(v)) return Message::CellLatitudeOutOfRange;
+      if (SouthOfLatitudeLimit(v)) return Message::SouthLatitudeLimit;
+      return std::nullopt;
+    case CellKind::Longitude:
+      return LongitudeInRange(v) ? std::nullopt : std::optional(Message::CellLongitudeOutOfRange);
+    case CellKind::Course:
+      return CourseInRange(v) ? std::nullopt : std::optional(Message::CellCourseOutOfRange);
+    case CellKind::Height:
+      return HeightInRange(v) ? std::nullopt : std::optional(Message::CellHeightOutOfRange);
+    case CellKind::Other: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<RouteRefusal> ReadRow(const GridTexts& grid, RouteGrid which, int row,
-                                    std::initializer_list<int> columns, int lat_col, int lon_col,
-                                    RowNumbers& out) {
+                                    std::initializer_list<int> columns, RowNumbers& out) {
   for (int c : columns) {
     const std::optional<double> v = ReadNumber(CellText(grid, c, row));
     if (!v) return Refuse(Message::CellNotNumber, which, row, c);
-    if (c == lat_col) {
-      if (!LatitudeInRange(*v)) return Refuse(Message::CellLatitudeOutOfRange, which, row, c);
-      if (SouthOfLatitudeLimit(*v)) return Refuse(Message::SouthLatitudeLimit, which, row, c);
-    }
-    if (c == lon_col && !LongitudeInRange(*v)) return Refuse(Message::CellLongitudeOutOfRange, which, row, c);
+    if (const std::optional<Message> m = OutOfLimits(KindOf(which, c), *v)) return Refuse(*m, which, row, c);
     out.value[c] = *v;
   }
   return std::nullopt;
@@ -206,9 +242,9 @@ std::optional<RouteRefusal> ReadRouteGrid(const GridTexts& grid, const RouteTask
       task.HeightVariant == HeightMode::Ground ? kRouteTerrainHeightCol : kRouteFlightHeightCol;
   for (int k = 1; k <= task.RoutePointCount + 2; ++k) {
     RowNumbers n;
-    if (auto r = ReadRow(grid, RouteGrid::Route, k,
-                         {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col},
-                         kRouteLatitudeCol, kRouteLongitudeCol, n))
+    if (auto r =
+            ReadRow(grid, RouteGrid::Route, k,
+                    {kRouteLatitudeCol, kRouteLongitudeCol, kRouteCourseCol, kRouteSpeedCol, height_col}, n))
       return r;
     out.points.push_back({k, DegMin(n.value[kRouteLatitudeCol]), DegMin(n.value[kRouteLongitudeCol]),
                           n.value[kRouteCourseCol], n.value[kRouteSpeedCol], n.value[height_col]});
@@ -221,7 +257,7 @@ std::optional<RouteRefusal> ReadRouteGrid(const GridTexts& grid, const RouteTask
 // the initial point of the return route (0: no target).
 int IpomIndexOf(const GridTexts& grid, int route_point_count) {
   for (int row = 3; row <= route_point_count - 1; ++row)
-    if (!CellText(grid, kRouteTargetCol, row).empty()) return row + 1;
+    if (MarksTarget(CellText(grid, kRouteTargetCol, row))) return row + 1;
   return 0;
 }
 
@@ -247,9 +283,9 @@ std::optional<RouteRefusal> ReadAirfieldGrid(const GridTexts& grid, int airfield
                                              std::vector<AirfieldPlace>& out) {
   for (int i = 1; i <= airfield_count; ++i) {
     RowNumbers n;
-    if (auto r = ReadRow(grid, RouteGrid::Airfields, i,
-                         {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol},
-                         kAirfieldLatitudeCol, kAirfieldLongitudeCol, n))
+    if (auto r = ReadRow(
+            grid, RouteGrid::Airfields, i,
+            {kAirfieldLatitudeCol, kAirfieldLongitudeCol, kAirfieldElevationCol, kAirfieldCourseCol}, n))
       return r;
     out.push_back({DegMin(n.value[kAirfieldLatitudeCol]), DegMin(n.value[kAirfieldLongitudeCol]),
                    n.value[kAirfieldElevationCol]});

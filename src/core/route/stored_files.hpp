@@ -60,7 +60,7 @@ using StoredAirfield = std::array<std::string, 5>;
 // course, speed, flight height, terrain height, target mark.
 using StoredRoutePoint = std::array<std::string, 8>;
 
-// The target mark that survives a restart; any other mark comes back empty.
+// The usual target mark (any visible text marks the target: MarksTarget).
 inline constexpr const char* kTargetMark = "цель";
 
 struct RouteGrids {

@@ -13,6 +13,10 @@ Solved<PlaceFields> ReadPlaceFields(const std::string& latitude, const std::stri
   if (!LatitudeInRange(*lat)) return Refusal{Message::LatitudeOutOfRange};
   if (SouthOfLatitudeLimit(*lat)) return Refusal{Message::SouthLatitudeLimit};
   if (!LongitudeInRange(*lon)) return Refusal{Message::LongitudeOutOfRange};
+  if (thirdNotNumber == Message::HeightNotNumber && !HeightInRange(*other))
+    return Refusal{Message::HeightOutOfRange};
+  if (thirdNotNumber == Message::CourseNotNumber && !CourseInRange(*other))
+    return Refusal{Message::CourseOutOfRange};
   return PlaceFields{{DegMin(*lat), DegMin(*lon)}, *other};
 }
 

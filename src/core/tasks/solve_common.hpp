@@ -41,7 +41,9 @@ struct Place {
 // Place fields and one more numeric field of a window (height or course),
 // read as the solve buttons read them. Refused, in this order: a text that
 // is not a number (latitude, longitude, the third field), a latitude above
-// 90, a latitude south of 70° S, a longitude beyond ±180.
+// 90, a latitude south of 70° S, a longitude beyond ±180, then the third
+// field outside its limits: a height (thirdNotNumber HeightNotNumber)
+// below -500 or above 30000 m, a course (CourseNotNumber) beyond ±360.
 struct PlaceFields {
   Place place;
   double third = 0.0;  // height in metres or course in degrees, as typed

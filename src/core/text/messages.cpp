@@ -17,6 +17,8 @@ MessageText TextOf(Message message) {
                "  ности не менее 0.0005 лк"}};
     case Message::LatitudeOutOfRange: return {kAttention, {"Широту более 90 гр", kForbidden}};
     case Message::LongitudeOutOfRange: return {kAttention, {"Долготу более 180 гр", kForbidden}};
+    case Message::HeightOutOfRange: return {kAttention, {"Высоту вне -500..30000 м", kForbidden}};
+    case Message::CourseOutOfRange: return {kAttention, {"Курс вне -360..360 гр", kForbidden}};
     case Message::LatitudeNotNumber: return {kAttention, {"В поле широты", kNotNumber}};
     case Message::LongitudeNotNumber: return {kAttention, {"В поле долготы", kNotNumber}};
     case Message::HeightNotNumber: return {kAttention, {"В поле высоты", kNotNumber}};
@@ -25,6 +27,8 @@ MessageText TextOf(Message message) {
     case Message::CellNotNumber: return {kAttention, {"%1", kNotNumber}};
     case Message::CellLatitudeOutOfRange: return {kAttention, {"%1", "широта более 90 гр"}};
     case Message::CellLongitudeOutOfRange: return {kAttention, {"%1", "долгота более 180 гр"}};
+    case Message::CellHeightOutOfRange: return {kAttention, {"%1", "высота вне -500..30000 м"}};
+    case Message::CellCourseOutOfRange: return {kAttention, {"%1", "курс вне -360..360 гр"}};
     case Message::SpeedNotPositive: return {kAttention, {"%1", "скорость должна быть > 0"}};
     case Message::RouteTooLong: return {kAttention, {"%1", "полет дольше 72 часов"}};
 

@@ -17,6 +17,9 @@ enum class Message {
   // Typed latitude above 90 / longitude beyond ±180.
   LatitudeOutOfRange,
   LongitudeOutOfRange,
+  // Typed height outside -500..30000 m / course outside -360..360.
+  HeightOutOfRange,
+  CourseOutOfRange,
   // A field whose text is not a finite number.
   LatitudeNotNumber,
   LongitudeNotNumber,
@@ -28,6 +31,8 @@ enum class Message {
   CellNotNumber,
   CellLatitudeOutOfRange,
   CellLongitudeOutOfRange,
+  CellHeightOutOfRange,
+  CellCourseOutOfRange,
   SpeedNotPositive,
   RouteTooLong,
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/route/input_rules.hpp"
 #include "core/route/texts.hpp"
 #include "support/route_fixture.hpp"
 
@@ -19,7 +20,8 @@ using testing::InputOf;
 TEST(RouteInputBuild, CellTextsAsCreationWritesThem) {
   RouteGrids g = BasicGrids(3);
   g.points[0][7] = "цель";
-  g.points[1][7] = "x";  // any other mark comes back empty
+  g.points[1][7] = "x";      // any other visible mark comes back as stored
+  g.points[2][7] = "     ";  // blanks mark nothing and come back empty
   g.points[2][4] = "512.5";
   const RouteInputBuild b = BuildRouteInput(SettingsLines(BasicSettings()), GridLines(g));
   ASSERT_EQ(b.settings_file, StoredFileState::Read);
@@ -46,7 +48,8 @@ TEST(RouteInputBuild, CellTextsAsCreationWritesThem) {
                                          "   70", "",    "    0",   "     192", ""};
   EXPECT_EQ(in.route[1], takeoff);
   EXPECT_EQ(in.route[2], p1);
-  EXPECT_EQ(in.route[3][9], "");
+  EXPECT_EQ(in.route[3][9], "x");
+  EXPECT_EQ(in.route[4][9], "");
   EXPECT_EQ(in.route[4][6], "   513");  // the speed as an integer, the half away from zero
   EXPECT_EQ(in.route[5], landing);
   EXPECT_EQ(in.route[0][6], "    V");
@@ -252,11 +255,33 @@ TEST(RouteSolve, TargetSearchRows) {
   };
   for (const Case& c : cases) {
     RouteInput in = InputOf(BasicSettings(), BasicGrids(c.points));
-    in.route[c.marked_row][kRouteTargetCol] = " ";  // blanks count as a mark
+    in.route[c.marked_row][kRouteTargetCol] = "x";
     const RouteSolveOutcome o = SolveRoute(in);
     ASSERT_TRUE(o.ok());
     EXPECT_EQ(o.solution.module.task.IpomIndex, c.ipom) << c.points << " points, row " << c.marked_row;
   }
+}
+
+// Raising the point count leaves blanks in the row the landing row moved
+// from; blanks mark no target, so that leg is flown at its speed, not timed.
+TEST(RouteSolve, BlankTargetCellsMarkNothing) {
+  RouteInput in = InputOf(BasicSettings(), BasicGrids(3));
+  in.route = RouteGridForCount(in.route, 6);
+  in.route_point_count = 6;
+  ASSERT_EQ(in.route[5][kRouteTargetCol], "     ");
+  for (int row = 5; row <= 7; ++row) {  // the new points, typed where the blanks stand
+    for (int col : {kRouteLatitudeCol, kRouteCourseCol, kRouteSpeedCol, kRouteFlightHeightCol})
+      in.route[row][col] = in.route[4][col];
+    in.route[row][kRouteLongitudeCol] = std::to_string(38 + row);
+  }
+  for (const char* blank : {"     ", " ", "\t"}) {
+    in.route[4][kRouteTargetCol] = blank;
+    const RouteSolveOutcome o = SolveRoute(in);
+    ASSERT_TRUE(o.ok()) << o.refusal->line2 << " " << o.refusal->line3;
+    EXPECT_EQ(o.solution.module.task.IpomIndex, 0) << "[" << blank << "]";
+  }
+  in.route[4][kRouteTargetCol] = "ц";
+  EXPECT_EQ(SolveRoute(in).solution.module.task.IpomIndex, 5);
 }
 
 struct RefusalCase {
@@ -290,6 +315,21 @@ TEST(RouteSolve, RefusesCellsNamingRowAndColumn) {
        "вводить запрещается"},
       {RouteGrid::Airfields, 1, 4, "181", Message::CellLongitudeOutOfRange, "Аэродромы, строка 1, Долгота",
        "долгота более 180 гр"},
+      // Heights within -500..30000 m and courses within ±360, in both grids.
+      {RouteGrid::Route, 2, 7, "-40000", Message::CellHeightOutOfRange, "Маршрут, строка 2, H полета",
+       "высота вне -500..30000 м"},
+      {RouteGrid::Route, 4, 7, "30000.5", Message::CellHeightOutOfRange, "Маршрут, строка 4, H полета",
+       "высота вне -500..30000 м"},
+      {RouteGrid::Route, 3, 5, "1e308", Message::CellCourseOutOfRange, "Маршрут, строка 3, Курс",
+       "курс вне -360..360 гр"},
+      {RouteGrid::Route, 1, 5, "-361", Message::CellCourseOutOfRange, "Маршрут, строка 1, Курс",
+       "курс вне -360..360 гр"},
+      {RouteGrid::Airfields, 2, 5, "-1e6", Message::CellHeightOutOfRange, "Аэродромы, строка 2, H кта,м",
+       "высота вне -500..30000 м"},
+      {RouteGrid::Airfields, 1, 6, "720", Message::CellCourseOutOfRange, "Аэродромы, строка 1, К взл",
+       "курс вне -360..360 гр"},
+      {RouteGrid::Airfields, 2, 6, "курс", Message::CellNotNumber, "Аэродромы, строка 2, К взл",
+       "введено не число"},
   };
   for (const RefusalCase& c : cases) {
     RouteInput in = InputOf(BasicSettings(), BasicGrids(3));
@@ -317,7 +357,9 @@ TEST(RouteSolve, AcceptsLimitsCommaDecimalsAndUnreadColumns) {
       {3, 3, "-70.00"},   {3, 3, "90.00"}, {2, 4, "180.00"},
       {2, 4, "-180"},     {2, 3, "56,00"},  // comma decimal
       {2, 8, "not used"},                   // terrain height is not read at the flight-height variant
-      {2, 9, "x"},                          // the target mark is text
+      {2, 8, "-40000"},                     // nor are its limits
+      {2, 7, "-500"},     {3, 7, "30000"}, {2, 5, "360"},
+      {4, 5, "-360"},     {2, 9, "x"},  // the target mark is text
   };
   for (const Case& c : cases) {
     RouteInput in = InputOf(BasicSettings(), BasicGrids(3));

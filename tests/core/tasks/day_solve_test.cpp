@@ -256,6 +256,13 @@ TEST(DaySolve, PlaceRefusals) {
       {"90.01", "0", Message::LatitudeOutOfRange},
       {"56.00", "сто", Message::HeightNotNumber},
       {"56.00", "-100", std::nullopt},
+      // Heights within -500..30000 m; the limits themselves are accepted.
+      {"56.00", "-500", std::nullopt},
+      {"56.00", "30000", std::nullopt},
+      {"56.00", "-500.01", Message::HeightOutOfRange},
+      {"56.00", "-40000", Message::HeightOutOfRange},
+      {"56.00", "1e300", Message::HeightOutOfRange},
+      {"-70.01", "-1e6", Message::SouthLatitudeLimit},  // the place is named first
   };
   for (const Case& c : cases) {
     DayInput in = Moscow();

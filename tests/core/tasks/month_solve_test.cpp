@@ -199,6 +199,9 @@ TEST(MonthSolve, Refusals) {
       {"56.00", "37.37", " 10000 ", std::nullopt},
       {"56.00", "37.37", "10 м", Message::HeightNotNumber},
       {"5б.00", "37.37", "0", Message::LatitudeNotNumber},
+      {"56.00", "37.37", "30000", std::nullopt},
+      {"56.00", "37.37", "30000.1", Message::HeightOutOfRange},
+      {"56.00", "37.37", "-1e6", Message::HeightOutOfRange},
   };
   for (const Case& c : cases) {
     MonthInput in = Moscow();

@@ -87,6 +87,12 @@ TEST(PositionSolve, FieldsAndRefusals) {
       {"56.00", "37.37", "nan", Message::CourseNotNumber},
       // The text that is not a number is named before the range of another.
       {"-75", "37.37", "x", Message::CourseNotNumber},
+      // Courses within ±360; the limits themselves are accepted.
+      {"56.00", "37.37", "360", std::nullopt},
+      {"56.00", "37.37", "-360", std::nullopt},
+      {"56.00", "37.37", "360.5", Message::CourseOutOfRange},
+      {"56.00", "37.37", "1e308", Message::CourseOutOfRange},
+      {"56.00", "-180.01", "1e308", Message::LongitudeOutOfRange},
   };
   for (const Case& c : cases) {
     PositionInput in = Moscow();

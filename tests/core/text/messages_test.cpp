@@ -22,7 +22,8 @@ TEST(Messages, EveryMessageFitsTheSmallOrLargeBox) {
   for (Message m : {Message::SouthLatitudeLimit, Message::IlluminanceTooLow, Message::LatitudeOutOfRange,
                     Message::LongitudeOutOfRange, Message::LatitudeNotNumber, Message::LongitudeNotNumber,
                     Message::HeightNotNumber, Message::CourseNotNumber, Message::IlluminanceNotNumber,
-                    Message::DateNotInRealCalendar}) {
+                    Message::HeightOutOfRange, Message::CourseOutOfRange, Message::CellHeightOutOfRange,
+                    Message::CellCourseOutOfRange, Message::DateNotInRealCalendar}) {
     const MessageText t = TextOf(m);
     EXPECT_EQ(t.title, "Внимание");
     EXPECT_TRUE(t.lines.size() == 2 || t.lines.size() == 4) << static_cast<int>(m);
