@@ -88,6 +88,7 @@ class DailyEventsWindowTest : public QObject {
     for (const Shown& e : r.events) wanted << QString::fromStdString(e.text);
     wanted << QString::fromStdString(r.tvStart.text) << QString::fromStdString(r.tvEnd.text);
     QCOMPARE(shown, wanted);
+    t::shoot(w.get(), QStringLiteral("daily_events_precise"));
     w->setSolarMode(SolarMode::Design);
     QVERIFY(w->ModeLabel->isHidden());
     QCOMPARE(w->Vsoln->text(), kBlank6);

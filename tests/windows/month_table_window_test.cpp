@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QValueAxis>
 #include <optional>
 
@@ -387,6 +388,10 @@ class MonthWindowTest : public QObject {
       QVERIFY(chart->page()->chart(0)->title().contains(QStringLiteral("МОСКВА")));
       QCOMPARE(chart->ModeLabel->isVisible(), mode == SolarMode::Precise);
       t::shoot(chart, QStringLiteral("month_chart"));
+      QTest::mouseClick(chart->PeriodGroup->item(1), Qt::LeftButton);  // the year of the same place
+      QCOMPARE(chart->windowTitle(), QStringLiteral("График: год"));
+      QVERIFY(chart->page()->chart(0)->title().contains(QStringLiteral("МОСКВА")));
+      QCOMPARE(chart->ModeLabel->isVisible(), mode == SolarMode::Precise);
       QTest::mouseClick(chart->ExitBtn, Qt::LeftButton);
     });
     QTest::mouseClick(w->GraphBtn, Qt::LeftButton);

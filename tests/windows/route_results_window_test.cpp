@@ -199,6 +199,7 @@ class RouteResultsWindowTest : public QObject {
     w.input.setSolarMode(mode);
     w.open();
     QCOMPARE(w.input.ModeLabel->isVisible(), mode == SolarMode::Precise);
+    if (mode == SolarMode::Precise) t::shoot(&w.input, QStringLiteral("route_input_precise"));
     std::vector<print::DrawOp> printed;
     gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
       print::RecordingCanvas page(2480, 3508);

@@ -67,6 +67,7 @@ class SunPositionWindowTest : public QObject {
     const PositionResult& r = *ResultOf(solved);
     QCOMPARE(results(*w), (QStringList{QString::fromStdString(r.altitude), QString::fromStdString(r.azimuth),
                                        QString::fromStdString(r.courseAngle)}));
+    t::shoot(w.get(), QStringLiteral("sun_position_precise"));
     w->setSolarMode(SolarMode::Design);
     QVERIFY(w->ModeLabel->isHidden());
     QCOMPARE(results(*w), (QStringList{kBlank7, kBlank7, kBlank7}));
