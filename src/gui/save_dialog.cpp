@@ -32,6 +32,14 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggeste
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters({kCsvFilter, kPdfFilter});
   dialog.selectFile(suggestedName + QStringLiteral(".csv"));
+  // The name follows the form chosen, so that the file is what its suffix says.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return;
+    const QFileInfo file(chosen.first());
+    dialog.selectFile(file.completeBaseName() +
+                      (filter == kPdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".csv")));
+  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   SaveTarget target{dialog.selectedFiles().first(), SaveFormat::Csv};
   const QString suffix = QFileInfo(target.path).suffix().toLower();
