@@ -260,14 +260,15 @@ void TAstroForm3::StartBtnClick() {
   keepShown_ = false;
 }
 
-// Prints the table as it stands, under the header of this window's controls
-// and of the place of its last solve.
+// The table as it stands, under the header of this window's controls, of the
+// place of its last solve and of its mode; printed or saved as PDF.
 print::MonthPrintout TAstroForm3::printout() const {
   print::MonthPrintout p = print::monthPrintoutOf(input(), lastSolve_, shownCells());
   p.header.precise = mode_ == SolarMode::Precise;
   return p;
 }
 
+// Prints it, the header's texts shown in the hidden labels as well.
 void TAstroForm3::PrnBtnClick() {
   const print::MonthPrintout printout = this->printout();
   const print::MonthHeaderLabels labels = print::monthHeaderLabels(printout.header);
