@@ -1,12 +1,17 @@
 // Charts: a year's daylight data (366 days of events and bands, shapes and
 // curves; target 1 ms), and the chart window from the click to its first
-// paint (target 200 ms) for a month, a year and a route. The window runs on
-// the offscreen platform.
+// paint (target 200 ms) for a month, a year and a route, alone and from the
+// month window's button in either mode. The windows run on the offscreen
+// platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include "core/charts/daylight.hpp"
 #include "gui/application.hpp"
@@ -14,6 +19,7 @@
 #include "render/charts/daylight_chart.hpp"
 #include "support/route_chart_fixtures.hpp"
 #include "windows/chart_window.hpp"
+#include "windows/month_table_window.hpp"
 
 namespace {
 
@@ -88,5 +94,32 @@ void BM_ChartWindowOpen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChartWindowOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The month window's "ГРАФИК" after a solve at 70° N, to the chart window
+// painted in its modal loop. Arg: 0 default mode, 1 precise mode.
+void BM_MonthChartButton(benchmark::State& state) {
+  ensureApplication();
+  QTemporaryDir dir;  // the solve stores its inputs in the working folder
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  {
+    TAstroForm3 month;
+    month.setSolarMode(state.range(0) == 1 ? SolarMode::Precise : SolarMode::Design);
+    month.show();
+    month.editBgeo->setText(QStringLiteral("70.00"));
+    month.StartBtn->click();
+    if (!month.GraphBtn->isEnabled()) state.SkipWithError("the month was not solved");
+    for (auto _ : state) {
+      if (!month.GraphBtn->isEnabled()) break;
+      gui::ModalWatch::expect([](QDialog* chart) {
+        benchmark::DoNotOptimize(chart->grab());
+        static_cast<gui::Form*>(chart)->Close();
+      });
+      month.GraphBtn->click();
+    }
+  }
+  QDir::setCurrent(before);
+}
+BENCHMARK(BM_MonthChartButton)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,9 +20,12 @@ Program::Program() {
     f->Create();
     return f;
   };
-  form2_ = create(new TAstroForm2(owner));
-  form3_ = create(new TAstroForm3(owner));
-  form4_ = create(new TAstroForm4(owner));
+  auto* days = new TAstroForm2(owner);
+  auto* month = new TAstroForm3(owner);
+  auto* position = new TAstroForm4(owner);
+  form2_ = create(days);
+  form3_ = create(month);
+  form4_ = create(position);
   auto* routeInput = new TAstroForm5(owner);
   // The results window opens over the input window and stays in front of it.
   auto* routeResults = new TAstroForm6(routeInput, routeInput);
@@ -34,6 +37,15 @@ Program::Program() {
   create(new TF_Inf(owner));
   create(new TF_Info(owner));
   main_->setTaskWindows(form5_, form2_, form3_, form4_, form6_);
+  // The task windows solve in the mode of the main window's menu item.
+  auto setMode = [=](SolarMode mode) {
+    days->setSolarMode(mode);
+    month->setSolarMode(mode);
+    position->setSolarMode(mode);
+    routeInput->setSolarMode(mode);
+  };
+  setMode(main_->solarMode());
+  QObject::connect(main_.get(), &TMainForm::solarModeChanged, main_.get(), setMode);
 }
 
 Program::~Program() = default;

@@ -24,7 +24,8 @@ PrintLayoutHook& layoutHook() {
   return hook;
 }
 
-// Russian texts of Qt's own dialogs, unless the program has installed them.
+}  // namespace
+
 void ensureRussianQtTexts() {
   static bool loaded = false;
   if (loaded || !QCoreApplication::instance()) return;
@@ -34,8 +35,6 @@ void ensureRussianQtTexts() {
   if (translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&translator);
 }
-
-}  // namespace
 
 void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }
 void setPrintLayoutHook(PrintLayoutHook hook) { layoutHook() = std::move(hook); }

@@ -46,4 +46,7 @@ void setPrintDialogHook(PrintDialogHook hook);
 using PrintLayoutHook = std::function<void(const render::PageLayout&)>;
 void setPrintLayoutHook(PrintLayoutHook hook);
 
+// Russian texts of Qt's own dialogs, unless the program has installed them.
+void ensureRussianQtTexts();
+
 }  // namespace natlight::gui

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPushButton>
 
 #include "gui/controls.hpp"
@@ -11,6 +12,7 @@
 #include "render/charts/chart_page.hpp"
 #include "render/charts/daylight_chart.hpp"
 #include "render/charts/route_charts.hpp"
+#include "windows/mode_mark.hpp"
 
 namespace natlight {
 
@@ -44,8 +46,12 @@ TChartForm::TChartForm(QWidget* parent) : gui::Form(parent) {
     b->setMinimumSize(110, 32);
   }
 
+  ModeLabel = makeModeLabel(this, 0, 0);
+
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(PeriodGroup);
+  buttons->addStretch(1);
+  buttons->addWidget(ModeLabel);
   buttons->addStretch(1);
   buttons->addWidget(PrnBtn);
   buttons->addWidget(ExitBtn);
@@ -100,15 +106,17 @@ void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYea
   page->addChart(render::makeDaylightChart(
       days, MakeDaylightCaption(request.place, request.where, request.zoneName, request.summer, days)));
   setWindowTitle(wholeYear ? QStringLiteral("График: год") : QStringLiteral("График: месяц"));
+  showMode(ModeLabel, request.solver.mode);
   setPage(std::move(page), true);
 }
 
-void TChartForm::showRoute(const RouteChartData& route) {
+void TChartForm::showRoute(const RouteChartData& route, SolarMode mode) {
   daylight_.reset();
   PeriodGroup->hide();
   auto page = std::make_unique<render::ChartPage>();
   render::addRouteCharts(*page, route);
   setWindowTitle(QStringLiteral("График: маршрут"));
+  showMode(ModeLabel, mode);
   setPage(std::move(page), false);
 }
 

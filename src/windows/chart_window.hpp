@@ -12,6 +12,7 @@
 #include "gui/form.hpp"
 
 class QGraphicsView;
+class QLabel;
 class QPushButton;
 
 namespace natlight {
@@ -45,8 +46,9 @@ class TChartForm : public gui::Form {
   // Shows the daylight chart of the month, or of the request's whole year;
   // the period switch then moves between the two.
   void showDaylight(const DaylightChartRequest& request, bool wholeYear = false);
-  // Shows the sun along the route above and the route on a map below.
-  void showRoute(const RouteChartData& route);
+  // Shows the sun along the route above and the route on a map below;
+  // `mode` is the one the route was solved in.
+  void showRoute(const RouteChartData& route, SolarMode mode = SolarMode::Design);
 
   // The page on screen (and on paper).
   render::ChartPage* page() const { return page_.get(); }
@@ -55,6 +57,7 @@ class TChartForm : public gui::Form {
   gui::RadioGroup* PeriodGroup;  // "Месяц" / "Год", daylight charts only
   QPushButton* PrnBtn;
   QPushButton* ExitBtn;
+  QLabel* ModeLabel;  // shown for a chart of the precise mode
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;

@@ -6,6 +6,7 @@
 
 #include "core/astro/illumination.hpp"
 #include "gui/controls.hpp"
+#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -57,6 +58,7 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   setNoCaptionButtons();
   setClientSize(803, 563);
   setCentred(true);
+  ModeLabel = makeModeLabel(this, 795, 4);
 
   using namespace gui::color;
   const QFont label = gui::designFont("MS Sans Serif", 13, true);
@@ -278,6 +280,12 @@ void TAstroForm2::ComboBoxTimeChange(int) {
   fullReset();
 }
 
+void TAstroForm2::setSolarMode(SolarMode mode) {
+  if (mode != mode_) fullReset();
+  mode_ = mode;
+  showMode(ModeLabel, mode);
+}
+
 void TAstroForm2::perehodClick() { fullReset(); }
 
 // The ground cover and cloud kind stay one of the pairs the illuminance
@@ -309,7 +317,7 @@ void TAstroForm2::refuse(const Refusal& r) {
 
 void TAstroForm2::ReschClick() {
   const DayInput in = input();
-  const Solved<DayResult> solved = SolveDay(in);
+  const Solved<DayResult> solved = SolveDay(in, mode_);
   if (const Refusal* r = RefusalOf(solved)) {
     refuse(*r);
     return;

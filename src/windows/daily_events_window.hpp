@@ -30,6 +30,11 @@ class TAstroForm2 : public gui::Form {
  public:
   explicit TAstroForm2(QWidget* parent = nullptr);
 
+  // The solar mode of the solves; a change clears the results shown.
+  void setSolarMode(SolarMode mode);
+  SolarMode solarMode() const { return mode_; }
+  QLabel* ModeLabel;  // shown in the precise mode
+
   // The controls' values as the solve takes them.
   DayInput input() const;
 
@@ -85,6 +90,7 @@ class TAstroForm2 : public gui::Form {
   void FormActivate() override;
 
  private:
+  SolarMode mode_ = SolarMode::Design;
   void loadStored(bool creating);
   void showInput(const DayInput& in);
   void fullReset();

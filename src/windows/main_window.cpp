@@ -8,6 +8,9 @@
 #include <string>
 
 #include "core/store/file_access.hpp"
+#include <QSettings>
+
+#include "core/astro/solar_mode.hpp"
 #include "core/text/messages.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
@@ -71,6 +74,12 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   N1 = MainMenu1->addAction(QStringLiteral("О программе"));
   N1->setObjectName(QStringLiteral("N1"));
+  N2 = new QAction(this);
+  N2->setObjectName(QStringLiteral("N2"));
+  N2->setCheckable(true);
+  N2->setChecked(QSettings(kSettingsName, kSettingsName).value(kPreciseModeKey, false).toBool());
+  markPreciseItem();
+  MainMenu1->addAction(N2);
   const int menuH = MainMenu1->sizeHint().height();
   MainMenu1->setGeometry(0, 0, 804, menuH);
   setClientSize(804, 612 + menuH);
@@ -132,6 +141,7 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   connect(BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
   connect(N1, &QAction::triggered, this, &TMainForm::N1Click);
+  connect(N2, &QAction::toggled, this, &TMainForm::N2Toggled);
 }
 
 void TMainForm::setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
@@ -194,5 +204,19 @@ void TMainForm::leaveWith(const char* status) {
 void TMainForm::BitBtn1Click() { leaveWith(kExitStatusQuit); }
 void TMainForm::BitBtn2Click() { leaveWith(kExitStatusBack); }
 void TMainForm::N1Click() { ShowInfo(this); }
+
+SolarMode TMainForm::solarMode() const { return N2->isChecked() ? SolarMode::Precise : SolarMode::Design; }
+
+// A menu bar draws no check box on its own items: the mark is in the text.
+void TMainForm::markPreciseItem() {
+  N2->setText(N2->isChecked() ? QStringLiteral("√ Точный расчет") : QStringLiteral("Точный расчет"));
+}
+
+// A setting that cannot be stored leaves the mode chosen for this run.
+void TMainForm::N2Toggled(bool precise) {
+  markPreciseItem();
+  QSettings(kSettingsName, kSettingsName).setValue(kPreciseModeKey, precise);
+  emit solarModeChanged(solarMode());
+}
 
 }  // namespace natlight

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace natlight {
 
+enum class SolarMode;  // core/astro/solar_mode.hpp
+
 namespace gui {
 class RadioGroup;
 }
@@ -34,6 +36,10 @@ class TMainForm : public gui::Form {
 
   QMenuBar* MainMenu1;
   QAction* N1;
+  QAction* N2;  // "Точный расчет", checkable: the solar mode of every task
+
+  // The solar mode the item chooses; remembered between runs.
+  SolarMode solarMode() const;
   QLabel* Label1;
   gui::RadioGroup* RadioGroup1;
   QPushButton* Button1;
@@ -45,6 +51,10 @@ class TMainForm : public gui::Form {
 
   // The help text, one entry per line, blanks included.
   static QStringList helpLines();
+
+ signals:
+  // The user switched the mode (the task windows follow it).
+  void solarModeChanged(SolarMode mode);
 
  protected:
   void FormCreate() override;
@@ -58,6 +68,8 @@ class TMainForm : public gui::Form {
   void BitBtn1Click();
   void BitBtn2Click();
   void N1Click();
+  void N2Toggled(bool precise);
+  void markPreciseItem();
   void leaveWith(const char* status);
 
   int taskNumber_ = 1;
@@ -70,5 +82,10 @@ class TMainForm : public gui::Form {
 inline constexpr const char* kExitStatusFile = "Wait.dat";
 inline constexpr const char* kExitStatusQuit = "1001";
 inline constexpr const char* kExitStatusBack = "100";
+
+// The program's settings (QSettings "natlight"/"natlight") and the key of the
+// precise mode in them.
+inline constexpr const char* kSettingsName = "natlight";
+inline constexpr const char* kPreciseModeKey = "preciseMode";
 
 }  // namespace natlight

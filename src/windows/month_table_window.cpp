@@ -1,13 +1,19 @@
 #include "windows/month_table_window.hpp"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/astro/zones.hpp"
+#include "core/export/csv.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
 #include "gui/print_dialog.hpp"
+#include "gui/save_dialog.hpp"
 #include "print/month_source.hpp"
+#include "windows/chart_window.hpp"
+#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -17,7 +23,7 @@ namespace {
 const QStringList kMonths{"ЯНВАРЬ", "ФЕВРАЛЬ", "МАРТ",     "АПРЕЛЬ",  "МАЙ",    "ИЮНЬ",
                           "ИЮЛЬ",   "АВГУСТ",  "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
 
-const QStringList kZones{
+const QStringList kZoneList{
     "Гринвичское (Всемирное) (время 0-го пояса)",
     "Среднеевропейское (время 1-го пояса)",
     "Восточноевропейское (время 2-го пояса)",
@@ -83,7 +89,7 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   Label2 = gui::makeLabel(this, "Label2", "ГОД", 344, 86, font, black);
   God = gui::place(new gui::SpinEdit(kFirstYear, kLastYear, 1997), this, "God", 400, 80, 66, 26);
   Label3 = gui::makeLabel(this, "Label3", "ВРЕМЯ", 480, 86, font, black);
-  ComboBoxTime = gui::place(new gui::ComboList(kZones), this, "ComboBoxTime", 552, 80, 222, 26);
+  ComboBoxTime = gui::place(new gui::ComboList(kZoneList), this, "ComboBoxTime", 552, 80, 222, 26);
   ComboBoxTime->setFont(gui::designFont("MS Sans Serif", 12, true));
   ComboBoxTime->setFullTextTip(true);  // the longer zone names do not fit the closed list
   Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod", 24, 112,
@@ -102,9 +108,12 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   gui::setTextColor(Tabl1, black);
   showCells(ClearedMonthCells());
 
-  StartBtn = gui::place(new QPushButton("РЕШЕНИЕ"), this, "StartBtn", 112, 536, 130, 30);
-  PrnBtn = gui::place(new QPushButton("ПЕЧАТЬ"), this, "PrnBtn", 328, 536, 130, 30);
-  ExitBtn = gui::place(new QPushButton("НАЗАД"), this, "ExitBtn", 536, 536, 130, 30);
+  StartBtn = gui::place(new QPushButton("РЕШЕНИЕ"), this, "StartBtn", 22, 536, 130, 30);
+  GraphBtn = gui::place(new QPushButton("ГРАФИК"), this, "GraphBtn", 174, 536, 130, 30);
+  PrnBtn = gui::place(new QPushButton("ПЕЧАТЬ"), this, "PrnBtn", 326, 536, 130, 30);
+  SaveBtn = gui::place(new QPushButton("СОХРАНИТЬ"), this, "SaveBtn", 478, 536, 130, 30);
+  ExitBtn = gui::place(new QPushButton("НАЗАД"), this, "ExitBtn", 630, 536, 130, 30);
+  enableResultButtons();
 
   // Header texts of the printout; never shown.
   const char* hiddenNames[] = {"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
@@ -132,8 +141,12 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
     (*hidden[i])->hide();
   }
 
+  ModeLabel = makeModeLabel(this, 774, 4);
+
   connect(StartBtn, &QPushButton::clicked, this, &TAstroForm3::StartBtnClick);
   connect(PrnBtn, &QPushButton::clicked, this, &TAstroForm3::PrnBtnClick);
+  connect(GraphBtn, &QPushButton::clicked, this, &TAstroForm3::GraphBtnClick);
+  connect(SaveBtn, &QPushButton::clicked, this, &TAstroForm3::SaveBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, [this] { Close(); });
   for (QLineEdit* e : {editBgeo, editLgeo, editH})
     connect(e, &QLineEdit::textChanged, this, &TAstroForm3::clearTable);
@@ -170,7 +183,27 @@ void TAstroForm3::showCells(const MonthCells& cells) {
       Tabl1->setCell(c, r, fromStd(cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
 }
 
-void TAstroForm3::clearTable() { showCells(ClearedMonthCells()); }
+void TAstroForm3::clearTable() {
+  showCells(ClearedMonthCells());
+  shown_.reset();
+  enableResultButtons();
+}
+
+// The chart and the saved table are those of a solve: before one, and after
+// a change of an input cleared the table, the buttons say so.
+void TAstroForm3::enableResultButtons() {
+  const QString why = shown_ ? QString() : QStringLiteral("Сначала нажмите РЕШЕНИЕ");
+  for (QPushButton* b : {GraphBtn, SaveBtn}) {
+    b->setEnabled(shown_.has_value());
+    b->setToolTip(why);
+  }
+}
+
+void TAstroForm3::setSolarMode(SolarMode mode) {
+  if (mode != mode_) clearTable();
+  mode_ = mode;
+  showMode(ModeLabel, mode);
+}
 
 // Greenwich has no summer time: the box is unchecked and disabled there.
 void TAstroForm3::setSummerBoxForZone() {
@@ -213,7 +246,7 @@ void TAstroForm3::ComboBoxTimeChange(int) {
 
 void TAstroForm3::StartBtnClick() {
   const MonthInput in = input();
-  const Solved<MonthResult> solved = SolveMonth(in);
+  const Solved<MonthResult> solved = SolveMonth(in, mode_);
   if (const Refusal* r = RefusalOf(solved)) {
     // What was typed stays for the user to correct, the refused field focused.
     keepShown_ = true;
@@ -225,15 +258,25 @@ void TAstroForm3::StartBtnClick() {
   const MonthResult& res = *ResultOf(solved);
   showCells(res.cells);
   lastSolve_ = res.place;
+  shown_ = res;
+  shownInput_ = in;
+  enableResultButtons();
   keepShown_ = true;
   saveTaskLines(this, kMonthFile, MonthLines(in));
   keepShown_ = false;
 }
 
-// Prints the table as it stands, under the header of this window's controls
-// and of the place of its last solve.
+// The table as it stands, under the header of this window's controls, of the
+// place of its last solve and of its mode; printed or saved as PDF.
+print::MonthPrintout TAstroForm3::printout() const {
+  print::MonthPrintout p = print::monthPrintoutOf(input(), lastSolve_, shownCells());
+  p.header.precise = mode_ == SolarMode::Precise;
+  return p;
+}
+
+// Prints it, the header's texts shown in the hidden labels as well.
 void TAstroForm3::PrnBtnClick() {
-  const print::MonthPrintout printout = print::monthPrintoutOf(input(), lastSolve_, shownCells());
+  const print::MonthPrintout printout = this->printout();
   const print::MonthHeaderLabels labels = print::monthHeaderLabels(printout.header);
   const std::string texts[] = {labels.monthName,     labels.yearText,     labels.place,
                                labels.latitude,      labels.latitudeSide, labels.longitude,
@@ -244,6 +287,48 @@ void TAstroForm3::PrnBtnClick() {
   keepShown_ = true;
   const gui::PrintOutcome outcome = gui::printMonthTable(this, printout);
   if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
+  keepShown_ = false;
+}
+
+// The daylight chart of the place and month of the solve shown, in its mode.
+void TAstroForm3::GraphBtnClick() {
+  if (!shown_) return;
+  const MonthInput& in = shownInput_;
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
+  const PlaceFields* f = ResultOf(fields);
+  if (!f) return;  // the solve read these very texts
+  DaylightChartRequest request;
+  request.where = {f->place.latitude, f->place.longitude, f->third * 0.001,
+                   ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0)};
+  request.solver = DaylightSolverFor(request.where, mode_);
+  request.place = in.place;
+  request.zoneName = toStd(kZoneList.value(in.zoneIndex));
+  request.summer = SummerTimeOf(in.summer) == Summer::On;
+  request.month = in.month;
+  request.year = in.year;
+  if (!chart_) chart_ = new TChartForm(this);
+  chart_->showDaylight(request);
+  keepShown_ = true;
+  chart_->ShowModal();
+  keepShown_ = false;
+}
+
+// The table shown as CSV (the days' times and kinds), or its printout as PDF.
+void TAstroForm3::SaveBtnClick() {
+  if (!shown_) return;
+  const QString name =
+      kMonths.value(shownInput_.month - 1) + QLatin1Char('_') + QString::number(shownInput_.year);
+  keepShown_ = true;
+  if (const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, name)) {
+    QString error;
+    if (target->format == gui::SaveFormat::Csv)
+      error = gui::writeWholeFile(
+          target->path,
+          QByteArray::fromStdString(DaysCsv(MonthDays(shownInput_.year, shownInput_.month, *shown_))));
+    else
+      error = fromStd(render::writeMonthPdf(QFile::encodeName(target->path).toStdString(), printout()));
+    if (!error.isEmpty()) gui::errorBox(this, error);
+  }
   keepShown_ = false;
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 // The monthly table window: sunrise, sunset, dawn and darkness of every day
-// of a month at one named place, the special kinds of day in words, and its
-// printout. Its inputs of the last solve are kept in osvd3.dat.
+// of a month at one named place, the special kinds of day in words, its
+// printout, its daylight chart and its saving as CSV or PDF. Its inputs of the
+// last solve are kept in osvd3.dat.
+
+#include <optional>
 
 #include "core/tasks/month_solve.hpp"
 #include "gui/form.hpp"
 #include "windows/stored_file_notice.hpp"
+#include "print/month_printout.hpp"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace natlight {
+
+class TChartForm;
 
 namespace gui {
 class CheckBox;
@@ -24,6 +30,11 @@ class TAstroForm3 : public gui::Form {
   Q_OBJECT
  public:
   explicit TAstroForm3(QWidget* parent = nullptr);
+
+  // The solar mode of the solves; a change clears the table.
+  void setSolarMode(SolarMode mode);
+  SolarMode solarMode() const { return mode_; }
+  QLabel* ModeLabel;  // shown in the precise mode
 
   // The controls' values as the solve takes them.
   MonthInput input() const;
@@ -51,7 +62,9 @@ class TAstroForm3 : public gui::Form {
   QLabel* Label8;
   gui::StringGrid* Tabl1;
   QPushButton* StartBtn;
+  QPushButton* GraphBtn;  // enabled while the table shows a solve
   QPushButton* PrnBtn;
+  QPushButton* SaveBtn;  // enabled while the table shows a solve
   QPushButton* ExitBtn;
   // Hidden header labels; Label14..Label22 receive the printout's header texts.
   QLabel* Label11;
@@ -71,15 +84,24 @@ class TAstroForm3 : public gui::Form {
   void FormActivate() override;
 
  private:
+  SolarMode mode_ = SolarMode::Design;
   void showInput(const MonthInput& in);
   void clearTable();
+  void enableResultButtons();
   void setSummerBoxForZone();
   void StartBtnClick();
   void PrnBtnClick();
+  void GraphBtnClick();
+  void SaveBtnClick();
+  print::MonthPrintout printout() const;
   void ComboBoxTimeChange(int index);
 
-  Place lastSolve_{};        // latitude and longitude the last solve read (printout header)
-  bool loadedOnce_ = false;  // the first activation takes the design values for a missing file
+  Place lastSolve_{};  // latitude and longitude the last solve read (printout header)
+  // The solve the table shows, and its input; none once the table is cleared.
+  std::optional<MonthResult> shown_;
+  MonthInput shownInput_;
+  TChartForm* chart_ = nullptr;  // made on the first "ГРАФИК"
+  bool loadedOnce_ = false;      // the first activation takes the design values for a missing file
   // Activation by the refusal or save-failure box keeps the inputs shown.
   bool keepShown_ = false;
   StoredFileNotice notice_;  // a stored file that could not be used, told on opening

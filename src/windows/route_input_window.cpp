@@ -20,6 +20,7 @@
 #include "gui/message.hpp"
 #include "windows/grid_texts.hpp"
 #include "windows/message_boxes.hpp"
+#include "windows/mode_mark.hpp"
 #include "windows/route_results_window.hpp"
 
 namespace natlight {
@@ -85,6 +86,7 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Canvas, 0, 0, Qt::AlignCenter);
   QWidget* c = Canvas;
+  ModeLabel = makeModeLabel(c, kDesignWidth - 8, 4);
 
   const QFont plain = plainFont();
   auto label = [&](const char* name, const QString& text, int left, int top, const QFont& font = windowFont(),
@@ -407,6 +409,11 @@ void TAstroForm5::showStoredSettings(const RouteInput& in) {
   refreshClockLabels();
 }
 
+void TAstroForm5::setSolarMode(SolarMode mode) {
+  mode_ = mode;
+  showMode(ModeLabel, mode);
+}
+
 void TAstroForm5::FormCreate() {
   setDesignPos(0, 0);
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
@@ -445,7 +452,7 @@ void TAstroForm5::StartBtnClick() {
   // A number typed into a spin edit counts even if the box was not left.
   for (gui::SpinEdit* s : Canvas->findChildren<gui::SpinEdit*>()) s->interpretText();
   RouteInput input = CurrentInput();
-  RouteSolveOutcome outcome = SolveRoute(input);
+  RouteSolveOutcome outcome = SolveRoute(input, mode_);
   if (!outcome.ok()) {
     const RouteRefusal& r = *outcome.refusal;
     keepShown_ = true;

@@ -40,6 +40,11 @@ class TAstroForm5 : public gui::Form {
   explicit TAstroForm5(QWidget* parent = nullptr);
   ~TAstroForm5() override;
 
+  // The solar mode of the solves; a change leaves the last solve to the results window.
+  void setSolarMode(SolarMode mode);
+  SolarMode solarMode() const { return mode_; }
+  QLabel* ModeLabel;  // shown in the precise mode
+
   // The results window the solve opens (it reads LastSolution(),
   // SolvedInput()).
   void setResultsWindow(TAstroForm6* results) { results_ = results; }
@@ -103,6 +108,7 @@ class TAstroForm5 : public gui::Form {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  SolarMode mode_ = SolarMode::Design;
   gui::SpinEdit* hoursOf(RoutePair pair) const;
   gui::SpinEdit* minutesOf(RoutePair pair) const;
   void PairChange(RoutePair pair, bool hoursChanged);

@@ -1,5 +1,6 @@
 #include "windows/route_results_window.hpp"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -8,14 +9,19 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/charts/route_trace.hpp"
+#include "core/export/csv.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/texts.hpp"
 #include "gui/controls.hpp"
 #include "gui/grid_stretch.hpp"
 #include "gui/message.hpp"
 #include "gui/print_dialog.hpp"
+#include "gui/save_dialog.hpp"
 #include "print/route_source.hpp"
+#include "windows/chart_window.hpp"
 #include "windows/grid_texts.hpp"
+#include "windows/mode_mark.hpp"
 #include "windows/route_input_window.hpp"
 
 namespace natlight {
@@ -119,12 +125,17 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent
   pinHeadingRow(Tabl1, kGridRowHeight);
   pinHeadingRow(Tabl2, kGridRowHeight);
 
-  ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), this, "ExitBtn", 192, 487, 120, 32);
-  PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 504, 487, 120, 32);
+  ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), this, "ExitBtn", 70, 487, 120, 32);
+  GraphBtn = gui::place(new QPushButton(QStringLiteral("ГРАФИК")), this, "GraphBtn", 254, 487, 120, 32);
+  PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 438, 487, 120, 32);
+  SaveBtn = gui::place(new QPushButton(QStringLiteral("СОХРАНИТЬ")), this, "SaveBtn", 622, 487, 120, 32);
   // Enter in a field or cell is not a click on any button of the window.
-  for (QPushButton* b : {ExitBtn, PrnBtn}) b->setAutoDefault(false);
+  for (QPushButton* b : {ExitBtn, GraphBtn, PrnBtn, SaveBtn}) b->setAutoDefault(false);
   connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+  connect(GraphBtn, &QPushButton::clicked, this, [this] { GraphBtnClick(); });
   connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
+  connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
+  ModeLabel = makeModeLabel(this, 804, 4);
   stretch_ = std::make_unique<gui::GridStretch>(this, kDesignHeight, std::initializer_list{Tabl1, Tabl2});
 }
 
@@ -172,14 +183,40 @@ void TAstroForm6::FormActivate() {
   // Sized when it opens for a solve, not again when a box over it closes.
   if (opened_) fitToTables();
   opened_ = false;
+  showMode(ModeLabel, input_->LastSolution().module.task.Mode);
+}
+
+print::RoutePrintout TAstroForm6::printout() const {
+  print::RoutePrintout p = print::routePrintoutOf(input_->SolvedInput(), view_);
+  p.header.precise = input_->LastSolution().module.task.Mode == SolarMode::Precise;
+  return p;
 }
 
 // The printout of the input solved and of the tables shown, as the command
 // line prints it.
 void TAstroForm6::PrnBtnClick() {
-  const gui::PrintOutcome outcome =
-      gui::printRouteResults(this, print::routePrintoutOf(input_->SolvedInput(), view_));
+  const gui::PrintOutcome outcome = gui::printRouteResults(this, printout());
   if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
+}
+
+// Both tables as CSV, or the printout as a PDF file.
+void TAstroForm6::SaveBtnClick() {
+  const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, QStringLiteral("маршрут"));
+  if (!target) return;
+  QString error;
+  if (target->format == gui::SaveFormat::Csv)
+    error = gui::writeWholeFile(target->path,
+                                QByteArray::fromStdString(RouteCsv(input_->LastSolution().module, view_)));
+  else
+    error = fromStd(render::writeRoutePdf(QFile::encodeName(target->path).toStdString(), printout()));
+  if (!error.isEmpty()) gui::errorBox(this, error);
+}
+
+void TAstroForm6::GraphBtnClick() {
+  if (!chart_) chart_ = new TChartForm(this);
+  chart_->showRoute(RouteChartOf(input_->SolvedInput(), input_->LastSolution()),
+                    input_->LastSolution().module.task.Mode);
+  chart_->ShowModal();
 }
 
 void TAstroForm6::ExitBtnClick() { Close(); }

@@ -3,12 +3,15 @@
 // and season), the airfield table and the route table. It computes nothing:
 // each activation copies the route core's texts for the input window's last
 // solve into its labels and grids. "ПЕЧАТЬ" prints both tables with the
-// header of the input solved; "НАЗАД" returns to the input window.
+// header of the input solved, "СОХРАНИТЬ" saves them as CSV or PDF, "ГРАФИК"
+// shows the sun along the route and the route on a map; "НАЗАД" returns to
+// the input window.
 
 #include <memory>
 
 #include "core/route/solve.hpp"
 #include "gui/form.hpp"
+#include "print/route_printout.hpp"
 
 class QFrame;
 class QLabel;
@@ -22,6 +25,7 @@ class StringGrid;
 }  // namespace gui
 
 class TAstroForm5;
+class TChartForm;
 
 class TAstroForm6 : public gui::Form {
   Q_OBJECT
@@ -49,7 +53,10 @@ class TAstroForm6 : public gui::Form {
   QLabel* Label8;
   gui::StringGrid* Tabl2;
   QPushButton* ExitBtn;
+  QPushButton* GraphBtn;
   QPushButton* PrnBtn;
+  QPushButton* SaveBtn;
+  QLabel* ModeLabel;  // shown when the route was solved in the precise mode
 
  protected:
   void FormCreate() override;
@@ -59,11 +66,15 @@ class TAstroForm6 : public gui::Form {
 
  private:
   void PrnBtnClick();
+  void SaveBtnClick();
+  void GraphBtnClick();
   void ExitBtnClick();
   void fitToTables();
+  print::RoutePrintout printout() const;
 
   TAstroForm5* input_;
-  RouteResultsView view_;  // what the labels and grids show
+  RouteResultsView view_;        // what the labels and grids show
+  TChartForm* chart_ = nullptr;  // made on the first "ГРАФИК"
   std::unique_ptr<gui::GridStretch> stretch_;
   bool opened_ = false;  // shown since the last activation
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gui/controls.hpp"
+#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -59,6 +60,7 @@ TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
   setNoCaptionButtons();
   setClientSize(606, 431);
   setCentred(true);
+  ModeLabel = makeModeLabel(this, 598, 4);
 
   const QFont label = gui::designFont("MS Sans Serif", 13, true);
   const QFont heading = gui::designFont("MS Sans Serif", 16, true);
@@ -192,6 +194,12 @@ void TAstroForm4::clearResults() {
   for (gui::ResultField* f : {Vsoln, AzSoln, KuSoln}) f->setText(kCleared);
 }
 
+void TAstroForm4::setSolarMode(SolarMode mode) {
+  if (mode != mode_) clearResults();
+  mode_ = mode;
+  showMode(ModeLabel, mode);
+}
+
 void TAstroForm4::DayChange() { clearResults(); }
 
 void TAstroForm4::ComboBoxNmChange(int index) {
@@ -229,7 +237,7 @@ void TAstroForm4::perehodClick() { clearResults(); }
 
 void TAstroForm4::Button2Click() {
   const PositionInput in = input();
-  const Solved<PositionResult> solved = SolvePosition(in);
+  const Solved<PositionResult> solved = SolvePosition(in, mode_);
   if (const Refusal* r = RefusalOf(solved)) {
     // What was typed stays for the user to correct, the refused field focused.
     keepShown_ = true;

@@ -25,6 +25,11 @@ class TAstroForm4 : public gui::Form {
  public:
   explicit TAstroForm4(QWidget* parent = nullptr);
 
+  // The solar mode of the solves; a change clears the results shown.
+  void setSolarMode(SolarMode mode);
+  SolarMode solarMode() const { return mode_; }
+  QLabel* ModeLabel;  // shown in the precise mode
+
   // The controls' values as the solve takes them.
   PositionInput input() const;
 
@@ -60,6 +65,7 @@ class TAstroForm4 : public gui::Form {
   void FormActivate() override;
 
  private:
+  SolarMode mode_ = SolarMode::Design;
   void loadStored(bool creating);
   void showInput(const PositionInput& in);
   void clearResults();

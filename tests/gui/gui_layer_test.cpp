@@ -1,17 +1,22 @@
 // The thin window layer: activation order around modal windows and boxes,
-// change signals that fire on real changes only, the string grid, fonts and
-// Qt's Russian texts.
+// change signals that fire on real changes only, the string grid, fonts,
+// Qt's Russian texts and the save dialog's choice of form.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
+#include "gui/save_dialog.hpp"
 #include "support/gui_testing.hpp"
 
 using namespace natlight::gui;
@@ -290,6 +295,64 @@ class LayerTest : public QObject {
                              QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(answer, QMessageBox::No);
     QCOMPARE(yes, QStringLiteral("Да"));
+  }
+
+  // The save dialog: the form follows the name's suffix, else the filter,
+  // whose suffix a bare name gets; choosing a filter renames the file.
+  void saveDialogChoosesTheForm_data() {
+    QTest::addColumn<int>("filter");  // 0 CSV, 1 PDF
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<int>("format");
+    QTest::newRow("bare name, CSV") << 0 << "table"
+                                    << "table.csv" << int(SaveFormat::Csv);
+    QTest::newRow("bare name, PDF") << 1 << "table"
+                                    << "table.pdf" << int(SaveFormat::Pdf);
+    QTest::newRow("suffix wins") << 0 << "table.PDF"
+                                 << "table.PDF" << int(SaveFormat::Pdf);
+    QTest::newRow("other suffix") << 1 << "table.txt"
+                                  << "table.txt" << int(SaveFormat::Pdf);
+    QTest::newRow("filter renames") << 1 << ""
+                                    << "СЕНТЯБРЬ_1997.pdf" << int(SaveFormat::Pdf);
+  }
+  void saveDialogChoosesTheForm() {
+    QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    QWidget owner;
+    QString offered;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dialog->setDirectory(dir.path());
+      offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(types);
+      types->setCurrentIndex(filter);
+      emit types->activated(filter);
+      if (!typed.isEmpty()) dialog->selectFile(typed);
+      static_cast<QDialog*>(dialog)->accept();  // the Save button
+    });
+    const std::optional<SaveTarget> target = askSaveTarget(&owner, QStringLiteral("СЕНТЯБРЬ_1997"));
+    QCOMPARE(offered, QStringLiteral("СЕНТЯБРЬ_1997.csv"));
+    QVERIFY(target);
+    QCOMPARE(QFileInfo(target->path).fileName(), saved);
+    QCOMPARE(int(target->format), format);
+  }
+
+  // A file is written whole, or the failure is told and nothing is left.
+  void wholeFileOrNothing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("table.csv"));
+    QCOMPARE(writeWholeFile(path, "a,b\r\n"), QString());
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("a,b\r\n"));
+    const QString nowhere = dir.filePath(QStringLiteral("missing/table.csv"));
+    QCOMPARE(writeWholeFile(nowhere, "x"), QStringLiteral("Не удалось записать файл ") + nowhere);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.csv"});
   }
 };
 

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "core/tasks/solve_common.hpp"
 #include "gui/application.hpp"
 #include "support/gui_testing.hpp"
 
@@ -24,6 +27,25 @@ class WorkFolder {
   }
   ~WorkFolder() { QDir::setCurrent(QDir::tempPath()); }
   QString path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The program's settings in a fresh folder of their own while alive, so that
+// a test starts from no settings and never touches the user's.
+class PrivateSettings {
+ public:
+  PrivateSettings() {
+    QVERIFY2(dir_.isValid(), qPrintable(dir_.errorString()));
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, dir_.path());
+  }
+  ~PrivateSettings() {
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope,
+                         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
 
  private:
   QTemporaryDir dir_;
@@ -47,6 +69,15 @@ std::unique_ptr<W> openWindow() {
   w->show();
   w->Activate();
   return w;
+}
+
+// The texts of a refusal's warning box as expectWarning reads them: its
+// title, then its lines.
+inline QStringList refusalBox(const Refusal& refusal) {
+  const MessageText m = refusal.text();
+  QStringList out{QString::fromUtf8(m.title.data(), qsizetype(m.title.size()))};
+  for (std::string_view line : m.lines) out << QString::fromUtf8(line.data(), qsizetype(line.size()));
+  return out;
 }
 
 // Expects the next box to be the program's warning box; returns its lines.

@@ -1,6 +1,6 @@
 // The daily events window driven as a person would through the worked
 // examples: events, kinds of day, the television day and its verdicts, the
-// control rules, the stored file and the boxes.
+// control rules, the stored file and the boxes; the precise mode.
 
 #include "windows/daily_events_window.hpp"
 
@@ -54,6 +54,47 @@ class DailyEventsWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
+
+  // The precise mode: the mark, the events and television day of that mode,
+  // results of the other mode cleared by a switch; 29 February 1900, which
+  // the real calendar lacks, refused with the core's words, the date kept.
+  void preciseMode() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm2>();
+    QVERIFY(w->ModeLabel->isHidden());
+    w->setSolarMode(SolarMode::Precise);
+    QVERIFY(w->ModeLabel->isVisible());
+    // Before any solve, so that no stored inputs come back as the box closes.
+    t::retype(w->God, "1900");
+    t::pick(w->ComboBoxNm, 1);
+    t::retype(w->Day, "29");
+    const auto refused = SolveDay(w->input(), SolarMode::Precise);
+    QVERIFY(RefusalOf(refused));
+    auto box = expectWarning();
+    QTest::mouseClick(w->Resch, Qt::LeftButton);
+    QCOMPARE(*box, refusalBox(*RefusalOf(refused)));
+    QCOMPARE(w->Day->Value(), 29);
+    QCOMPARE(w->God->Value(), 1900);
+    QCOMPARE(w->Vsoln->text(), kBlank6);
+
+    fillIn(*w, {24, 9, "56.00", "37.37"});
+    QTest::mouseClick(w->Resch, Qt::LeftButton);
+    const auto solved = SolveDay(w->input(), SolarMode::Precise);
+    QVERIFY(ResultOf(solved));
+    const DayResult& r = *ResultOf(solved);
+    const QStringList shown{w->Vsoln->text(), w->Zsoln->text(), w->Rassv->text(),
+                            w->Temn->text(),  w->tele1->text(), w->tele2->text()};
+    QStringList wanted;
+    for (const Shown& e : r.events) wanted << QString::fromStdString(e.text);
+    wanted << QString::fromStdString(r.tvStart.text) << QString::fromStdString(r.tvEnd.text);
+    QCOMPARE(shown, wanted);
+    t::shoot(w.get(), QStringLiteral("daily_events_precise"));
+    w->setSolarMode(SolarMode::Design);
+    QVERIFY(w->ModeLabel->isHidden());
+    QCOMPARE(w->Vsoln->text(), kBlank6);
+    QCOMPARE(w->tele1->text(), kBlank6);
+  }
 
   // 24 September 1997 at 56.00 37.37: the four events, the television day
   // from 5.23 to 19.17 with the sun's azimuth and altitude at both ends, and

@@ -15,16 +15,29 @@
 #include <optional>
 
 #include "app/program.hpp"
+#include "core/astro/solar_mode.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "support/gui_testing.hpp"
 #include "support/window_fixture.hpp"
+#include "windows/daily_events_window.hpp"
+#include "windows/month_table_window.hpp"
+#include "windows/route_input_window.hpp"
+#include "windows/sun_position_window.hpp"
 
 using namespace natlight;
 using gui::ModalWatch;
 namespace t = natlight::gui::testing;
 
 namespace {
+// The mode each task window solves in: daily events, month, sun position, route.
+QList<SolarMode> taskModes(const Program& p) {
+  return {qobject_cast<TAstroForm2*>(p.AstroForm2())->solarMode(),
+          qobject_cast<TAstroForm3*>(p.AstroForm3())->solarMode(),
+          qobject_cast<TAstroForm4*>(p.AstroForm4())->solarMode(),
+          qobject_cast<TAstroForm5*>(p.AstroForm5())->solarMode()};
+}
+
 QStringList visibleButtons(QWidget* w) {
   QStringList out;
   for (auto* b : w->findChildren<QPushButton*>())
@@ -36,11 +49,52 @@ QStringList visibleButtons(QWidget* w) {
 class MainWindowTest : public QObject {
   Q_OBJECT
   std::optional<testsupport::WorkFolder> dir_;
+  std::optional<testsupport::PrivateSettings> settings_;
 
  private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
-  void init() { dir_.emplace(); }
-  void cleanup() { dir_.reset(); }
+  void init() {
+    dir_.emplace();
+    settings_.emplace();
+  }
+  void cleanup() {
+    settings_.reset();
+    dir_.reset();
+  }
+
+  // "Точный расчет": off at the first start; switching it sets every task
+  // window's mode and is remembered by the next start.
+  void preciseModeItem() {
+    const QList<SolarMode> design(4, SolarMode::Design);
+    const QList<SolarMode> precise(4, SolarMode::Precise);
+    {
+      Program program;
+      QAction* item = program.MainForm()->N2;
+      QCOMPARE(item->text(), QStringLiteral("Точный расчет"));
+      QVERIFY(item->isCheckable());
+      QVERIFY(!item->isChecked());
+      QCOMPARE(taskModes(program), design);
+      program.MainForm()->show();
+      item->trigger();
+      QApplication::processEvents();
+      QVERIFY(item->isChecked());
+      QCOMPARE(item->text(), QStringLiteral("√ Точный расчет"));
+      QCOMPARE(program.MainForm()->solarMode(), SolarMode::Precise);
+      QCOMPARE(taskModes(program), precise);
+      t::shoot(program.MainForm(), QStringLiteral("main_precise"));
+    }
+    QCOMPARE(QSettings(kSettingsName, kSettingsName).value(kPreciseModeKey).toBool(), true);
+    {
+      Program program;
+      QVERIFY(program.MainForm()->N2->isChecked());
+      QCOMPARE(taskModes(program), precise);
+      program.MainForm()->N2->trigger();
+      QCOMPARE(taskModes(program), design);
+    }
+    Program program;
+    QVERIFY(!program.MainForm()->N2->isChecked());
+    QCOMPARE(taskModes(program), design);
+  }
 
   // The main window as designed: caption with its 38 leading blanks, the four
   // task items with the first chosen, the menu item.

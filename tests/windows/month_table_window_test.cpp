@@ -1,20 +1,31 @@
 // The monthly table window driven as a person would through the worked
 // examples: the table's cells, kinds of day in words, month lengths, the
-// clearing of the table, the summer box, the stored file and printing.
+// clearing of the table, the summer box, the stored file and printing; the
+// precise mode, the daylight chart and saving the table.
 
 #include "windows/month_table_window.hpp"
 
 #include <QApplication>
+#include <QChart>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QValueAxis>
+#include <optional>
 
+#include "core/export/csv.hpp"
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
+#include "gui/save_dialog.hpp"
 #include "print/month_source.hpp"
 #include "print/recording_canvas.hpp"
+#include "render/charts/chart_page.hpp"
+#include "support/pdf_text.hpp"
 #include "support/window_fixture.hpp"
+#include "windows/chart_window.hpp"
 
 using namespace natlight;
 using namespace natlight::testsupport;
@@ -41,7 +52,22 @@ QStringList row(const TAstroForm3& w, int r, int firstCol) {
 }
 
 const QStringList kClearedRight{"    ", blanks(6), blanks(6), blanks(6), blanks(6)};
+
+MonthCells solvedCells(const MonthInput& in, SolarMode mode) {
+  const auto solved = SolveMonth(in, mode);
+  return ResultOf(solved) ? ResultOf(solved)->cells : MonthCells{};
+}
+
+// Answers the save dialog with `path` in `format` while alive.
+struct SaveAnswer {
+  SaveAnswer(const QString& path, gui::SaveFormat format) {
+    gui::setSaveDialogHook([=](const QString&) { return gui::SaveTarget{path, format}; });
+  }
+  ~SaveAnswer() { gui::setSaveDialogHook({}); }
+};
 }  // namespace
+
+Q_DECLARE_METATYPE(natlight::SolarMode)
 
 class MonthWindowTest : public QObject {
   Q_OBJECT
@@ -283,6 +309,183 @@ class MonthWindowTest : public QObject {
     QVERIFY(cli.findText("29"));  // a leap year's February
     QCOMPARE(printed.size(), cli.ops().size());
     QVERIFY(printed == cli.ops());
+  }
+  // The table is solved in the window's mode; the mark shows only in the
+  // precise mode, and a change of mode clears a table of the other one.
+  void solvesInItsMode_data() {
+    QTest::addColumn<SolarMode>("mode");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("latitude");
+    QTest::newRow("default, September") << SolarMode::Design << 9 << 1997 << "56.00";
+    QTest::newRow("precise, September") << SolarMode::Precise << 9 << 1997 << "56.00";
+    QTest::newRow("precise, polar summer") << SolarMode::Precise << 6 << 2024 << "69.30";
+    // The real calendar has no 29 February 1900: that day is blanked.
+    QTest::newRow("precise, February 1900") << SolarMode::Precise << 2 << 1900 << "56.00";
+    QTest::newRow("default, February 1900") << SolarMode::Design << 2 << 1900 << "56.00";
+  }
+  void solvesInItsMode() {
+    QFETCH(SolarMode, mode);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, latitude);
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm3>();
+    QVERIFY(w->ModeLabel->isHidden());
+    w->setSolarMode(mode);
+    QCOMPARE(w->solarMode(), mode);
+    QCOMPARE(w->ModeLabel->isVisible(), mode == SolarMode::Precise);
+    QCOMPARE(w->ModeLabel->text(), QStringLiteral("ТОЧНЫЙ РАСЧЕТ"));
+    fillIn(*w, month, year, latitude, "37.37");
+    QTest::mouseClick(w->StartBtn, Qt::LeftButton);
+    QVERIFY(w->shownCells() == solvedCells(w->input(), mode));
+    if (month == 2 && year == 1900)
+      QCOMPARE(w->Tabl1->Cells(6, 13), mode == SolarMode::Precise ? blanks(4) : QStringLiteral("    29"));
+
+    const MonthCells shown = w->shownCells();
+    w->setSolarMode(mode);  // the same mode keeps the table
+    QVERIFY(w->shownCells() == shown);
+    const SolarMode other = mode == SolarMode::Precise ? SolarMode::Design : SolarMode::Precise;
+    w->setSolarMode(other);
+    QVERIFY(w->shownCells() == ClearedMonthCells());
+    QVERIFY(!w->GraphBtn->isEnabled());
+  }
+
+  // The precise mode's printout carries the flag its header names it by.
+  void printoutNamesThePreciseMode() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    for (SolarMode mode : {SolarMode::Design, SolarMode::Precise}) {
+      auto w = openWindow<TAstroForm3>();
+      w->setSolarMode(mode);
+      fillIn(*w, 9, 1997, "56.00", "37.37");
+      QTest::mouseClick(w->StartBtn, Qt::LeftButton);
+      std::vector<print::DrawOp> printed;
+      gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
+        print::RecordingCanvas page(2480, 3508);
+        layout(page);
+        printed = page.ops();
+      });
+      QTest::mouseClick(w->PrnBtn, Qt::LeftButton);
+      gui::setPrintLayoutHook({});
+      const auto solved = SolveMonth(w->input(), mode);
+      print::MonthPrintout expected =
+          print::monthPrintoutOf(w->input(), ResultOf(solved)->place, ResultOf(solved)->cells);
+      expected.header.precise = mode == SolarMode::Precise;
+      print::RecordingCanvas page(2480, 3508);
+      render::monthLayout(expected)(page);
+      QVERIFY(printed == page.ops());
+    }
+  }
+
+  // ГРАФИК: disabled until a solve and again once an input clears the table;
+  // after a solve it opens the daylight chart of that month and place, in the
+  // window's mode, and the table is still there when the chart closes.
+  void chartOfTheSolvedMonth_data() {
+    QTest::addColumn<SolarMode>("mode");
+    QTest::newRow("default") << SolarMode::Design;
+    QTest::newRow("precise") << SolarMode::Precise;
+  }
+  void chartOfTheSolvedMonth() {
+    QFETCH(SolarMode, mode);
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm3>();
+    w->setSolarMode(mode);
+    QVERIFY(!w->GraphBtn->isEnabled());
+    QVERIFY(!w->SaveBtn->isEnabled());
+    QVERIFY(!w->GraphBtn->toolTip().isEmpty());
+    fillIn(*w, 9, 1997, "56.00", "37.37");
+    QTest::mouseClick(w->StartBtn, Qt::LeftButton);
+    QVERIFY(w->GraphBtn->isEnabled());
+    QVERIFY(w->SaveBtn->isEnabled());
+    QVERIFY(w->GraphBtn->toolTip().isEmpty());
+    const MonthCells solved = w->shownCells();
+    t::shoot(w.get(), mode == SolarMode::Precise ? QStringLiteral("month_precise") : QStringLiteral("month"));
+
+    bool opened = false;
+    t::expectModal([&](QDialog* d) {
+      auto* chart = qobject_cast<TChartForm*>(d);
+      QVERIFY(chart);
+      opened = true;
+      QCOMPARE(chart->windowTitle(), QStringLiteral("График: месяц"));
+      QCOMPARE(chart->page()->chartCount(), 1);
+      auto* days = qobject_cast<QValueAxis*>(chart->page()->chart(0)->axes(Qt::Horizontal).front());
+      QVERIFY(days);
+      QCOMPARE(days->max(), 30.5);  // September
+      QVERIFY(chart->page()->chart(0)->title().contains(QStringLiteral("МОСКВА")));
+      QCOMPARE(chart->ModeLabel->isVisible(), mode == SolarMode::Precise);
+      t::shoot(chart, QStringLiteral("month_chart"));
+      QTest::mouseClick(chart->PeriodGroup->item(1), Qt::LeftButton);  // the year of the same place
+      QCOMPARE(chart->windowTitle(), QStringLiteral("График: год"));
+      QVERIFY(chart->page()->chart(0)->title().contains(QStringLiteral("МОСКВА")));
+      QCOMPARE(chart->ModeLabel->isVisible(), mode == SolarMode::Precise);
+      QTest::mouseClick(chart->ExitBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->GraphBtn, Qt::LeftButton);
+    QVERIFY(opened);
+    QVERIFY(w->shownCells() == solved);
+    QVERIFY(w->GraphBtn->isEnabled());
+
+    t::retype(w->editBgeo, "57.00");
+    QVERIFY(!w->GraphBtn->isEnabled());
+    QVERIFY(!w->SaveBtn->isEnabled());
+    QTest::mouseClick(w->GraphBtn, Qt::LeftButton);  // nothing opens
+  }
+
+  // СОХРАНИТЬ: the days as CSV, or the printout as PDF, at the place the
+  // dialog names; a cancelled dialog writes nothing; a failed write is told.
+  void savesTheTable() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm3>();
+    w->setSolarMode(SolarMode::Precise);
+    fillIn(*w, 9, 1997, "56.00", "37.37");
+    QTest::mouseClick(w->StartBtn, Qt::LeftButton);
+    const MonthInput in = w->input();
+    const auto solved = SolveMonth(in, SolarMode::Precise);
+
+    QString suggested;
+    gui::setSaveDialogHook([&](const QString& name) {
+      suggested = name;
+      return std::optional<gui::SaveTarget>();
+    });
+    QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+    gui::setSaveDialogHook({});
+    QCOMPARE(suggested, QStringLiteral("СЕНТЯБРЬ_1997"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"osvd3.dat"});
+
+    {
+      SaveAnswer answer(dir.path() + "/month.csv", gui::SaveFormat::Csv);
+      QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+    }
+    const QByteArray csv = readFile(dir.path() + "/month.csv");
+    QCOMPARE(csv, QByteArray::fromStdString(DaysCsv(MonthDays(1997, 9, *ResultOf(solved)))));
+    QVERIFY(csv.startsWith("Дата,Восход"));
+    QVERIFY(csv.contains("1997-09-24,"));
+
+    {
+      SaveAnswer answer(dir.path() + "/month.pdf", gui::SaveFormat::Pdf);
+      QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+    }
+    const QString text = pdfText(dir.path() + "/month.pdf");
+    QVERIFY2(text.contains(QStringLiteral("СЕНТЯБРЬ")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("МОСКВА")));
+
+    const QString unwritable = dir.path() + "/no such folder/month.csv";
+    QString told;
+    t::expectModal([&](QDialog* d) {
+      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
+      t::closeModal(d);
+    });
+    {
+      SaveAnswer answer(unwritable, gui::SaveFormat::Csv);
+      QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+    }
+    QCOMPARE(told, QStringLiteral("Не удалось записать файл ") + unwritable);
+    QVERIFY(!QFileInfo::exists(unwritable));
+    QVERIFY(w->shownCells() == solvedCells(in, SolarMode::Precise));  // the box left the table as it was
   }
 };
 

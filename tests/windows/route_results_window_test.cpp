@@ -1,8 +1,11 @@
 // The route results window: its header and grids after a solve, long
-// routes, printing, and pictures of both route windows.
+// routes, printing, the precise mode, the route charts, saving the tables,
+// and pictures of both route windows.
 
 #include <QApplication>
+#include <QChart>
 #include <QDir>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -11,22 +14,28 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/export/csv.hpp"
 #include "core/route/solve.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
+#include "gui/save_dialog.hpp"
 #include "print/recording_canvas.hpp"
 #include "print/route_source.hpp"
+#include "render/charts/chart_page.hpp"
 #include "render/qt_print_canvas.hpp"
 #include "support/gui_testing.hpp"
 #include "support/pdf_text.hpp"
 #include "support/route_windows_fixture.hpp"
 #include "support/window_fixture.hpp"
+#include "windows/chart_window.hpp"
 
 using namespace natlight;
 using namespace natlight::testsupport;
 using gui::ModalWatch;
 namespace t = natlight::gui::testing;
+
+Q_DECLARE_METATYPE(natlight::SolarMode)
 
 class RouteResultsWindowTest : public QObject {
   Q_OBJECT
@@ -208,6 +217,140 @@ class RouteResultsWindowTest : public QObject {
       r.Tabl2->scrollToBottom();
       t::shoot(&r, QStringLiteral("route_results_20_points_end"));
     });
+  }
+  // The input window solves in its mode; the results window marks a route
+  // of the precise mode, shows that solve's tables and prints its header
+  // with the flag that names the mode.
+  void solvesInTheInputWindowsMode_data() {
+    QTest::addColumn<SolarMode>("mode");
+    QTest::newRow("default") << SolarMode::Design;
+    QTest::newRow("precise") << SolarMode::Precise;
+  }
+  void solvesInTheInputWindowsMode() {
+    QFETCH(SolarMode, mode);
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(4).save();
+    const RouteInputBuild stored = LoadRouteInput(std::filesystem::current_path());
+    const RouteSolveOutcome solved = SolveRoute(stored.input, mode);
+    QVERIFY(solved.ok());
+    const RouteResultsView expected = BuildResultsView(solved.solution.module, solved.solution.grid_lines);
+    print::RoutePrintout printout = print::routePrintoutOf(stored.input, expected);
+    printout.header.precise = mode == SolarMode::Precise;
+    print::RecordingCanvas want(2480, 3508);
+    render::routeLayout(printout)(want);
+
+    Windows w;
+    w.input.setSolarMode(mode);
+    w.open();
+    QCOMPARE(w.input.ModeLabel->isVisible(), mode == SolarMode::Precise);
+    if (mode == SolarMode::Precise) t::shoot(&w.input, QStringLiteral("route_input_precise"));
+    std::vector<print::DrawOp> printed;
+    gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
+      print::RecordingCanvas page(2480, 3508);
+      layout(page);
+      printed = page.ops();
+    });
+    solveShown(w, [&](TAstroForm6& r) {
+      QCOMPARE(r.ModeLabel->isVisible(), mode == SolarMode::Precise);
+      QCOMPARE(r.input().Route().task.Mode, mode);
+      for (int row = 1; row < r.Tabl2->RowCount() - 1; ++row)
+        QCOMPARE(r.Tabl2->Cells(8, row), QString::fromStdString(CellText(expected.route, 8, row)));
+      t::shoot(&r, mode == SolarMode::Precise ? QStringLiteral("route_results_precise")
+                                              : QStringLiteral("route_results"));
+      QTest::mouseClick(r.PrnBtn, Qt::LeftButton);
+    });
+    gui::setPrintLayoutHook({});
+    QVERIFY(printed == want.ops());
+  }
+
+  // The real calendar lacks 29 February 1900: the precise mode refuses the
+  // take-off date with the core's words and keeps what was typed; the
+  // default mode solves it.
+  void preciseModeRefusesADateTheCalendarLacks() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute route = moscowRoute(2);
+    route.settings.FlightDate = DayMonth(29.02);
+    route.settings.Year = 1900;
+    route.save();
+    const RouteInputBuild stored = LoadRouteInput(std::filesystem::current_path());
+    const RouteSolveOutcome refused = SolveRoute(stored.input, SolarMode::Precise);
+    QVERIFY(!refused.ok());
+
+    Windows w;
+    w.input.setSolarMode(SolarMode::Precise);
+    w.open();
+    const RouteInput before = w.input.CurrentInput();
+    QCOMPARE(before.day, 29);
+    QCOMPARE(solveRefused(w), (QStringList{QString::fromStdString(refused.refusal->title),
+                                           QString::fromStdString(refused.refusal->line2),
+                                           QString::fromStdString(refused.refusal->line3)}));
+    const RouteInput after = w.input.CurrentInput();
+    QCOMPARE(std::tuple(after.day, after.month, after.year), std::tuple(29, 2, 1900));
+    QVERIFY(after.airfields == before.airfields && after.route == before.route);
+    w.input.setSolarMode(SolarMode::Design);
+    QVERIFY(!w.input.ModeLabel->isVisible());
+    solveShown(w);
+  }
+
+  // ГРАФИК: the sun along the route and the route on a map, of the solve
+  // shown and in its mode.
+  void chartOfTheRoute_data() { solvesInTheInputWindowsMode_data(); }
+  void chartOfTheRoute() {
+    QFETCH(SolarMode, mode);
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(3).save();
+    Windows w;
+    w.input.setSolarMode(mode);
+    w.open();
+    bool charted = false;
+    solveShown(w, [&](TAstroForm6& r) {
+      t::expectModal([&](QDialog* d) {
+        auto* chart = qobject_cast<TChartForm*>(d);
+        QVERIFY(chart);
+        charted = true;
+        QCOMPARE(chart->windowTitle(), QStringLiteral("График: маршрут"));
+        QCOMPARE(chart->page()->chartCount(), 2);
+        QVERIFY(chart->PeriodGroup->isHidden());
+        QCOMPARE(chart->ModeLabel->isVisible(), mode == SolarMode::Precise);
+        t::shoot(chart, QStringLiteral("route_chart"));
+        QTest::mouseClick(chart->ExitBtn, Qt::LeftButton);
+      });
+      QTest::mouseClick(r.GraphBtn, Qt::LeftButton);
+      QVERIFY(r.isVisible());  // back in the results window
+    });
+    QVERIFY(charted);
+  }
+
+  // СОХРАНИТЬ: both tables as CSV, or the printout as PDF.
+  void savesTheTables() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(3).save();
+    const RouteInputBuild stored = LoadRouteInput(std::filesystem::current_path());
+    const RouteSolveOutcome solved = SolveRoute(stored.input);
+    const std::string csv = RouteCsv(solved.solution.module,
+                                     BuildResultsView(solved.solution.module, solved.solution.grid_lines));
+    Windows w;
+    w.open();
+    const QString csvPath = QDir::current().absoluteFilePath(QStringLiteral("route.csv"));
+    const QString pdfPath = QDir::current().absoluteFilePath(QStringLiteral("route.pdf"));
+    QString suggested;
+    solveShown(w, [&](TAstroForm6& r) {
+      for (const auto& [path, format] :
+           {std::pair{csvPath, gui::SaveFormat::Csv}, {pdfPath, gui::SaveFormat::Pdf}}) {
+        gui::setSaveDialogHook([&](const QString& name) {
+          suggested = name;
+          return gui::SaveTarget{path, format};
+        });
+        QTest::mouseClick(r.SaveBtn, Qt::LeftButton);
+      }
+      gui::setSaveDialogHook({});
+    });
+    QCOMPARE(suggested, QStringLiteral("маршрут"));
+    QCOMPARE(t::readFile(csvPath), QByteArray::fromStdString(csv));
+    QVERIFY(csv.find("Чкаловский") != std::string::npos);
+    const QString page = pdfText(pdfPath);
+    for (const char* text : {"СЕНТЯБРЯ", "Чкаловский", "ППМ3"})
+      QVERIFY2(page.contains(QString::fromUtf8(text)), text);
   }
 };
 

@@ -1,5 +1,6 @@
 // The sun position window driven as a person would: typing, spin arrows,
-// list picks and clicks; its fields, its stored file and its boxes.
+// list picks and clicks; its fields, its stored file and its boxes; the
+// precise mode.
 
 #include "windows/sun_position_window.hpp"
 
@@ -33,6 +34,45 @@ class SunPositionWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
+
+  // The precise mode: the mark, the solve in that mode, results of the other
+  // mode cleared by a switch; 29 February 1900, which the real calendar
+  // lacks, refused with the core's words and the typed date kept.
+  void preciseMode() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    auto w = openWindow<TAstroForm4>();
+    QVERIFY(w->ModeLabel->isHidden());
+    w->setSolarMode(SolarMode::Precise);
+    QVERIFY(w->ModeLabel->isVisible());
+    // Before any solve, so that no stored inputs come back as the box closes.
+    t::retype(w->God, "1900");
+    t::pick(w->ComboBoxNm, 1);
+    t::retype(w->Day, "29");
+    const auto refused = SolvePosition(w->input(), SolarMode::Precise);
+    QVERIFY(RefusalOf(refused));
+    auto box = expectWarning();
+    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    QCOMPARE(*box, refusalBox(*RefusalOf(refused)));
+    QCOMPARE(w->Day->Value(), 29);
+    QCOMPARE(w->God->Value(), 1900);
+    QCOMPARE(results(*w), (QStringList{kBlank7, kBlank7, kBlank7}));
+
+    t::retype(w->God, "1997");
+    t::pick(w->ComboBoxNm, 8);
+    t::retype(w->Day, "24");
+    typeWorkedExample(*w);
+    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    const auto solved = SolvePosition(w->input(), SolarMode::Precise);
+    QVERIFY(ResultOf(solved));
+    const PositionResult& r = *ResultOf(solved);
+    QCOMPARE(results(*w), (QStringList{QString::fromStdString(r.altitude), QString::fromStdString(r.azimuth),
+                                       QString::fromStdString(r.courseAngle)}));
+    t::shoot(w.get(), QStringLiteral("sun_position_precise"));
+    w->setSolarMode(SolarMode::Design);
+    QVERIFY(w->ModeLabel->isHidden());
+    QCOMPARE(results(*w), (QStringList{kBlank7, kBlank7, kBlank7}));
+  }
 
   // Without a stored file the window starts from its design values.
   void designValuesWithoutFile() {

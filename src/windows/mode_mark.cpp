@@ -1,0 +1,24 @@
+#include "windows/mode_mark.hpp"
+
+#include <QLabel>
+
+#include "gui/controls.hpp"
+
+namespace natlight {
+
+QString preciseModeText() { return QStringLiteral("ТОЧНЫЙ РАСЧЕТ"); }
+
+QLabel* makeModeLabel(QWidget* parent, int right, int top) {
+  QLabel* label = gui::makeLabel(parent, "ModeLabel", preciseModeText(), 0, top,
+                                 gui::designFont(QStringLiteral("MS Sans Serif"), 12, true), gui::color::red);
+  label->move(right - label->width(), top);
+  label->hide();
+  return label;
+}
+
+void showMode(QLabel* label, SolarMode mode) {
+  label->setVisible(mode == SolarMode::Precise);
+  label->raise();
+}
+
+}  // namespace natlight
