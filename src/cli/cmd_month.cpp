@@ -18,6 +18,7 @@ struct MonthArgs {
   std::string longitude;
   std::string height;
   std::string place;
+  bool precise = false;
   bool json = false;
   bool csv = false;
   std::string pdf;
@@ -31,6 +32,7 @@ constexpr Option<MonthArgs> kOptions[] = {
     Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &MonthArgs::longitude, kRequired),
     Text("--height", "М", "Высота пункта над уровнем моря, м", &MonthArgs::height, kRequired),
     Text("--place", "НАЗВАНИЕ", "Название пункта (для печатного вида)", &MonthArgs::place),
+    Flag("--precise", kPreciseHelp, &MonthArgs::precise),
     Flag("--json", "Вывод в JSON", &MonthArgs::json),
     Flag("--csv", "Вывод в CSV: строка на каждый день", &MonthArgs::csv, kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид таблицы в файл PDF", &MonthArgs::pdf, kNotEmpty),
@@ -62,9 +64,9 @@ void WriteTable(const MonthCells& cells, std::string& out) {
   }
 }
 
-void WriteJson(const MonthCells& cells, std::string& out) {
+void WriteJson(const MonthCells& cells, bool precise, std::string& out) {
   JsonWriter j(out);
-  j.beginObject().key("cells").beginArray();
+  j.beginObject().mode(precise).key("cells").beginArray();
   for (const auto& row : cells) {
     j.beginArray();
     for (const std::string& cell : row) j.string(cell);
@@ -76,16 +78,17 @@ void WriteJson(const MonthCells& cells, std::string& out) {
 
 void Run(const MonthArgs& a, Output& out) {
   const MonthInput in = ToInput(a);
-  auto solved = SolveMonth(in);
+  auto solved = SolveMonth(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MonthResult& month = std::get<MonthResult>(solved);
   if (!a.pdf.empty()) {
-    const std::string error =
-        RenderLibrary().writeMonthPdf(a.pdf, print::monthPrintoutOf(in, month.place, month.cells));
+    print::MonthPrintout printout = print::monthPrintoutOf(in, month.place, month.cells);
+    printout.header.precise = a.precise;
+    const std::string error = RenderLibrary().writeMonthPdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
   if (a.json || out.jsonOnly)
-    WriteJson(month.cells, out.text);
+    WriteJson(month.cells, a.precise, out.text);
   else if (a.csv)
     out.text += DaysCsv(MonthDays(in.year, in.month, month));
   else

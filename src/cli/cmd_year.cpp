@@ -16,6 +16,7 @@ struct YearArgs {
   std::string latitude;
   std::string longitude;
   std::string height;
+  bool precise = false;
   bool json = false;
   bool csv = false;
 };
@@ -27,6 +28,7 @@ constexpr Option<YearArgs> kOptions[] = {
     Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &YearArgs::latitude, kRequired),
     Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &YearArgs::longitude, kRequired),
     Text("--height", "М", "Высота пункта над уровнем моря, м", &YearArgs::height, kRequired),
+    Flag("--precise", kPreciseHelp, &YearArgs::precise),
     Flag("--json", "Вывод в JSON", &YearArgs::json),
     Flag("--csv", "Вывод в CSV: строка на каждый день", &YearArgs::csv, kCommandLineOnly),
 };
@@ -46,7 +48,7 @@ std::vector<DatedEvents> SolveYear(const YearArgs& a) {
   days.reserve(366);
   for (int month = 1; month <= 12; ++month) {
     in.month = month;
-    const auto solved = SolveMonth(in);
+    const auto solved = SolveMonth(in, ModeOf(a.precise));
     if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
     const std::vector<DatedEvents> more = MonthDays(in.year, month, std::get<MonthResult>(solved));
     days.insert(days.end(), more.begin(), more.end());
@@ -54,13 +56,13 @@ std::vector<DatedEvents> SolveYear(const YearArgs& a) {
   return days;
 }
 
-void WriteJson(int year, const std::vector<DatedEvents>& days, std::string& out) {
+void WriteJson(int year, bool precise, const std::vector<DatedEvents>& days, std::string& out) {
   JsonWriter j(out);
   auto clock = [&](const char* key, HourMin t) {
     const std::string c = ClockOfEvent(t);
     j.key(key).stringOrNull(!c.empty(), c);
   };
-  j.beginObject().key("year").integer(year).key("days").beginArray();
+  j.beginObject().mode(precise).key("year").integer(year).key("days").beginArray();
   for (const DatedEvents& d : days) {
     j.beginObject().key("date").string(IsoDate(d.year, d.month, d.day));
     j.key("kind").integer(static_cast<int>(d.events.kind));
@@ -99,7 +101,7 @@ void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
 void Run(const YearArgs& a, Output& out) {
   const std::vector<DatedEvents> days = SolveYear(a);
   if (a.json || out.jsonOnly)
-    WriteJson(days.front().year, days, out.text);
+    WriteJson(days.front().year, a.precise, days, out.text);
   else if (a.csv)
     out.text += DaysCsv(days);
   else

@@ -60,6 +60,16 @@ expect_text "$work/route.pdf" \
   " 1 Взлет 55.36 37.17" \
   " Встреча"
 
+# The precise mode is named in both printouts' headers, and only there.
+"$cli" month --month 1997-09 --zone 3 --lat 56.00 --lon 37.37 --height 0 --place X --precise \
+  --pdf "$work/month_precise.pdf" >/dev/null || fail "month --precise --pdf"
+expect_text "$work/month_precise.pdf" "ТАБЛИЦА Точный расчет" " 24 6.18 18.23 5.41 19.00"
+"$cli" route --dir "$work/route" --precise --pdf "$work/route_precise.pdf" >/dev/null || fail "route --precise --pdf"
+expect_text "$work/route_precise.pdf" "НА АЭРОДРОМАХ Точный расчет"
+for plain in "$work/month.pdf" "$work/route.pdf"; do
+  text_of "$plain" | grep -qF "Точный" && fail "$plain names the precise mode"
+done
+
 # An unwritable PDF is refused with one line on stderr and no file.
 err=$("$cli" route --dir "$work/route" --pdf "$work/no/such/dir/x.pdf" 2>&1 >/dev/null)
 status=$?
