@@ -1,6 +1,7 @@
 // natlight-cli month: a month's table of sunrise, sunset, dawn and darkness.
 
 #include "cli/arguments.hpp"
+#include "cli/charts.hpp"
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
@@ -22,6 +23,7 @@ struct MonthArgs {
   bool json = false;
   bool csv = false;
   std::string pdf;
+  std::string chart;
 };
 
 constexpr Option<MonthArgs> kOptions[] = {
@@ -36,6 +38,8 @@ constexpr Option<MonthArgs> kOptions[] = {
     Flag("--json", "Вывод в JSON", &MonthArgs::json),
     Flag("--csv", "Вывод в CSV: строка на каждый день", &MonthArgs::csv, kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид таблицы в файл PDF", &MonthArgs::pdf, kNotEmpty),
+    Text("--chart", "ФАЙЛ", "Записать график на месяц в файл PNG, SVG или PDF (по расширению имени)",
+         &MonthArgs::chart, kNotEmpty),
 };
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
@@ -77,6 +81,7 @@ void WriteJson(const MonthCells& cells, bool precise, std::string& out) {
 }
 
 void Run(const MonthArgs& a, Output& out) {
+  if (!a.chart.empty()) CheckChartFile(a.chart);
   const MonthInput in = ToInput(a);
   auto solved = SolveMonth(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
@@ -87,6 +92,7 @@ void Run(const MonthArgs& a, Output& out) {
     const std::string error = RenderLibrary().writeMonthPdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
+  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), false, std::nullopt);
   if (a.json || out.jsonOnly)
     WriteJson(month.cells, a.precise, out.text);
   else if (a.csv)

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "cli/arguments.hpp"
+#include "cli/charts.hpp"
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
@@ -29,6 +30,7 @@ struct RouteArgs {
   bool json = false;
   bool csv = false;
   std::string pdf;
+  std::string chart;
 };
 
 constexpr Option<RouteArgs> kOptions[] = {
@@ -40,10 +42,16 @@ constexpr Option<RouteArgs> kOptions[] = {
     Flag("--csv", "Вывод в CSV: таблица аэродромов, пустая строка, таблица маршрута", &RouteArgs::csv,
          kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид результатов в файл PDF", &RouteArgs::pdf, kNotEmpty),
+    Text("--chart", "ФАЙЛ",
+         "Записать графики маршрута (высота солнца и карта) в файл PNG, SVG или PDF (по расширению имени)",
+         &RouteArgs::chart, kNotEmpty),
 };
 
-constexpr Exclusive kExclusive[] = {
-    {"--dir", "--example"}, {"--pdf", "--example"}, {"--csv", "--example"}, {"--json", "--csv"}};
+constexpr Exclusive kExclusive[] = {{"--dir", "--example"},
+                                    {"--pdf", "--example"},
+                                    {"--csv", "--example"},
+                                    {"--chart", "--example"},
+                                    {"--json", "--csv"}};
 
 // A route solved from a folder: what the input window holds, the solve, and
 // what the results window shows.
@@ -162,6 +170,7 @@ void Run(const RouteArgs& a, Output& out) {
     return;
   }
   if (a.dir.empty()) throw Refused(MessageWith(Message::RouteSourceNotGiven));
+  if (!a.chart.empty()) CheckChartFile(a.chart);
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {
     print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);
@@ -169,6 +178,7 @@ void Run(const RouteArgs& a, Output& out) {
     const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
+  if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution);
   if (a.json || out.jsonOnly)
     WriteJson(r, a.precise, out.text);
   else if (a.csv)

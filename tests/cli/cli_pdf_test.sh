@@ -107,6 +107,15 @@ refused "pdf over a file on a full disk" "Не удалось записать �
 refused "route pdf on a full disk" "Не удалось записать файл" \
   full "$cli" route --dir "$work/route" --pdf "$work/full/route.pdf"
 [ ! -e "$work/full/route.pdf" ] || fail "route pdf on a full disk left a file"
+# A chart likewise: nothing left, the earlier file as it was.
+echo "earlier" >"$work/full/kept.png"
+refused "chart on a full disk" "Не удалось записать файл" \
+  full "$cli" "${month_args[@]}" --chart "$work/full/chart.png"
+refused "chart over a file on a full disk" "Не удалось записать файл" \
+  full "$cli" "${month_args[@]}" --chart "$work/full/kept.png"
+[ ! -e "$work/full/chart.png" ] || fail "chart on a full disk left a file"
+[ "$(cat "$work/full/kept.png")" = earlier ] || fail "chart on a full disk changed the earlier file"
+rm "$work/full/kept.png"
 
 # A file name that is not UTF-8 keeps its bytes.
 name=$(printf 'month-\xff\xfe.pdf')

@@ -96,6 +96,9 @@ enum class Message {
   RenderLibraryMismatch,
   // Results that could not be written out.
   OutputNotWritten,
+  // A chart file: %1 its name.
+  ChartFormatUnknown,
+  ChartNotDrawn,  // %2 why
 };
 
 struct MessageText {

@@ -1,0 +1,155 @@
+// natlight-cli --chart through the built program: the file in the format its
+// extension names, the bands where the sun puts them, refused names.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/cli_run.hpp"
+#include "support/files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace natlight::clitest;
+using natlight::testsupport::ReadBytes;
+using natlight::testsupport::TempFolder;
+
+std::vector<std::string> Month(const std::string& month, const std::string& lat,
+                               std::vector<std::string> more) {
+  std::vector<std::string> args = {"month", "--month", month,   "--zone",   "3", "--lat",
+                                   lat,     "--lon",   "30.00", "--height", "0"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> Year(std::vector<std::string> more) {
+  std::vector<std::string> args = {"year",  "--year", "1997",  "--zone",   "3", "--lat",
+                                   "56.00", "--lon",  "37.37", "--height", "0"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> Route(std::vector<std::string> more) {
+  std::vector<std::string> args = {"route", "--dir",
+                                   (natlight::testsupport::TestData() / "evening_target").string()};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// Each command writes its chart in the format of the extension (any case),
+// and prints what it prints without --chart.
+TEST(CliChart, FileInTheFormatOfItsExtension) {
+  const TempFolder dir;
+  struct Case {
+    std::vector<std::string> call;
+    std::string file;
+    std::string signature;
+    int width, height;  // of a PNG
+  };
+  const Case cases[] = {
+      {Month("1997-12", "60.00", {}), "month.png", "\x89PNG\r\n\x1a\n", 1200, 800},
+      {Month("1997-12", "60.00", {"--precise"}), "month.pdf", "%PDF-", 0, 0},
+      {Year({"--json"}), "year.SVG", "<?xml", 0, 0},
+      {Year({"--precise"}), "year.png", "\x89PNG\r\n\x1a\n", 1200, 800},
+      {Route({}), "route.Pdf", "%PDF-", 0, 0},
+      {Route({"--precise", "--csv"}), "route.png", "\x89PNG\r\n\x1a\n", 1000, 1400},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir / c.file;
+    const CliRun plain = Cli(c.call);
+    const CliRun r = Cli(With(c.call, {"--chart", file.string()}));
+    ASSERT_EQ(r.status, 0) << c.file << ": " << r.err;
+    EXPECT_EQ(r.err, "") << c.file;
+    EXPECT_EQ(r.out, plain.out) << c.file;
+    const std::string bytes = ReadBytes(file);
+    EXPECT_GT(bytes.size(), 10000u) << c.file;
+    EXPECT_EQ(bytes.substr(0, c.signature.size()), c.signature) << c.file;
+    if (c.file.ends_with(".SVG")) {
+      EXPECT_NE(bytes.find("<svg width=\"1200\" height=\"800\""), std::string::npos);
+    }
+    if (c.width) {
+      const QImage image(QString::fromStdString(file.string()));
+      EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.file;
+    }
+  }
+  // Nothing but the charts was left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 6);
+}
+
+// December at 60° N, Moscow time at 30° E: day around noon (about 10 to 16 h),
+// night around midnight, on every day of the month. The time axis runs up
+// from 0 h at the plot's bottom to 24 h at its top; the plot fills most of
+// the page, so a middle column, half way down, is noon, and near the bottom
+// and the top is midnight.
+TEST(CliChart, DecemberAt60NorthIsDayAtNoonAndNightAtMidnight) {
+  const TempFolder dir;
+  const fs::path file = dir / "december.png";
+  const CliRun r = Cli(Month("1997-12", "60.00", {"--chart", file.string()}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QImage image(QString::fromStdString(file.string()));
+  ASSERT_EQ(image.size(), QSize(1200, 800));
+  // Day: a light warm colour; night: a dark blue one.
+  auto isDay = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < c.red() - 30; };
+  auto isNight = [](QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() > c.red(); };
+  for (int x : {200, 600, 1000}) {
+    const QColor noon = image.pixelColor(x, 400);
+    EXPECT_TRUE(isDay(noon)) << "x " << x << ": " << noon.name().toStdString();
+    for (int y : {100, 690}) {
+      const QColor night = image.pixelColor(x, y);
+      EXPECT_TRUE(isNight(night)) << "x " << x << ", y " << y << ": " << night.name().toStdString();
+    }
+  }
+  // June at 70° N is a polar day: day colour at midnight too.
+  const fs::path june = dir / "june.png";
+  ASSERT_EQ(Cli(Month("1997-06", "70.00", {"--chart", june.string()})).status, 0);
+  const QImage polar(QString::fromStdString(june.string()));
+  EXPECT_TRUE(isDay(polar.pixelColor(600, 690))) << polar.pixelColor(600, 690).name().toStdString();
+}
+
+// Refused: status 2, one line on stderr, nothing on stdout, and no file.
+TEST(CliChart, RefusedNamesLeaveNoFile) {
+  const TempFolder dir;
+  struct Case {
+    std::vector<std::string> call;
+    std::string file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {Month("1997-12", "60.00", {}), "chart.jpg", "расширение должно быть .png, .svg или .pdf"},
+      {Year({}), "chart", "расширение должно быть .png, .svg или .pdf"},
+      {Route({}), "png", "расширение должно быть .png, .svg или .pdf"},
+      {Month("1997-12", "60.00", {}), "no/such/folder/chart.png", "Не удалось записать файл"},
+      {Route({}), "no/such/folder/chart.svg", "Не удалось записать файл"},
+      // The input is refused before anything is drawn.
+      {Month("1997-12", "-71.00", {}), "south.png", "Южную широту менее 70 гр"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir / c.file;
+    const CliRun r = Cli(With(c.call, {"--chart", file.string()}));
+    EXPECT_EQ(r.status, 2) << c.file;
+    EXPECT_EQ(r.out, "") << c.file;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.file << ": " << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.file << ": " << r.err;
+  }
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  const CliRun empty = Cli(Year({"--chart", ""}));
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("--chart"), std::string::npos) << empty.err;
+  const CliRun example =
+      Cli({"route", "--example", (dir / "ex").string(), "--chart", (dir / "x.png").string()});
+  EXPECT_EQ(example.status, 2);
+  EXPECT_NE(example.err.find("--chart и --example"), std::string::npos) << example.err;
+}
+
+}  // namespace
