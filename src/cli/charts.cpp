@@ -47,6 +47,20 @@ void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode
   if (!error.empty()) throw Refused(error);
 }
 
+std::optional<TvRequest> ChartTvRequest(const std::string& lux, bool snow, const std::string& cloud) {
+  if (lux.empty()) {
+    if (snow) throw Refused(MessageWith(Message::OptionNeedsOther, {"--snow", "--lux"}));
+    if (!cloud.empty()) throw Refused(MessageWith(Message::OptionNeedsOther, {"--cloud", "--lux"}));
+    return std::nullopt;
+  }
+  const int kind = cloud.empty() ? 0 : ParseCloudKind(cloud);
+  const std::optional<double> value = ReadNumber(CapIlluminanceText(lux));
+  if (!value) throw Refused(Refusal{Message::IlluminanceNotNumber}.line());
+  if (*value < kMinIlluminance) throw Refused(Refusal{Message::IlluminanceTooLow}.line());
+  // The cover moved to a pair the illuminance table has, as the day window does.
+  return TvRequest{*value, KeepCoveredPair({snow ? 1 : 0, kind})};
+}
+
 void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution) {
   // The route's chart data name the precise mode themselves.
   const std::string error = RenderLibrary().writeRouteCharts(path, RouteChartOf(input, solution));

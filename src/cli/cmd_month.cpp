@@ -24,6 +24,9 @@ struct MonthArgs {
   bool csv = false;
   std::string pdf;
   std::string chart;
+  std::string lux;
+  bool snow = false;
+  std::string cloud;
 };
 
 constexpr Option<MonthArgs> kOptions[] = {
@@ -40,6 +43,10 @@ constexpr Option<MonthArgs> kOptions[] = {
     Text("--pdf", "ФАЙЛ", "Записать печатный вид таблицы в файл PDF", &MonthArgs::pdf, kNotEmpty),
     Text("--chart", "ФАЙЛ", "Записать график на месяц в файл PNG, SVG или PDF (по расширению имени)",
          &MonthArgs::chart, kNotEmpty),
+    Text("--lux", "ЛК", "График: и телевизионный день при этой освещенности, лк (как у команды day)",
+         &MonthArgs::lux),
+    Flag("--snow", "График: со снеговым покровом (с --lux)", &MonthArgs::snow),
+    Text("--cloud", "0..6", "График: облачность (с --lux), как у команды day", &MonthArgs::cloud),
 };
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
@@ -82,6 +89,9 @@ void WriteJson(const MonthCells& cells, bool precise, std::string& out) {
 
 void Run(const MonthArgs& a, Output& out) {
   if (!a.chart.empty()) CheckChartFile(a.chart);
+  if (!a.lux.empty() && a.chart.empty())
+    throw Refused(MessageWith(Message::OptionNeedsOther, {"--lux", "--chart"}));
+  const std::optional<TvRequest> tv = ChartTvRequest(a.lux, a.snow, a.cloud);
   const MonthInput in = ToInput(a);
   auto solved = SolveMonth(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
@@ -92,7 +102,7 @@ void Run(const MonthArgs& a, Output& out) {
     const std::string error = RenderLibrary().writeMonthPdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
-  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), false, std::nullopt);
+  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), false, tv);
   if (a.json || out.jsonOnly)
     WriteJson(month.cells, a.precise, out.text);
   else if (a.csv)

@@ -22,6 +22,9 @@ struct YearArgs {
   bool json = false;
   bool csv = false;
   std::string chart;
+  std::string lux;
+  bool snow = false;
+  std::string cloud;
 };
 
 constexpr Option<YearArgs> kOptions[] = {
@@ -37,6 +40,10 @@ constexpr Option<YearArgs> kOptions[] = {
     Flag("--csv", "Вывод в CSV: строка на каждый день", &YearArgs::csv, kCommandLineOnly),
     Text("--chart", "ФАЙЛ", "Записать график на год в файл PNG, SVG или PDF (по расширению имени)",
          &YearArgs::chart, kNotEmpty),
+    Text("--lux", "ЛК", "График: и телевизионный день при этой освещенности, лк (как у команды day)",
+         &YearArgs::lux),
+    Flag("--snow", "График: со снеговым покровом (с --lux)", &YearArgs::snow),
+    Text("--cloud", "0..6", "График: облачность (с --lux), как у команды day", &YearArgs::cloud),
 };
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
@@ -111,9 +118,12 @@ void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
 
 void Run(const YearArgs& a, Output& out) {
   if (!a.chart.empty()) CheckChartFile(a.chart);
+  if (!a.lux.empty() && a.chart.empty())
+    throw Refused(MessageWith(Message::OptionNeedsOther, {"--lux", "--chart"}));
+  const std::optional<TvRequest> tv = ChartTvRequest(a.lux, a.snow, a.cloud);
   const MonthInput in = ToInput(a);
   const std::vector<DatedEvents> days = SolveYear(in, ModeOf(a.precise));
-  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), true, std::nullopt);
+  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), true, tv);
   if (a.json || out.jsonOnly)
     WriteJson(days.front().year, a.precise, days, out.text);
   else if (a.csv)

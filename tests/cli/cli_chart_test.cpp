@@ -152,4 +152,41 @@ TEST(CliChart, RefusedNamesLeaveNoFile) {
   EXPECT_NE(example.err.find("--chart и --example"), std::string::npos) << example.err;
 }
 
+// --lux (with --snow and --cloud) adds the television day to a daylight
+// chart; its value is refused as the day command refuses it, and the options
+// mean nothing without a chart.
+TEST(CliChart, TelevisionDayCurve) {
+  const TempFolder dir;
+  const fs::path with = dir / "tv.svg";
+  const fs::path without = dir / "plain.svg";
+  ASSERT_EQ(Cli(Month("1997-12", "60.00", {"--chart", without.string()})).status, 0);
+  const CliRun r = Cli(Year({"--chart", with.string(), "--lux", "5", "--snow", "--cloud", "3"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(ReadBytes(with).find("Телевизионный день"), std::string::npos);
+  EXPECT_EQ(ReadBytes(without).find("Телевизионный день"), std::string::npos);
+
+  const std::string chart = (dir / "refused.png").string();
+  struct Case {
+    std::vector<std::string> more;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--chart", chart, "--lux", "0.0004"}, "не менее 0.0005 лк"},
+      {{"--chart", chart, "--lux", "пять"}, "введено не число"},
+      {{"--chart", chart, "--lux", "5", "--cloud", "7"}, "вне пределов 0..6"},
+      {{"--chart", chart, "--snow"}, "Параметр --snow задается только вместе с --lux"},
+      {{"--chart", chart, "--cloud", "2"}, "Параметр --cloud задается только вместе с --lux"},
+      {{"--lux", "5"}, "Параметр --lux задается только вместе с --chart"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& call : {Month("1997-12", "60.00", c.more), Year(c.more)}) {
+      const CliRun refused = Cli(call);
+      EXPECT_EQ(refused.status, 2) << call[0] << ' ' << c.message;
+      EXPECT_EQ(refused.out, "");
+      EXPECT_NE(refused.err.find(c.message), std::string::npos) << call[0] << ": " << refused.err;
+    }
+  }
+  EXPECT_FALSE(fs::exists(chart));
+}
+
 }  // namespace

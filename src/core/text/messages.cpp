@@ -85,6 +85,7 @@ MessageText TextOf(Message message) {
     case Message::ChartFormatUnknown:
       return {{}, {"Файл графика %1: расширение должно быть .png, .svg или .pdf"}};
     case Message::ChartNotDrawn: return {{}, {"Не удалось построить график %1: %2"}};
+    case Message::OptionNeedsOther: return {{}, {"Параметр %1 задается только вместе с %2"}};
   }
   return {kAttention, {}};
 }

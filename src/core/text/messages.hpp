@@ -99,6 +99,8 @@ enum class Message {
   // A chart file: %1 its name.
   ChartFormatUnknown,
   ChartNotDrawn,  // %2 why
+  // An option %1 that only means something together with option %2.
+  OptionNeedsOther,
 };
 
 struct MessageText {
