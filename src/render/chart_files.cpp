@@ -1,5 +1,6 @@
 #include "render/chart_files.hpp"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <cstdio>
+#include <memory>
 
 #include "core/text/messages.hpp"
 #include "render/charts/chart_page.hpp"
@@ -68,26 +70,46 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// Charts need an application object of Qt Widgets.
-std::string whyNoCharts(const std::string& path) {
-  static const bool quiet = (otherHandler = qInstallMessageHandler(quietHandler), true);
-  (void)quiet;
-  const QString why = ensureChartApplication();
-  return why.isEmpty() ? std::string() : notDrawn(path, why);
-}
+// Charts need an application object of Qt Widgets. natlight-cli has none:
+// one is made for the chart and destroyed before the call returns, since at
+// the process's exit its clean-up would run after parts of Qt are gone.
+class ChartApplication {
+ public:
+  // Empty, or why no chart can be drawn (another kind of application).
+  QString start() {
+    static const bool quiet = (otherHandler = qInstallMessageHandler(quietHandler), true);
+    (void)quiet;
+    if (QCoreApplication::instance()) {
+      if (qobject_cast<QApplication*>(QCoreApplication::instance())) return {};
+      return QStringLiteral("Графики требуют приложения Qt Widgets");
+    }
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    return {};
+  }
+
+ private:
+  char name_[9] = "natlight";
+  char platform_[10] = "-platform";
+  char offscreen_[10] = "offscreen";
+  char* argv_[4] = {name_, platform_, offscreen_, nullptr};
+  int argc_ = 3;
+  std::unique_ptr<QApplication> app_;
+};
 
 }  // namespace
 
 std::string writeDaylightChart(const std::string& path, const DaylightChartData& data,
                                const DaylightCaption& caption) {
-  if (std::string why = whyNoCharts(path); !why.empty()) return why;
+  ChartApplication application;
+  if (const QString why = application.start(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   page.addChart(makeDaylightChart(data, caption));
   return savePage(path, page, QSize(kChartWidth, kChartHeight));
 }
 
 std::string writeRouteCharts(const std::string& path, const RouteChartData& data) {
-  if (std::string why = whyNoCharts(path); !why.empty()) return why;
+  ChartApplication application;
+  if (const QString why = application.start(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   addRouteCharts(page, data);
   return savePage(path, page, QSize(kRoutePageWidth, kRoutePageHeight));

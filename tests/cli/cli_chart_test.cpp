@@ -189,4 +189,25 @@ TEST(CliChart, TelevisionDayCurve) {
   EXPECT_FALSE(fs::exists(chart));
 }
 
+// A batch draws a chart per request that asks for one, each answered as the
+// command answers it.
+TEST(CliChart, BatchDrawsEachRequestsChart) {
+  const TempFolder dir;
+  const std::string input =
+      R"({"command":"month","month":"1997-12","zone":3,"lat":"60.00","lon":"30.00","height":0,"chart":")" +
+      (dir / "a.png").string() + "\"}\n" +
+      R"({"command":"year","year":1997,"zone":3,"lat":"56.00","lon":"37.37","height":0,"lux":"5","chart":")" +
+      (dir / "b.svg").string() + "\"}\n" +
+      R"({"command":"month","month":"1997-12","zone":3,"lat":"60.00","lon":"30.00","height":0,"chart":")" +
+      (dir / "c.gif").string() + "\"}\n";
+  const CliRun r = Cli({"batch"}, {input, {}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+  EXPECT_NE(r.out.find("{\"error\":\"Файл графика"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadBytes(dir / "a.png").substr(0, 4), "\x89PNG");
+  EXPECT_NE(ReadBytes(dir / "b.svg").find("Телевизионный день"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "c.gif"));
+}
+
 }  // namespace

@@ -157,10 +157,7 @@ QString ensureChartApplication() {
   static char arg1[] = "-platform";
   static char arg2[] = "offscreen";
   static char* argv[] = {arg0, arg1, arg2, nullptr};
-  // Kept to the end of the process and never destroyed: at exit its clean-up
-  // would run after parts of Qt (loaded with the printing library) are gone.
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
+  static QApplication app(argc, argv);
   return {};
 }
 
