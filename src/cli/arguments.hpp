@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/astro/solar_mode.hpp"
 #include "core/tasks/control_rules.hpp"
 
 namespace natlight::cli {
@@ -44,6 +45,13 @@ HourMinute ParseClock(std::string_view text);
 // decimal numbers (leading zeros stay decimal), nothing else.
 int ParseZoneIndex(std::string_view text);
 int ParseCloudKind(std::string_view text);
+
+// The mode of the solves for a command's --precise.
+inline SolarMode ModeOf(bool precise) { return precise ? SolarMode::Precise : SolarMode::Design; }
+
+// Help of every command's --precise.
+inline constexpr std::string_view kPreciseHelp =
+    "Точный расчет: современная теория Солнца, реальный календарь (без 29 февраля 1900 и 2100)";
 
 // `text` on one line: a line break or other control character in a refusal
 // that echoes input is shown escaped ("\n", "\x01").

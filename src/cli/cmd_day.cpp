@@ -18,6 +18,7 @@ struct DayArgs {
   std::string lux;
   bool snow = false;
   std::string cloud;
+  bool precise = false;
   bool json = false;
 };
 
@@ -36,6 +37,7 @@ constexpr Option<DayArgs> kOptions[] = {
          "3 низкая слоисто-кучевая, 4 низкая слоисто-дождевая, 5 сплошная без снегопада, "
          "6 сплошная со снегопадом",
          &DayArgs::cloud, 0, "0"),
+    Flag("--precise", kPreciseHelp, &DayArgs::precise),
     Flag("--json", "Вывод в JSON", &DayArgs::json),
 };
 
@@ -70,10 +72,10 @@ const char* VerdictName(TvVerdict v) {
   return "compute";
 }
 
-void WriteJson(const DayResult& r, std::string& out) {
+void WriteJson(const DayResult& r, bool precise, std::string& out) {
   JsonWriter j(out);
   auto shown = [&](const char* key, const Shown& s) { j.key(key).stringOrNull(s.shown, s.text); };
-  j.beginObject().key("kind").integer(static_cast<int>(r.kind));
+  j.beginObject().mode(precise).key("kind").integer(static_cast<int>(r.kind));
   shown("sunrise", r.events[0]);
   shown("sunset", r.events[1]);
   shown("dawn", r.events[2]);
@@ -110,14 +112,14 @@ void WriteTable(const DayResult& r, std::string& out) {
 }
 
 void Run(const DayArgs& a, Output& out) {
-  const auto solved = SolveDay(ToInput(a));
+  const auto solved = SolveDay(ToInput(a), ModeOf(a.precise));
   if (const Refusal* refusal = RefusalOf(solved)) throw Refused(refusal->line());
   const DayResult& r = std::get<DayResult>(solved);
   // The window shows the events and then refuses the illuminance; a script
   // gets the refusal alone.
   if (r.tvRefusal) throw Refused(r.tvRefusal->line());
   if (a.json || out.jsonOnly)
-    WriteJson(r, out.text);
+    WriteJson(r, a.precise, out.text);
   else
     WriteTable(r, out.text);
 }

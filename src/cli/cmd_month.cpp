@@ -1,6 +1,7 @@
 // natlight-cli month: a month's table of sunrise, sunset, dawn and darkness.
 
 #include "cli/arguments.hpp"
+#include "cli/charts.hpp"
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
@@ -18,9 +19,14 @@ struct MonthArgs {
   std::string longitude;
   std::string height;
   std::string place;
+  bool precise = false;
   bool json = false;
   bool csv = false;
   std::string pdf;
+  std::string chart;
+  std::string lux;
+  bool snow = false;
+  std::string cloud;
 };
 
 constexpr Option<MonthArgs> kOptions[] = {
@@ -31,9 +37,16 @@ constexpr Option<MonthArgs> kOptions[] = {
     Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &MonthArgs::longitude, kRequired),
     Text("--height", "М", "Высота пункта над уровнем моря, м", &MonthArgs::height, kRequired),
     Text("--place", "НАЗВАНИЕ", "Название пункта (для печатного вида)", &MonthArgs::place),
+    Flag("--precise", kPreciseHelp, &MonthArgs::precise),
     Flag("--json", "Вывод в JSON", &MonthArgs::json),
     Flag("--csv", "Вывод в CSV: строка на каждый день", &MonthArgs::csv, kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид таблицы в файл PDF", &MonthArgs::pdf, kNotEmpty),
+    Text("--chart", "ФАЙЛ", "Записать график на месяц в файл PNG, SVG или PDF (по расширению имени)",
+         &MonthArgs::chart, kNotEmpty),
+    Text("--lux", "ЛК", "График: и телевизионный день при этой освещенности, лк (как у команды day)",
+         &MonthArgs::lux),
+    Flag("--snow", "График: со снеговым покровом (с --lux)", &MonthArgs::snow),
+    Text("--cloud", "0..6", "График: облачность (с --lux), как у команды day", &MonthArgs::cloud),
 };
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
@@ -62,9 +75,9 @@ void WriteTable(const MonthCells& cells, std::string& out) {
   }
 }
 
-void WriteJson(const MonthCells& cells, std::string& out) {
+void WriteJson(const MonthCells& cells, bool precise, std::string& out) {
   JsonWriter j(out);
-  j.beginObject().key("cells").beginArray();
+  j.beginObject().mode(precise).key("cells").beginArray();
   for (const auto& row : cells) {
     j.beginArray();
     for (const std::string& cell : row) j.string(cell);
@@ -75,17 +88,23 @@ void WriteJson(const MonthCells& cells, std::string& out) {
 }
 
 void Run(const MonthArgs& a, Output& out) {
+  if (!a.chart.empty()) CheckChartFile(a.chart);
+  if (!a.lux.empty() && a.chart.empty())
+    throw Refused(MessageWith(Message::OptionNeedsOther, {"--lux", "--chart"}));
+  const std::optional<TvRequest> tv = ChartTvRequest(a.lux, a.snow, a.cloud);
   const MonthInput in = ToInput(a);
-  auto solved = SolveMonth(in);
+  auto solved = SolveMonth(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MonthResult& month = std::get<MonthResult>(solved);
   if (!a.pdf.empty()) {
-    const std::string error =
-        RenderLibrary().writeMonthPdf(a.pdf, print::monthPrintoutOf(in, month.place, month.cells));
+    print::MonthPrintout printout = print::monthPrintoutOf(in, month.place, month.cells);
+    printout.header.precise = a.precise;
+    const std::string error = RenderLibrary().writeMonthPdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
+  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), false, tv);
   if (a.json || out.jsonOnly)
-    WriteJson(month.cells, out.text);
+    WriteJson(month.cells, a.precise, out.text);
   else if (a.csv)
     out.text += DaysCsv(MonthDays(in.year, in.month, month));
   else

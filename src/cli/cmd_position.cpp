@@ -15,6 +15,7 @@ struct PositionArgs {
   std::string latitude;
   std::string longitude;
   std::string course;
+  bool precise = false;
   bool json = false;
 };
 
@@ -26,6 +27,7 @@ constexpr Option<PositionArgs> kOptions[] = {
     Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &PositionArgs::latitude, kRequired),
     Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &PositionArgs::longitude, kRequired),
     Text("--course", "ГРАД", "Курс полета", &PositionArgs::course, kRequired),
+    Flag("--precise", kPreciseHelp, &PositionArgs::precise),
     Flag("--json", "Вывод в JSON", &PositionArgs::json),
 };
 
@@ -47,12 +49,13 @@ PositionInput ToInput(const PositionArgs& a) {
 }
 
 void Run(const PositionArgs& a, Output& out) {
-  const auto solved = SolvePosition(ToInput(a));
+  const auto solved = SolvePosition(ToInput(a), ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const PositionResult& res = std::get<PositionResult>(solved);
   if (a.json || out.jsonOnly) {
     JsonWriter(out.text)
         .beginObject()
+        .mode(a.precise)
         .key("altitude")
         .string(res.altitude)
         .key("azimuth")

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "cli/arguments.hpp"
+#include "cli/charts.hpp"
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
@@ -26,23 +27,32 @@ namespace fs = std::filesystem;
 struct RouteArgs {
   std::string dir;
   std::string example;
+  bool precise = false;
   bool json = false;
   bool csv = false;
   std::string pdf;
+  std::string chart;
 };
 
 constexpr Option<RouteArgs> kOptions[] = {
     Text("--dir", "ПАПКА", "Папка с файлами astr1.dat и astr2.dat", &RouteArgs::dir, kNotEmpty),
     Text("--example", "ПАПКА", "Записать в папку готовый пример файлов маршрута", &RouteArgs::example,
          kNotEmpty | kCommandLineOnly),
+    Flag("--precise", kPreciseHelp, &RouteArgs::precise),
     Flag("--json", "Вывод в JSON", &RouteArgs::json),
     Flag("--csv", "Вывод в CSV: таблица аэродромов, пустая строка, таблица маршрута", &RouteArgs::csv,
          kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид результатов в файл PDF", &RouteArgs::pdf, kNotEmpty),
+    Text("--chart", "ФАЙЛ",
+         "Записать графики маршрута (высота солнца и карта) в файл PNG, SVG или PDF (по расширению имени)",
+         &RouteArgs::chart, kNotEmpty),
 };
 
-constexpr Exclusive kExclusive[] = {
-    {"--dir", "--example"}, {"--pdf", "--example"}, {"--csv", "--example"}, {"--json", "--csv"}};
+constexpr Exclusive kExclusive[] = {{"--dir", "--example"},
+                                    {"--pdf", "--example"},
+                                    {"--csv", "--example"},
+                                    {"--chart", "--example"},
+                                    {"--json", "--csv"}};
 
 // A route solved from a folder: what the input window holds, the solve, and
 // what the results window shows.
@@ -58,21 +68,21 @@ std::string FileProblem(const fs::path& file, const StoredFileLoad& load) {
 
 // Reads the files as the input window's creation does and solves as its solve
 // button does; the files are not rewritten.
-SolvedRoute LoadAndSolve(const fs::path& dir) {
+SolvedRoute LoadAndSolve(const fs::path& dir, SolarMode mode) {
   const RouteInputBuild b = LoadRouteInput(dir);
   if (b.settings_file != StoredFileState::Read)
     throw Refused(FileProblem(dir / kRouteSettingsFile, b.settings_load));
   if (b.grid_file != StoredFileState::Read) throw Refused(FileProblem(dir / kRouteGridFile, b.grid_load));
-  RouteSolveOutcome o = SolveRoute(b.input);
+  RouteSolveOutcome o = SolveRoute(b.input, mode);
   if (!o.ok()) throw Refused(RefusalLine(*o.refusal));
   RouteResultsView view = BuildResultsView(o.solution.module, o.solution.grid_lines);
   return {b.input, std::move(o.solution), std::move(view)};
 }
 
-void WriteJson(const SolvedRoute& r, std::string& out) {
+void WriteJson(const SolvedRoute& r, bool precise, std::string& out) {
   const RouteHeaderTexts& h = r.view.header;
   JsonWriter j(out);
-  j.beginObject().key("header").beginObject();
+  j.beginObject().mode(precise).key("header").beginObject();
   j.key("hour").string(h.hour).key("minute").string(h.minute).key("day").string(h.day);
   j.key("month").string(h.month).key("year").string(h.year).key("zone").string(h.zone);
   j.key("season").string(h.season).endObject();
@@ -167,13 +177,17 @@ void Run(const RouteArgs& a, Output& out) {
     return;
   }
   if (a.dir.empty()) throw Refused(MessageWith(Message::RouteSourceNotGiven));
-  const SolvedRoute r = LoadAndSolve(a.dir);
+  if (!a.chart.empty()) CheckChartFile(a.chart);
+  const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {
-    const std::string error = RenderLibrary().writeRoutePdf(a.pdf, print::routePrintoutOf(r.input, r.view));
+    print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);
+    printout.header.precise = a.precise;
+    const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
+  if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution);
   if (a.json || out.jsonOnly)
-    WriteJson(r, out.text);
+    WriteJson(r, a.precise, out.text);
   else if (a.csv)
     out.text += RouteCsv(r.solution.module, r.view);
   else

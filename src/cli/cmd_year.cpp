@@ -2,6 +2,7 @@
 // year, as the month table computes them month by month.
 
 #include "cli/arguments.hpp"
+#include "cli/charts.hpp"
 #include "cli/command.hpp"
 #include "core/export/csv.hpp"
 #include "core/text/utf8.hpp"
@@ -16,8 +17,14 @@ struct YearArgs {
   std::string latitude;
   std::string longitude;
   std::string height;
+  std::string place;
+  bool precise = false;
   bool json = false;
   bool csv = false;
+  std::string chart;
+  std::string lux;
+  bool snow = false;
+  std::string cloud;
 };
 
 constexpr Option<YearArgs> kOptions[] = {
@@ -27,14 +34,21 @@ constexpr Option<YearArgs> kOptions[] = {
     Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &YearArgs::latitude, kRequired),
     Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &YearArgs::longitude, kRequired),
     Text("--height", "М", "Высота пункта над уровнем моря, м", &YearArgs::height, kRequired),
+    Text("--place", "НАЗВАНИЕ", "Название пункта (для графика)", &YearArgs::place),
+    Flag("--precise", kPreciseHelp, &YearArgs::precise),
     Flag("--json", "Вывод в JSON", &YearArgs::json),
     Flag("--csv", "Вывод в CSV: строка на каждый день", &YearArgs::csv, kCommandLineOnly),
+    Text("--chart", "ФАЙЛ", "Записать график на год в файл PNG, SVG или PDF (по расширению имени)",
+         &YearArgs::chart, kNotEmpty),
+    Text("--lux", "ЛК", "График: и телевизионный день при этой освещенности, лк (как у команды day)",
+         &YearArgs::lux),
+    Flag("--snow", "График: со снеговым покровом (с --lux)", &YearArgs::snow),
+    Text("--cloud", "0..6", "График: облачность (с --lux), как у команды day", &YearArgs::cloud),
 };
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
 
-// Every day of the year, solved a month at a time as the month table solves.
-std::vector<DatedEvents> SolveYear(const YearArgs& a) {
+MonthInput ToInput(const YearArgs& a) {
   MonthInput in;
   in.year = ParseYear(a.year);
   in.zoneIndex = ParseZoneIndex(a.zone);
@@ -42,11 +56,17 @@ std::vector<DatedEvents> SolveYear(const YearArgs& a) {
   in.latitude = a.latitude;
   in.longitude = a.longitude;
   in.height = a.height;
+  in.place = a.place;
+  return in;
+}
+
+// Every day of the year, solved a month at a time as the month table solves.
+std::vector<DatedEvents> SolveYear(MonthInput in, SolarMode mode) {
   std::vector<DatedEvents> days;
   days.reserve(366);
   for (int month = 1; month <= 12; ++month) {
     in.month = month;
-    const auto solved = SolveMonth(in);
+    const auto solved = SolveMonth(in, mode);
     if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
     const std::vector<DatedEvents> more = MonthDays(in.year, month, std::get<MonthResult>(solved));
     days.insert(days.end(), more.begin(), more.end());
@@ -54,13 +74,13 @@ std::vector<DatedEvents> SolveYear(const YearArgs& a) {
   return days;
 }
 
-void WriteJson(int year, const std::vector<DatedEvents>& days, std::string& out) {
+void WriteJson(int year, bool precise, const std::vector<DatedEvents>& days, std::string& out) {
   JsonWriter j(out);
   auto clock = [&](const char* key, HourMin t) {
     const std::string c = ClockOfEvent(t);
     j.key(key).stringOrNull(!c.empty(), c);
   };
-  j.beginObject().key("year").integer(year).key("days").beginArray();
+  j.beginObject().mode(precise).key("year").integer(year).key("days").beginArray();
   for (const DatedEvents& d : days) {
     j.beginObject().key("date").string(IsoDate(d.year, d.month, d.day));
     j.key("kind").integer(static_cast<int>(d.events.kind));
@@ -97,9 +117,15 @@ void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
 }
 
 void Run(const YearArgs& a, Output& out) {
-  const std::vector<DatedEvents> days = SolveYear(a);
+  if (!a.chart.empty()) CheckChartFile(a.chart);
+  if (!a.lux.empty() && a.chart.empty())
+    throw Refused(MessageWith(Message::OptionNeedsOther, {"--lux", "--chart"}));
+  const std::optional<TvRequest> tv = ChartTvRequest(a.lux, a.snow, a.cloud);
+  const MonthInput in = ToInput(a);
+  const std::vector<DatedEvents> days = SolveYear(in, ModeOf(a.precise));
+  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), true, tv);
   if (a.json || out.jsonOnly)
-    WriteJson(days.front().year, days, out.text);
+    WriteJson(days.front().year, a.precise, days, out.text);
   else if (a.csv)
     out.text += DaysCsv(days);
   else

@@ -31,6 +31,9 @@ class JsonWriter {
   JsonWriter& string(std::string_view text);
   JsonWriter& integer(std::int64_t n);
   JsonWriter& null();
+  // "mode":"precise" for an answer of the precise mode; nothing for the
+  // default mode, whose answers stay as they always were.
+  JsonWriter& mode(bool precise) { return precise ? key("mode").string("precise") : *this; }
   // A text, or null when there is none.
   JsonWriter& stringOrNull(bool shown, std::string_view text) { return shown ? string(text) : null(); }
 

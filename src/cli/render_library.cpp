@@ -33,7 +33,7 @@ const render::RenderApi& RenderLibrary() {
   const auto entry = reinterpret_cast<Entry>(dlsym(library, "natlight_render_api"));
   const render::RenderApi* table = entry ? entry() : nullptr;
   if (!table || !table->stamp || render::RenderApiStamp() != table->stamp || !table->writeMonthPdf ||
-      !table->writeRoutePdf)
+      !table->writeRoutePdf || !table->writeDaylightChart || !table->writeRouteCharts)
     throw Refused(MessageWith(Message::RenderLibraryMismatch, {path}));
   api = table;
   return *api;

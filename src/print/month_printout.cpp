@@ -34,6 +34,9 @@ constexpr std::array<Column, 4> kRightTimes = {{{121, 119}, {141, 139}, {161, 15
 constexpr int kLeftDayX = 12;
 constexpr int kRightDayX = 109;
 
+// Names the precise mode at the right of the title; a default printout has no such text.
+constexpr const char* kPreciseMark = "Точный расчет";
+
 }  // namespace
 
 std::string monthZoneName(int zoneIndex) {
@@ -78,6 +81,7 @@ void drawMonthPrintout(const MonthPrintout& printout, Canvas& canvas) {
   canvas.setFont(kTitleFont);
   at(90, 5, "ТАБЛИЦА");
   canvas.setFont(kBodyFont);
+  if (printout.header.precise) at(150, 5, kPreciseMark);
 
   const auto lines = monthHeaderLines(monthHeaderLabels(printout.header));
   at(40, 13, lines[0]);

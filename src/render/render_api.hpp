@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/charts/daylight.hpp"
+#include "core/charts/route_chart.hpp"
 #include "core/version.hpp"
 #include "print/month_printout.hpp"
 #include "print/route_printout.hpp"
@@ -14,7 +16,7 @@
 namespace natlight::render {
 
 // Counts the changes of the table below.
-inline constexpr int kRenderApiRevision = 1;
+inline constexpr int kRenderApiRevision = 2;
 
 // The version, the table's revision and the compiler that built the caller.
 inline std::string RenderApiStamp() {
@@ -30,6 +32,13 @@ struct RenderApi {
   // the file system's own bytes. An empty text on success, else the failure.
   std::string (*writeMonthPdf)(const std::string& path, const print::MonthPrintout& printout) = nullptr;
   std::string (*writeRoutePdf)(const std::string& path, const print::RoutePrintout& printout) = nullptr;
+  // Chart pages as PNG, SVG or PDF files, the format by the extension of
+  // `path` (any case), written in full or not at all; the same texts back.
+  // A place's daylight over a month or a year.
+  std::string (*writeDaylightChart)(const std::string& path, const DaylightChartData& data,
+                                    const DaylightCaption& caption) = nullptr;
+  // Both charts of a flown route on one page.
+  std::string (*writeRouteCharts)(const std::string& path, const RouteChartData& data) = nullptr;
 };
 
 }  // namespace natlight::render

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -237,6 +238,118 @@ TEST(CliCsv, MonthAndRoute) {
             std::string::npos);
 }
 
+// --precise: the same answers from the precise solar core. A day against the
+// independent sun reference (tests/core/astro/data/sun_reference/events.csv):
+// zone clock minutes 364:06, 1105:21, 342:42, 1126:46 and 277:25, 1084:02,
+// 262:23, 1099:07, cut down to whole minutes as the day task shows them.
+TEST(CliPrecise, DayMatchesTheSunReference) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* sunrise;
+    const char* sunset;
+    const char* dawn;
+    const char* darkness;
+  };
+  const Case cases[] = {
+      {{"--date", "1972-10-29", "--zone", "7", "--lat", "-7.23", "--lon", "97.16", "--height", "0"},
+       "6.04",
+       "18.25",
+       "5.42",
+       "18.46"},
+      {{"--date", "2000-11-06", "--zone", "10", "--lat", "-22.53", "--lon", "155.46", "--height", "4859"},
+       "4.37",
+       "18.04",
+       "4.22",
+       "18.19"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"day"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("--precise");
+    const CliRun r = Cli(args);
+    ASSERT_EQ(r.status, 0) << Joined(args) << r.err;
+    for (const auto& [label, time] : {std::pair{"ВОСХОД   СОЛНЦА  (час. мин)  ", c.sunrise},
+                                      {"ЗАХОД   СОЛНЦА  (час. мин )  ", c.sunset},
+                                      {"РАССВЕТ (час. мин)           ", c.dawn},
+                                      {"ТЕМНОТА (час. мин)           ", c.darkness}}) {
+      const std::string shown = std::string(6 - std::strlen(time), ' ') + time;
+      EXPECT_NE(r.out.find(std::string(label) + shown + '\n'), std::string::npos)
+          << Joined(args) << "\nwant " << label << shown << "\n"
+          << r.out;
+    }
+  }
+}
+
+// Each command's JSON with --precise starts with "mode":"precise" and holds
+// the precise values; without the flag there is no mode key and the design
+// values stay. Moscow, 24 September 1997 (the route: its November fixture).
+TEST(CliPrecise, JsonNamesTheModeOfEveryCommand) {
+  const std::string route = (natlight::testsupport::TestData() / "evening_target").string();
+  struct Case {
+    std::vector<std::string> args;
+    nlohmann::json::json_pointer where;
+    const char* design;
+    const char* precise;
+  };
+  const Case cases[] = {
+      {{"position", "--date", "1997-09-24", "--time", "12:00", "--zone", "3", "--lat", "56.00", "--lon",
+        "37.37", "--course", "0"},
+       nlohmann::json::json_pointer("/altitude"),
+       "  33.0",
+       "  33.3"},
+      {Day(), nlohmann::json::json_pointer("/sunset"), " 18.22", " 18.23"},
+      {Month(), nlohmann::json::json_pointer("/cells/8/10"), "   18.59", "   19.00"},
+      {Year("1997"), nlohmann::json::json_pointer("/days/266/darkness"), "18:59", "19:00"},
+      {{"route", "--dir", route}, nlohmann::json::json_pointer("/airfields/0/4"), "    8.12", "    8.09"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back("--json");
+    const CliRun design = Cli(args);
+    args.push_back("--precise");
+    const CliRun precise = Cli(args);
+    ASSERT_EQ(design.status, 0) << Joined(args) << design.err;
+    ASSERT_EQ(precise.status, 0) << Joined(args) << precise.err;
+    const nlohmann::json d = nlohmann::json::parse(design.out);
+    const nlohmann::json p = nlohmann::json::parse(precise.out);
+    EXPECT_FALSE(d.contains("mode")) << Joined(args);
+    EXPECT_EQ(precise.out.rfind(R"({"mode":"precise",)", 0), 0u) << Joined(args) << "\n" << precise.out;
+    EXPECT_EQ(d.at(c.where), c.design) << Joined(args);
+    EXPECT_EQ(p.at(c.where), c.precise) << Joined(args);
+  }
+}
+
+// The precise mode works in the real calendar: 29 February 1900 and 2100 is
+// refused where a date is asked for, and left out of the month and the year.
+TEST(CliPrecise, RealCalendar) {
+  const char* const refusal = "В точном расчете нет даты 29 февраля 1900 и 2100 гг.";
+  ExpectRefused({"position", "--date", "1900-02-29", "--time", "12:00", "--zone", "3", "--lat", "56.00",
+                 "--lon", "37.37", "--course", "0", "--precise"},
+                refusal);
+  std::vector<std::string> day = Day({"--precise"});
+  day[2] = "2100-02-29";
+  ExpectRefused(day, refusal);
+  EXPECT_EQ(Cli(Day()).status, 0) << "the design mode keeps the date";
+
+  const TempFolder dir;
+  ASSERT_EQ(Cli({"route", "--example", dir.path().string()}).status, 0);
+  // The example's first two lines are the date (day.month) and the year.
+  std::string settings = natlight::testsupport::ReadBytes(dir / "astr1.dat");
+  settings.replace(0, settings.find("\r\n", settings.find("\r\n") + 2), "29.02\r\n1900");
+  natlight::testsupport::WriteBytes(dir / "astr1.dat", settings);
+  EXPECT_EQ(Cli({"route", "--dir", dir.path().string()}).status, 0);
+  ExpectRefused({"route", "--dir", dir.path().string(), "--precise"}, refusal);
+
+  std::vector<std::string> february = Month({"--precise", "--json"});
+  february[2] = "1900-02";
+  const nlohmann::json m = nlohmann::json::parse(Cli(february).out);
+  EXPECT_EQ(m["cells"][13][6], "    ") << "no day 29";
+  EXPECT_EQ(m["cells"][13][1], "    13");
+  const nlohmann::json y = nlohmann::json::parse(Cli(Year("2100", {"--precise", "--json"})).out);
+  EXPECT_EQ(y["days"].size(), 365u);
+  EXPECT_EQ(y["days"][59]["date"], "2100-03-01");
+}
+
 // A batch answers each line as the command with --json answers it.
 TEST(CliBatch, AnswersAsTheCommandsDo) {
   const std::string input =
@@ -248,6 +361,8 @@ TEST(CliBatch, AnswersAsTheCommandsDo) {
       R"({"command":"month","month":"1997-09","zone":3,"lat":"56.00","lon":"37.37","height":0})"
       "\n"
       R"({"command":"year","year":1997,"zone":3,"lat":"56.00","lon":"37.37","height":0})"
+      "\n"
+      R"({"command":"day","date":"1997-09-24","zone":3,"lat":"56.00","lon":"37.37","height":0,"precise":true})"
       "\n";
   const CliRun r = Cli({"batch"}, {input, {}});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -255,7 +370,7 @@ TEST(CliBatch, AnswersAsTheCommandsDo) {
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
     lines.push_back(r.out.substr(start, end - start) + '\n');
-  ASSERT_EQ(lines.size(), 5u) << r.out;
+  ASSERT_EQ(lines.size(), 6u) << r.out;
   EXPECT_EQ(lines[0], Cli(Day({"--json"})).out);
   EXPECT_EQ(lines[1], Cli({"position", "--date", "1997-09-24", "--time", "15:48", "--zone", "3", "--lat",
                            "56.00", "--lon", "37.37", "--course", "150", "--json"})
@@ -263,6 +378,7 @@ TEST(CliBatch, AnswersAsTheCommandsDo) {
   EXPECT_NE(lines[2].find("\"error\""), std::string::npos);
   EXPECT_EQ(lines[3], Cli(Month({"--json"})).out);
   EXPECT_EQ(lines[4], Cli(Year("1997", {"--json"})).out);
+  EXPECT_EQ(lines[5], Cli(Day({"--json", "--precise"})).out);
 }
 
 }  // namespace

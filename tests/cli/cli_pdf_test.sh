@@ -60,6 +60,16 @@ expect_text "$work/route.pdf" \
   " 1 Взлет 55.36 37.17" \
   " Встреча"
 
+# The precise mode is named in both printouts' headers, and only there.
+"$cli" month --month 1997-09 --zone 3 --lat 56.00 --lon 37.37 --height 0 --place X --precise \
+  --pdf "$work/month_precise.pdf" >/dev/null || fail "month --precise --pdf"
+expect_text "$work/month_precise.pdf" "ТАБЛИЦА Точный расчет" " 24 6.18 18.23 5.41 19.00"
+"$cli" route --dir "$work/route" --precise --pdf "$work/route_precise.pdf" >/dev/null || fail "route --precise --pdf"
+expect_text "$work/route_precise.pdf" "НА АЭРОДРОМАХ Точный расчет"
+for plain in "$work/month.pdf" "$work/route.pdf"; do
+  text_of "$plain" | grep -qF "Точный" && fail "$plain names the precise mode"
+done
+
 # An unwritable PDF is refused with one line on stderr and no file.
 err=$("$cli" route --dir "$work/route" --pdf "$work/no/such/dir/x.pdf" 2>&1 >/dev/null)
 status=$?
@@ -97,6 +107,15 @@ refused "pdf over a file on a full disk" "Не удалось записать �
 refused "route pdf on a full disk" "Не удалось записать файл" \
   full "$cli" route --dir "$work/route" --pdf "$work/full/route.pdf"
 [ ! -e "$work/full/route.pdf" ] || fail "route pdf on a full disk left a file"
+# A chart likewise: nothing left, the earlier file as it was.
+echo "earlier" >"$work/full/kept.png"
+refused "chart on a full disk" "Не удалось записать файл" \
+  full "$cli" "${month_args[@]}" --chart "$work/full/chart.png"
+refused "chart over a file on a full disk" "Не удалось записать файл" \
+  full "$cli" "${month_args[@]}" --chart "$work/full/kept.png"
+[ ! -e "$work/full/chart.png" ] || fail "chart on a full disk left a file"
+[ "$(cat "$work/full/kept.png")" = earlier ] || fail "chart on a full disk changed the earlier file"
+rm "$work/full/kept.png"
 
 # A file name that is not UTF-8 keeps its bytes.
 name=$(printf 'month-\xff\xfe.pdf')

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/astro/numbers.hpp"
 #include "print/cell_text.hpp"
@@ -48,6 +49,25 @@ TEST(MonthPrintout, WorkedHeaderLines) {
     EXPECT_EQ(op->y1, p.y) << p.text;
     EXPECT_EQ(op->font, (Font{"Courier New", 11, false}));
   }
+}
+
+// The precise mode adds its name beside the title, in the body font, within
+// the page; every other call stays as the default printout draws it.
+TEST(MonthPrintout, PreciseModeNamedBesideTheTitle) {
+  MonthPrintout printout{septemberMonthHeader(), septemberTable()};
+  const RecordingCanvas plain = printA4(printout);
+  printout.header.precise = true;
+  const RecordingCanvas precise = printA4(printout);
+
+  std::vector<DrawOp> added;
+  std::vector<DrawOp> rest;
+  for (const DrawOp& op : precise.ops()) (op.text == "Точный расчет" ? added : rest).push_back(op);
+  EXPECT_EQ(rest, plain.ops());
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0].x1, 6978);  // X(150)
+  EXPECT_EQ(added[0].y1, 254);   // Y(5), the title's row
+  EXPECT_EQ(added[0].font, (Font{"Courier New", 11, false}));
+  EXPECT_FALSE(plain.findText("Точный расчет"));
 }
 
 // Header values in the other hemispheres, zones named by number (leading

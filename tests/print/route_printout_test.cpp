@@ -69,6 +69,25 @@ TEST(RoutePrintout, HeaderLines) {
   }
 }
 
+// The precise mode adds its name on the line of "НА  АЭРОДРОМАХ", at the
+// right, in the regular header font; every other call stays as the default printout
+// draws it.
+TEST(RoutePrintout, PreciseModeNamedInTheHeader) {
+  RoutePrintout printout = routeResults(2, 3);
+  const RecordingCanvas plain = printA4(printout);
+  printout.header.precise = true;
+  const RecordingCanvas precise = printA4(printout);
+
+  std::vector<DrawOp> added;
+  std::vector<DrawOp> rest;
+  for (const DrawOp& op : precise.ops()) (op.text == "Точный расчет" ? added : rest).push_back(op);
+  EXPECT_EQ(rest, plain.ops());
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(std::make_pair(added[0].x1, added[0].y1), std::make_pair(6828, 1677));  // (570, 140) units
+  EXPECT_EQ(added[0].font, (Font{"Arial", 12, false}));
+  EXPECT_FALSE(plain.findText("Точный расчет"));
+}
+
 // The route table's top R = (airfields + 1)·30 + 230 and bottom
 // B2 = (rows + 1)·30 + R, for 2 and 10 airfields.
 TEST(RoutePrintout, RouteTablePlacement) {

@@ -101,6 +101,10 @@ MessageText TextOf(Message message) {
     case Message::RenderLibraryNotLoaded: return {{}, {"Не удалось загрузить библиотеку печати %1: %2"}};
     case Message::RenderLibraryMismatch: return {{}, {"Библиотека печати %1 не от этой сборки программы"}};
     case Message::OutputNotWritten: return {{}, {"Не удалось записать результат в стандартный вывод"}};
+    case Message::ChartFormatUnknown:
+      return {{}, {"Файл графика %1: расширение должно быть .png, .svg или .pdf"}};
+    case Message::ChartNotDrawn: return {{}, {"Не удалось построить график %1: %2"}};
+    case Message::OptionNeedsOther: return {{}, {"Параметр %1 задается только вместе с %2"}};
   }
   return {kAttention, {}};
 }

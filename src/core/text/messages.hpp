@@ -117,6 +117,11 @@ enum class Message {
   RenderLibraryMismatch,
   // Results that could not be written out.
   OutputNotWritten,
+  // A chart file: %1 its name.
+  ChartFormatUnknown,
+  ChartNotDrawn,  // %2 why
+  // An option %1 that only means something together with option %2.
+  OptionNeedsOther,
 };
 
 struct MessageText {

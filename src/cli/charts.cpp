@@ -1,0 +1,70 @@
+#include "cli/charts.hpp"
+
+#include "cli/arguments.hpp"
+#include "cli/render_library.hpp"
+#include "core/astro/zones.hpp"
+#include "core/charts/route_trace.hpp"
+#include "core/tasks/month_zones.hpp"
+
+namespace natlight::cli {
+namespace {
+
+// Names the precise mode after a chart's date, as the route's charts name it.
+constexpr const char* kPreciseNote = ", точный расчёт";
+
+}  // namespace
+
+void CheckChartFile(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  std::string extension;
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    for (char c : path.substr(dot + 1))
+      extension += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  if (extension != "png" && extension != "svg" && extension != "pdf")
+    throw Refused(MessageWith(Message::ChartFormatUnknown, {OneLine(path)}));
+}
+
+void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode mode, bool wholeYear,
+                        const std::optional<TvRequest>& tv) {
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
+  if (const Refusal* r = RefusalOf(fields)) throw Refused(r->line());
+  const PlaceFields& f = std::get<PlaceFields>(fields);
+  DaylightPlace where;
+  where.latitude = f.place.latitude;
+  where.longitude = f.place.longitude;
+  where.height_km = f.third * 0.001;
+  const Summer summer = SummerTimeOf(in.summer);
+  where.zone_number = ZoneNumber(in.zoneIndex, summer).value_or(0);
+  const DaylightSolver solver = DaylightSolverFor(where, mode);
+  const DaylightChartData data =
+      wholeYear ? DaylightYear(solver, in.year, tv) : DaylightMonth(solver, in.month, in.year, tv);
+  const std::string zone(kMonthZoneItems.at(static_cast<std::size_t>(in.zoneIndex)));
+  DaylightCaption caption =
+      MakeDaylightCaption(in.place, where, zone, in.summer == CheckState::Checked, data);
+  if (mode == SolarMode::Precise) caption.subtitle += kPreciseNote;
+  const std::string error = RenderLibrary().writeDaylightChart(path, data, caption);
+  if (!error.empty()) throw Refused(error);
+}
+
+std::optional<TvRequest> ChartTvRequest(const std::string& lux, bool snow, const std::string& cloud) {
+  if (lux.empty()) {
+    if (snow) throw Refused(MessageWith(Message::OptionNeedsOther, {"--snow", "--lux"}));
+    if (!cloud.empty()) throw Refused(MessageWith(Message::OptionNeedsOther, {"--cloud", "--lux"}));
+    return std::nullopt;
+  }
+  const int kind = cloud.empty() ? 0 : ParseCloudKind(cloud);
+  const std::optional<double> value = ReadNumber(CapIlluminanceText(lux));
+  if (!value) throw Refused(Refusal{Message::IlluminanceNotNumber}.line());
+  if (*value < kMinIlluminance) throw Refused(Refusal{Message::IlluminanceTooLow}.line());
+  // The cover moved to a pair the illuminance table has, as the day window does.
+  return TvRequest{*value, KeepCoveredPair({snow ? 1 : 0, kind})};
+}
+
+void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution) {
+  // The route's chart data name the precise mode themselves.
+  const std::string error = RenderLibrary().writeRouteCharts(path, RouteChartOf(input, solution));
+  if (!error.empty()) throw Refused(error);
+}
+
+}  // namespace natlight::cli

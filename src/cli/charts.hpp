@@ -1,0 +1,31 @@
+#pragma once
+// natlight-cli's --chart: the chart data solved by the core, drawn into a
+// PNG, SVG or PDF file by the printing library.
+
+#include <optional>
+#include <string>
+
+#include "core/charts/daylight.hpp"
+#include "core/route/solve.hpp"
+#include "core/tasks/month_solve.hpp"
+
+namespace natlight::cli {
+
+// Refuses (before any solve) a chart file whose extension is none of .png,
+// .svg and .pdf, in any case.
+void CheckChartFile(const std::string& path);
+
+// The daylight chart of the place of `in`: of its month, or of its whole
+// year. The input has been solved already, so its fields read.
+void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode mode, bool wholeYear,
+                        const std::optional<TvRequest>& tv);
+
+// The television day a daylight chart draws: --lux with --snow and --cloud,
+// read and refused as the day command reads them; nullopt when no lux is
+// given. `lux` and `cloud` are empty when not given.
+std::optional<TvRequest> ChartTvRequest(const std::string& lux, bool snow, const std::string& cloud);
+
+// Both charts of a solved route on one page.
+void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution);
+
+}  // namespace natlight::cli

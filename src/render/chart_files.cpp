@@ -1,0 +1,118 @@
+#include "render/chart_files.hpp"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <cstdio>
+#include <memory>
+
+#include "core/text/messages.hpp"
+#include "render/charts/chart_page.hpp"
+#include "render/charts/daylight_chart.hpp"
+#include "render/charts/route_charts.hpp"
+#include "render/safe_file.hpp"
+
+namespace natlight::render {
+namespace {
+
+std::string notDrawn(const std::string& path, const QString& why) {
+  return MessageWith(Message::ChartNotDrawn, {path, why.toStdString()});
+}
+
+// The page is drawn in memory (PNG) or into a private temporary file first
+// (Qt's SVG and PDF writers go to a named file), then written through
+// SafeFile, so that the target is complete or untouched.
+std::string savePage(const std::string& path, ChartPage& page, const QSize& pixels) {
+  const QString name = QFile::decodeName(path.c_str());
+  if (!chartFileFormat(name)) return MessageWith(Message::ChartFormatUnknown, {path});
+  const std::string notWritten = MessageWith(Message::PrintFileNotWritten, {path});
+  QByteArray bytes;
+  if (chartFileFormat(name) == ChartFileFormat::Png) {
+    // Encoded in memory: libpng itself would print a failed write on stderr.
+    page.setSize(pixels);
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+      return notDrawn(path, QStringLiteral("PNG"));
+  } else {
+    QTemporaryDir folder;
+    if (!folder.isValid()) return notWritten;
+    const QString drawn = folder.filePath(QStringLiteral("chart.") + QFileInfo(name).suffix());
+    const QString error = page.save(drawn, pixels);
+    if (!error.isEmpty()) return notWritten;
+    QFile in(drawn);
+    if (!in.open(QIODevice::ReadOnly)) return notWritten;
+    bytes = in.readAll();
+  }
+  SafeFile out(path);
+  if (!out.open() || out.device()->write(bytes) != bytes.size() || !out.commit()) return notWritten;
+  return {};
+}
+
+// Qt warns on stderr when the environment names no runtime folder (as under
+// cron or in a container); the charts need none, and a command that
+// succeeds keeps stderr empty.
+QtMessageHandler otherHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: "))) return;
+  if (otherHandler)
+    otherHandler(type, context, text);
+  else
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// Charts need an application object of Qt Widgets. natlight-cli has none:
+// one is made for the chart and destroyed before the call returns, since at
+// the process's exit its clean-up would run after parts of Qt are gone.
+class ChartApplication {
+ public:
+  // Empty, or why no chart can be drawn (another kind of application).
+  QString start() {
+    static const bool quiet = (otherHandler = qInstallMessageHandler(quietHandler), true);
+    (void)quiet;
+    if (QCoreApplication::instance()) {
+      if (qobject_cast<QApplication*>(QCoreApplication::instance())) return {};
+      return QStringLiteral("Графики требуют приложения Qt Widgets");
+    }
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    return {};
+  }
+
+ private:
+  char name_[9] = "natlight";
+  char platform_[10] = "-platform";
+  char offscreen_[10] = "offscreen";
+  char* argv_[4] = {name_, platform_, offscreen_, nullptr};
+  int argc_ = 3;
+  std::unique_ptr<QApplication> app_;
+};
+
+}  // namespace
+
+std::string writeDaylightChart(const std::string& path, const DaylightChartData& data,
+                               const DaylightCaption& caption) {
+  ChartApplication application;
+  if (const QString why = application.start(); !why.isEmpty()) return notDrawn(path, why);
+  ChartPage page;
+  page.addChart(makeDaylightChart(data, caption));
+  return savePage(path, page, QSize(kChartWidth, kChartHeight));
+}
+
+std::string writeRouteCharts(const std::string& path, const RouteChartData& data) {
+  ChartApplication application;
+  if (const QString why = application.start(); !why.isEmpty()) return notDrawn(path, why);
+  ChartPage page;
+  addRouteCharts(page, data);
+  return savePage(path, page, QSize(kRoutePageWidth, kRoutePageHeight));
+}
+
+}  // namespace natlight::render

@@ -1,0 +1,20 @@
+#pragma once
+// Chart pages written to files for natlight-cli: the daylight chart of a
+// place, and a flown route's two charts on one page. The format follows the
+// file's extension (PNG, SVG or PDF); a file is written in full or not at
+// all, like the printouts.
+
+#include <string>
+
+#include "core/charts/daylight.hpp"
+#include "core/charts/route_chart.hpp"
+
+namespace natlight::render {
+
+// `path` in the file system's own bytes. An empty text on success, else the
+// failure on one line.
+std::string writeDaylightChart(const std::string& path, const DaylightChartData& data,
+                               const DaylightCaption& caption);
+std::string writeRouteCharts(const std::string& path, const RouteChartData& data);
+
+}  // namespace natlight::render

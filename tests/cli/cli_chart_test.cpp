@@ -1,0 +1,213 @@
+// natlight-cli --chart through the built program: the file in the format its
+// extension names, the bands where the sun puts them, refused names.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/cli_run.hpp"
+#include "support/files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace natlight::clitest;
+using natlight::testsupport::ReadBytes;
+using natlight::testsupport::TempFolder;
+
+std::vector<std::string> Month(const std::string& month, const std::string& lat,
+                               std::vector<std::string> more) {
+  std::vector<std::string> args = {"month", "--month", month,   "--zone",   "3", "--lat",
+                                   lat,     "--lon",   "30.00", "--height", "0"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> Year(std::vector<std::string> more) {
+  std::vector<std::string> args = {"year",  "--year", "1997",  "--zone",   "3", "--lat",
+                                   "56.00", "--lon",  "37.37", "--height", "0"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> Route(std::vector<std::string> more) {
+  std::vector<std::string> args = {"route", "--dir",
+                                   (natlight::testsupport::TestData() / "evening_target").string()};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// Each command writes its chart in the format of the extension (any case),
+// and prints what it prints without --chart.
+TEST(CliChart, FileInTheFormatOfItsExtension) {
+  const TempFolder dir;
+  struct Case {
+    std::vector<std::string> call;
+    std::string file;
+    std::string signature;
+    int width, height;  // of a PNG
+  };
+  const Case cases[] = {
+      {Month("1997-12", "60.00", {}), "month.png", "\x89PNG\r\n\x1a\n", 1200, 800},
+      {Month("1997-12", "60.00", {"--precise"}), "month.pdf", "%PDF-", 0, 0},
+      {Year({"--json"}), "year.SVG", "<?xml", 0, 0},
+      {Year({"--precise"}), "year.png", "\x89PNG\r\n\x1a\n", 1200, 800},
+      {Route({}), "route.Pdf", "%PDF-", 0, 0},
+      {Route({"--precise", "--csv"}), "route.png", "\x89PNG\r\n\x1a\n", 1000, 1400},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir / c.file;
+    const CliRun plain = Cli(c.call);
+    const CliRun r = Cli(With(c.call, {"--chart", file.string()}));
+    ASSERT_EQ(r.status, 0) << c.file << ": " << r.err;
+    EXPECT_EQ(r.err, "") << c.file;
+    EXPECT_EQ(r.out, plain.out) << c.file;
+    const std::string bytes = ReadBytes(file);
+    EXPECT_GT(bytes.size(), 10000u) << c.file;
+    EXPECT_EQ(bytes.substr(0, c.signature.size()), c.signature) << c.file;
+    if (c.file.ends_with(".SVG")) {
+      EXPECT_NE(bytes.find("<svg width=\"1200\" height=\"800\""), std::string::npos);
+    }
+    if (c.width) {
+      const QImage image(QString::fromStdString(file.string()));
+      EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.file;
+    }
+  }
+  // Nothing but the charts was left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 6);
+}
+
+// December at 60° N, Moscow time at 30° E: day around noon (about 10 to 16 h),
+// night around midnight, on every day of the month. The time axis runs up
+// from 0 h at the plot's bottom to 24 h at its top; the plot fills most of
+// the page, so a middle column, half way down, is noon, and near the bottom
+// and the top is midnight.
+TEST(CliChart, DecemberAt60NorthIsDayAtNoonAndNightAtMidnight) {
+  const TempFolder dir;
+  const fs::path file = dir / "december.png";
+  const CliRun r = Cli(Month("1997-12", "60.00", {"--chart", file.string()}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const QImage image(QString::fromStdString(file.string()));
+  ASSERT_EQ(image.size(), QSize(1200, 800));
+  // Day: a light warm colour; night: a dark blue one.
+  auto isDay = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < c.red() - 30; };
+  auto isNight = [](QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() > c.red(); };
+  for (int x : {200, 600, 1000}) {
+    const QColor noon = image.pixelColor(x, 400);
+    EXPECT_TRUE(isDay(noon)) << "x " << x << ": " << noon.name().toStdString();
+    for (int y : {100, 690}) {
+      const QColor night = image.pixelColor(x, y);
+      EXPECT_TRUE(isNight(night)) << "x " << x << ", y " << y << ": " << night.name().toStdString();
+    }
+  }
+  // June at 70° N is a polar day: day colour at midnight too.
+  const fs::path june = dir / "june.png";
+  ASSERT_EQ(Cli(Month("1997-06", "70.00", {"--chart", june.string()})).status, 0);
+  const QImage polar(QString::fromStdString(june.string()));
+  EXPECT_TRUE(isDay(polar.pixelColor(600, 690))) << polar.pixelColor(600, 690).name().toStdString();
+}
+
+// Refused: status 2, one line on stderr, nothing on stdout, and no file.
+TEST(CliChart, RefusedNamesLeaveNoFile) {
+  const TempFolder dir;
+  struct Case {
+    std::vector<std::string> call;
+    std::string file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {Month("1997-12", "60.00", {}), "chart.jpg", "расширение должно быть .png, .svg или .pdf"},
+      {Year({}), "chart", "расширение должно быть .png, .svg или .pdf"},
+      {Route({}), "png", "расширение должно быть .png, .svg или .pdf"},
+      {Month("1997-12", "60.00", {}), "no/such/folder/chart.png", "Не удалось записать файл"},
+      {Route({}), "no/such/folder/chart.svg", "Не удалось записать файл"},
+      // The input is refused before anything is drawn.
+      {Month("1997-12", "-71.00", {}), "south.png", "Южную широту менее 70 гр"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir / c.file;
+    const CliRun r = Cli(With(c.call, {"--chart", file.string()}));
+    EXPECT_EQ(r.status, 2) << c.file;
+    EXPECT_EQ(r.out, "") << c.file;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.file << ": " << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.file << ": " << r.err;
+  }
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  const CliRun empty = Cli(Year({"--chart", ""}));
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("--chart"), std::string::npos) << empty.err;
+  const CliRun example =
+      Cli({"route", "--example", (dir / "ex").string(), "--chart", (dir / "x.png").string()});
+  EXPECT_EQ(example.status, 2);
+  EXPECT_NE(example.err.find("--chart и --example"), std::string::npos) << example.err;
+}
+
+// --lux (with --snow and --cloud) adds the television day to a daylight
+// chart; its value is refused as the day command refuses it, and the options
+// mean nothing without a chart.
+TEST(CliChart, TelevisionDayCurve) {
+  const TempFolder dir;
+  const fs::path with = dir / "tv.svg";
+  const fs::path without = dir / "plain.svg";
+  ASSERT_EQ(Cli(Month("1997-12", "60.00", {"--chart", without.string()})).status, 0);
+  const CliRun r = Cli(Year({"--chart", with.string(), "--lux", "5", "--snow", "--cloud", "3"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(ReadBytes(with).find("Телевизионный день"), std::string::npos);
+  EXPECT_EQ(ReadBytes(without).find("Телевизионный день"), std::string::npos);
+
+  const std::string chart = (dir / "refused.png").string();
+  struct Case {
+    std::vector<std::string> more;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--chart", chart, "--lux", "0.0004"}, "не менее 0.0005 лк"},
+      {{"--chart", chart, "--lux", "пять"}, "введено не число"},
+      {{"--chart", chart, "--lux", "5", "--cloud", "7"}, "вне пределов 0..6"},
+      {{"--chart", chart, "--snow"}, "Параметр --snow задается только вместе с --lux"},
+      {{"--chart", chart, "--cloud", "2"}, "Параметр --cloud задается только вместе с --lux"},
+      {{"--lux", "5"}, "Параметр --lux задается только вместе с --chart"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& call : {Month("1997-12", "60.00", c.more), Year(c.more)}) {
+      const CliRun refused = Cli(call);
+      EXPECT_EQ(refused.status, 2) << call[0] << ' ' << c.message;
+      EXPECT_EQ(refused.out, "");
+      EXPECT_NE(refused.err.find(c.message), std::string::npos) << call[0] << ": " << refused.err;
+    }
+  }
+  EXPECT_FALSE(fs::exists(chart));
+}
+
+// A batch draws a chart per request that asks for one, each answered as the
+// command answers it.
+TEST(CliChart, BatchDrawsEachRequestsChart) {
+  const TempFolder dir;
+  const std::string input =
+      R"({"command":"month","month":"1997-12","zone":3,"lat":"60.00","lon":"30.00","height":0,"chart":")" +
+      (dir / "a.png").string() + "\"}\n" +
+      R"({"command":"year","year":1997,"zone":3,"lat":"56.00","lon":"37.37","height":0,"lux":"5","chart":")" +
+      (dir / "b.svg").string() + "\"}\n" +
+      R"({"command":"month","month":"1997-12","zone":3,"lat":"60.00","lon":"30.00","height":0,"chart":")" +
+      (dir / "c.gif").string() + "\"}\n";
+  const CliRun r = Cli({"batch"}, {input, {}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+  EXPECT_NE(r.out.find("{\"error\":\"Файл графика"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadBytes(dir / "a.png").substr(0, 4), "\x89PNG");
+  EXPECT_NE(ReadBytes(dir / "b.svg").find("Телевизионный день"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "c.gif"));
+}
+
+}  // namespace
