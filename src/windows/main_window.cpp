@@ -5,12 +5,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <string>
 
-#include "core/store/file_access.hpp"
-#include <QSettings>
-
 #include "core/astro/solar_mode.hpp"
+#include "core/store/file_access.hpp"
 #include "core/text/messages.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"

@@ -8,8 +8,8 @@
 
 #include "core/tasks/month_solve.hpp"
 #include "gui/form.hpp"
-#include "windows/stored_file_notice.hpp"
 #include "print/month_printout.hpp"
+#include "windows/stored_file_notice.hpp"
 
 class QLabel;
 class QLineEdit;
