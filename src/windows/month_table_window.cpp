@@ -7,6 +7,7 @@
 
 #include "core/astro/zones.hpp"
 #include "core/export/csv.hpp"
+#include "core/tasks/month_zones.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
 #include "gui/print_dialog.hpp"
@@ -23,33 +24,13 @@ namespace {
 const QStringList kMonths{"ЯНВАРЬ", "ФЕВРАЛЬ", "МАРТ",     "АПРЕЛЬ",  "МАЙ",    "ИЮНЬ",
                           "ИЮЛЬ",   "АВГУСТ",  "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
 
-const QStringList kZoneList{
-    "Гринвичское (Всемирное) (время 0-го пояса)",
-    "Среднеевропейское (время 1-го пояса)",
-    "Восточноевропейское (время 2-го пояса)",
-    "Московское (время 3-го пояса)",
-    "Волжское (время 4-го пояса)",
-    "Уральское (Екатеринбургское) (время 5-го пояса)",
-    "Западносибирское (Омское) (время 6-го пояса)",
-    "Енисейское (Красноярское ) (время 7-го пояса)",
-    "Иркутское (время 8-го пояса)",
-    "Амурское (Читинское ) (время 9-го пояса)",
-    "Приморское (Хабаровское ) (время 10-го пояса)",
-    "Магаданское (Охотское) (время 11-го пояса)",
-    "Камчатское (время 12-го пояса)",
-    "Чукотское (Анадырское ) (время 13-го пояса)",
-    "Время 13-го пояса",
-    "Фербенское (время 14-го пояса)",
-    "Юконское (время 15-го пояса)",
-    "Тихоокеанское (время 16-го пояса)",
-    "Горное  (время 17-го пояса)",
-    "Центральное  (время 18-го пояса)",
-    "Восточное (Вашингтонское ) (время 19-го пояса)",
-    "Атлантическое (время 20-го пояса)",
-    "Время 21-го пояса",
-    "Время 22-го пояса",
-    "Исландское (время 23-го пояса)",
-};
+// The zone list, its items in the order of the zone index.
+QStringList zoneList() {
+  QStringList items;
+  for (const std::string_view item : kMonthZoneItems)
+    items << QString::fromUtf8(item.data(), qsizetype(item.size()));
+  return items;
+}
 
 }  // namespace
 
@@ -89,7 +70,7 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   Label2 = gui::makeLabel(this, "Label2", "ГОД", 344, 86, font, black);
   God = gui::place(new gui::SpinEdit(kFirstYear, kLastYear, 1997), this, "God", 400, 80, 66, 26);
   Label3 = gui::makeLabel(this, "Label3", "ВРЕМЯ", 480, 86, font, black);
-  ComboBoxTime = gui::place(new gui::ComboList(kZoneList), this, "ComboBoxTime", 552, 80, 222, 26);
+  ComboBoxTime = gui::place(new gui::ComboList(zoneList()), this, "ComboBoxTime", 552, 80, 222, 26);
   ComboBoxTime->setFont(gui::designFont("MS Sans Serif", 12, true));
   ComboBoxTime->setFullTextTip(true);  // the longer zone names do not fit the closed list
   Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod", 24, 112,
@@ -302,7 +283,7 @@ void TAstroForm3::GraphBtnClick() {
                    ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0)};
   request.solver = DaylightSolverFor(request.where, mode_);
   request.place = in.place;
-  request.zoneName = toStd(kZoneList.value(in.zoneIndex));
+  request.zoneName = toStd(zoneList().value(in.zoneIndex));
   request.summer = SummerTimeOf(in.summer) == Summer::On;
   request.month = in.month;
   request.year = in.year;

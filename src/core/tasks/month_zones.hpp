@@ -1,6 +1,6 @@
 #pragma once
-// The month table window's zone list: the legal clock's name on a daylight
-// chart's time axis. Item i is zone index i.
+// The month table window's zone list, also the legal clock's name on a
+// daylight chart's time axis. Item i is zone index i.
 
 #include <array>
 #include <string_view>
