@@ -5,8 +5,13 @@
 extern "C" {
 
 const char* __ubsan_default_options();
+const char* __lsan_default_suppressions();
 
 // A report names every frame.
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+// Leaks of system libraries, not ours: on a real X display Qt's xcb
+// platform talks to D-Bus, whose library keeps a buffer to the end.
+const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 }  // extern "C"
