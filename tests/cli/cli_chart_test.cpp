@@ -87,6 +87,26 @@ TEST(CliChart, FileInTheFormatOfItsExtension) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 6);
 }
 
+// The example route takes off and lands at airfields under other names: each
+// airfield is named once, beside its point, not in a label over the point's.
+TEST(CliChart, AirfieldAtAPointNamedBesideIt) {
+  const TempFolder dir;
+  ASSERT_EQ(Cli({"route", "--example", (dir / "ex").string()}).status, 0);
+  const fs::path file = dir / "route.svg";
+  const CliRun r = Cli({"route", "--dir", (dir / "ex").string(), "--chart", file.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string svg = ReadBytes(file);
+  for (const char* label : {"Взлет — Внуково", "Посадка — Шереметьево"})
+    EXPECT_NE(svg.find(label), std::string::npos) << label;
+  const auto count = [&](const std::string& word) {
+    std::size_t n = 0;
+    for (std::size_t at = svg.find(word); at != std::string::npos; at = svg.find(word, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Шереметьево"), 1u);
+  EXPECT_EQ(count("Внуково"), 1u);
+}
+
 // December at 60° N, Moscow time at 30° E: day around noon (about 10 to 16 h),
 // night around midnight, on every day of the month. The time axis runs up
 // from 0 h at the plot's bottom to 24 h at its top; the plot fills most of

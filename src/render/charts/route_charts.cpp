@@ -390,18 +390,32 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
 
   auto* marks = new ChartMarks(chart);
   QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
-  // An airfield that is also a point of the route is named once, as the point.
+  // An airfield that is also a point of the route is named once, as the
+  // point; one at a point of another name is named beside it ("Посадка —
+  // Шереметьево") rather than in a second label over the first.
+  auto at = [](const GeoPoint& a, double latitude, double longitude) {
+    return std::abs(a.latitude - latitude) < 1e-6 && std::abs(a.longitude - longitude) < 1e-6;
+  };
   QSet<QString> pointNames;
   for (const RouteMark& m : data.marks)
     if (m.kind == RouteMarkKind::Point) pointNames.insert(qs(m.label));
-  for (const RouteAirfield& a : data.airfields)
-    if (!pointNames.contains(qs(a.name)))
+  for (const RouteAirfield& a : data.airfields) {
+    bool atPoint = false;
+    for (const RouteMark& m : data.marks)
+      if (m.kind == RouteMarkKind::Point && at(a.place, m.latitude, m.longitude)) atPoint = true;
+    if (!atPoint && !pointNames.contains(qs(a.name)))
       marks->addText({near(a.place.longitude), a.place.latitude}, anchor, qs(a.name),
                      Qt::AlignLeft | Qt::AlignVCenter, smallFont(), true, {9, 0});
+  }
   for (const RouteMark& m : data.marks) {
-    if (m.kind == RouteMarkKind::Point)
-      marks->addText({near(m.longitude), m.latitude}, anchor, qs(m.label), Qt::AlignLeft | Qt::AlignVCenter,
+    if (m.kind == RouteMarkKind::Point) {
+      QString label = qs(m.label);
+      for (const RouteAirfield& a : data.airfields)
+        if (at(a.place, m.latitude, m.longitude) && qs(a.name) != label && !pointNames.contains(qs(a.name)))
+          label += QStringLiteral(" — ") + qs(a.name);
+      marks->addText({near(m.longitude), m.latitude}, anchor, label, Qt::AlignLeft | Qt::AlignVCenter,
                      smallFont(), true, {8, 0});
+    }
     if (m.kind == RouteMarkKind::Meeting)
       marks->addText({near(m.longitude), m.latitude}, anchor,
                      QStringLiteral("%1 %2").arg(qs(m.label), clockText(data.takeoff, m.minutes)),
