@@ -47,7 +47,11 @@ void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode
   if (!error.empty()) throw Refused(error);
 }
 
-std::optional<TvRequest> ChartTvRequest(const std::string& lux, bool snow, const std::string& cloud) {
+std::optional<TvRequest> DaylightChartRequest(const std::string& chart, const std::string& lux, bool snow,
+                                              const std::string& cloud) {
+  if (!chart.empty()) CheckChartFile(chart);
+  if (!lux.empty() && chart.empty())
+    throw Refused(MessageWith(Message::OptionNeedsOther, {"--lux", "--chart"}));
   if (lux.empty()) {
     if (snow) throw Refused(MessageWith(Message::OptionNeedsOther, {"--snow", "--lux"}));
     if (!cloud.empty()) throw Refused(MessageWith(Message::OptionNeedsOther, {"--cloud", "--lux"}));

@@ -20,10 +20,13 @@ void CheckChartFile(const std::string& path);
 void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode mode, bool wholeYear,
                         const std::optional<TvRequest>& tv);
 
-// The television day a daylight chart draws: --lux with --snow and --cloud,
-// read and refused as the day command reads them; nullopt when no lux is
-// given. `lux` and `cloud` are empty when not given.
-std::optional<TvRequest> ChartTvRequest(const std::string& lux, bool snow, const std::string& cloud);
+// The chart options of month and year, checked before any solve: the chart
+// file's name (empty when no chart is asked for), and the television day it
+// draws, --lux with --snow and --cloud, read and refused as the day command
+// reads them, and only with a chart. Returns that television day, nullopt
+// when no lux is given. `lux` and `cloud` are empty when not given.
+std::optional<TvRequest> DaylightChartRequest(const std::string& chart, const std::string& lux, bool snow,
+                                              const std::string& cloud);
 
 // Both charts of a solved route on one page.
 void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution);

@@ -88,10 +88,7 @@ void WriteJson(const MonthCells& cells, bool precise, std::string& out) {
 }
 
 void Run(const MonthArgs& a, Output& out) {
-  if (!a.chart.empty()) CheckChartFile(a.chart);
-  if (!a.lux.empty() && a.chart.empty())
-    throw Refused(MessageWith(Message::OptionNeedsOther, {"--lux", "--chart"}));
-  const std::optional<TvRequest> tv = ChartTvRequest(a.lux, a.snow, a.cloud);
+  const std::optional<TvRequest> tv = DaylightChartRequest(a.chart, a.lux, a.snow, a.cloud);
   const MonthInput in = ToInput(a);
   auto solved = SolveMonth(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());

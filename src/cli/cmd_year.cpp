@@ -117,10 +117,7 @@ void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
 }
 
 void Run(const YearArgs& a, Output& out) {
-  if (!a.chart.empty()) CheckChartFile(a.chart);
-  if (!a.lux.empty() && a.chart.empty())
-    throw Refused(MessageWith(Message::OptionNeedsOther, {"--lux", "--chart"}));
-  const std::optional<TvRequest> tv = ChartTvRequest(a.lux, a.snow, a.cloud);
+  const std::optional<TvRequest> tv = DaylightChartRequest(a.chart, a.lux, a.snow, a.cloud);
   const MonthInput in = ToInput(a);
   const std::vector<DatedEvents> days = SolveYear(in, ModeOf(a.precise));
   if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), true, tv);
