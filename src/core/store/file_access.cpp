@@ -99,22 +99,21 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-}  // namespace
-
-StoreStatus ReplaceFile(const fs::path& file, std::string_view bytes) {
+// Where a save of `file` goes, as the header comment says: the folder
+// (held open in `dir`, so that it cannot be swapped for another between
+// these checks and the rename), the name in it whose file is replaced, that
+// file's state and whether there is one.
+StoreStatus FindTarget(const fs::path& file, fs::path& folder, FileHandle& dir, std::string& target,
+                       struct stat& old, bool& replacing) {
   const std::string name = file.filename().string();
   if (name.empty() || name == "." || name == "..") return StoreStatus::NotRegular;
-  fs::path folder = file.parent_path();
+  folder = file.parent_path();
   if (folder.empty()) folder = ".";
-
-  // Everything below is named relative to the folder held open, so the
-  // folder cannot be swapped for another between the checks and the rename.
-  const FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  dir = FileHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return StoreStatus::CannotOpen;
 
-  std::string target = name;  // the name in `dir` whose file is replaced
-  struct stat old {};
-  bool replacing = true;
+  target = name;
+  replacing = true;
   if (::fstatat(dir.fd(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) return StoreStatus::CannotOpen;
     replacing = false;
@@ -133,6 +132,20 @@ StoreStatus ReplaceFile(const fs::path& file, std::string_view bytes) {
   } else if (!S_ISREG(old.st_mode)) {
     return StoreStatus::NotRegular;
   }
+  return StoreStatus::Ok;
+}
+
+}  // namespace
+
+StoreStatus ReplaceFile(const fs::path& file, std::string_view bytes) {
+  fs::path folder;
+  FileHandle dir;
+  std::string target;
+  struct stat old {};
+  bool replacing = false;
+  if (const StoreStatus found = FindTarget(file, folder, dir, target, old, replacing);
+      found != StoreStatus::Ok)
+    return found;
 
   std::string temp_name;
   FileHandle temp = CreateTemporary(dir.fd(), target, temp_name);
@@ -159,25 +172,14 @@ StoreStatus ReplaceFile(const fs::path& file, std::string_view bytes) {
 }
 
 StoreStatus ReplaceTarget(const fs::path& file, fs::path& target) {
-  std::error_code ec;
-  const fs::file_status own = fs::symlink_status(file, ec);
-  if (own.type() == fs::file_type::not_found) {
-    target = file;
-    return StoreStatus::Ok;
-  }
-  if (ec) return StoreStatus::CannotOpen;
-  if (fs::is_regular_file(own)) {
-    target = file;
-    return StoreStatus::Ok;
-  }
-  if (!fs::is_symlink(own)) return StoreStatus::NotRegular;
-  const fs::path real = fs::canonical(file, ec);
-  if (ec || !fs::is_regular_file(fs::status(real, ec))) return StoreStatus::NotRegular;
-  fs::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  if (!fs::equivalent(real.parent_path(), folder, ec) || ec) return StoreStatus::LinkElsewhere;
-  target = folder / real.filename();
-  return StoreStatus::Ok;
+  fs::path folder;
+  FileHandle dir;
+  std::string name;
+  struct stat old {};
+  bool replacing = false;
+  const StoreStatus found = FindTarget(file, folder, dir, name, old, replacing);
+  if (found == StoreStatus::Ok) target = folder / name;
+  return found;
 }
 
 std::string LoadProblemText(const fs::path& file, StoreStatus status, int bad_line) {
