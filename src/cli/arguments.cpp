@@ -114,6 +114,18 @@ int ParseCloudKind(std::string_view text) {
   return ListPosition(text, 6, Message::CloudNotNumber, Message::CloudOutOfRange);
 }
 
+int ParseSky(std::string_view text) {
+  const std::optional<int> n = WholeNumber(text);
+  if (!n) throw Refused(MessageWith(Message::SkyNotNumber, {text}));
+  return *n;
+}
+
+int ParseStep(std::string_view text) {
+  const std::optional<int> n = WholeNumber(text);
+  if (!n) throw Refused(MessageWith(Message::StepNotNumber, {text}));
+  return *n;
+}
+
 std::string OneLine(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string line;

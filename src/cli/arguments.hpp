@@ -46,6 +46,12 @@ HourMinute ParseClock(std::string_view text);
 int ParseZoneIndex(std::string_view text);
 int ParseCloudKind(std::string_view text);
 
+// The sky condition, a whole number (the moon and light answers check which
+// ones they take), and a step of samples in minutes: whole decimal numbers,
+// a negative one reads as -1, one above 1000 as 1000.
+int ParseSky(std::string_view text);
+int ParseStep(std::string_view text);
+
 // The mode of the solves for a command's --precise.
 inline SolarMode ModeOf(bool precise) { return precise ? SolarMode::Precise : SolarMode::Design; }
 

@@ -12,7 +12,9 @@
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
+#include "core/export/moon_csv.hpp"
 #include "core/route/example.hpp"
+#include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
 #include "core/store/file_access.hpp"
 #include "core/store/line_records.hpp"
@@ -79,6 +81,33 @@ SolvedRoute LoadAndSolve(const fs::path& dir, SolarMode mode) {
   return {b.input, std::move(o.solution), std::move(view)};
 }
 
+// The natural illuminance along the route: per result row, per step of the
+// walk, and the darkest step.
+void WriteLightJson(const RouteLight& light, JsonWriter& j) {
+  auto step = [&](const RouteLightStep& s) {
+    j.beginObject();
+    j.key("minutes").number(NumberText(s.minutes, 0));
+    j.key("time").string(ClockText(s.clock));
+    j.key("lat").number(NumberText(DegMinToDegrees(s.latitude), 4));
+    j.key("lon").number(NumberText(DegMinToDegrees(s.longitude), 4));
+    j.key("sun_altitude").number(NumberText(s.sun_altitude, 2));
+    j.key("moon_altitude").number(NumberText(s.moon_altitude, 2));
+    j.key("total_lux").number(LuxText(s.lux.total));
+    j.endObject();
+  };
+  j.key("route_light").beginArray();
+  for (std::size_t i : light.row_steps) step(light.steps[i]);
+  j.endArray();
+  j.key("minutes_light").beginArray();
+  for (const RouteLightStep& s : light.steps) step(s);
+  j.endArray();
+  j.key("darkest");
+  if (light.steps.empty())
+    j.null();
+  else
+    step(light.steps[light.darkest]);
+}
+
 void WriteJson(const SolvedRoute& r, bool precise, std::string& out) {
   const RouteHeaderTexts& h = r.view.header;
   JsonWriter j(out);
@@ -97,6 +126,7 @@ void WriteJson(const SolvedRoute& r, bool precise, std::string& out) {
   };
   rows("airfields", r.view.airfields, r.solution.module.task.AirfieldCount, 9);
   rows("route", r.view.route, static_cast<int>(r.solution.module.route.size()), 12);
+  WriteLightJson(RouteLightOf(r.input, r.solution), j);
   j.endObject();
   out += '\n';
 }
@@ -189,7 +219,8 @@ void Run(const RouteArgs& a, Output& out) {
   if (a.json || out.jsonOnly)
     WriteJson(r, a.precise, out.text);
   else if (a.csv)
-    out.text += RouteCsv(r.solution.module, r.view);
+    out.text +=
+        RouteCsv(r.solution.module, r.view) + "\r\n" + RouteLightCsv(RouteLightOf(r.input, r.solution));
   else
     WriteReadable(r, out.text);
 }

@@ -46,8 +46,9 @@ void Request::run(Output& out, Source source) {
 }
 
 std::span<const Command* const> Commands() {
-  static const std::array<const Command*, 6> commands = {
-      &PositionCommand(), &DayCommand(), &MonthCommand(), &YearCommand(), &RouteCommand(), &BatchCommand()};
+  static const std::array<const Command*, 8> commands = {&PositionCommand(), &DayCommand(),   &MonthCommand(),
+                                                         &YearCommand(),     &RouteCommand(), &MoonCommand(),
+                                                         &LightCommand(),    &BatchCommand()};
   return commands;
 }
 

@@ -169,7 +169,8 @@ class CommandOf final : public Command {
 std::span<const Command* const> Commands();
 // The command of that name, or nullptr.
 const Command* FindCommand(std::string_view name);
-// Their names for a message: "position, day, month, year, route, batch".
+// Their names for a message: "position, day, month, year, route, moon, light,
+// batch".
 std::string CommandNames(bool withBatch = true);
 
 // The subcommands, each defined in its own file.
@@ -178,6 +179,8 @@ const Command& DayCommand();
 const Command& MonthCommand();
 const Command& YearCommand();
 const Command& RouteCommand();
+const Command& MoonCommand();
+const Command& LightCommand();
 const Command& BatchCommand();
 
 }  // namespace natlight::cli

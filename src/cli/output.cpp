@@ -124,6 +124,12 @@ JsonWriter& JsonWriter::integer(std::int64_t n) {
   return *this;
 }
 
+JsonWriter& JsonWriter::number(std::string_view literal) {
+  value();
+  out_ += literal;
+  return *this;
+}
+
 JsonWriter& JsonWriter::null() {
   value();
   out_ += "null";

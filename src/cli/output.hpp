@@ -31,6 +31,8 @@ class JsonWriter {
   JsonWriter& string(std::string_view text);
   JsonWriter& integer(std::int64_t n);
   JsonWriter& null();
+  // A number already written as a JSON number literal ("41.3", "1.29e+05").
+  JsonWriter& number(std::string_view literal);
   // "mode":"precise" for an answer of the precise mode; nothing for the
   // default mode, whose answers stay as they always were.
   JsonWriter& mode(bool precise) { return precise ? key("mode").string("precise") : *this; }

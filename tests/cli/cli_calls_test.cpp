@@ -90,7 +90,7 @@ TEST(CliCall, RefusedInRussian) {
     const char* message;
   };
   const Case cases[] = {
-      {{}, "Укажите команду: position, day, month, year, route, batch"},
+      {{}, "Укажите команду: position, day, month, year, route, moon, light, batch"},
       {{"nosuch"}, "Нет команды nosuch; есть команды: position, day"},
       {{"Day"}, "Нет команды Day"},
       {{"--nosuch"}, "Лишние или неизвестные аргументы: --nosuch"},

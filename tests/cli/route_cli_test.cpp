@@ -48,7 +48,14 @@ TEST_P(RouteCliFixture, JsonIsWhatTheResultsWindowShows) {
   EXPECT_TRUE(r.err.empty()) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one line of JSON";
   std::ifstream want_file(dir / "expected.json");
-  EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(want_file));
+  nlohmann::json got = nlohmann::json::parse(r.out);
+  // The natural light along the route comes on top of the window's texts:
+  // one entry per result row, one per step of the walk, the darkest step.
+  ASSERT_TRUE(got.contains("route_light") && got.contains("minutes_light") && got.contains("darkest"));
+  EXPECT_EQ(got["route_light"].size(), got["route"].size());
+  EXPECT_GE(got["minutes_light"].size(), got["route"].size());
+  for (const char* key : {"route_light", "minutes_light", "darkest"}) got.erase(key);
+  EXPECT_EQ(got, nlohmann::json::parse(want_file));
   EXPECT_EQ(r.out.find("{\"header\":{\"hour\":"), 0u) << "keys in the documented order";
   EXPECT_EQ(ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile), before)
       << "the files are read, never rewritten";

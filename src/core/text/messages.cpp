@@ -105,6 +105,13 @@ MessageText TextOf(Message message) {
       return {{}, {"Файл графика %1: расширение должно быть .png, .svg или .pdf"}};
     case Message::ChartNotDrawn: return {{}, {"Не удалось построить график %1: %2"}};
     case Message::OptionNeedsOther: return {{}, {"Параметр %1 задается только вместе с %2"}};
+
+    case Message::SkyNotNumber: return {{}, {"Состояние неба должно быть целым числом 1, 2, 3 или 10: %1"}};
+    case Message::SkyOutOfRange: return {{}, {"Состояние неба может быть только 1, 2, 3 или 10: %1"}};
+    case Message::StepNotNumber: return {{}, {"Шаг должен быть целым числом минут: %1"}};
+    case Message::StepOutOfRange: return {{}, {"Шаг должен быть не меньше 1 минуты: %1"}};
+    case Message::TooManySamples: return {{}, {"Больше 1440 значений: %1"}};
+    case Message::ThresholdOutOfRange: return {{}, {"Порог освещенности должен быть больше 0 лк: %1"}};
   }
   return {kAttention, {}};
 }

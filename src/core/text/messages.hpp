@@ -122,6 +122,17 @@ enum class Message {
   ChartNotDrawn,  // %2 why
   // An option %1 that only means something together with option %2.
   OptionNeedsOther,
+
+  // The moon and light answers: a sky condition other than 1, 2, 3 or 10;
+  // a step of samples below one minute or not a whole number; more samples
+  // than a day has minutes; a threshold illuminance that is not a positive
+  // number.
+  SkyNotNumber,
+  SkyOutOfRange,
+  StepNotNumber,
+  StepOutOfRange,
+  TooManySamples,
+  ThresholdOutOfRange,
 };
 
 struct MessageText {

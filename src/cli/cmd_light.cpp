@@ -1,0 +1,133 @@
+// natlight-cli light: the natural illuminance of a moment (sun, moon, night
+// sky) at a place, or of moments from one clock time to another.
+
+#include "cli/arguments.hpp"
+#include "cli/command.hpp"
+#include "core/export/moon_csv.hpp"
+#include "core/tasks/moon_solve.hpp"
+
+namespace natlight::cli {
+namespace {
+
+struct LightArgs {
+  std::string date;
+  std::string time;
+  std::string zone;
+  bool summer = false;
+  std::string latitude;
+  std::string longitude;
+  std::string height;
+  std::string sky;
+  std::string until;
+  std::string step;
+  bool precise = false;
+  bool json = false;
+  bool csv = false;
+};
+
+constexpr Option<LightArgs> kOptions[] = {
+    Text("--date", "ГГГГ-ММ-ДД", "Дата", &LightArgs::date, kRequired),
+    Text("--time", "ЧЧ:ММ", "Время пояса", &LightArgs::time, kRequired),
+    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &LightArgs::zone, kRequired),
+    Flag("--summer", "Учитывать переход на летнее время", &LightArgs::summer),
+    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &LightArgs::latitude, kRequired),
+    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &LightArgs::longitude, kRequired),
+    Text("--height", "М", "Высота точки наблюдения над уровнем моря, м", &LightArgs::height, kRequired),
+    Text("--sky", "1|2|3|10",
+         "Состояние неба: 1 ясно или разорванная облачность, 2 тонкая облачность перед Солнцем или Луной, "
+         "3 средняя облачность, 10 плотная сплошная облачность",
+         &LightArgs::sky, 0, "1"),
+    Text("--until", "ЧЧ:ММ", "Ряд значений до этого времени (раньше --time: до него на следующие сутки)",
+         &LightArgs::until),
+    Text("--step", "МИН", "Шаг ряда значений, мин (с --until)", &LightArgs::step),
+    Flag("--precise", kPreciseHelp, &LightArgs::precise),
+    Flag("--json", "Вывод в JSON", &LightArgs::json),
+    Flag("--csv", "Вывод в CSV", &LightArgs::csv, kCommandLineOnly),
+};
+
+constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
+
+void WriteSampleJson(JsonWriter& j, const LightSample& s, bool precise) {
+  j.beginObject().mode(precise);
+  j.key("time").string(ClockText(s.clock));
+  j.key("sun_altitude").number(NumberText(s.sun_altitude, 2));
+  j.key("sun_azimuth").number(NumberText(s.sun_azimuth, 1));
+  j.key("moon_altitude").number(NumberText(s.moon_altitude, 2));
+  j.key("moon_azimuth").number(NumberText(s.moon_azimuth, 1));
+  j.key("moon_fraction").number(NumberText(s.moon_fraction, 3));
+  j.key("sun_lux").number(LuxText(s.lux.sun));
+  j.key("moon_lux").number(LuxText(s.lux.moon));
+  j.key("sky_lux").number(LuxText(s.lux.sky));
+  j.key("total_lux").number(LuxText(s.lux.total));
+  j.endObject();
+}
+
+void WriteText(const std::vector<LightSample>& samples, std::string& out) {
+  for (const LightSample& s : samples) {
+    out += ClockText(s.clock) + "  СОЛНЦЕ: высота " + NumberText(s.sun_altitude, 2) + " гр, азимут " +
+           NumberText(s.sun_azimuth, 1) + " гр  ЛУНА: высота " + NumberText(s.moon_altitude, 2) +
+           " гр, азимут " + NumberText(s.moon_azimuth, 1) + " гр, доля " + NumberText(s.moon_fraction, 3) +
+           "  ОСВЕЩЕННОСТЬ, лк: Солнце " + LuxText(s.lux.sun) + ", Луна " + LuxText(s.lux.moon) + ", небо " +
+           LuxText(s.lux.sky) + ", всего " + LuxText(s.lux.total) + '\n';
+  }
+}
+
+double Hours(const HourMinute& t) { return t.hour + t.minute / 60.0; }
+
+void Run(const LightArgs& a, Output& out) {
+  const CalendarDate d = ParseDate(a.date);
+  const double from = Hours(ParseClock(a.time));
+  if (!a.step.empty() && a.until.empty())
+    throw Refused(MessageWith(Message::OptionNeedsOther, {"--step", "--until"}));
+  LightRequest request;
+  request.from = from;
+  if (!a.until.empty()) request.until = Hours(ParseClock(a.until));
+  request.step = a.step.empty() ? 1 : ParseStep(a.step);
+  const int skyCode = ParseSky(a.sky);
+  if (!SkyConditionOf(skyCode)) throw Refused(MessageWith(Message::SkyOutOfRange, {a.sky}));
+
+  MoonPlaceInput in;
+  in.day = d.day;
+  in.month = d.month;
+  in.year = d.year;
+  in.zoneIndex = ParseZoneIndex(a.zone);
+  in.summer = a.summer && in.zoneIndex != 0 ? CheckState::Checked : CheckState::Unchecked;
+  in.latitude = a.latitude;
+  in.longitude = a.longitude;
+  in.height = a.height;
+  in.sky = skyCode;
+  const auto solved = SolveLight(in, request, ModeOf(a.precise));
+  if (const Refusal* r = RefusalOf(solved)) {
+    if (r->message == Message::StepOutOfRange) throw Refused(MessageWith(r->message, {a.step}));
+    if (r->message == Message::TooManySamples)
+      throw Refused(MessageWith(r->message, {a.time + "-" + a.until + " / " + a.step}));
+    throw Refused(r->line());
+  }
+  const std::vector<LightSample>& samples = std::get<std::vector<LightSample>>(solved);
+  if (a.json || out.jsonOnly) {
+    JsonWriter j(out.text);
+    if (request.until) {
+      j.beginObject().mode(a.precise).key("samples").beginArray();
+      for (const LightSample& s : samples) WriteSampleJson(j, s, false);
+      j.endArray().endObject();
+    } else {
+      WriteSampleJson(j, samples.front(), a.precise);
+    }
+    out.text += '\n';
+  } else if (a.csv) {
+    out.text += LightCsv(samples);
+  } else {
+    WriteText(samples, out.text);
+  }
+}
+
+}  // namespace
+
+const Command& LightCommand() {
+  static const CommandOf<LightArgs> command(
+      "light", "Естественная освещенность от Солнца, Луны и ночного неба в заданный момент или ряд моментов",
+      kOptions, Run, kExclusive);
+  return command;
+}
+
+}  // namespace natlight::cli

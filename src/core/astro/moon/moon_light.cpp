@@ -1,0 +1,251 @@
+#include "core/astro/moon/moon_light.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "core/astro/ephemeris.hpp"
+#include "core/astro/events.hpp"
+#include "core/astro/precise/sun_course.hpp"
+#include "core/astro/zones.hpp"
+
+namespace natlight {
+
+namespace {
+
+constexpr double kRadian = std::numbers::pi / 180.0;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+moon::Observer ObserverOf(const MoonSite& site) {
+  moon::Observer o;
+  o.latitude = DegMinToDegrees(site.latitude) * kRadian;
+  o.east_longitude = DegMinToDegrees(site.longitude) * kRadian;
+  o.height_m = site.height_m;
+  return o;
+}
+
+double Apparent(double altitude_deg) { return altitude_deg + RefractionDegrees(altitude_deg); }
+
+// The design's sun at a clock time: the formulas of SunPosition, unrounded.
+struct SunDegrees {
+  double altitude = 0.0;  // true, degrees
+  double azimuth = 0.0;
+};
+SunDegrees DesignSun(const MoonSite& site, CivilDate date, double clock, int zone_number) {
+  const double local_mean = LongitudeHours(site.longitude) + (clock - zone_number);
+  const DayFraction f = LocalMeanToDayFraction(local_mean);
+  const Ephemeris sun = SunEphemeris(MakeDayMonth(date.day, date.month), date.year - 1900, f);
+  const double t = f * kTwoPi - sun.ra_offset - kPi;
+  const double phi = DegMinToRad(site.latitude);
+  const double delta = sun.declination;
+  const double s = std::cos(t) * (std::cos(delta) * std::cos(phi)) + std::sin(delta) * std::sin(phi);
+  const double east = std::sin(t) * (-std::cos(delta));
+  const double north = std::sin(delta) * std::cos(phi) + std::cos(t) * (std::cos(delta) * (-std::sin(phi)));
+  return {std::asin(std::clamp(s, -1.0, 1.0)) * kDegreesPerRadian,
+          FullAngle(east, north) * kDegreesPerRadian};
+}
+
+double Degrees(double radians) { return radians * kDegreesPerRadian; }
+
+// The moon's part of a sample from its topocentric place, distance and phase.
+void PutMoon(LightSample& s, const moon::Horizontal& h, double geocentric_km, double phase_angle,
+             double& moon_clear) {
+  s.moon_altitude = Apparent(Degrees(h.altitude));
+  s.moon_azimuth = Degrees(h.azimuth);
+  s.moon_fraction = 0.5 * (1.0 + std::cos(phase_angle));
+  moon_clear =
+      MoonLux(s.moon_altitude, Degrees(phase_angle), Degrees(moon::HorizontalParallax(geocentric_km)));
+}
+
+}  // namespace
+
+double UtOfClock(CivilDate date, double clock, int zone_number) {
+  return precise::UtDaysAtDate(date.year, date.month, date.day) + (clock - zone_number) / 24.0;
+}
+
+LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+                    SkyCondition sky) {
+  const moon::Observer obs = ObserverOf(site);
+  const double ut = UtOfClock(date, clock, zone_number);
+  const moon::MoonAndSun ms = moon::MoonAndSunAt(ut);
+  LightSample s;
+  s.clock = clock;
+  double moon_clear = 0.0;
+  PutMoon(s,
+          moon::TopocentricPlace(ms.moon.right_ascension, ms.moon.declination, ms.moon.distance_km,
+                                 ms.sidereal_time, obs),
+          ms.moon.distance_km, ms.phase.phase_angle, moon_clear);
+  double sun_altitude = 0.0;
+  if (mode == SolarMode::Precise) {
+    const moon::Horizontal h =
+        moon::TopocentricPlace(ms.sun.right_ascension, ms.sun.declination,
+                               ms.sun_distance_au * moon::kAstronomicalUnitKm, ms.sidereal_time, obs);
+    sun_altitude = Degrees(h.altitude);
+    s.sun_azimuth = Degrees(h.azimuth);
+  } else {
+    const SunDegrees d = DesignSun(site, date, clock, zone_number);
+    sun_altitude = d.altitude;
+    s.sun_azimuth = d.azimuth;
+  }
+  s.sun_altitude = Apparent(sun_altitude);
+  s.lux = CombineLux(SunLux(s.sun_altitude), moon_clear, sky);
+  return s;
+}
+
+NightCurve NightCurveAt(SolarMode mode, const MoonSite& site, CivilDate date, int zone_number,
+                        SkyCondition sky, double threshold_lux, int step_minutes) {
+  step_minutes = std::clamp(step_minutes, 1, 1440);
+  const moon::Observer obs = ObserverOf(site);
+  const double ut_noon = UtOfClock(date, 12.0, zone_number);
+  const double ut_midnight = ut_noon + 0.5;
+  const double ut_next_noon = ut_noon + 1.0;
+  const moon::MoonSpan span(ut_noon, ut_next_noon, true);
+  std::optional<precise::SunDay> sun_day;
+  if (mode == SolarMode::Precise) sun_day.emplace(ut_midnight);
+
+  NightCurve out;
+  out.threshold = threshold_lux;
+  const int count = 1440 / step_minutes;
+  out.samples.reserve(count + 2);
+  for (int i = 0;; ++i) {
+    const int minute = std::min(i * step_minutes, 1440);
+    const double clock = 12.0 + minute / 60.0;
+    const double ut = ut_noon + minute / 1440.0;
+    LightSample s;
+    s.clock = clock;
+    const moon::MoonSpan::Place p = span.At(ut);
+    double moon_clear = 0.0;
+    PutMoon(s, moon::TopocentricPlace(p.right_ascension, p.declination, p.distance_km, p.sidereal_time, obs),
+            p.distance_km, p.phase_angle, moon_clear);
+    double sun_altitude = 0.0;
+    if (sun_day) {
+      const moon::Horizontal h = moon::TopocentricPlace(sun_day->RightAscension(ut), sun_day->Declination(ut),
+                                                        sun_day->Distance() * moon::kAstronomicalUnitKm,
+                                                        sun_day->SiderealTime(ut), obs);
+      sun_altitude = Degrees(h.altitude);
+      s.sun_azimuth = Degrees(h.azimuth);
+    } else {
+      const SunDegrees d = DesignSun(site, date, clock, zone_number);
+      sun_altitude = d.altitude;
+      s.sun_azimuth = d.azimuth;
+    }
+    s.sun_altitude = Apparent(sun_altitude);
+    s.lux = CombineLux(SunLux(s.sun_altitude), moon_clear, sky);
+    out.samples.push_back(s);
+    if (minute == 1440) break;
+  }
+
+  for (const LightSample& s : out.samples) {
+    const bool above = s.lux.total >= threshold_lux;
+    if (out.stretches.empty() || out.stretches.back().above != above) {
+      if (!out.stretches.empty()) out.stretches.back().end = s.clock;
+      out.stretches.push_back({s.clock, 36.0, above});
+    }
+  }
+  // The last sample (12:00) only closes the night.
+  if (out.stretches.size() > 1 && out.stretches.back().start >= 36.0) {
+    out.stretches.pop_back();
+    out.stretches.back().end = 36.0;
+  }
+
+  const double dip = HorizonDip(site.height_m / 1000.0);
+  for (const auto& [from, to] : {std::pair{ut_noon, ut_midnight}, std::pair{ut_midnight, ut_next_noon}}) {
+    const moon::MoonEvents e = moon::FindMoonEvents(span, obs, from, to, dip);
+    if (e.rise) out.moonrises.push_back(12.0 + (*e.rise - ut_noon) * 24.0);
+    if (e.set) out.moonsets.push_back(12.0 + (*e.set - ut_noon) * 24.0);
+  }
+  return out;
+}
+
+std::string_view PhaseWord(MoonPhase phase) {
+  switch (phase) {
+    case MoonPhase::NewMoon: return "новолуние";
+    case MoonPhase::WaxingCrescent: return "растущая";
+    case MoonPhase::FirstQuarter: return "первая четверть";
+    case MoonPhase::WaxingGibbous: return "растущая";
+    case MoonPhase::FullMoon: return "полнолуние";
+    case MoonPhase::WaningGibbous: return "убывающая";
+    case MoonPhase::LastQuarter: return "последняя четверть";
+    case MoonPhase::WaningCrescent: return "убывающая";
+  }
+  return "";
+}
+
+MoonPhase PrincipalPhaseOf(int quarter) {
+  static constexpr MoonPhase kPrincipal[] = {MoonPhase::NewMoon, MoonPhase::FirstQuarter, MoonPhase::FullMoon,
+                                             MoonPhase::LastQuarter};
+  return kPrincipal[((quarter % 4) + 4) % 4];
+}
+
+moon::MoonEvents MoonEventsOfDate(const MoonSite& site, CivilDate date, int zone_number) {
+  const double start = UtOfClock(date, 0.0, zone_number);
+  const double end = start + 1.0;
+  const moon::MoonSpan span(start, end);
+  return moon::FindMoonEvents(span, ObserverOf(site), start, end, HorizonDip(site.height_m / 1000.0));
+}
+
+MoonDayEvents MoonDayAt(const MoonSite& site, CivilDate date, int zone_number) {
+  const double start = UtOfClock(date, 0.0, zone_number);
+  const moon::MoonEvents e = MoonEventsOfDate(site, date, zone_number);
+  MoonDayEvents out;
+  auto clock = [start](std::optional<double> ut) -> std::optional<double> {
+    if (!ut) return std::nullopt;
+    return (*ut - start) * 24.0;
+  };
+  out.moonrise = clock(e.rise);
+  out.moonset = clock(e.set);
+  out.transit = clock(e.transit);
+  out.transit_altitude = Apparent(Degrees(e.transit_altitude));
+  const moon::MoonAndSun ms = moon::MoonAndSunAt(start);
+  out.fraction = ms.phase.fraction;
+  out.phase_angle = Degrees(ms.phase.phase_angle);
+  out.age_days = start - moon::PreviousNewMoon(start);
+  const auto principal = moon::PrincipalPhases(start, start + 1.0);
+  if (!principal.empty()) {
+    out.phase = PrincipalPhaseOf(principal.front().quarter);
+    out.phase_time = (principal.front().ut - start) * 24.0;
+  } else {
+    const double e0 = ms.phase.elongation;
+    const double quarter = std::numbers::pi / 2.0;
+    static constexpr MoonPhase kBetween[] = {MoonPhase::WaxingCrescent, MoonPhase::WaxingGibbous,
+                                             MoonPhase::WaningGibbous, MoonPhase::WaningCrescent};
+    out.phase = kBetween[std::clamp(static_cast<int>(e0 / quarter), 0, 3)];
+  }
+  return out;
+}
+
+std::string ClockText(double clock_hours) {
+  if (!std::isfinite(clock_hours)) return "";
+  long minutes = static_cast<long>(std::floor(clock_hours * 60.0));
+  minutes = ((minutes % 1440) + 1440) % 1440;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+  return text;
+}
+
+MoonMonth MoonMonthOf(const MoonSite& site, int year, int month, int zone_number) {
+  MoonMonth out;
+  const int days = DaysInMonthIn(SolarMode::Precise, month, year);
+  const CivilDate first{year, month, 1};
+  const double start = UtOfClock(first, 0.0, zone_number);
+  for (int d = 1; d <= days; ++d) {
+    const CivilDate date{year, month, d};
+    const double day_start = UtOfClock(date, 0.0, zone_number);
+    const moon::MoonEvents e = MoonEventsOfDate(site, date, zone_number);
+    MonthMoonDay row;
+    row.day = d;
+    if (e.rise) row.moonrise = (*e.rise - day_start) * 24.0;
+    if (e.set) row.moonset = (*e.set - day_start) * 24.0;
+    row.fraction = moon::MoonAndSunAt(day_start).phase.fraction;
+    out.days.push_back(row);
+  }
+  for (const moon::PrincipalPhase& p : moon::PrincipalPhases(start, start + days)) {
+    const double hours = (p.ut - start) * 24.0;
+    const int day = std::clamp(static_cast<int>(std::floor(hours / 24.0)), 0, days - 1);
+    out.phases.push_back({PrincipalPhaseOf(p.quarter), day + 1, hours - day * 24.0});
+  }
+  return out;
+}
+
+}  // namespace natlight

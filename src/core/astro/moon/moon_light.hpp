@@ -1,0 +1,147 @@
+#pragma once
+// What the moon and light answers show for a place: the light of one moment
+// (sun, moon, night sky), the night's illuminance from noon to noon with the
+// stretches above and below a threshold, and the moon's day (rising,
+// setting, transit, fraction, phase and age). The moon always comes from the
+// lunar theory; the sun's part follows the chosen solar mode.
+//
+// Common inputs: latitude and longitude packed (north and east positive),
+// height in metres, the date (a real calendar date), the zone number (hours
+// the clock is ahead of UT, summer hour included). Clock times are hours of
+// the zone clock from 00:00 of the date; they may run past 24 into the next
+// day.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/astro/moon/moon_day.hpp"
+#include "core/astro/natural_light.hpp"
+#include "core/astro/numbers.hpp"
+#include "core/astro/solar_mode.hpp"
+
+namespace natlight {
+
+struct MoonSite {
+  DegMin latitude;
+  DegMin longitude;
+  double height_m = 0.0;
+};
+
+struct CivilDate {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// The light of one moment.
+struct LightSample {
+  double clock = 0.0;          // zone clock hours from 00:00 of the date
+  double sun_altitude = 0.0;   // degrees, topocentric centre, refracted
+  double sun_azimuth = 0.0;    // degrees from north through east, 0..360
+  double moon_altitude = 0.0;  // the same for the moon
+  double moon_azimuth = 0.0;
+  double moon_fraction = 0.0;  // illuminated fraction, geocentric
+  Lux lux;
+};
+
+// Given:    the solar mode, site, date, clock hours, zone number, sky.
+// Returned: both bodies' places and the illuminance parts.
+// Notes:    the design mode places the sun by the design formulas at the
+//           clock's day fraction (unrounded, radians to degrees exactly);
+//           the precise mode by the solar theory at the instant.
+LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+                    SkyCondition sky);
+
+// A stretch of the night on one side of the threshold: [start, end) clock
+// hours from 00:00 of the date.
+struct LightStretch {
+  double start = 0.0;
+  double end = 0.0;
+  bool above = false;  // total at or above the threshold
+};
+
+struct NightCurve {
+  double threshold = 0.0;            // lux
+  std::vector<LightSample> samples;  // from 12:00 of the date to 12:00 of the next
+  std::vector<LightStretch> stretches;
+  // Moon's rising and setting within the curve, clock hours 12..36.
+  std::vector<double> moonrises;
+  std::vector<double> moonsets;
+};
+
+// Given:    as LightAt, a threshold in lux and the step in minutes (1..1440).
+// Returned: the samples from 12:00 to 12:00 inclusive, the stretches (each
+//           starting at its first sample; the last ends at 12:00) and the
+//           moon's risings and settings in between.
+// Notes:    the moon's place over the night is interpolated between
+//           evaluations of its theory six hours apart (MoonSpan), the
+//           precise sun's between noon and the midnights (SunDay).
+NightCurve NightCurveAt(SolarMode mode, const MoonSite& site, CivilDate date, int zone_number,
+                        SkyCondition sky, double threshold_lux, int step_minutes);
+
+// Principal phases and the phase words of a date.
+enum class MoonPhase {
+  NewMoon,
+  WaxingCrescent,
+  FirstQuarter,
+  WaxingGibbous,
+  FullMoon,
+  WaningGibbous,
+  LastQuarter,
+  WaningCrescent,
+};
+// "новолуние", "растущая", "первая четверть", "растущая", "полнолуние",
+// "убывающая", "последняя четверть", "убывающая".
+std::string_view PhaseWord(MoonPhase phase);
+// A principal phase of quarter 0..3.
+MoonPhase PrincipalPhaseOf(int quarter);
+
+struct MoonDayEvents {
+  std::optional<double> moonrise;  // clock hours 0..24 of the date, exact
+  std::optional<double> moonset;
+  std::optional<double> transit;
+  double transit_altitude = 0.0;  // degrees, topocentric centre, refracted
+  double fraction = 0.0;          // at 00:00 of the date
+  double phase_angle = 0.0;       // degrees, at 00:00
+  double age_days = 0.0;          // days since the last new moon, at 00:00
+  // The principal phase whose instant falls within the date, else waxing or
+  // waning by the elongation at 00:00.
+  MoonPhase phase = MoonPhase::NewMoon;
+  std::optional<double> phase_time;  // clock hours of that principal phase
+};
+
+// Given:    site, date, zone number.
+// Returned: the moon's events of the clock date 00:00-24:00 and its phase.
+MoonDayEvents MoonDayAt(const MoonSite& site, CivilDate date, int zone_number);
+
+// The events alone (the part the month table repeats for every day).
+moon::MoonEvents MoonEventsOfDate(const MoonSite& site, CivilDate date, int zone_number);
+
+// UT days from J2000.0 of a clock time of a date.
+double UtOfClock(CivilDate date, double clock, int zone_number);
+
+// A clock time as "HH:MM", cut down to the whole minute (23:59.9 -> "23:59").
+std::string ClockText(double clock_hours);
+
+// The moon table of a month: every day's events and fraction at 00:00, and
+// the principal phases with their dates and clock times.
+struct MonthMoonDay {
+  int day = 1;
+  std::optional<double> moonrise;
+  std::optional<double> moonset;
+  double fraction = 0.0;
+};
+struct MonthPhase {
+  MoonPhase phase = MoonPhase::NewMoon;
+  int day = 1;
+  double clock = 0.0;  // hours of that day
+};
+struct MoonMonth {
+  std::vector<MonthMoonDay> days;
+  std::vector<MonthPhase> phases;
+};
+MoonMonth MoonMonthOf(const MoonSite& site, int year, int month, int zone_number);
+
+}  // namespace natlight

@@ -1,0 +1,88 @@
+#include "core/export/moon_csv.hpp"
+
+#include <cstdio>
+
+#include "core/export/csv.hpp"
+
+namespace natlight {
+
+namespace {
+
+constexpr std::string_view kRowEnd = "\r\n";
+
+void Row(std::string& out, std::initializer_list<std::string> fields) {
+  bool first = true;
+  for (const std::string& f : fields) {
+    if (!first) out += ',';
+    out += CsvField(f);
+    first = false;
+  }
+  out += kRowEnd;
+}
+
+std::string TimeOrEmpty(const std::optional<double>& clock) {
+  return clock ? ClockText(*clock) : std::string();
+}
+
+}  // namespace
+
+std::string NumberText(double x, int decimals) {
+  std::string s = FormatFixed(x, 0, decimals);
+  const auto first = s.find_first_not_of(' ');
+  return first == std::string::npos ? s : s.substr(first);
+}
+
+std::string LuxText(double lux) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", lux);
+  return text;
+}
+
+std::string MoonDayCsv(const MoonDayResult& r) {
+  std::string out;
+  Row(out, {"Дата", "Восход Луны", "Заход Луны", "Кульминация", "Высота в кульминации", "Освещенная доля",
+            "Фаза", "Возраст"});
+  const MoonDayEvents& e = r.events;
+  Row(out, {IsoDate(r.place.date.year, r.place.date.month, r.place.date.day), TimeOrEmpty(e.moonrise),
+            TimeOrEmpty(e.moonset), TimeOrEmpty(e.transit), r.transitAltitude, r.fraction, r.phase, r.age});
+  return out;
+}
+
+std::string MoonMonthCsv(const MoonMonthResult& r) {
+  std::string out;
+  Row(out, {"Дата", "Восход Луны", "Заход Луны", "Освещенная доля"});
+  const CivilDate& d = r.place.date;
+  for (std::size_t i = 0; i < r.month.days.size(); ++i) {
+    const MonthMoonDay& day = r.month.days[i];
+    Row(out, {IsoDate(d.year, d.month, day.day), TimeOrEmpty(day.moonrise), TimeOrEmpty(day.moonset),
+              r.fraction[i]});
+  }
+  out += kRowEnd;
+  Row(out, {"Фаза", "Дата", "Время"});
+  for (std::size_t i = 0; i < r.month.phases.size(); ++i)
+    Row(out, {r.phaseWords[i], IsoDate(d.year, d.month, r.month.phases[i].day), r.phaseTimes[i]});
+  return out;
+}
+
+std::string LightCsv(const std::vector<LightSample>& samples) {
+  std::string out;
+  Row(out, {"Время", "Высота Солнца", "Азимут Солнца", "Высота Луны", "Азимут Луны", "Освещенная доля",
+            "Солнце лк", "Луна лк", "Небо лк", "Всего лк"});
+  for (const LightSample& s : samples)
+    Row(out, {ClockText(s.clock), NumberText(s.sun_altitude, 2), NumberText(s.sun_azimuth, 1),
+              NumberText(s.moon_altitude, 2), NumberText(s.moon_azimuth, 1), NumberText(s.moon_fraction, 3),
+              LuxText(s.lux.sun), LuxText(s.lux.moon), LuxText(s.lux.sky), LuxText(s.lux.total)});
+  return out;
+}
+
+std::string RouteLightCsv(const RouteLight& light) {
+  std::string out;
+  Row(out, {"Минуты полета", "Время", "Широта", "Долгота", "Высота Солнца", "Высота Луны", "Всего лк"});
+  for (const RouteLightStep& s : light.steps)
+    Row(out, {NumberText(s.minutes, 0), ClockText(s.clock), NumberText(DegMinToDegrees(s.latitude), 4),
+              NumberText(DegMinToDegrees(s.longitude), 4), NumberText(s.sun_altitude, 2),
+              NumberText(s.moon_altitude, 2), LuxText(s.lux.total)});
+  return out;
+}
+
+}  // namespace natlight

@@ -1,0 +1,34 @@
+#pragma once
+// The moon and light answers as CSV, in the form of the other tables
+// (csv.hpp: header row, CR LF, times HH:MM, numbers with a point).
+
+#include <string>
+#include <vector>
+
+#include "core/route/route_light.hpp"
+#include "core/tasks/moon_solve.hpp"
+
+namespace natlight {
+
+// A number with a fixed count of decimals, no blanks ("41.3", "-0.250").
+std::string NumberText(double x, int decimals);
+// An illuminance in lux with four significant digits ("0.0005", "1.288e+05").
+std::string LuxText(double lux);
+
+// One row: Дата, Восход Луны, Заход Луны, Кульминация, Высота в кульминации,
+// Освещенная доля, Фаза, Возраст; an event that does not happen is empty.
+std::string MoonDayCsv(const MoonDayResult& result);
+
+// The month's days (Дата, Восход Луны, Заход Луны, Освещенная доля), then
+// one empty line and the principal phases (Фаза, Дата, Время).
+std::string MoonMonthCsv(const MoonMonthResult& result);
+
+// Light samples, one row each: Время, Высота Солнца, Азимут Солнца, Высота
+// Луны, Азимут Луны, Освещенная доля, Солнце лк, Луна лк, Небо лк, Всего лк.
+std::string LightCsv(const std::vector<LightSample>& samples);
+
+// The illuminance along a route, one row per step of the walk: Минуты полета,
+// Время, Широта, Долгота (degrees), Высота Солнца, Высота Луны, Всего лк.
+std::string RouteLightCsv(const RouteLight& light);
+
+}  // namespace natlight

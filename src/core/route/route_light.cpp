@@ -1,0 +1,47 @@
+#include "core/route/route_light.hpp"
+
+#include <cmath>
+
+#include "core/route/walk.hpp"
+
+namespace natlight {
+
+RouteLight RouteLightOf(const RouteInput& input, const RouteSolution& solution, SkyCondition sky) {
+  const RouteModule& m = solution.module;
+  const RouteTask& task = m.task;
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= m.points.size(); ++k)
+    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
+  RouteTrace trace;
+  FlyRoute(task, m.points, names, &trace);
+
+  RouteLight out;
+  out.steps.reserve(trace.steps.size());
+  for (const RouteTraceStep& s : trace.steps) {
+    const MoonSite site{s.latitude, s.longitude, s.height_km * 1000.0};
+    const CivilDate date{task.FlightYear + 1900, MonthOf(s.at.date), DayOf(s.at.date)};
+    RouteLightStep step;
+    step.minutes = s.minutes;
+    step.date = date;
+    // The walk's packed clock holds whole minutes; read back without the
+    // binary fraction's error.
+    step.clock = std::round(HourMinToHours(s.at.clock) * 60.0) / 60.0;
+    const LightSample light = LightAt(task.Mode, site, date, step.clock, task.ZoneNumber, sky);
+    step.latitude = s.latitude;
+    step.longitude = s.longitude;
+    step.height_km = s.height_km;
+    step.sun_altitude = light.sun_altitude;
+    step.moon_altitude = light.moon_altitude;
+    step.lux = light.lux;
+    step.point = s.point;
+    if (!out.steps.empty() && step.lux.total < out.steps[out.darkest].lux.total)
+      out.darkest = out.steps.size();
+    out.steps.push_back(step);
+  }
+  out.row_steps.assign(trace.rows.size(), 0);
+  for (const RouteTraceRow& r : trace.rows)
+    if (r.row < out.row_steps.size()) out.row_steps[r.row] = r.step;
+  return out;
+}
+
+}  // namespace natlight

@@ -1,0 +1,42 @@
+#pragma once
+// The natural illuminance along a solved route: at every evaluation of the
+// walk (the take-off, every minute of the flown legs, every point reached)
+// the moon's altitude and the total illuminance of sun, moon and night sky,
+// for the results' CSV and JSON and the route chart's illuminance curve.
+// The walk is flown once more with its trace, in the mode the route was
+// solved in; the rows the results show are not changed.
+
+#include <cstddef>
+#include <vector>
+
+#include "core/astro/moon/moon_light.hpp"
+#include "core/route/solve.hpp"
+
+namespace natlight {
+
+struct RouteLightStep {
+  double minutes = 0.0;  // flight time since take-off
+  CivilDate date;        // the walk's date of the evaluation
+  double clock = 0.0;    // zone clock hours of the evaluation, whole minutes
+  DegMin latitude, longitude;
+  double height_km = 0.0;      // the height the sky is judged from
+  double sun_altitude = 0.0;   // degrees, topocentric, refracted
+  double moon_altitude = 0.0;  // degrees, topocentric, refracted
+  Lux lux;
+  int point = 0;  // the record reached here; 0 at a minute step
+};
+
+struct RouteLight {
+  std::vector<RouteLightStep> steps;
+  // For each result row (in the results' order) the step that wrote it.
+  std::vector<std::size_t> row_steps;
+  // The step of the least total illuminance (the first of equal ones).
+  std::size_t darkest = 0;
+};
+
+// Given:    the input window's state and its solve, the sky condition.
+// Returned: the light at every step of the walk and of every result row.
+RouteLight RouteLightOf(const RouteInput& input, const RouteSolution& solution,
+                        SkyCondition sky = SkyCondition::Clear);
+
+}  // namespace natlight

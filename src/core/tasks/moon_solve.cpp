@@ -1,0 +1,114 @@
+#include "core/tasks/moon_solve.hpp"
+
+#include <cmath>
+
+#include "core/astro/precise/solar_theory.hpp"
+#include "core/astro/zones.hpp"
+
+namespace natlight {
+
+namespace {
+
+std::string TimeText(const std::optional<double>& clock) { return clock ? ClockText(*clock) : kNoTimeText; }
+
+std::string Fixed(double x, int decimals) {
+  std::string s = FormatFixed(x, 0, decimals);
+  const auto first = s.find_first_not_of(' ');
+  return first == std::string::npos ? s : s.substr(first);
+}
+
+}  // namespace
+
+Solved<MoonPlace> ReadMoonPlace(const MoonPlaceInput& input) {
+  const auto fields =
+      ReadPlaceFields(input.latitude, input.longitude, input.height, Message::HeightNotNumber);
+  if (const Refusal* r = RefusalOf(fields)) return *r;
+  const PlaceFields& f = std::get<PlaceFields>(fields);
+  const std::optional<int> zone = ZoneNumber(input.zoneIndex, SummerTimeOf(input.summer));
+  if (!zone) return Refusal{Message::ZoneOutOfRange};
+  if (!precise::IsGregorianDate(input.year, input.month, input.day))
+    return Refusal{Message::DateNotInRealCalendar};
+  const std::optional<SkyCondition> sky = SkyConditionOf(input.sky);
+  if (!sky) return Refusal{Message::SkyOutOfRange};
+  MoonPlace p;
+  p.site = {f.place.latitude, f.place.longitude, f.third};
+  p.date = {input.year, input.month, input.day};
+  p.zone_number = *zone;
+  p.sky = *sky;
+  return p;
+}
+
+Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optional<std::string>& threshold,
+                                   SolarMode mode) {
+  const auto read = ReadMoonPlace(input);
+  if (const Refusal* r = RefusalOf(read)) return *r;
+  std::optional<double> lux;
+  if (threshold) {
+    lux = ReadNumber(*threshold);
+    if (!lux) return Refusal{Message::IlluminanceNotNumber};
+    if (!(*lux > 0.0)) return Refusal{Message::ThresholdOutOfRange};
+  }
+
+  MoonDayResult out;
+  out.place = std::get<MoonPlace>(read);
+  const MoonPlace& p = out.place;
+  out.events = MoonDayAt(p.site, p.date, p.zone_number);
+  const MoonDayEvents& e = out.events;
+  out.moonrise = TimeText(e.moonrise);
+  out.moonset = TimeText(e.moonset);
+  out.transit = TimeText(e.transit);
+  out.transitAltitude = e.transit ? Fixed(e.transit_altitude, 1) : std::string();
+  out.fraction = Fixed(e.fraction, 3);
+  out.phase = std::string(PhaseWord(e.phase));
+  out.phaseTime = e.phase_time ? ClockText(*e.phase_time) : std::string();
+  out.age = Fixed(e.age_days, 1);
+  if (!lux) return out;
+  out.night = NightCurveAt(mode, p.site, p.date, p.zone_number, p.sky, *lux, 1);
+  for (const LightStretch& s : out.night.stretches)
+    out.stretches.push_back(ClockText(s.start) + "-" + ClockText(s.end));
+  return out;
+}
+
+Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
+  MoonPlaceInput first = input;
+  first.day = 1;
+  const auto read = ReadMoonPlace(first);
+  if (const Refusal* r = RefusalOf(read)) return *r;
+  MoonMonthResult out;
+  out.place = std::get<MoonPlace>(read);
+  out.month = MoonMonthOf(out.place.site, input.year, input.month, out.place.zone_number);
+  for (const MonthMoonDay& d : out.month.days) {
+    out.moonrise.push_back(TimeText(d.moonrise));
+    out.moonset.push_back(TimeText(d.moonset));
+    out.fraction.push_back(Fixed(d.fraction, 3));
+  }
+  for (const MonthPhase& ph : out.month.phases) {
+    out.phaseWords.emplace_back(PhaseWord(ph.phase));
+    out.phaseTimes.push_back(ClockText(ph.clock));
+  }
+  return out;
+}
+
+Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const LightRequest& request,
+                                            SolarMode mode) {
+  const auto read = ReadMoonPlace(input);
+  if (const Refusal* r = RefusalOf(read)) return *r;
+  const MoonPlace& p = std::get<MoonPlace>(read);
+  if (request.step < 1) return Refusal{Message::StepOutOfRange};
+  double span = 0.0;
+  if (request.until) {
+    span = *request.until - request.from;
+    if (span < 0.0) span += 24.0;
+  }
+  const long minutes = std::lround(span * 60.0);
+  const long count = minutes / request.step + 1;
+  if (count > 1440) return Refusal{Message::TooManySamples};
+  std::vector<LightSample> out;
+  out.reserve(static_cast<std::size_t>(count));
+  for (long i = 0; i < count; ++i)
+    out.push_back(
+        LightAt(mode, p.site, p.date, request.from + i * request.step / 60.0, p.zone_number, p.sky));
+  return out;
+}
+
+}  // namespace natlight

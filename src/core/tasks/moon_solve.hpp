@@ -1,0 +1,96 @@
+#pragma once
+// The moon and natural illuminance task: for a date, a zone clock, a place
+// and a sky condition, the moon's rising, setting and transit, its phase,
+// and the night's illuminance from noon to noon with the stretches above
+// and below a threshold; the month's moon table; and the light of single
+// moments (the command line's light samples). A window gathers its controls
+// into the input, calls one solve, and writes the texts back.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/astro/moon/moon_light.hpp"
+#include "core/tasks/control_rules.hpp"
+#include "core/tasks/solve_common.hpp"
+
+namespace natlight {
+
+// A date, zone clock and place as a window's controls hold them.
+struct MoonPlaceInput {
+  int day = 24;                               // 1..DaysInMonth(month, year)
+  int month = 9;                              // 1..12
+  int year = 1997;                            // 1900..2100
+  int zoneIndex = 3;                          // zone list entry, 0..24
+  CheckState summer = CheckState::Unchecked;  // summer time
+  std::string latitude = "56.00";             // packed degrees.minutes, south negative
+  std::string longitude = "37.37";            // packed degrees.minutes, west negative
+  std::string height = "0";                   // metres above sea level
+  int sky = 1;                                // sky condition 1, 2, 3 or 10
+
+  friend bool operator==(const MoonPlaceInput&, const MoonPlaceInput&) = default;
+};
+
+// The inputs read and checked: refused, in this order, for the place fields
+// (as every point task refuses them), a zone entry outside the list, a date
+// the real calendar lacks (29 February 1900 and 2100: the moon is always
+// computed in it), and a sky condition other than 1, 2, 3 or 10.
+struct MoonPlace {
+  MoonSite site;
+  CivilDate date;
+  int zone_number = 0;
+  SkyCondition sky = SkyCondition::Clear;
+};
+Solved<MoonPlace> ReadMoonPlace(const MoonPlaceInput& input);
+
+// The text of a time that may be missing: "HH:MM" or "--:--".
+inline const std::string kNoTimeText = "--:--";
+
+struct MoonDayResult {
+  MoonPlace place;
+  MoonDayEvents events;
+  // What the window shows.
+  std::string moonrise;         // "HH:MM" or kNoTimeText
+  std::string moonset;          // the same
+  std::string transit;          // the same
+  std::string transitAltitude;  // degrees 1 decimal ("41.3"); "" without a transit
+  std::string fraction;         // 3 decimals at 00:00 ("0.679")
+  std::string phase;            // the phase words
+  std::string phaseTime;        // "HH:MM" of a principal phase on the date, else ""
+  std::string age;              // days, 1 decimal ("13.4")
+  NightCurve night;             // noon to noon at one-minute steps, with a threshold
+  // Each stretch: "HH:MM-HH:MM" (the end's clock of the next day past 24:00).
+  std::vector<std::string> stretches;
+};
+
+// Given: the controls, the threshold as typed (lux; nullopt: the day's
+//        events alone, no night curve) and the solar mode of the sun's part.
+//        Refused as ReadMoonPlace does, and for a threshold that is not a
+//        number (IlluminanceNotNumber) or not above 0.
+Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optional<std::string>& threshold,
+                                   SolarMode mode = SolarMode::Design);
+
+// The month table of the date's month (the day is ignored).
+struct MoonMonthResult {
+  MoonPlace place;
+  MoonMonth month;
+  // Per day: "HH:MM" or kNoTimeText, and the fraction at 00:00, 3 decimals.
+  std::vector<std::string> moonrise, moonset, fraction;
+  // Per principal phase: its words, day and clock time.
+  std::vector<std::string> phaseWords, phaseTimes;
+};
+Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input);
+
+// Light samples from a clock time to another (inclusive), one every `step`
+// minutes; `until` earlier than `from` runs into the next day. Without
+// `until` the one sample at `from`. Refused as ReadMoonPlace, and for a step
+// below 1 (StepOutOfRange) or more than 1440 samples (TooManySamples).
+struct LightRequest {
+  double from = 0.0;            // clock hours, 0..24
+  std::optional<double> until;  // clock hours
+  int step = 1;                 // minutes
+};
+Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const LightRequest& request,
+                                            SolarMode mode = SolarMode::Design);
+
+}  // namespace natlight
