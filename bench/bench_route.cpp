@@ -2,13 +2,14 @@
 // airfields, legs of about 1000 km flown at 300 km/h (some 3800 minute
 // steps). Target: a whole solve under 5 ms, 20 ms in the precise mode; the
 // charts' data of it (the walk flown again with its trace) about one more
-// solve.
+// solve; the natural light along it under 30 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/charts/route_trace.hpp"
+#include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/walk.hpp"
 
@@ -84,5 +85,20 @@ void BM_RouteChartOf(benchmark::State& state) {
   state.counters["samples"] = static_cast<double>(samples);
 }
 BENCHMARK(BM_RouteChartOf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The moon's altitude and the total illuminance at every step of the largest
+// route (target 30 ms). Arg: 0 default mode, 1 precise.
+void BM_LightLargestRoute(benchmark::State& state) {
+  const RouteInput input = LargestRoute();
+  const RouteSolveOutcome o = SolveRoute(input, state.range(0) ? SolarMode::Precise : SolarMode::Design);
+  std::size_t steps = 0;
+  for (auto _ : state) {
+    const RouteLight light = RouteLightOf(input, o.solution);
+    steps = light.steps.size();
+    benchmark::DoNotOptimize(light);
+  }
+  state.counters["steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_LightLargestRoute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

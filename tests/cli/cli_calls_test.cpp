@@ -61,6 +61,8 @@ TEST(CliHelp, RussianThroughout) {
                                                        {"month", "--help"},
                                                        {"year", "--help"},
                                                        {"route", "--help"},
+                                                       {"moon", "--help"},
+                                                       {"light", "--help"},
                                                        {"batch", "--help"}};
   for (const auto& call : calls) {
     const CliRun r = Cli(call);
@@ -74,7 +76,7 @@ TEST(CliHelp, RussianThroughout) {
     EXPECT_NE(r.out.find("Показать эту справку и выйти"), std::string::npos) << r.out;
   }
   const CliRun top = Cli({"--help"});
-  for (const char* command : {"position", "day", "month", "year", "route", "batch"})
+  for (const char* command : {"position", "day", "month", "year", "route", "moon", "light", "batch"})
     EXPECT_NE(top.out.find(std::string("  ") + command + " "), std::string::npos) << command;
   const CliRun day = Cli({"day", "--help"});
   EXPECT_NE(day.out.find("--date ГГГГ-ММ-ДД"), std::string::npos) << day.out;

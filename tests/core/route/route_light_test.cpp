@@ -1,11 +1,12 @@
 // The natural light along a solved route: the moon and the total
 // illuminance at every step of the walk.
 
+#include "core/route/route_light.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
 #include "support/files.hpp"
 
@@ -44,17 +45,20 @@ TEST(RouteLight, FlownThroughMoonrise) {
   const RouteLightStep& s = light.steps[first];
   EXPECT_GE(s.moon_altitude, -0.8);
   EXPECT_LT(light.steps[first - 1].moon_altitude, -0.8);
-  const MoonDayEvents day = MoonDayAt({s.latitude, s.longitude, 0.0}, s.date, solution.module.task.ZoneNumber);
+  const MoonDayEvents day =
+      MoonDayAt({s.latitude, s.longitude, 0.0}, s.date, solution.module.task.ZoneNumber);
   ASSERT_TRUE(day.moonrise);
   EXPECT_NEAR(*day.moonrise * 60.0, s.clock * 60.0 + 3.0, 4.0) << "minutes";
 
   // Every step is the light of its own place and moment.
-  const LightSample again = LightAt(solution.module.task.Mode, {s.latitude, s.longitude, s.height_km * 1000.0},
-                                    s.date, s.clock, solution.module.task.ZoneNumber, SkyCondition::Clear);
+  const LightSample again =
+      LightAt(solution.module.task.Mode, {s.latitude, s.longitude, s.height_km * 1000.0}, s.date, s.clock,
+              solution.module.task.ZoneNumber, SkyCondition::Clear);
   EXPECT_EQ(again.lux.total, s.lux.total);
 
   // The darkest step is no brighter than any.
-  for (const RouteLightStep& step : light.steps) EXPECT_LE(light.steps[light.darkest].lux.total, step.lux.total);
+  for (const RouteLightStep& step : light.steps)
+    EXPECT_LE(light.steps[light.darkest].lux.total, step.lux.total);
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// natlight-cli moon and light end to end: typed JSON, text and CSV, the
+// refusals (exit status 2, one line on stderr, nothing on stdout), and both
+// commands inside a batch.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/cli_run.hpp"
+
+namespace {
+
+using namespace natlight::clitest;
+
+const std::vector<std::string> kMoscow = {"--zone", "3", "--lat", "56.00", "--lon", "37.37", "--height", "0"};
+
+std::vector<std::string> Call(std::vector<std::string> head, const std::vector<std::string>& tail = {}) {
+  head.insert(head.end(), kMoscow.begin(), kMoscow.end());
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+// The full moon of 25 January 2024 (17:54 UT, 20:54 Moscow time).
+TEST(CliMoon, TypedJsonOfADay) {
+  const CliRun r = Cli(Call({"moon", "--date", "2024-01-25"}, {"--json"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["phase"], "полнолуние");
+  EXPECT_TRUE(j["moonrise"].is_string());
+  EXPECT_TRUE(j["moonset"].is_string());
+  EXPECT_TRUE(j["transit"].is_string());
+  EXPECT_TRUE(j["transit_altitude"].is_number());
+  EXPECT_TRUE(j["fraction"].is_number());
+  EXPECT_GT(j["fraction"].get<double>(), 0.98);
+  EXPECT_NEAR(j["age_days"].get<double>(), 13.4, 0.1);
+  // A date without a moonrise gives null.
+  // 3 January 2024: risen at 23:21 the day before, the next rising on the
+  // 4th at 00:36.
+  const CliRun none = Cli(Call({"moon", "--date", "2024-01-03"}, {"--json"}));
+  ASSERT_EQ(none.status, 0) << none.err;
+  const nlohmann::json n = nlohmann::json::parse(none.out);
+  EXPECT_TRUE(n["moonrise"].is_null()) << none.out;
+  EXPECT_EQ(n["moonset"], "11:54");
+
+  const CliRun csv = Cli(Call({"moon", "--date", "2024-01-25"}, {"--csv"}));
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out.rfind("Дата,Восход Луны,Заход Луны,", 0), 0u) << csv.out;
+  EXPECT_NE(csv.out.find("\r\n2024-01-25,"), std::string::npos) << csv.out;
+  const CliRun text = Cli(Call({"moon", "--date", "2024-01-25"}));
+  EXPECT_NE(text.out.find("полнолуние в 20:53"), std::string::npos) << text.out;
+}
+
+TEST(CliLight, OneMomentAndASeries) {
+  const CliRun r = Cli(Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--json", "--precise"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["mode"], "precise");
+  for (const char* key : {"sun_altitude", "sun_azimuth", "moon_altitude", "moon_azimuth", "moon_fraction",
+                          "sun_lux", "moon_lux", "sky_lux", "total_lux"})
+    EXPECT_TRUE(j[key].is_number()) << key;
+  EXPECT_EQ(j["sky_lux"].get<double>(), 0.0005);
+  EXPECT_GT(j["moon_lux"].get<double>(), 0.1);
+
+  // Across midnight: 23:00 to 01:00 of the next day every 30 minutes.
+  const CliRun s = Cli(Call({"light", "--date", "2024-01-25", "--time", "23:00"},
+                            {"--until", "01:00", "--step", "30", "--json", "--sky", "10"}));
+  ASSERT_EQ(s.status, 0) << s.err;
+  const nlohmann::json list = nlohmann::json::parse(s.out)["samples"];
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[0]["time"], "23:00");
+  EXPECT_EQ(list[4]["time"], "01:00");
+  // A dark overcast divides the moon's light by ten.
+  EXPECT_NEAR(list[0]["moon_lux"].get<double>(), j["moon_lux"].get<double>() / 10.0, 0.0002);
+
+  const CliRun csv = Cli(Call({"light", "--date", "2024-01-25", "--time", "23:00"},
+                              {"--until", "23:10", "--step", "5", "--csv"}));
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out.rfind("Время,Высота Солнца,", 0), 0u);
+  EXPECT_NE(csv.out.find("\r\n23:10,"), std::string::npos) << csv.out;
+}
+
+TEST(CliLight, Refusals) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* words;
+  };
+  const Case cases[] = {
+      {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--sky", "4"}),
+       "Состояние неба может быть только 1, 2, 3 или 10: 4"},
+      {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--sky", "ясно"}),
+       "Состояние неба должно быть целым числом 1, 2, 3 или 10: ясно"},
+      {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--until", "23:30", "--step", "0"}),
+       "Шаг должен быть не меньше 1 минуты: 0"},
+      {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--until", "23:30", "--step", "-5"}),
+       "Шаг должен быть не меньше 1 минуты: -5"},
+      {Call({"light", "--date", "2024-01-25", "--time", "24:00"}), "Время вне пределов 00:00..23:59: 24:00"},
+      {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--until", "23:60", "--step", "1"}),
+       "Время вне пределов 00:00..23:59: 23:60"},
+      {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--step", "5"}),
+       "Параметр --step задается только вместе с --until"},
+      {Call({"moon", "--date", "1900-02-29"}), "В точном расчете нет даты"},
+      {{"moon", "--date", "2024-01-25", "--zone", "3", "--lat", "95.00", "--lon", "37.37", "--height", "0"},
+       "Широту более 90"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.status, 2) << c.words;
+    EXPECT_TRUE(r.out.empty()) << c.words;
+    EXPECT_NE(r.err.find(c.words), std::string::npos) << "want " << c.words << ", got " << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+  }
+  // A whole day of minutes, 1440 samples, is the most a call can ask for.
+  const CliRun day = Cli(Call({"light", "--date", "2024-01-25", "--time", "00:00"},
+                              {"--until", "23:59", "--step", "1", "--json"}));
+  ASSERT_EQ(day.status, 0) << day.err;
+  EXPECT_EQ(nlohmann::json::parse(day.out)["samples"].size(), 1440u);
+}
+
+TEST(CliBatch, TakesMoonAndLight) {
+  const std::string input =
+      R"({"command":"moon","date":"2024-01-25","zone":3,"lat":"56.00","lon":"37.37","height":0})"
+      "\n"
+      R"({"command":"light","date":"2024-01-25","time":"23:00","zone":3,"lat":"56.00","lon":"37.37","height":0,"sky":2})"
+      "\n"
+      R"({"command":"light","date":"2024-01-25","time":"23:00","zone":3,"lat":"56.00","lon":"37.37","height":0,"sky":5})"
+      "\n";
+  const CliRun r = Cli({"batch"}, {input, {}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(r.out.substr(start, end - start) + '\n');
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_EQ(lines[0], Cli(Call({"moon", "--date", "2024-01-25"}, {"--json"})).out);
+  EXPECT_EQ(lines[1],
+            Cli(Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--sky", "2", "--json"})).out);
+  EXPECT_NE(lines[2].find("\"error\""), std::string::npos) << lines[2];
+}
+
+}  // namespace
