@@ -5,7 +5,9 @@
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
+#include "core/export/moon_csv.hpp"
 #include "core/tasks/month_solve.hpp"
+#include "core/tasks/moon_solve.hpp"
 #include "print/month_source.hpp"
 
 namespace natlight::cli {
@@ -27,6 +29,7 @@ struct MonthArgs {
   std::string lux;
   bool snow = false;
   std::string cloud;
+  bool moon = false;
 };
 
 constexpr Option<MonthArgs> kOptions[] = {
@@ -47,9 +50,10 @@ constexpr Option<MonthArgs> kOptions[] = {
          &MonthArgs::lux),
     Flag("--snow", "График: со снеговым покровом (с --lux)", &MonthArgs::snow),
     Text("--cloud", "0..6", "График: облачность (с --lux), как у команды day", &MonthArgs::cloud),
+    Flag("--moon", "Таблица Луны: восход, заход, освещенная доля в 00:00 и главные фазы", &MonthArgs::moon),
 };
 
-constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
+constexpr Exclusive kExclusive[] = {{"--json", "--csv"}, {"--moon", "--pdf"}, {"--moon", "--chart"}};
 
 MonthInput ToInput(const MonthArgs& a) {
   const CalendarDate d = ParseYearMonth(a.month);
@@ -87,9 +91,67 @@ void WriteJson(const MonthCells& cells, bool precise, std::string& out) {
   out += '\n';
 }
 
+// The month's moon table: each day's moonrise, moonset and fraction at
+// 00:00, then the principal phases with their dates and clock times.
+void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
+  MoonPlaceInput moon;
+  moon.day = 1;
+  moon.month = in.month;
+  moon.year = in.year;
+  moon.zoneIndex = in.zoneIndex;
+  moon.summer = in.summer;
+  moon.latitude = in.latitude;
+  moon.longitude = in.longitude;
+  moon.height = in.height;
+  const auto solved = SolveMoonMonth(moon);
+  if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
+  const MoonMonthResult& m = std::get<MoonMonthResult>(solved);
+  if (a.json || out.jsonOnly) {
+    JsonWriter j(out.text);
+    auto time = [&](const char* key, const std::optional<double>& t) {
+      j.key(key).stringOrNull(t.has_value(), t ? ClockText(*t) : std::string());
+    };
+    j.beginObject().key("days").beginArray();
+    for (std::size_t i = 0; i < m.month.days.size(); ++i) {
+      const MonthMoonDay& d = m.month.days[i];
+      j.beginObject().key("date").string(IsoDate(in.year, in.month, d.day));
+      time("moonrise", d.moonrise);
+      time("moonset", d.moonset);
+      j.key("fraction").number(m.fraction[i]).endObject();
+    }
+    j.endArray().key("phases").beginArray();
+    for (std::size_t i = 0; i < m.month.phases.size(); ++i)
+      j.beginObject()
+          .key("phase")
+          .string(m.phaseWords[i])
+          .key("date")
+          .string(IsoDate(in.year, in.month, m.month.phases[i].day))
+          .key("time")
+          .string(m.phaseTimes[i])
+          .endObject();
+    j.endArray().endObject();
+    out.text += '\n';
+  } else if (a.csv) {
+    out.text += MoonMonthCsv(m);
+  } else {
+    out.text += "ДАТА        ВОСХОД ЛУНЫ  ЗАХОД ЛУНЫ  ОСВЕЩЕННАЯ ДОЛЯ\n";
+    for (std::size_t i = 0; i < m.month.days.size(); ++i)
+      out.text += IsoDate(in.year, in.month, m.month.days[i].day) + "     " + m.moonrise[i] + "       " +
+                  m.moonset[i] + "       " + m.fraction[i] + '\n';
+    out.text += "\nГЛАВНЫЕ ФАЗЫ\n";
+    for (std::size_t i = 0; i < m.month.phases.size(); ++i)
+      out.text += IsoDate(in.year, in.month, m.month.phases[i].day) + "  " + m.phaseTimes[i] + "  " +
+                  m.phaseWords[i] + '\n';
+  }
+}
+
 void Run(const MonthArgs& a, Output& out) {
   const std::optional<TvRequest> tv = DaylightChartRequest(a.chart, a.lux, a.snow, a.cloud);
   const MonthInput in = ToInput(a);
+  if (a.moon) {
+    WriteMoonMonth(a, in, out);
+    return;
+  }
   auto solved = SolveMonth(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MonthResult& month = std::get<MonthResult>(solved);

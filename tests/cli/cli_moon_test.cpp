@@ -119,6 +119,35 @@ TEST(CliLight, Refusals) {
   EXPECT_EQ(nlohmann::json::parse(day.out)["samples"].size(), 1440u);
 }
 
+// The moon table of January 2024 at Moscow: the phases at 06:30, 14:57,
+// 06:52 and 20:53 Moscow time (USNO: 03:30, 11:57, 03:52, 17:54 UT; the
+// program cuts down to the minute).
+TEST(CliMonth, MoonTable) {
+  const std::vector<std::string> head = {"month", "--month", "2024-01", "--moon"};
+  const CliRun r = Cli(Call(head, {"--json"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["days"].size(), 31u);
+  EXPECT_EQ(j["days"][2]["date"], "2024-01-03");
+  EXPECT_TRUE(j["days"][2]["moonrise"].is_null());
+  EXPECT_EQ(j["days"][2]["moonset"], "11:54");
+  EXPECT_TRUE(j["days"][0]["fraction"].is_number());
+  const nlohmann::json want = nlohmann::json::parse(R"([
+    {"phase":"последняя четверть","date":"2024-01-04","time":"06:30"},
+    {"phase":"новолуние","date":"2024-01-11","time":"14:57"},
+    {"phase":"первая четверть","date":"2024-01-18","time":"06:52"},
+    {"phase":"полнолуние","date":"2024-01-25","time":"20:53"}])");
+  EXPECT_EQ(j["phases"], want);
+
+  const CliRun csv = Cli(Call(head, {"--csv"}));
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find("\r\n2024-01-03,,11:54,0.621\r\n"), std::string::npos);
+  EXPECT_NE(csv.out.find("\r\nноволуние,2024-01-11,14:57\r\n"), std::string::npos);
+  const CliRun pdf = Cli(Call(head, {"--pdf", "moon.pdf"}));
+  EXPECT_EQ(pdf.status, 2);
+  EXPECT_NE(pdf.err.find("--moon"), std::string::npos) << pdf.err;
+}
+
 TEST(CliBatch, TakesMoonAndLight) {
   const std::string input =
       R"({"command":"moon","date":"2024-01-25","zone":3,"lat":"56.00","lon":"37.37","height":0})"
