@@ -12,6 +12,7 @@
 #include "core/astro/moon/moon_day.hpp"
 #include "core/astro/moon/moon_light.hpp"
 #include "core/astro/natural_light.hpp"
+#include "core/tasks/moon_solve.hpp"
 #include "support/moon_reference.hpp"
 
 namespace natlight {
@@ -289,6 +290,60 @@ TEST(MoonEvents, PolarWinterAt69North) {
   const NightCurve night =
       NightCurveAt(SolarMode::Precise, site, {2024, 12, 29}, 3, SkyCondition::Clear, 0.0022, 10);
   for (const LightSample& s : night.samples) EXPECT_EQ(s.lux.moon, 0.0) << s.clock;
+}
+
+// The window's solve: its refusals in order, and the texts it shows.
+TEST(MoonSolve, RefusalsAndTexts) {
+  struct Case {
+    void (*change)(MoonPlaceInput&);
+    std::string threshold;
+    Message message;
+  };
+  const Case cases[] = {
+      {[](MoonPlaceInput& in) { in.latitude = "56.0x"; }, "0.0022", Message::LatitudeNotNumber},
+      {[](MoonPlaceInput& in) { in.height = "high"; }, "0.0022", Message::HeightNotNumber},
+      {[](MoonPlaceInput& in) { in.latitude = "-71.00"; }, "0.0022", Message::SouthLatitudeLimit},
+      {[](MoonPlaceInput& in) { in.zoneIndex = 25; }, "0.0022", Message::ZoneOutOfRange},
+      {[](MoonPlaceInput& in) { in.year = 1900, in.month = 2, in.day = 29; }, "0.0022",
+       Message::DateNotInRealCalendar},
+      {[](MoonPlaceInput& in) { in.sky = 4; }, "0.0022", Message::SkyOutOfRange},
+      {[](MoonPlaceInput&) {}, "lux", Message::IlluminanceNotNumber},
+      {[](MoonPlaceInput&) {}, "0", Message::ThresholdOutOfRange},
+  };
+  for (const Case& c : cases) {
+    MoonPlaceInput in;
+    c.change(in);
+    const auto solved = SolveMoonDay(in, c.threshold);
+    const Refusal* r = RefusalOf(solved);
+    ASSERT_NE(r, nullptr) << static_cast<int>(c.message);
+    EXPECT_EQ(r->message, c.message);
+  }
+
+  MoonPlaceInput in;
+  in.day = 25, in.month = 1, in.year = 2024;
+  const auto solved = SolveMoonDay(in, std::string("0.0022"));
+  const MoonDayResult* r = ResultOf(solved);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->phase, "полнолуние");
+  EXPECT_EQ(r->phaseTime, "20:53");
+  EXPECT_EQ(r->moonrise, "15:49");
+  EXPECT_EQ(r->moonset, "09:18");
+  EXPECT_EQ(r->fraction, "0.991");
+  ASSERT_EQ(r->night.samples.size(), 1441u);
+  ASSERT_EQ(r->stretches.size(), r->night.stretches.size());
+  EXPECT_EQ(r->stretches.front().substr(0, 6), "12:00-");
+  // Without a threshold the day's events alone.
+  const auto events = SolveMoonDay(in, std::nullopt);
+  ASSERT_NE(ResultOf(events), nullptr);
+  EXPECT_TRUE(ResultOf(events)->night.samples.empty());
+  EXPECT_EQ(ResultOf(events)->moonrise, "15:49");
+  // 3 January 2024: the moon rose at 23:21 the day before and rises again
+  // at 00:36 on the 4th.
+  in.day = 3;
+  const auto third = SolveMoonDay(in, std::nullopt);
+  const MoonDayResult* none = ResultOf(third);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->moonrise, kNoTimeText);
 }
 
 TEST(MoonEvents, ClockText) {
