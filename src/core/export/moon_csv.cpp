@@ -75,6 +75,19 @@ std::string LightCsv(const std::vector<LightSample>& samples) {
   return out;
 }
 
+std::string NightCurveCsv(const NightCurve& night) {
+  std::string out;
+  Row(out, {"Время", "Высота Солнца", "Высота Луны", "Солнце лк", "Луна лк", "Небо лк", "Всего лк"});
+  for (const LightSample& s : night.samples)
+    Row(out, {ClockText(s.clock), NumberText(s.sun_altitude, 2), NumberText(s.moon_altitude, 2),
+              LuxText(s.lux.sun), LuxText(s.lux.moon), LuxText(s.lux.sky), LuxText(s.lux.total)});
+  out += kRowEnd;
+  Row(out, {"Начало", "Конец", "Освещенность"});
+  for (const LightStretch& s : night.stretches)
+    Row(out, {ClockText(s.start), ClockText(s.end), s.above ? "выше порога" : "ниже порога"});
+  return out;
+}
+
 std::string RouteLightCsv(const RouteLight& light) {
   std::string out;
   Row(out, {"Минуты полета", "Время", "Широта", "Долгота", "Высота Солнца", "Высота Луны", "Всего лк"});

@@ -27,6 +27,12 @@ std::string MoonMonthCsv(const MoonMonthResult& result);
 // Луны, Азимут Луны, Освещенная доля, Солнце лк, Луна лк, Небо лк, Всего лк.
 std::string LightCsv(const std::vector<LightSample>& samples);
 
+// The night's curve, one row per sample from 12:00 to 12:00 (Время past
+// midnight as the next day's clock): Время, Высота Солнца, Высота Луны,
+// Солнце лк, Луна лк, Небо лк, Всего лк; then one empty line and the
+// stretches (Начало, Конец, Освещенность: "выше порога" or "ниже порога").
+std::string NightCurveCsv(const NightCurve& night);
+
 // The illuminance along a route, one row per step of the walk: Минуты полета,
 // Время, Широта, Долгота (degrees), Высота Солнца, Высота Луны, Всего лк.
 std::string RouteLightCsv(const RouteLight& light);

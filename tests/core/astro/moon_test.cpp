@@ -12,6 +12,7 @@
 #include "core/astro/moon/moon_day.hpp"
 #include "core/astro/moon/moon_light.hpp"
 #include "core/astro/natural_light.hpp"
+#include "core/export/moon_csv.hpp"
 #include "core/tasks/moon_solve.hpp"
 #include "support/moon_reference.hpp"
 
@@ -332,6 +333,14 @@ TEST(MoonSolve, RefusalsAndTexts) {
   ASSERT_EQ(r->night.samples.size(), 1441u);
   ASSERT_EQ(r->stretches.size(), r->night.stretches.size());
   EXPECT_EQ(r->stretches.front().substr(0, 6), "12:00-");
+  // The curve as CSV: a row per minute from 12:00 to 12:00, then the
+  // stretches; the last one ends at 12:00 of the next day.
+  const std::string csv = NightCurveCsv(r->night);
+  EXPECT_EQ(csv.rfind("Время,Высота Солнца,Высота Луны,Солнце лк,Луна лк,Небо лк,Всего лк\r\n12:00,", 0), 0u);
+  EXPECT_NE(csv.find("\r\n11:59,"), std::string::npos);
+  EXPECT_NE(csv.find("\r\n\r\nНачало,Конец,Освещенность\r\n12:00,"), std::string::npos);
+  const std::string last = "12:00,выше порога\r\n";
+  EXPECT_EQ(csv.substr(csv.size() - last.size()), last);
   // Without a threshold the day's events alone.
   const auto events = SolveMoonDay(in, std::nullopt);
   ASSERT_NE(ResultOf(events), nullptr);
