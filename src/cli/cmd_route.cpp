@@ -241,13 +241,9 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
     throw Refused(FileProblem(dir / kRouteGridFile, stored.grid_load));
 
   ImportChoices choices;
-  choices.speed_kmh = OptionNumber("--speed", a.speed);
-  const std::optional<double> height = OptionNumber("--height", a.height);
-  if (stored.grid_file == StoredFileState::Read) {
-    if (!choices.speed_kmh) choices.speed_kmh = ReadNumber(CellText(stored.input.route, kRouteSpeedCol, 2));
-    choices.height_m = ReadNumber(CellText(stored.input.route, kRouteFlightHeightCol, 2)).value_or(0);
-  }
-  if (height) choices.height_m = *height;
+  if (stored.grid_file == StoredFileState::Read) choices = ChoicesOf(stored.input);
+  if (const std::optional<double> v = OptionNumber("--speed", a.speed)) choices.speed_kmh = v;
+  if (const std::optional<double> h = OptionNumber("--height", a.height)) choices.height_m = *h;
   const RouteImportOutcome route = PlanToRoute(*plan.plan, choices);
   if (!route.ok()) {
     std::string text = route.refusal->text;

@@ -40,6 +40,34 @@ RouteSettings WithImportTimes(RouteSettings settings, const RouteImport& route) 
   return settings;
 }
 
+ImportChoices ChoicesOf(const RouteInput& input) {
+  constexpr int kFirstRoutePointRow = 2;
+  ImportChoices c;
+  c.speed_kmh = ReadNumber(CellText(input.route, kRouteSpeedCol, kFirstRoutePointRow));
+  c.height_m = ReadNumber(CellText(input.route, kRouteFlightHeightCol, kFirstRoutePointRow)).value_or(0);
+  return c;
+}
+
+RouteInput WithImport(const RouteInput& input, const RouteImport& route) {
+  RouteSettings s;
+  s.FlightDate = MakeDayMonth(input.day, input.month);
+  s.Year = input.year;
+  s.ZoneIndex = input.zone_index;
+  s.Tvzl = input.takeoff.value();
+  s.SummerTime = input.summer_time;
+  s.HeightVariant = input.height_variant;
+  RouteInput out = BuildRouteInput(SettingsLines(WithImportTimes(s, route)), GridLines(route.grids)).input;
+  // The settings as they stand in the window, whatever their stored form.
+  out.takeoff = input.takeoff;
+  out.day = input.day;
+  out.month = input.month;
+  out.year = input.year;
+  out.zone_index = input.zone_index;
+  out.summer_time = input.summer_time;
+  out.height_variant = input.height_variant;
+  return out;
+}
+
 RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choices) {
   const std::vector<PlanPoint>& pts = plan.points;
   const int n = static_cast<int>(pts.size());

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/route/exchange/plan.hpp"
+#include "core/route/solve.hpp"
 #include "core/route/stored_files.hpp"
 
 namespace natlight {
@@ -51,6 +52,16 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
 // The settings with the import's flight times: the first and last legs' from
 // the plan, no time for a return leg (a plan marks no target).
 RouteSettings WithImportTimes(RouteSettings settings, const RouteImport& route);
+
+// What a route's input offers for what a plan lacks: the speed and the
+// flight height of its first route point (the grid's row 2), where they are
+// numbers.
+ImportChoices ChoicesOf(const RouteInput& input);
+
+// The input window's state with an imported route: the import's grids, counts
+// and flight times; the date, take-off time, zone, summer time and height
+// variant as they were.
+RouteInput WithImport(const RouteInput& input, const RouteImport& route);
 
 // A decimal angle in degrees as the packed degrees.minutes, rounded to the
 // nearest whole minute (an exact half minute to the even one).

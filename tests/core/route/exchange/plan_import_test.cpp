@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/route/example.hpp"
 #include "core/route/exchange/plan.hpp"
 #include "core/route/exchange/route_import.hpp"
 #include "core/route/geometry.hpp"
@@ -315,6 +316,37 @@ TEST(RouteImport, MapsAPlanOntoTheGrids) {
   const RouteSettings s = WithImportTimes(RouteSettings{}, *o.route);
   const RouteSolveOutcome solved = SolveRoute(BuildRouteInput(SettingsLines(s), GridLines(g)).input);
   EXPECT_TRUE(solved.ok());
+}
+
+// The input window's import: the grid's first route point offers the speed
+// and height; the import replaces the grids, counts and leg times and keeps
+// the date, clock, zone and height variant.
+TEST(RouteImport, WindowStateTakesTheImportAndKeepsItsSettings) {
+  RouteSettings s = ExampleRouteSettings();
+  s.Tipom = HourMin(0.20);
+  const RouteInput before = BuildRouteInput(SettingsLines(s), GridLines(ExampleRouteGrids())).input;
+  const ImportChoices offered = ChoicesOf(before);
+  EXPECT_EQ(offered.speed_kmh, 600.0);
+  EXPECT_EQ(offered.height_m, 3000.0);
+
+  const RouteImportOutcome o = PlanToRoute(*ReadFixture("waypoints.gpx").plan, offered);
+  ASSERT_TRUE(o.ok()) << o.refusal->text;
+  const RouteInput after = WithImport(before, *o.route);
+  EXPECT_EQ(after.route_point_count, 3);
+  EXPECT_EQ(after.airfield_count, 2);
+  EXPECT_EQ(after.to_ipm.value(), o.route->Tipm);
+  EXPECT_EQ(after.kpm_to_landing.value(), o.route->Tkpm);
+  EXPECT_EQ(after.target_to_ipom, (HourMinute{0, 0}));
+  EXPECT_EQ(
+      std::tie(after.day, after.month, after.year, after.zone_index, after.takeoff, after.height_variant),
+      std::tie(before.day, before.month, before.year, before.zone_index, before.takeoff,
+               before.height_variant));
+  EXPECT_EQ(CellText(after.route, kRouteNameCol, 4), "Ноль");
+  EXPECT_EQ(CellText(after.route, kRouteLatitudeCol, 4), "   -0.15");
+  EXPECT_EQ(CellText(after.route, kRouteLongitudeCol, 4), "   -0.30");
+  EXPECT_EQ(CellText(after.route, kRouteSpeedCol, 4), "   600");
+  EXPECT_EQ(CellText(after.airfields, kAirfieldNameCol, 1), "Пулково");
+  EXPECT_TRUE(SolveRoute(after).ok());
 }
 
 TEST(RouteImport, NamesAreCutToTwentyCharactersOnACharacterBoundary) {
