@@ -140,7 +140,8 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
   if (plan.track_points > n) {
     // A decimal comma, as Russian text writes it.
     std::string km = FormatFixed(plan.thinning_km, 1, 2);
-    km.replace(km.find('.'), 1, ",");
+    for (char& c : km)
+      if (c == '.') c = ',';
     r.notice += ' ' + MessageWith(Message::PlanTrackThinned,
                                   {std::to_string(plan.track_points), std::to_string(n), km});
   }
