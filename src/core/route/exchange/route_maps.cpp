@@ -194,12 +194,21 @@ std::string RouteKml(const RouteMapData& d) {
   // Route points and the events met, with the result rows' own texts.
   const bool paired = d.rows.size() == c.marks.size();
   std::string points, events;
+  std::size_t record = 0;
   for (std::size_t i = 0; i < c.marks.size(); ++i) {
     const RouteMark& m = c.marks[i];
+    // The take-off and landing rows name their airfield too.
+    std::string label = m.label;
+    if (m.kind == RouteMarkKind::Point) {
+      const bool end = record == 0 || record + 1 == d.recordNames.size();
+      if (end && record < d.recordNames.size() && d.recordNames[record] != label)
+        label += ": " + d.recordNames[record];
+      ++record;
+    }
     const std::string time = paired ? Trimmed(d.rows[i].Time) : ClockAfter(c, m.minutes);
     const std::string alt = paired ? Trimmed(d.rows[i].SunAltitude) : Fixed(m.sunAltitude, 1);
     std::string& to = m.kind == RouteMarkKind::Point ? points : events;
-    to += "<Placemark><name>" + Esc(m.label) + "</name><description>";
+    to += "<Placemark><name>" + Esc(label) + "</name><description>";
     std::string desc = "Время " + time + ", высота солнца " + alt + " гр";
     if (m.kind == RouteMarkKind::Point) desc += ", " + Trimmed(EventName(m.state));
     if (m.kind == RouteMarkKind::PassedEvent)

@@ -93,6 +93,11 @@ TEST_F(RouteMaps, KmlCarriesTheRunsPlacemarksAndLegend) {
   };
   EXPECT_EQ(folder("Пункты маршрута"), static_cast<int>(route_.solution.module.points.size()));
   EXPECT_EQ(folder("Аэродромы"), 2);
+  const auto [takeoff, s3] =
+      Xmllint("--xpath \"string((//" + Local("Folder") + "[" + Local("name") + "='Пункты маршрута']/" +
+                  Local("Placemark") + ")[1]/" + Local("name") + ")\"",
+              file);
+  EXPECT_EQ(takeoff, "Взлет: Внуково\n");
   int events = 0;
   for (const RouteMark& m : data_.chart.marks) events += m.kind != RouteMarkKind::Point;
   EXPECT_GT(events, 0);
