@@ -146,6 +146,25 @@ TEST(PlanReaders, FileErrorsNameTheFileAndTheLine) {
   EXPECT_EQ(folder.refusal->message, Message::PlanFileUnreadable);
 }
 
+// Every fixture cut short at any byte is read or refused with a message;
+// never a crash (the sanitizer build watches the readers here).
+TEST(PlanReaders, CutFilesAreReadOrRefused) {
+  for (const char* name : {"route.gpx", "waypoints.gpx", "plan.fpl", "plan.lnmpln"}) {
+    const std::string text = testsupport::ReadBytes(testsupport::TestData() / name);
+    ASSERT_FALSE(text.empty()) << name;
+    for (std::size_t n = 0; n < text.size(); ++n) {
+      const PlanRead r = ReadPlanText(std::string_view(text).substr(0, n), name);
+      if (!r.ok()) {
+        ASSERT_FALSE(r.refusal->text.empty()) << name << " cut at " << n;
+      } else {
+        ASSERT_FALSE(r.plan->points.empty()) << name << " cut at " << n;
+      }
+    }
+  }
+  for (std::string_view route : {"/", "N", "N0320", "5536N", "5536N03717", "55N037E/", "55N037E//K0600S0300"})
+    EXPECT_FALSE(ReadIcaoRoute(route).ok()) << route;
+}
+
 // A track along a polyline of 22 corners, sampled densely: the thinning keeps
 // exactly the corners, and the plan reports the track's length.
 TEST(TrackThinning, KeepsTheCornersOfADenselySampledPolyline) {
