@@ -79,12 +79,13 @@ constexpr Option<RouteArgs> kOptions[] = {
 };
 
 constexpr Exclusive kExclusive[] = {
-    {"--dir", "--example"}, {"--pdf", "--example"}, {"--csv", "--example"},    {"--chart", "--example"},
-    {"--json", "--csv"},    {"--import", "--icao"}, {"--import", "--example"}, {"--icao", "--example"},
-    {"--kml", "--example"}, {"--gpx", "--example"}, {"--import", "--pdf"},     {"--icao", "--pdf"},
-    {"--import", "--csv"},  {"--icao", "--csv"},    {"--import", "--chart"},   {"--icao", "--chart"},
-    {"--import", "--kml"},  {"--icao", "--kml"},    {"--import", "--gpx"},     {"--icao", "--gpx"},
-    {"--import", "--json"}, {"--icao", "--json"}};
+    {"--dir", "--example"}, {"--pdf", "--example"},    {"--csv", "--example"},    {"--chart", "--example"},
+    {"--json", "--csv"},    {"--import", "--icao"},    {"--import", "--example"}, {"--import", "--pdf"},
+    {"--import", "--csv"},  {"--import", "--chart"},   {"--import", "--kml"},     {"--import", "--gpx"},
+    {"--import", "--json"}, {"--import", "--precise"}, {"--icao", "--example"},   {"--icao", "--pdf"},
+    {"--icao", "--csv"},    {"--icao", "--chart"},     {"--icao", "--kml"},       {"--icao", "--gpx"},
+    {"--icao", "--json"},   {"--icao", "--precise"},   {"--kml", "--example"},    {"--gpx", "--example"},
+};
 
 // A route solved from a folder: what the input window holds, the solve, and
 // what the results window shows.
