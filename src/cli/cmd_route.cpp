@@ -1,6 +1,7 @@
 // natlight-cli route: the route task from its two stored files, solved as
 // the input window's solve button does, printed as the results window shows
-// it; and a ready example pair of files to start from.
+// it, or written for map programs (KML, GPX); a ready example pair of files
+// to start from; and a flight plan of another program taken into the files.
 
 #include <unistd.h>
 
@@ -15,6 +16,9 @@
 #include "core/export/moon_csv.hpp"
 #include "core/route/example.hpp"
 #include "core/route/route_light.hpp"
+#include "core/route/exchange/plan.hpp"
+#include "core/route/exchange/route_import.hpp"
+#include "core/route/exchange/route_maps.hpp"
 #include "core/route/solve.hpp"
 #include "core/store/file_access.hpp"
 #include "core/store/line_records.hpp"
@@ -34,6 +38,15 @@ struct RouteArgs {
   bool csv = false;
   std::string pdf;
   std::string chart;
+  std::string kml;
+  std::string gpx;
+  std::string import;
+  std::string icao;
+  std::string speed;
+  std::string height;
+  std::string date;
+  std::string time;
+  std::string zone;
 };
 
 constexpr Option<RouteArgs> kOptions[] = {
@@ -48,13 +61,33 @@ constexpr Option<RouteArgs> kOptions[] = {
     Text("--chart", "ФАЙЛ",
          "Записать графики маршрута (высота солнца и карта) в файл PNG, SVG или PDF (по расширению имени)",
          &RouteArgs::chart, kNotEmpty),
+    Text("--kml", "ФАЙЛ", "Записать маршрут с освещением для карт в файл KML", &RouteArgs::kml, kNotEmpty),
+    Text("--gpx", "ФАЙЛ", "Записать маршрут с освещением по минутам в файл GPX (трек)", &RouteArgs::gpx,
+         kNotEmpty),
+    Text("--import", "ФАЙЛ",
+         "Загрузить план полета (GPX, Garmin .fpl, Little Navmap .lnmpln) в файлы маршрута папки --dir",
+         &RouteArgs::import, kNotEmpty | kCommandLineOnly),
+    Text("--icao", "МАРШРУТ",
+         "Загрузить маршрут плана ИКАО в координатах (\"N0320F100 5536N03717E DCT 55N037E\") в папку --dir",
+         &RouteArgs::icao, kNotEmpty | kCommandLineOnly),
+    Text("--speed", "КМ/Ч", "Скорость полета для точек, где план ее не дает (иначе - из файлов папки)",
+         &RouteArgs::speed, kCommandLineOnly),
+    Text("--height", "М", "Высота полета для точек, где план ее не дает (иначе - из файлов папки)",
+         &RouteArgs::height, kCommandLineOnly),
+    Text("--date", "ГГГГ-ММ-ДД", "Дата полета загружаемого маршрута", &RouteArgs::date, kCommandLineOnly),
+    Text("--time", "ЧЧ:ММ", "Время взлета загружаемого маршрута", &RouteArgs::time, kCommandLineOnly),
+    Text("--zone", "0..24", "Пояс загружаемого маршрута: номер в списке окна (3 - московское)",
+         &RouteArgs::zone, kCommandLineOnly),
 };
 
-constexpr Exclusive kExclusive[] = {{"--dir", "--example"},
-                                    {"--pdf", "--example"},
-                                    {"--csv", "--example"},
-                                    {"--chart", "--example"},
-                                    {"--json", "--csv"}};
+constexpr Exclusive kExclusive[] = {
+    {"--dir", "--example"}, {"--pdf", "--example"},    {"--csv", "--example"},    {"--chart", "--example"},
+    {"--json", "--csv"},    {"--import", "--icao"},    {"--import", "--example"}, {"--import", "--pdf"},
+    {"--import", "--csv"},  {"--import", "--chart"},   {"--import", "--kml"},     {"--import", "--gpx"},
+    {"--import", "--json"}, {"--import", "--precise"}, {"--icao", "--example"},   {"--icao", "--pdf"},
+    {"--icao", "--csv"},    {"--icao", "--chart"},     {"--icao", "--kml"},       {"--icao", "--gpx"},
+    {"--icao", "--json"},   {"--icao", "--precise"},   {"--kml", "--example"},    {"--gpx", "--example"},
+};
 
 // A route solved from a folder: what the input window holds, the solve, and
 // what the results window shows.
@@ -157,11 +190,13 @@ void WriteReadable(const SolvedRoute& r, std::string& out) {
   WriteGrid(r.view.route, static_cast<int>(r.solution.module.route.size()), 12, out);
 }
 
-// Both files of the example or neither: each is written in full under a
-// temporary name first, then both are renamed into place; should the second
-// rename fail, the first file's earlier state comes back. A name the program
-// would not save over (a link elsewhere, a FIFO, a folder) refuses both.
-void WriteExample(const fs::path& dir, std::string& out) {
+// Both files or neither: each is written in full under a temporary name
+// first, then both are renamed into place; should the second rename fail, the
+// first file's earlier state comes back. A name the program would not save
+// over (a link elsewhere, a FIFO, a folder) refuses both. `failure` words the
+// refusal, with the folder as %1.
+void WritePair(const fs::path& dir, const std::vector<std::string>& settingsLines,
+               const std::vector<std::string>& gridLines, Message failure) {
   const fs::path settingsName = dir / kRouteSettingsFile;
   const fs::path gridName = dir / kRouteGridFile;
   fs::path settings, grid;
@@ -175,17 +210,17 @@ void WriteExample(const fs::path& dir, std::string& out) {
     fs::remove(newSettings, ec);
     fs::remove(newGrid, ec);
     fs::remove(oldGrid, ec);
-    throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}));
+    throw Refused(MessageWith(failure, {dir.string()}));
   };
   fs::create_directories(dir, ec);
   for (const auto& [name, target] : {std::pair{&settingsName, &settings}, std::pair{&gridName, &grid}}) {
     const StoreStatus status = ReplaceTarget(*name, *target);
     if (status != StoreStatus::Ok)
-      throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}) + ": " +
-                    name->filename().string() + ": " + SaveProblemReason(status));
+      throw Refused(MessageWith(failure, {dir.string()}) + ": " + name->filename().string() + ": " +
+                    SaveProblemReason(status));
   }
-  if (SaveLines(newSettings, SettingsLines(ExampleRouteSettings())) != LinesStatus::Ok ||
-      SaveLines(newGrid, GridLines(ExampleRouteGrids())) != LinesStatus::Ok)
+  if (SaveLines(newSettings, settingsLines) != LinesStatus::Ok ||
+      SaveLines(newGrid, gridLines) != LinesStatus::Ok)
     fail();
   const bool hadGrid = fs::is_regular_file(grid, ec);
   if (hadGrid && link(grid.c_str(), oldGrid.c_str()) != 0) fail();
@@ -198,7 +233,83 @@ void WriteExample(const fs::path& dir, std::string& out) {
     fail();
   }
   fs::remove(oldGrid, ec);
-  out += "Пример маршрута записан: " + settingsName.string() + ", " + gridName.string() + '\n';
+}
+
+void WriteExample(const fs::path& dir, std::string& out) {
+  WritePair(dir, SettingsLines(ExampleRouteSettings()), GridLines(ExampleRouteGrids()),
+            Message::ExampleNotWritten);
+  out += "Пример маршрута записан: " + (dir / kRouteSettingsFile).string() + ", " +
+         (dir / kRouteGridFile).string() + '\n';
+}
+
+// A number typed for an option; the refusal names the option.
+std::optional<double> OptionNumber(std::string_view option, const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  const std::optional<double> v = ReadNumber(text);
+  if (!v) throw Refused(MessageWith(Message::OptionNotNumber, {option, OneLine(text)}));
+  return v;
+}
+
+// The flight plan of --import or --icao into the folder's two files. What the
+// plan does not give comes from the options, else from the files there (the
+// settings, and the first route point's speed and flight height); a file that
+// is there but unusable refuses the import. The route is solved before it is
+// written, so a route the solve would refuse is not stored; on any refusal
+// both files stay as they were.
+void ImportRoute(const RouteArgs& a, std::string& out) {
+  if (a.dir.empty())
+    throw Refused(
+        MessageWith(Message::OptionNeedsOther, {a.import.empty() ? "--icao" : "--import", "--dir"}));
+  const PlanRead plan = a.import.empty() ? ReadIcaoRoute(a.icao) : ReadPlanFile(a.import);
+  if (!plan.ok()) throw Refused(OneLine(plan.refusal->text));
+
+  const fs::path dir = a.dir;
+  const RouteInputBuild stored = LoadRouteInput(dir);
+  if (stored.settings_file == StoredFileState::Unreadable ||
+      stored.settings_file == StoredFileState::Malformed)
+    throw Refused(FileProblem(dir / kRouteSettingsFile, stored.settings_load));
+  if (stored.grid_file == StoredFileState::Unreadable || stored.grid_file == StoredFileState::Malformed)
+    throw Refused(FileProblem(dir / kRouteGridFile, stored.grid_load));
+
+  ImportChoices choices;
+  if (stored.grid_file == StoredFileState::Read) choices = ChoicesOf(stored.input);
+  if (const std::optional<double> v = OptionNumber("--speed", a.speed)) choices.speed_kmh = v;
+  if (const std::optional<double> h = OptionNumber("--height", a.height)) choices.height_m = *h;
+  const RouteImportOutcome route = PlanToRoute(*plan.plan, choices);
+  if (!route.ok()) {
+    std::string text = route.refusal->text;
+    if (route.refusal->message == Message::PlanSpeedNotGiven) text += " (--speed)";
+    throw Refused(OneLine(text));
+  }
+
+  RouteSettings settings;
+  if (stored.settings_file == StoredFileState::Read) {
+    const LoadedLines lines = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
+    if (const SettingsRead read = ReadSettingsLines(lines.lines); read.settings) settings = *read.settings;
+  }
+  if (!a.date.empty()) {
+    const CalendarDate d = ParseDate(a.date);
+    settings.FlightDate = MakeDayMonth(d.day, d.month);
+    settings.Year = d.year;
+  }
+  if (!a.time.empty()) settings.Tvzl = ParseClock(a.time).value();
+  if (!a.zone.empty()) settings.ZoneIndex = ParseZoneIndex(a.zone);
+  settings = WithImportTimes(settings, *route.route);
+
+  const std::vector<std::string> settingsLines = SettingsLines(settings);
+  const std::vector<std::string> gridLines = GridLines(route.route->grids);
+  const RouteSolveOutcome solved = SolveRoute(BuildRouteInput(settingsLines, gridLines).input);
+  if (!solved.ok()) throw Refused(RefusalLine(*solved.refusal));
+  WritePair(dir, settingsLines, gridLines, Message::RouteInputsNotSaved);
+  out += route.route->notice + '\n';
+  out += "Записаны: " + (dir / kRouteSettingsFile).string() + ", " + (dir / kRouteGridFile).string() + '\n';
+}
+
+// A map file written in full or not at all.
+void WriteMapFile(const std::string& name, const std::string& text) {
+  const StoreStatus status = ReplaceFile(name, text);
+  if (status != StoreStatus::Ok)
+    throw Refused(MessageWith(Message::PrintFileNotWritten, {name}) + ": " + SaveProblemReason(status));
 }
 
 void Run(const RouteArgs& a, Output& out) {
@@ -206,6 +317,14 @@ void Run(const RouteArgs& a, Output& out) {
     WriteExample(a.example, out.text);
     return;
   }
+  if (!a.import.empty() || !a.icao.empty()) {
+    ImportRoute(a, out.text);
+    return;
+  }
+  for (const auto& [option, text] :
+       {std::pair{"--speed", &a.speed}, std::pair{"--height", &a.height}, std::pair{"--date", &a.date},
+        std::pair{"--time", &a.time}, std::pair{"--zone", &a.zone}})
+    if (!text->empty()) throw Refused(MessageWith(Message::OptionNeedsOther, {option, "--import / --icao"}));
   if (a.dir.empty()) throw Refused(MessageWith(Message::RouteSourceNotGiven));
   if (!a.chart.empty()) CheckChartFile(a.chart);
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
@@ -216,6 +335,11 @@ void Run(const RouteArgs& a, Output& out) {
     if (!error.empty()) throw Refused(error);
   }
   if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution);
+  if (!a.kml.empty() || !a.gpx.empty()) {
+    const RouteMapData map = RouteMapDataOf(r.input, r.solution);
+    if (!a.kml.empty()) WriteMapFile(a.kml, RouteKml(map));
+    if (!a.gpx.empty()) WriteMapFile(a.gpx, RouteGpx(map));
+  }
   if (a.json || out.jsonOnly)
     WriteJson(r, a.precise, out.text);
   else if (a.csv)

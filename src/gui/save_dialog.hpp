@@ -12,7 +12,8 @@ class QWidget;
 
 namespace natlight::gui {
 
-enum class SaveFormat { Csv, Pdf };
+// Kml and Gpx: the route on a map, offered by the route results window only.
+enum class SaveFormat { Csv, Pdf, Kml, Gpx };
 
 struct SaveTarget {
   QString path;
@@ -22,7 +23,8 @@ struct SaveTarget {
 // Opens the save dialog over `parent` with `suggestedName` (no suffix) in the
 // working folder; nothing when cancelled. The form follows the name's suffix
 // (.csv, .pdf), else the chosen filter, whose suffix a bare name then gets.
-std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggestedName);
+// `withMaps` offers KML and GPX as well (.kml, .gpx).
+std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggestedName, bool withMaps = false);
 
 // Replaces the dialog (tests): the hook gets the suggested name and answers
 // as the dialog would. An empty hook restores the real dialog.

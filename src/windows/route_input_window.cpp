@@ -1,5 +1,6 @@
 #include "windows/route_input_window.hpp"
 
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
+#include "core/route/exchange/plan.hpp"
+#include "core/route/exchange/route_import.hpp"
 #include "core/route/stored_files.hpp"
 #include "core/route/texts.hpp"
 #include "core/store/line_records.hpp"
@@ -21,6 +24,7 @@
 #include "windows/grid_texts.hpp"
 #include "windows/message_boxes.hpp"
 #include "windows/mode_mark.hpp"
+#include "windows/route_import_dialog.hpp"
 #include "windows/route_results_window.hpp"
 
 namespace natlight {
@@ -189,8 +193,12 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   StartBtn = gui::place(new QPushButton(QStringLiteral("РЕШЕНИЕ")), c, "StartBtn", 72, 544, 140, 32);
   ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), c, "ExitBtn", 592, 544, 140, 32);
 
+  ImportBtn = gui::place(new QPushButton(QStringLiteral("ИМПОРТ")), c, "ImportBtn", 332, 544, 140, 32);
+  ImportBtn->setToolTip(
+      QStringLiteral("Загрузить маршрут из плана полета (GPX, Garmin, Little Navmap, ИКАО)"));
+
   // Enter in a field or cell is not a click on any button of the window.
-  for (QPushButton* b : {StartBtn, ExitBtn, VariantBtn}) b->setAutoDefault(false);
+  for (QPushButton* b : {StartBtn, ExitBtn, VariantBtn, ImportBtn}) b->setAutoDefault(false);
 
   stretch_ = std::make_unique<gui::GridStretch>(Canvas, kDesignHeight, std::initializer_list{Tabl1, Tabl2});
 
@@ -213,6 +221,7 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   connect(VariantBtn, &QPushButton::clicked, this, [this] { VariantBtnClick(); });
   connect(StartBtn, &QPushButton::clicked, this, [this] { StartBtnClick(); });
   connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+  connect(ImportBtn, &QPushButton::clicked, this, [this] { ImportBtnClick(); });
 }
 
 TAstroForm5::~TAstroForm5() = default;
@@ -491,6 +500,47 @@ void TAstroForm5::saveInputs() {
   std::string names;
   for (const auto& f : failed) names += (names.empty() ? "" : ", ") + f.first;
   gui::errorBox(this, saveFailureText(MessageWith(Message::RouteInputsNotSaved, {names}), failed));
+}
+
+// ---- import of a flight plan ---------------------------------------------------
+
+// A flight plan into the grids, counts and leg times; the user reviews them
+// and solves as always. A refusal is told and leaves everything as it was.
+void TAstroForm5::ImportBtnClick() {
+  for (gui::SpinEdit* s : Canvas->findChildren<gui::SpinEdit*>()) s->interpretText();
+  const RouteInput current = CurrentInput();
+  const ImportChoices offered = ChoicesOf(current);
+  ImportRequest prefilled;
+  if (offered.speed_kmh) prefilled.speed = QString::number(*offered.speed_kmh);
+  prefilled.height = QString::number(offered.height_m);
+  const std::optional<ImportRequest> request = askImport(this, prefilled);
+  if (!request) return;
+
+  ImportChoices choices;
+  for (const auto& [typed, name] :
+       {std::pair{&request->speed, "Скорость"}, std::pair{&request->height, "Высота"}}) {
+    if (typed->isEmpty()) continue;
+    const std::optional<double> v = ReadNumber(typed->toStdString());
+    if (!v) {
+      gui::errorBox(this, fromStd(MessageWith(Message::OptionNotNumber, {name, typed->toStdString()})));
+      return;
+    }
+    if (typed == &request->speed)
+      choices.speed_kmh = v;
+    else
+      choices.height_m = *v;
+  }
+  const PlanRead plan =
+      request->file.isEmpty()
+          ? ReadIcaoRoute(request->icao.toStdString())
+          : ReadPlanFile(std::filesystem::path(QFile::encodeName(request->file).toStdString()));
+  const RouteImportOutcome route = plan.ok() ? PlanToRoute(*plan.plan, choices) : RouteImportOutcome{};
+  if (!route.ok()) {
+    gui::errorBox(this, fromStd(plan.ok() ? route.refusal->text : plan.refusal->text));
+    return;
+  }
+  showInput(WithImport(current, *route.route), false);
+  gui::messageBox(this, gui::BoxIcon::Information, QStringLiteral("ИМПОРТ"), fromStd(route.route->notice));
 }
 
 }  // namespace natlight

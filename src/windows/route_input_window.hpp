@@ -97,6 +97,8 @@ class TAstroForm5 : public gui::Form {
   QLabel* Label24;
   QPushButton* StartBtn;
   QPushButton* ExitBtn;
+  // A flight plan of another program into the grids (route_import_dialog).
+  QPushButton* ImportBtn;
 
   // The two captions of VariantBtn (ground surface / flight height).
   static QString groundCaption();
@@ -123,6 +125,7 @@ class TAstroForm5 : public gui::Form {
   void VariantBtnClick();
   void StartBtnClick();
   void ExitBtnClick();
+  void ImportBtnClick();
 
   Summer summerShown() const;
   void setDayBound();

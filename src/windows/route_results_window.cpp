@@ -11,6 +11,7 @@
 
 #include "core/charts/route_trace.hpp"
 #include "core/export/csv.hpp"
+#include "core/route/exchange/route_maps.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/texts.hpp"
 #include "gui/controls.hpp"
@@ -201,14 +202,26 @@ void TAstroForm6::PrnBtnClick() {
 
 // Both tables as CSV, or the printout as a PDF file.
 void TAstroForm6::SaveBtnClick() {
-  const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, QStringLiteral("маршрут"));
+  const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, QStringLiteral("маршрут"), true);
   if (!target) return;
   QString error;
-  if (target->format == gui::SaveFormat::Csv)
-    error = gui::writeWholeFile(target->path,
-                                QByteArray::fromStdString(RouteCsv(input_->LastSolution().module, view_)));
-  else
-    error = fromStd(render::writeRoutePdf(QFile::encodeName(target->path).toStdString(), printout()));
+  switch (target->format) {
+    case gui::SaveFormat::Csv:
+      error = gui::writeWholeFile(target->path,
+                                  QByteArray::fromStdString(RouteCsv(input_->LastSolution().module, view_)));
+      break;
+    case gui::SaveFormat::Pdf:
+      error = fromStd(render::writeRoutePdf(QFile::encodeName(target->path).toStdString(), printout()));
+      break;
+    case gui::SaveFormat::Kml:
+    case gui::SaveFormat::Gpx: {
+      // The route for map programs (ЭКСПОРТ).
+      const RouteMapData map = RouteMapDataOf(input_->SolvedInput(), input_->LastSolution());
+      const std::string text = target->format == gui::SaveFormat::Kml ? RouteKml(map) : RouteGpx(map);
+      error = gui::writeWholeFile(target->path, QByteArray::fromStdString(text));
+      break;
+    }
+  }
   if (!error.isEmpty()) gui::errorBox(this, error);
 }
 

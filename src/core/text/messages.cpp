@@ -112,6 +112,37 @@ MessageText TextOf(Message message) {
     case Message::StepOutOfRange: return {{}, {"Шаг должен быть не меньше 1 минуты: %1"}};
     case Message::TooManySamples: return {{}, {"Больше 1440 значений: %1"}};
     case Message::ThresholdOutOfRange: return {{}, {"Порог освещенности должен быть больше 0 лк: %1"}};
+    case Message::PlanFileUnreadable: return {{}, {"Не удалось прочитать файл плана %1"}};
+    case Message::PlanFileTooLarge: return {{}, {"Файл %1 больше %2 МБ: это не план полета"}};
+    case Message::PlanXmlBroken: return {{}, {"Файл %1, строка %2: ошибка XML: %3"}};
+    case Message::PlanFormatUnknown:
+      return {{}, {"Файл %1: формат не распознан (читаются GPX, Garmin .fpl и Little Navmap .lnmpln)"}};
+    case Message::PlanNoPoints: return {{}, {"Файл %1: в нем нет точек маршрута"}};
+    case Message::PlanPointBroken:
+      return {{}, {"Файл %1, точка %2: нет широты или долготы, или они вне пределов"}};
+    case Message::PlanPointNameEmpty: return {{}, {"Файл %1, точка %2: у точки нет имени"}};
+    case Message::PlanWaypointMissing: return {{}, {"Файл %1: точки маршрута %2 нет в таблице точек"}};
+    case Message::IcaoTokenNamed:
+      return {{},
+              {"Маршрут: %1 - именованная точка или трасса; они не известны программе, точки задаются "
+               "координатами (5536N03717E или 55N037E)"}};
+    case Message::IcaoTokenBroken: return {{}, {"Маршрут: группа %1 не прочитана"}};
+    case Message::IcaoMachSpeed:
+      return {{},
+              {"Маршрут: скорость в числах Маха (%1) не принимается; задайте ее в узлах (N) или км/ч (K)"}};
+    case Message::IcaoRouteEmpty: return {{}, {"Маршрут: нет ни одной точки"}};
+    case Message::PlanTooFewPoints: return {{}, {"В плане %1 точек; нужно не менее 2 (взлет и посадка)"}};
+    case Message::PlanTooManyPoints:
+      return {{}, {"В плане %1 точек; наибольшее число %2 (взлет, 20 пунктов маршрута, посадка)"}};
+    case Message::PlanSouthLatitude:
+      return {{}, {"Точка %2 (%1): южную широту менее 70 гр вводить запрещается"}};
+    case Message::PlanSpeedNotGiven: return {{}, {"В плане нет скорости полета: задайте ее"}};
+    case Message::PlanSpeedNotPositive: return {{}, {"Точка %1: скорость должна быть > 0"}};
+    case Message::PlanLegTooLong: return {{}, {"Полет от %1 до %2 длится сутки и более"}};
+    case Message::PlanImported: return {{}, {"Маршрут загружен: %1 точек, из них %2 пунктов маршрута."}};
+    case Message::PlanTrackThinned:
+      return {{}, {"Трек из %1 точек сокращен до %2; отброшенные точки не дальше %3 км от маршрута."}};
+    case Message::OptionNotNumber: return {{}, {"Параметр %1: введено не число: %2"}};
   }
   return {kAttention, {}};
 }

@@ -133,6 +133,33 @@ enum class Message {
   StepOutOfRange,
   TooManySamples,
   ThresholdOutOfRange,
+  // Flight plans taken into the route task (no title). %1 names the file,
+  // the point or the token; %2 a line, a number or a limit; %3 the reader's
+  // words for an XML error.
+  PlanFileUnreadable,
+  PlanFileTooLarge,
+  PlanXmlBroken,
+  PlanFormatUnknown,
+  PlanNoPoints,
+  PlanPointBroken,
+  PlanPointNameEmpty,
+  PlanWaypointMissing,
+  IcaoTokenNamed,
+  IcaoTokenBroken,
+  IcaoMachSpeed,
+  IcaoRouteEmpty,
+  PlanTooFewPoints,
+  PlanTooManyPoints,
+  PlanSouthLatitude,
+  PlanSpeedNotGiven,
+  PlanSpeedNotPositive,
+  PlanLegTooLong,
+  // What an import took: %1 points, %2 of them route points; a track of %1
+  // points thinned to %2, %3 km the largest distance of a dropped point.
+  PlanImported,
+  PlanTrackThinned,
+  // A number the command line takes for option %1 but was given %2.
+  OptionNotNumber,
 };
 
 struct MessageText {

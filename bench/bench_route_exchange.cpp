@@ -1,0 +1,105 @@
+// Flight plans in and the lit route out. Targets: a GPX track of 2,000
+// points read and thinned into the route task in under 20 ms; the KML of the
+// largest route (the one of bench_route.cpp, some 3800 minute steps) in
+// under 20 ms, the walk flown again for its samples included.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/route/exchange/plan.hpp"
+#include "core/route/exchange/route_import.hpp"
+#include "core/route/exchange/route_maps.hpp"
+#include "core/route/solve.hpp"
+
+namespace {
+
+using namespace natlight;
+
+// A winding track of 2,000 points from Moscow towards Kazan.
+std::string TrackGpx() {
+  std::string gpx =
+      "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+      "<trk><name>t</name><trkseg>\n";
+  for (int i = 0; i < 2000; ++i) {
+    const double lat = 55.75 + 0.3 * std::sin(i / 60.0);
+    const double lon = 37.6 + i * 0.006;
+    gpx += "<trkpt lat=\"" + std::to_string(lat) + "\" lon=\"" + std::to_string(lon) + "\"><ele>" +
+           std::to_string(3000 + i % 7) + "</ele></trkpt>\n";
+  }
+  return gpx + "</trkseg></trk></gpx>\n";
+}
+
+void BM_RouteImportTrack(benchmark::State& state) {
+  const std::string gpx = TrackGpx();
+  for (auto _ : state) {
+    const PlanRead r = ReadPlanText(gpx, "track.gpx");
+    const RouteImportOutcome o = PlanToRoute(*r.plan, {600.0, 3000});
+    benchmark::DoNotOptimize(o);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gpx.size()));
+}
+BENCHMARK(BM_RouteImportTrack)->Unit(benchmark::kMillisecond);
+
+void BM_RouteImportIcao(benchmark::State& state) {
+  std::string route = "N0320F100";
+  for (int i = 0; i < 22; ++i)
+    route += " 55" + std::to_string(10 + i) + "N0" + std::to_string(30 + i) + "00E DCT";
+  for (auto _ : state) {
+    const PlanRead r = ReadIcaoRoute(route);
+    const RouteImportOutcome o = PlanToRoute(*r.plan, {});
+    benchmark::DoNotOptimize(o);
+  }
+}
+BENCHMARK(BM_RouteImportIcao)->Unit(benchmark::kMicrosecond);
+
+// The largest route the input window allows, as bench_route.cpp flies it.
+RouteInput LargestRoute() {
+  RouteSettings s;
+  s.FlightDate = DayMonth(24.09);
+  s.Year = 1997;
+  s.ZoneIndex = 3;
+  s.Tvzl = HourMin(6.00);
+  s.Tipm = HourMin(0.30);
+  s.Tipom = HourMin(0.30);
+  s.Tkpm = HourMin(0.30);
+  s.HeightVariant = HeightMode::Flight;
+  RouteGrids g;
+  for (int i = 0; i < 10; ++i)
+    g.airfields.push_back(
+        {"Аэродром " + std::to_string(i + 1), "55.00", std::to_string(30 + i), "150", "90"});
+  for (int j = 0; j < 20; ++j)
+    g.points.push_back({"П" + std::to_string(j + 1), "0.00", std::to_string(-85 + 9 * j) + ".00", "90", "300",
+                        "8000", "100", ""});
+  return BuildRouteInput(SettingsLines(s), GridLines(g)).input;
+}
+
+// Arg 0: the KML from the solved route (the samples flown again); arg 1: the
+// writing alone.
+void BM_RouteKml(benchmark::State& state) {
+  const RouteInput input = LargestRoute();
+  const RouteSolution solution = SolveRoute(input).solution;
+  const RouteMapData data = RouteMapDataOf(input, solution);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string kml = state.range(0) == 0 ? RouteKml(RouteMapDataOf(input, solution)) : RouteKml(data);
+    bytes = kml.size();
+    benchmark::DoNotOptimize(kml);
+  }
+  state.counters["samples"] = static_cast<double>(data.chart.samples.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RouteKml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RouteGpx(benchmark::State& state) {
+  const RouteInput input = LargestRoute();
+  const RouteSolution solution = SolveRoute(input).solution;
+  for (auto _ : state) {
+    const std::string gpx = RouteGpx(RouteMapDataOf(input, solution));
+    benchmark::DoNotOptimize(gpx);
+  }
+}
+BENCHMARK(BM_RouteGpx)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "core/route/exchange/route_import.hpp"
+
+#include <cmath>
+
+#include "core/route/geometry.hpp"
+#include "core/text/utf8.hpp"
+
+namespace natlight {
+namespace {
+
+// A name cell holds 20 characters, as every stored cell.
+constexpr std::size_t kNameChars = 20;
+// The flight times of the first and last legs are clock values below 24 h.
+constexpr double kMaxLegMinutes = 23 * 60 + 59;
+
+PlanRefusal Refusal(Message message, std::initializer_list<std::string_view> values) {
+  return {message, MessageWith(message, values)};
+}
+
+std::string Angle(DegMin a) { return FormatFixed(a.value, 8, 2); }
+std::string Whole(double x, int width) { return FormatInt(static_cast<std::int64_t>(Round(x)), width); }
+
+struct Place {
+  DegMin lat, lon;
+};
+
+}  // namespace
+
+DegMin PackedToMinute(double degrees) {
+  const double minutes = Round(std::fabs(degrees) * 60.0);
+  const double whole = std::floor(minutes / 60.0);
+  const double packed = whole + (minutes - whole * 60.0) / 100.0;
+  return DegMin(degrees < 0 && packed != 0 ? -packed : packed);
+}
+
+RouteSettings WithImportTimes(RouteSettings settings, const RouteImport& route) {
+  settings.Tipm = route.Tipm;
+  settings.Tkpm = route.Tkpm;
+  settings.Tipom = HourMin(0.0);
+  return settings;
+}
+
+ImportChoices ChoicesOf(const RouteInput& input) {
+  constexpr int kFirstRoutePointRow = 2;
+  ImportChoices c;
+  c.speed_kmh = ReadNumber(CellText(input.route, kRouteSpeedCol, kFirstRoutePointRow));
+  c.height_m = ReadNumber(CellText(input.route, kRouteFlightHeightCol, kFirstRoutePointRow)).value_or(0);
+  return c;
+}
+
+RouteInput WithImport(const RouteInput& input, const RouteImport& route) {
+  RouteSettings s;
+  s.FlightDate = MakeDayMonth(input.day, input.month);
+  s.Year = input.year;
+  s.ZoneIndex = input.zone_index;
+  s.Tvzl = input.takeoff.value();
+  s.SummerTime = input.summer_time;
+  s.HeightVariant = input.height_variant;
+  RouteInput out = BuildRouteInput(SettingsLines(WithImportTimes(s, route)), GridLines(route.grids)).input;
+  // The settings as they stand in the window, whatever their stored form.
+  out.takeoff = input.takeoff;
+  out.day = input.day;
+  out.month = input.month;
+  out.year = input.year;
+  out.zone_index = input.zone_index;
+  out.summer_time = input.summer_time;
+  out.height_variant = input.height_variant;
+  return out;
+}
+
+RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choices) {
+  const std::vector<PlanPoint>& pts = plan.points;
+  const int n = static_cast<int>(pts.size());
+  if (n < 2) return {std::nullopt, Refusal(Message::PlanTooFewPoints, {std::to_string(n)})};
+  if (n > kPlanMaxPoints)
+    return {std::nullopt,
+            Refusal(Message::PlanTooManyPoints, {std::to_string(n), std::to_string(kPlanMaxPoints)})};
+
+  std::vector<Place> places;
+  for (int i = 0; i < n; ++i) {
+    const Place p{PackedToMinute(pts[i].latitude), PackedToMinute(pts[i].longitude)};
+    if (SouthOfLatitudeLimit(p.lat.value))
+      return {std::nullopt, Refusal(Message::PlanSouthLatitude, {pts[i].name, std::to_string(i + 1)})};
+    places.push_back(p);
+  }
+  std::vector<double> speeds;
+  for (int i = 0; i < n; ++i) {
+    const std::optional<double> v = pts[i].speed_kmh ? pts[i].speed_kmh : choices.speed_kmh;
+    if (!v) return {std::nullopt, Refusal(Message::PlanSpeedNotGiven, {})};
+    if (!(Round(*v) > 0)) return {std::nullopt, Refusal(Message::PlanSpeedNotPositive, {pts[i].name})};
+    speeds.push_back(Round(*v));
+  }
+
+  // Legs' lengths and courses; a leg of no length takes the course of the
+  // next leg that has one (else of the one before), so a point doubled at
+  // the route's end still faces the way it flies.
+  std::vector<LegMeasure> legs;
+  for (int i = 0; i + 1 < n; ++i)
+    legs.push_back(LegDistance(places[i].lat, places[i].lon, places[i + 1].lat, places[i + 1].lon));
+  const auto courseOf = [&](int leg) {
+    for (int k = leg; k < static_cast<int>(legs.size()); ++k)
+      if (legs[k].length_km > 0) return legs[k].course_deg;
+    for (int k = leg - 1; k >= 0; --k)
+      if (legs[k].length_km > 0) return legs[k].course_deg;
+    return legs.empty() ? 0 : legs[leg < static_cast<int>(legs.size()) ? leg : leg - 1].course_deg;
+  };
+
+  // Route points: the inner points, or all of them when there are too few.
+  const bool whole = n - 2 < kMinRoutePoints;
+  const int firstInner = whole ? 0 : 1, lastInner = whole ? n - 1 : n - 2;
+
+  RouteImport r;
+  const auto airfield = [&](int i, int course) {
+    const double elevation = pts[i].elevation_m.value_or(0);
+    return StoredAirfield{FirstChars(pts[i].name, kNameChars), Angle(places[i].lat), Angle(places[i].lon),
+                          Whole(elevation, 7), Whole(course, 6)};
+  };
+  r.grids.airfields = {airfield(0, courseOf(0)), airfield(n - 1, courseOf(n - 2))};
+  for (int i = firstInner; i <= lastInner; ++i) {
+    const double height = pts[i].height_m.value_or(choices.height_m);
+    r.grids.points.push_back({FirstChars(pts[i].name, kNameChars), Angle(places[i].lat), Angle(places[i].lon),
+                              Whole(courseOf(std::min(i, n - 2)), 5), Whole(speeds[i], 6), Whole(height, 8),
+                              Whole(0, 8), ""});
+  }
+
+  // The timed legs at the ends: their length at the speed of their start.
+  const auto legTime = [&](int leg, HourMin& out) {
+    const double minutes = Round(legs[leg].length_km / speeds[leg] * 60.0);
+    if (minutes > kMaxLegMinutes) return false;
+    out = MakeHourMin(static_cast<int>(minutes) / 60, static_cast<int>(minutes) % 60);
+    return true;
+  };
+  if (!whole && !legTime(0, r.Tipm))
+    return {std::nullopt, Refusal(Message::PlanLegTooLong, {pts[0].name, pts[1].name})};
+  if (!whole && !legTime(n - 2, r.Tkpm))
+    return {std::nullopt, Refusal(Message::PlanLegTooLong, {pts[n - 2].name, pts[n - 1].name})};
+
+  const int routePoints = static_cast<int>(r.grids.points.size());
+  r.notice = MessageWith(Message::PlanImported, {std::to_string(n), std::to_string(routePoints)});
+  if (plan.track_points > n) {
+    // A decimal comma, as Russian text writes it.
+    std::string km = FormatFixed(plan.thinning_km, 1, 2);
+    for (char& c : km)
+      if (c == '.') c = ',';
+    r.notice += ' ' + MessageWith(Message::PlanTrackThinned,
+                                  {std::to_string(plan.track_points), std::to_string(n), km});
+  }
+  return {std::move(r), std::nullopt};
+}
+
+}  // namespace natlight

@@ -1,0 +1,70 @@
+#pragma once
+// A flight plan mapped onto the route task: the two stored files' contents
+// that the route input window builds its grids from and `natlight-cli route`
+// solves.
+//
+// The first point becomes the take-off airfield (and so the take-off row),
+// the last the landing airfield, the others the route points in order. A plan
+// of two or three points has too few points between its ends for the grid
+// (two at least): then every point is a route point as well, the ends
+// included, so the whole flight is flown minute by minute and the legs from
+// and to the airfields take no time. Places are rounded to the whole minute
+// of arc; each leg's course is its initial great-circle course; the flight
+// times of the first and last legs follow from their lengths and speeds.
+
+#include <optional>
+#include <string>
+
+#include "core/route/exchange/plan.hpp"
+#include "core/route/solve.hpp"
+#include "core/route/stored_files.hpp"
+
+namespace natlight {
+
+// What the plan does not give: the speed (km/h) and the flight height (m) of
+// its points. Without a speed, a plan that has none is refused.
+struct ImportChoices {
+  std::optional<double> speed_kmh;
+  double height_m = 0;
+};
+
+struct RouteImport {
+  RouteGrids grids;
+  HourMin Tipm;  // flight time take-off -> first route point
+  HourMin Tkpm;  // flight time last route point -> landing
+  // What was taken, for the user: the count of points and, for a track,
+  // how it was thinned.
+  std::string notice;
+};
+
+struct RouteImportOutcome {
+  std::optional<RouteImport> route;
+  std::optional<PlanRefusal> refusal;
+  bool ok() const { return route.has_value(); }
+};
+
+// Refuses fewer than 2 or more than 22 points, a place south of 70° S (after
+// the rounding to the minute), a point without a speed when no speed is
+// chosen, a speed that is not positive, and a first or last leg that would
+// take a day or more.
+RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choices);
+
+// The settings with the import's flight times: the first and last legs' from
+// the plan, no time for a return leg (a plan marks no target).
+RouteSettings WithImportTimes(RouteSettings settings, const RouteImport& route);
+
+// What a route's input offers for what a plan lacks: the speed and the
+// flight height of its first route point (the grid's row 2), where they are
+// numbers.
+ImportChoices ChoicesOf(const RouteInput& input);
+
+// The input window's state with an imported route: the import's grids, counts
+// and flight times; the date, take-off time, zone, summer time and height
+// variant as they were.
+RouteInput WithImport(const RouteInput& input, const RouteImport& route);
+
+// A decimal angle in degrees as the packed degrees.minutes, rounded to the
+// nearest whole minute (an exact half minute to the even one).
+DegMin PackedToMinute(double degrees);
+
+}  // namespace natlight

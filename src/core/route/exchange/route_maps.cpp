@@ -1,0 +1,287 @@
+#include "core/route/exchange/route_maps.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/charts/route_trace.hpp"
+#include "core/route/walk.hpp"
+
+namespace natlight {
+namespace {
+
+std::string Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return std::string(s);
+}
+
+// Numbers in the files are written the same in every locale.
+std::string Fixed(double x, int decimals) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  std::string s(buf, r.ptr);
+  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);  // no "-0.0"
+  return s;
+}
+
+void Escaped(std::string& out, std::string_view text) {
+  for (char c : text) switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+}
+std::string Esc(std::string_view text) {
+  std::string out;
+  Escaped(out, text);
+  return out;
+}
+
+// KML colours are aabbggrr; the same as the route map's track pens.
+constexpr const char* kBandStyle[] = {"night", "twilight", "day"};
+constexpr const char* kBandColour[] = {"ff40251b", "ffb17d5b", "ff0095e6"};
+constexpr const char* kBandName[] = {"Ночь", "Сумерки", "День"};
+constexpr const char* kTimedColour = "ff9e9e9e";
+
+int BandIndex(Band b) { return b == Band::Night ? 0 : b == Band::Twilight ? 1 : 2; }
+
+std::string Coordinates(double lon, double lat) { return Fixed(lon, 6) + ',' + Fixed(lat, 6); }
+
+// Clock text "h:mm" of the chosen clock `minutes` after take-off.
+std::string ClockAfter(const RouteChartData& c, double minutes) {
+  const double total = HourMinToHours(c.takeoff) * 60.0 + minutes;
+  const long m = static_cast<long>(std::floor(total + 1e-9));
+  const long day = ((m % 1440) + 1440) % 1440;
+  const long mm = day % 60;
+  return std::to_string(day / 60) + (mm < 10 ? ":0" : ":") + std::to_string(mm);
+}
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
+long DaysFromCivil(long y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const long era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<long>(doe) - 719468;
+}
+
+std::string UtcText(double minutes) {
+  const long long seconds = std::llround(minutes * 60.0);
+  long long days = seconds / 86400, rest = seconds % 86400;
+  if (rest < 0) rest += 86400, --days;
+  // civil from days
+  const long long z = days + 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  const long long y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
+  char buf[40];
+  const auto two = [](unsigned v, char* p) {
+    p[0] = static_cast<char>('0' + v / 10);
+    p[1] = static_cast<char>('0' + v % 10);
+  };
+  auto yr = std::to_chars(buf, buf + 8, y).ptr;
+  std::string s(buf, yr);
+  char t[16] = "-00-00T00:00:00";
+  two(m, t + 1);
+  two(d, t + 4);
+  two(static_cast<unsigned>(rest / 3600), t + 7);
+  two(static_cast<unsigned>(rest / 60 % 60), t + 10);
+  two(static_cast<unsigned>(rest % 60), t + 13);
+  return s + t + 'Z';
+}
+
+// The record whose leg a sample lies on (or which it reaches): the last
+// point mark at or before it.
+std::vector<std::size_t> RecordOfSamples(const RouteMapData& d) {
+  std::vector<double> pointMinutes;
+  for (const RouteMark& m : d.chart.marks)
+    if (m.kind == RouteMarkKind::Point) pointMinutes.push_back(m.minutes);
+  std::vector<std::size_t> out;
+  std::size_t k = 0;
+  for (const RouteSample& s : d.chart.samples) {
+    while (k + 1 < pointMinutes.size() && pointMinutes[k + 1] <= s.minutes) ++k;
+    out.push_back(k);
+  }
+  return out;
+}
+
+}  // namespace
+
+double TakeoffUtcMinutes(const RouteTask& task) {
+  const long days = DaysFromCivil(1900 + task.FlightYear, static_cast<unsigned>(MonthOf(task.FlightDate)),
+                                  static_cast<unsigned>(DayOf(task.FlightDate)));
+  return static_cast<double>(days) * 1440.0 + HourMinToHours(task.Tvzl) * 60.0 - task.ZoneNumber * 60.0;
+}
+
+RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& solution) {
+  RouteMapData d;
+  d.chart = RouteChartOf(input, solution);
+  d.task = solution.module.task;
+  d.airfieldResults = solution.module.airfields;
+  d.rows = solution.module.route;
+  const RoutePoints& points = solution.module.points;
+  const int last = static_cast<int>(points.size());
+  for (int k = 1; k <= last; ++k) {
+    const RoutePoint& p = points[k - 1];
+    const bool end = k == 1 || k == last;
+    const int airfieldRow = k == 1 ? 1 : 2;
+    d.recordNames.push_back(Trimmed(end ? CellText(input.airfields, kAirfieldNameCol, airfieldRow)
+                                        : CellText(input.route, kRouteNameCol, k)));
+    double lon = DegMinToDegrees(p.Longitude);
+    if (lon > 180) lon -= 360;
+    if (lon < -180) lon += 360;
+    d.recordPlaces.push_back({DegMinToDegrees(p.Latitude), lon});
+    const auto h = ReadNumber(end ? CellText(input.airfields, kAirfieldElevationCol, airfieldRow)
+                                  : CellText(input.route, kRouteFlightHeightCol, k));
+    d.recordHeights.push_back(h.value_or(0));
+  }
+  return d;
+}
+
+std::string RouteKml(const RouteMapData& d) {
+  const RouteChartData& c = d.chart;
+  std::string o;
+  o.reserve(64 * c.samples.size() + 8192);
+  o +=
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n";
+  o += "<name>" + Esc("Освещение на маршруте, " + c.title) + "</name>\n";
+  o += "<description>" + Esc("Время " + c.zoneName + ". Цвет линии - освещение на каждой минуте полета.") +
+       "</description>\n";
+  for (int b = 0; b < 3; ++b)
+    o += std::string("<Style id=\"") + kBandStyle[b] + "\"><LineStyle><color>" + kBandColour[b] +
+         "</color><width>4</width></LineStyle><PolyStyle><color>" + kBandColour[b] +
+         "</color></PolyStyle></Style>\n";
+  o += std::string("<Style id=\"timed\"><LineStyle><color>") + kTimedColour +
+       "</color><width>2</width></LineStyle><PolyStyle><color>" + kTimedColour +
+       "</color></PolyStyle></Style>\n";
+  o += "<Style id=\"point\"><IconStyle><color>ff0000ff</color><scale>0.8</scale></IconStyle></Style>\n";
+  o += "<Style id=\"airfield\"><IconStyle><color>ff00aa00</color><scale>1.1</scale></IconStyle></Style>\n";
+  o += "<Style id=\"event\"><IconStyle><color>ff00ffff</color><scale>0.9</scale></IconStyle></Style>\n";
+
+  // The track: one line for each run of one band, one for each timed leg.
+  o += "<Folder><name>Трасса</name>\n";
+  for (const StateRun& run : StateRuns(c.samples)) {
+    const int b = BandIndex(run.band);
+    o += std::string("<Placemark><name>") + kBandName[b] + ", " +
+         ClockAfter(c, c.samples[run.first].minutes) + "-" + ClockAfter(c, c.samples[run.last].minutes) +
+         "</name><styleUrl>#" + kBandStyle[b] +
+         "</styleUrl><LineString><tessellate>1</tessellate><coordinates>";
+    for (std::size_t i = run.first; i <= run.last; ++i) {
+      if (i > run.first) o += ' ';
+      o += Coordinates(c.samples[i].longitude, c.samples[i].latitude);
+    }
+    o += "</coordinates></LineString></Placemark>\n";
+  }
+  for (const std::vector<GeoPoint>& leg : c.timedLegs) {
+    o += "<Placemark><name>Участок с заданным временем полета</name><styleUrl>#timed</styleUrl>"
+         "<LineString><tessellate>1</tessellate><coordinates>";
+    for (std::size_t i = 0; i < leg.size(); ++i) {
+      if (i > 0) o += ' ';
+      o += Coordinates(leg[i].longitude, leg[i].latitude);
+    }
+    o += "</coordinates></LineString></Placemark>\n";
+  }
+  o += "</Folder>\n";
+
+  // Route points and the events met, with the result rows' own texts.
+  const bool paired = d.rows.size() == c.marks.size();
+  std::string points, events;
+  std::size_t record = 0;
+  for (std::size_t i = 0; i < c.marks.size(); ++i) {
+    const RouteMark& m = c.marks[i];
+    // The take-off and landing rows name their airfield too.
+    std::string label = m.label;
+    if (m.kind == RouteMarkKind::Point) {
+      const bool end = record == 0 || record + 1 == d.recordNames.size();
+      if (end && record < d.recordNames.size() && d.recordNames[record] != label)
+        label += ": " + d.recordNames[record];
+      ++record;
+    }
+    const std::string time = paired ? Trimmed(d.rows[i].Time) : ClockAfter(c, m.minutes);
+    const std::string alt = paired ? Trimmed(d.rows[i].SunAltitude) : Fixed(m.sunAltitude, 1);
+    std::string& to = m.kind == RouteMarkKind::Point ? points : events;
+    to += "<Placemark><name>" + Esc(label) + "</name><description>";
+    std::string desc = "Время " + time + ", высота солнца " + alt + " гр";
+    if (m.kind == RouteMarkKind::Point) desc += ", " + Trimmed(EventName(m.state));
+    if (m.kind == RouteMarkKind::PassedEvent)
+      desc += "; на участке с заданным временем полета, до этой точки";
+    Escaped(to, desc);
+    to += std::string("</description><styleUrl>#") + (m.kind == RouteMarkKind::Point ? "point" : "event") +
+          "</styleUrl><Point><coordinates>" + Coordinates(m.longitude, m.latitude) +
+          "</coordinates></Point></Placemark>\n";
+  }
+  o += "<Folder><name>Пункты маршрута</name>\n" + points + "</Folder>\n";
+  o += "<Folder><name>Астроявления на маршруте</name>\n" + events + "</Folder>\n";
+
+  o += "<Folder><name>Аэродромы</name>\n";
+  for (std::size_t i = 0; i < c.airfields.size(); ++i) {
+    const RouteAirfield& a = c.airfields[i];
+    o += "<Placemark><name>" + Esc(a.name) + "</name><description>";
+    if (i < d.airfieldResults.size()) {
+      const AirfieldResult& r = d.airfieldResults[i];
+      Escaped(o, "Восход " + Trimmed(r.Sunrise) + ", заход " + Trimmed(r.Sunset) + ", рассвет " +
+                     Trimmed(r.Dawn) + ", темнота " + Trimmed(r.Darkness));
+    }
+    o += "</description><styleUrl>#airfield</styleUrl><Point><coordinates>" +
+         Coordinates(a.place.longitude, a.place.latitude) + "</coordinates></Point></Placemark>\n";
+  }
+  o += "</Folder>\n";
+
+  // The legend: one entry per line style, listed with its colour.
+  o += "<Folder><name>Условные обозначения</name>\n";
+  for (int b = 2; b >= 0; --b)
+    o += std::string("<Placemark><name>") + kBandName[b] + "</name><styleUrl>#" + kBandStyle[b] +
+         "</styleUrl></Placemark>\n";
+  o += "<Placemark><name>Освещение неизвестно (заданное время полета)</name><styleUrl>#timed</styleUrl>"
+       "</Placemark>\n</Folder>\n";
+  o += "</Document>\n</kml>\n";
+  return o;
+}
+
+std::string RouteGpx(const RouteMapData& d) {
+  const RouteChartData& c = d.chart;
+  const double start = TakeoffUtcMinutes(d.task);
+  std::string o;
+  o.reserve(200 * c.samples.size() + 4096);
+  o += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"natlight\" "
+       "xmlns=\"http://www.topografix.com/GPX/1/1\" xmlns:sun=\"";
+  o += kGpxSunNamespace;
+  o += "\">\n<metadata><name>" + Esc("Освещение на маршруте, " + c.title) + "</name><time>" + UtcText(start) +
+       "</time></metadata>\n";
+
+  // The records, with the time each is reached.
+  std::vector<double> pointMinutes;
+  for (const RouteMark& m : c.marks)
+    if (m.kind == RouteMarkKind::Point) pointMinutes.push_back(m.minutes);
+  for (std::size_t k = 0; k < d.recordPlaces.size(); ++k) {
+    o += "<wpt lat=\"" + Fixed(d.recordPlaces[k].latitude, 6) + "\" lon=\"" +
+         Fixed(d.recordPlaces[k].longitude, 6) + "\"><ele>" + Fixed(d.recordHeights[k], 0) + "</ele>";
+    if (k < pointMinutes.size()) o += "<time>" + UtcText(start + pointMinutes[k]) + "</time>";
+    o += "<name>" + Esc(d.recordNames[k]) + "</name></wpt>\n";
+  }
+
+  const std::vector<std::size_t> record = RecordOfSamples(d);
+  o += "<trk><name>" + Esc(c.title) + "</name>\n<trkseg>\n";
+  for (std::size_t i = 0; i < c.samples.size(); ++i) {
+    const RouteSample& s = c.samples[i];
+    if (s.afterTimedLeg && i > 0) o += "</trkseg>\n<trkseg>\n";
+    const std::size_t k = std::min(record[i], d.recordHeights.size() - 1);
+    o += "<trkpt lat=\"" + Fixed(s.latitude, 6) + "\" lon=\"" + Fixed(s.longitude, 6) + "\"><ele>" +
+         Fixed(d.recordHeights[k], 0) + "</ele><time>" + UtcText(start + s.minutes) +
+         "</time><extensions><sun:altitude>" + Fixed(s.sunAltitude, 2) + "</sun:altitude><sun:state>" +
+         Trimmed(EventName(s.state)) + "</sun:state><sun:band>" +
+         kBandStyle[BandIndex(BandOfState(s.state))] + "</sun:band></extensions></trkpt>\n";
+  }
+  o += "</trkseg>\n</trk>\n</gpx>\n";
+  return o;
+}
+
+}  // namespace natlight

@@ -1,0 +1,49 @@
+#pragma once
+// The flown route for map programs: KML 2.2 (any globe or map program) and a
+// GPX 1.1 track. Both are written from the same minute samples, marks and
+// airfields that the route charts draw (RouteChartOf), so a map shows exactly
+// what the result rows say.
+
+#include <string>
+#include <vector>
+
+#include "core/charts/route_chart.hpp"
+#include "core/route/solve.hpp"
+
+namespace natlight {
+
+// The namespace of the program's own GPX extensions (the sun at a point).
+inline constexpr const char* kGpxSunNamespace = "urn:natlight:gpx:sun:1";
+
+// What both writers need of a solved route.
+struct RouteMapData {
+  RouteChartData chart;
+  RouteTask task;
+  AirfieldResults airfieldResults;  // in the order of chart.airfields
+  RouteResults rows;                // the result rows, one per mark
+  // Per record 1..L (element k - 1 is record k): its name (the airfields'
+  // names at the ends), its exact place in decimal degrees, and its height
+  // (the flight height; an airfield's elevation at the ends), metres.
+  std::vector<std::string> recordNames;
+  std::vector<GeoPoint> recordPlaces;
+  std::vector<double> recordHeights;
+};
+
+RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& solution);
+
+// KML 2.2: the track as lines coloured by day, twilight and night (a timed
+// leg grey: nothing is known along it), a placemark for every route point,
+// airfield and event met, and a legend.
+std::string RouteKml(const RouteMapData& data);
+
+// GPX 1.1: the records as waypoints (take-off airfield, route points, landing
+// airfield: read back, they give the same route), and the track with one
+// point per sample (every minute of a flown leg and every record) with its
+// UTC time, the flight height and the sun in the program's own extensions. A
+// timed leg ends a track segment.
+std::string RouteGpx(const RouteMapData& data);
+
+// Minutes since 1970-01-01 00:00 UTC of the take-off.
+double TakeoffUtcMinutes(const RouteTask& task);
+
+}  // namespace natlight

@@ -1,0 +1,120 @@
+// natlight-cli route with flight plans in (--import, --icao) and the lit
+// route out (--kml, --gpx): what is written, and that a refusal writes
+// nothing and leaves the stored files as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/route/stored_files.hpp"
+#include "support/cli_run.hpp"
+#include "support/files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace natlight::clitest;
+using natlight::kRouteGridFile;
+using natlight::kRouteSettingsFile;
+using natlight::testsupport::ReadBytes;
+using natlight::testsupport::TempFolder;
+using natlight::testsupport::TestData;
+
+std::string Stored(const fs::path& dir) {
+  return ReadBytes(dir / kRouteSettingsFile) + "|" + ReadBytes(dir / kRouteGridFile);
+}
+
+TEST(RouteExchangeCli, IcaoRouteIsStoredAndSolved) {
+  const TempFolder tmp;
+  const fs::path dir = tmp / "r";
+  const CliRun r = Cli({"route", "--icao", "K0600S0300 5536N03717E 5431N03616E 5412N03737E 5558N03725E",
+                        "--dir", dir.string(), "--date", "2024-10-15", "--time", "16:20", "--zone", "3"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Маршрут загружен: 4 точек, из них 2 пунктов маршрута."), std::string::npos) << r.out;
+  const std::string grid = ReadBytes(dir / kRouteGridFile);
+  EXPECT_NE(grid.find("5431N03616E\r\n   54.31\r\n   36.16\r\n"), std::string::npos) << grid;
+  const std::string settings = ReadBytes(dir / kRouteSettingsFile);
+  EXPECT_EQ(settings.substr(0, 13), "15.10\r\n2024\r\n");
+
+  const CliRun solved = Cli({"route", "--dir", dir.string(), "--json"});
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  EXPECT_NE(solved.out.find("\"5431N03616E\""), std::string::npos);
+
+  // A plan file into the same folder keeps the date, and takes the speed and
+  // height stored there for what the plan lacks.
+  const CliRun again = Cli({"route", "--import", (TestData() / "plan.fpl").string(), "--dir", dir.string()});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(ReadBytes(dir / kRouteSettingsFile).substr(0, 13), "15.10\r\n2024\r\n");
+  EXPECT_NE(ReadBytes(dir / kRouteGridFile).find("KLG\r\n   54.33\r\n   36.22\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(dir / kRouteGridFile).find("   600\r\n    3000\r\n"), std::string::npos);
+}
+
+TEST(RouteExchangeCli, RefusalsLeaveTheFilesAsTheyWere) {
+  const TempFolder tmp;
+  const fs::path dir = tmp / "r";
+  ASSERT_EQ(Cli({"route", "--example", dir.string()}).status, 0);
+  const std::string before = Stored(dir);
+  fs::path many = tmp / "many.gpx";
+  std::string body = "<gpx version=\"1.1\">";
+  for (int i = 0; i < 23; ++i)
+    body += "<wpt lat=\"55." + std::to_string(i) + "\" lon=\"37\"><name>W</name></wpt>";
+  natlight::testsupport::WriteBytes(many, body + "</gpx>");
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--icao", "5536N03717E DCT UUEE"}, "UUEE"},
+      {{"--icao", "5536N03717E 7500S03716E"}, "южную широту"},
+      {{"--import", (TestData() / "broken.gpx").string()}, "строка 6"},
+      {{"--import", many.string()}, "23 точек"},
+      {{"--import", (tmp / "none.gpx").string()}, "none.gpx"},
+      {{"--icao", "55N037E 56N038E", "--speed", "быстро"}, "--speed"},
+      {{"--icao", "55N037E 56N038E", "--speed", "0"}, "скорость"},
+      {{"--icao", "55N037E 56N038E", "--date", "2024-02-30"}, "2024-02-30"},
+      {{"--icao", "55N037E 56N038E", "--height", "40000"}, "высота"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"route", "--dir", dir.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun r = Cli(args);
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(Stored(dir), before);
+  }
+  // Without a speed from anywhere, an empty folder stays empty.
+  const fs::path empty = tmp / "empty";
+  const CliRun r = Cli({"route", "--icao", "55N037E 56N038E", "--dir", empty.string()});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("--speed"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(empty / kRouteSettingsFile) || fs::exists(empty / kRouteGridFile));
+  // The plan's options mean nothing without a plan.
+  const CliRun lone = Cli({"route", "--dir", dir.string(), "--speed", "600"});
+  EXPECT_EQ(lone.status, 2);
+  EXPECT_NE(lone.err.find("--speed"), std::string::npos) << lone.err;
+}
+
+TEST(RouteExchangeCli, MapFilesAreWrittenWholeOrNotAtAll) {
+  const TempFolder tmp;
+  const fs::path dir = tmp / "r";
+  ASSERT_EQ(Cli({"route", "--example", dir.string()}).status, 0);
+  const CliRun r = Cli(
+      {"route", "--dir", dir.string(), "--kml", (tmp / "a.kml").string(), "--gpx", (tmp / "a.gpx").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("ПРИ  ПОЛЕТЕ  ПО  МАРШРУТУ"), std::string::npos) << "the table is printed as ever";
+  const std::string kml = ReadBytes(tmp / "a.kml");
+  EXPECT_EQ(kml.rfind("</kml>\n"), kml.size() - 7);
+  const std::string gpx = ReadBytes(tmp / "a.gpx");
+  EXPECT_EQ(gpx.rfind("</gpx>\n"), gpx.size() - 7);
+
+  const CliRun bad = Cli({"route", "--dir", dir.string(), "--kml", (tmp / "no" / "a.kml").string()});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("a.kml"), std::string::npos) << bad.err;
+  EXPECT_FALSE(fs::exists(tmp / "no"));
+  const CliRun both = Cli({"route", "--example", dir.string(), "--gpx", (tmp / "b.gpx").string()});
+  EXPECT_EQ(both.status, 2);
+}
+
+}  // namespace

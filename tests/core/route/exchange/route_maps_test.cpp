@@ -1,0 +1,185 @@
+// The lit route written for map programs, read back by a second XML reader
+// (xmllint, from libxml2) and, for GPX, by the program's own importer.
+#include "core/route/exchange/route_maps.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+
+#include "core/charts/route_chart.hpp"
+#include "core/route/example.hpp"
+#include "core/route/exchange/plan.hpp"
+#include "core/route/exchange/route_import.hpp"
+#include "support/files.hpp"
+
+namespace natlight {
+namespace {
+
+struct Solved {
+  RouteInput input;
+  RouteSolution solution;
+};
+
+Solved Solve(const RouteSettings& s, const RouteGrids& g) {
+  const RouteInput input = BuildRouteInput(SettingsLines(s), GridLines(g)).input;
+  RouteSolveOutcome o = SolveRoute(input);
+  EXPECT_TRUE(o.ok());
+  return {input, std::move(o.solution)};
+}
+
+// What xmllint prints for a command on a file, and its exit status.
+std::pair<std::string, int> Xmllint(const std::string& args, const std::filesystem::path& file) {
+  const std::string cmd = "xmllint " + args + " '" + file.string() + "' 2>&1";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (pipe && fgets(buf, sizeof buf, pipe)) out += buf;
+  const int status = pipe ? pclose(pipe) : -1;
+  return {out, status};
+}
+
+int Count(const std::filesystem::path& file, const std::string& xpath) {
+  const auto [out, status] = Xmllint("--xpath \"count(" + xpath + ")\"", file);
+  EXPECT_EQ(status, 0) << out;
+  return std::stoi(out);
+}
+
+std::string Local(const std::string& name) { return "*[local-name()='" + name + "']"; }
+
+class RouteMaps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    route_ = Solve(ExampleRouteSettings(), ExampleRouteGrids());
+    data_ = RouteMapDataOf(route_.input, route_.solution);
+  }
+  Solved route_;
+  RouteMapData data_;
+  testsupport::TempFolder dir_;
+};
+
+TEST_F(RouteMaps, KmlCarriesTheRunsPlacemarksAndLegend) {
+  const std::filesystem::path file = dir_ / "route.kml";
+  testsupport::WriteBytes(file, RouteKml(data_));
+  const auto [lint, status] = Xmllint("--noout", file);
+  ASSERT_EQ(status, 0) << lint;
+
+  const std::vector<StateRun> runs = StateRuns(data_.chart.samples);
+  std::map<Band, int> byBand;
+  for (const StateRun& r : runs) ++byBand[r.band];
+  ASSERT_GE(runs.size(), 3u) << "the example flies from day through twilight into night";
+  const std::string line = "//" + Local("Placemark") + "[" + Local("LineString") + "]";
+  EXPECT_EQ(Count(file, line), static_cast<int>(runs.size() + data_.chart.timedLegs.size()));
+  const std::pair<const char*, Band> styles[] = {
+      {"#day", Band::Day}, {"#twilight", Band::Twilight}, {"#night", Band::Night}};
+  for (const auto& [style, band] : styles)
+    EXPECT_EQ(Count(file, line + "[" + Local("styleUrl") + "='" + style + "']"), byBand[band]) << style;
+  EXPECT_EQ(Count(file, line + "[" + Local("styleUrl") + "='#timed']"), 3)
+      << "take-off, return and landing legs";
+  EXPECT_EQ(Count(file, "//" + Local("Style") + "[@id='day']/" + Local("LineStyle") + "/" + Local("color") +
+                            "[.='ff0095e6']"),
+            1);
+
+  // Each line's coordinates are its run's samples, in order.
+  const auto [first, st] =
+      Xmllint("--xpath \"string((" + line + ")[1]//" + Local("coordinates") + ")\"", file);
+  const RouteSample& s0 = data_.chart.samples[runs[0].first];
+  EXPECT_EQ(first.substr(0, first.find(' ')),
+            std::to_string(s0.longitude) + "," + std::to_string(s0.latitude));
+
+  const auto folder = [&](const char* name) {
+    return Count(file,
+                 "//" + Local("Folder") + "[" + Local("name") + "='" + name + "']/" + Local("Placemark"));
+  };
+  EXPECT_EQ(folder("Пункты маршрута"), static_cast<int>(route_.solution.module.points.size()));
+  EXPECT_EQ(folder("Аэродромы"), 2);
+  const auto [takeoff, s3] =
+      Xmllint("--xpath \"string((//" + Local("Folder") + "[" + Local("name") + "='Пункты маршрута']/" +
+                  Local("Placemark") + ")[1]/" + Local("name") + ")\"",
+              file);
+  EXPECT_EQ(takeoff, "Взлет: Внуково\n");
+  int events = 0;
+  for (const RouteMark& m : data_.chart.marks) events += m.kind != RouteMarkKind::Point;
+  EXPECT_GT(events, 0);
+  EXPECT_EQ(folder("Астроявления на маршруте"), events);
+  EXPECT_EQ(folder("Условные обозначения"), 4);
+
+  // An airfield tells its events; names are UTF-8 as they are.
+  const auto [vnukovo, s2] = Xmllint("--xpath \"string(//" + Local("Placemark") + "[" + Local("name") +
+                                         "='Внуково']/" + Local("description") + ")\"",
+                                     file);
+  const AirfieldResult& a = route_.solution.module.airfields[0];
+  EXPECT_NE(vnukovo.find("Восход"), std::string::npos) << vnukovo;
+  EXPECT_NE(vnukovo.find(a.Sunset.substr(a.Sunset.find_first_not_of(' '))), std::string::npos) << vnukovo;
+}
+
+TEST_F(RouteMaps, GpxHasAPointPerMinuteWithUtcTimeAndTheSun) {
+  const std::filesystem::path file = dir_ / "route.gpx";
+  testsupport::WriteBytes(file, RouteGpx(data_));
+  const auto [lint, status] = Xmllint("--noout", file);
+  ASSERT_EQ(status, 0) << lint;
+
+  const std::vector<RouteSample>& samples = data_.chart.samples;
+  EXPECT_EQ(Count(file, "//" + Local("trkpt")), static_cast<int>(samples.size()));
+  EXPECT_EQ(Count(file, "//" + Local("trkseg")), 4) << "the three timed legs split the track";
+  EXPECT_EQ(Count(file, "//" + Local("wpt")), static_cast<int>(route_.solution.module.points.size()));
+  EXPECT_EQ(Count(file, "//" + Local("trkpt") + "/" + Local("extensions") + "/*[namespace-uri()='" +
+                            kGpxSunNamespace + "' and local-name()='altitude']"),
+            static_cast<int>(samples.size()));
+
+  // 16:20 Moscow winter time on 15 October 2024 is 13:20 UTC.
+  const auto text = [&](const std::string& xpath) {
+    std::string out = Xmllint("--xpath \"string(" + xpath + ")\"", file).first;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  };
+  EXPECT_EQ(text("(//" + Local("trkpt") + ")[1]/" + Local("time")), "2024-10-15T13:20:00Z");
+  // Within a flown leg the points are a minute apart.
+  std::size_t flown = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    if (!samples[i].afterTimedLeg) {
+      EXPECT_LE(samples[i].minutes - samples[i - 1].minutes, 1.0 + 1e-9) << i;
+      ++flown;
+    }
+  EXPECT_GT(flown, 40u);
+  const std::size_t k = samples.size() / 2;
+  const std::string nth = "(//" + Local("trkpt") + ")[" + std::to_string(k + 1) + "]";
+  EXPECT_EQ(text(nth + "/" + Local("ele")), "3000");
+  EXPECT_NEAR(std::stod(text(nth + "//" + Local("altitude"))), samples[k].sunAltitude, 0.005);
+  EXPECT_EQ(text("(//" + Local("wpt") + ")[1]/" + Local("name")), "Внуково");
+}
+
+// The route read back from its own GPX and solved again gives the same rows.
+// The route is one the import can give exactly (courses of the great
+// circles, one speed, no target), so nothing is lost but what GPX lacks: the
+// speed, given again.
+TEST(RouteMapsRoundTrip, GpxReadBackSolvesTheSame) {
+  const PlanRead icao =
+      ReadIcaoRoute("K0650S0450 5536N03717E 5431N03616E 5412N03737E 5437N03944E 5608N04025E 5558N03725E");
+  ASSERT_TRUE(icao.ok());
+  const RouteImportOutcome first = PlanToRoute(*icao.plan, {});
+  ASSERT_TRUE(first.ok()) << first.refusal->text;
+  RouteSettings s = ExampleRouteSettings();
+  const Solved a = Solve(WithImportTimes(s, *first.route), first.route->grids);
+
+  testsupport::TempFolder dir;
+  testsupport::WriteBytes(dir / "a.gpx", RouteGpx(RouteMapDataOf(a.input, a.solution)));
+  const PlanRead back = ReadPlanFile(dir / "a.gpx");
+  ASSERT_TRUE(back.ok()) << back.refusal->text;
+  const RouteImportOutcome second = PlanToRoute(*back.plan, {650.0, 0});
+  ASSERT_TRUE(second.ok()) << second.refusal->text;
+  EXPECT_EQ(second.route->grids.airfields, first.route->grids.airfields);
+  EXPECT_EQ(second.route->grids.points, first.route->grids.points);
+  const Solved b = Solve(WithImportTimes(s, *second.route), second.route->grids);
+
+  ASSERT_EQ(b.solution.module.route.size(), a.solution.module.route.size());
+  for (std::size_t i = 0; i < a.solution.module.route.size(); ++i) {
+    const RouteResultRow &x = a.solution.module.route[i], &y = b.solution.module.route[i];
+    EXPECT_EQ(std::tie(x.PointName, x.Latitude, x.Longitude, x.Course, x.Time, x.Event, x.SunAltitude),
+              std::tie(y.PointName, y.Latitude, y.Longitude, y.Course, y.Time, y.Event, y.SunAltitude))
+        << "row " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace natlight
