@@ -1,0 +1,111 @@
+// The typed values of the command line's JSON: clock times on the clock
+// face, numbers with the digits the windows show, decimal degrees, and the
+// English names of kinds, verdicts and route states.
+
+#include "core/export/typed_values.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/route/walk.hpp"
+
+namespace natlight {
+namespace {
+
+TEST(TypedValues, ClockTimesStayOnTheClockFace) {
+  struct Case {
+    double packed;
+    const char* want;
+  };
+  // Hand-made: the windows move a time outside 0..24 by a day and show a
+  // time of exactly 24 hours as 24.00; a script gets 00:00..23:59 only.
+  const Case cases[] = {
+      {6.18, "06:18"},  {18.05, "18:05"}, {0.0, "00:00"},   {23.59, "23:59"}, {24.0, "00:00"},
+      {24.01, "00:01"}, {25.10, "01:10"}, {-0.01, "23:59"}, {-1.30, "22:30"}, {kNoEvent, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClockOfDay(HourMin(c.packed)), c.want) << c.packed;
+
+  struct Shown {
+    const char* text;
+    const char* want;
+  };
+  const Shown shown[] = {
+      {"  6.18", "06:18"},
+      {" 24.00", "00:00"},
+      {"    8.12", "08:12"},
+      {"      ", ""},
+      {"полярный", ""},
+      {"  белая", ""},
+      {"", ""},
+  };
+  for (const Shown& s : shown) EXPECT_EQ(ClockOfDayFromShown(s.text), s.want) << '"' << s.text << '"';
+}
+
+TEST(TypedValues, NumbersKeepTheShownDigits) {
+  struct Case {
+    const char* shown;
+    const char* want;  // "" for no number
+  };
+  const Case cases[] = {
+      {"  19.4", "19.4"}, {"   219", "219"}, {"   -88", "-88"}, {"  -0.0", "0.0"}, {"    -0", "0"},
+      {"  -8.6", "-8.6"}, {" ", ""},         {"", ""},          {"-", ""},         {"1.", ""},
+      {".5", ""},         {"1e5", ""},       {"12 3", ""},      {"--1", ""},       {"День", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberLiteral(c.shown), c.want) << '"' << c.shown << '"';
+}
+
+TEST(TypedValues, DecimalDegreesOfPackedAngles) {
+  struct Case {
+    double packed;
+    const char* want;
+  };
+  // Minutes over 60: 56.75 is 56° + 75′, as the solves read it.
+  const Case cases[] = {
+      {56.00, "56.0"}, {55.53, "55.8833"}, {37.37, "37.6167"}, {-138.23, "-138.3833"}, {56.75, "57.25"},
+      {-0.30, "-0.5"}, {0.0, "0.0"},       {-0.00001, "0.0"},  {56.305, "56.5083"},    {90.0, "90.0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DegreesLiteral(DegMin(c.packed)), c.want) << c.packed;
+}
+
+TEST(TypedValues, TypedInputsReadBackTheSame) {
+  for (double x : {0.0, -0.0, 0.2, 150.0, 2000.0, 0.000499, -500.0, 1e-7, 12345.678})
+    EXPECT_EQ(std::stod(ValueLiteral(x)), x) << ValueLiteral(x);
+  EXPECT_EQ(ValueLiteral(0.2), "0.2");
+  EXPECT_EQ(ValueLiteral(-0.0), "0");
+}
+
+TEST(TypedValues, EveryRouteStateWordHasAnId) {
+  using enum IlluminationState;
+  struct Case {
+    IlluminationState state;
+    const char* id;
+  };
+  // Morning and evening twilight read alike in the results, so they share
+  // their id: a flown leg cannot tell them apart.
+  const Case cases[] = {
+      {Night, "night"}, {Dawn, "dawn"},     {Twilight, "twilight"}, {Sunrise, "sunrise"},
+      {Day, "day"},     {Sunset, "sunset"}, {Darkness, "darkness"}, {EveningTwilight, "twilight"},
+      {None, ""}};
+  for (const Case& c : cases) EXPECT_EQ(StateId(EventName(c.state)), c.id) << EventName(c.state);
+  // The events passed during a timed leg are written with their own blanks.
+  for (IlluminationState p : {Night, Dawn, Twilight, Sunrise, Day, Sunset, Darkness, EveningTwilight})
+    for (IlluminationState s : {Night, Dawn, Twilight, Sunrise, Day, Sunset, Darkness, EveningTwilight}) {
+      const std::string_view passed = PassedEventText(p, s);
+      EXPECT_TRUE(passed.empty() || !StateId(passed).empty()) << '"' << passed << '"';
+    }
+}
+
+TEST(TypedValues, KindsAndVerdictsHaveDistinctIds) {
+  std::set<std::string_view> kinds;
+  for (int k = 0; k <= 5; ++k) kinds.insert(KindId(static_cast<EventKind>(k)));
+  EXPECT_EQ(kinds.size(), 6u);
+  EXPECT_EQ(KindId(EventKind::TwilightDay), "twilight_day");
+  EXPECT_EQ(VerdictId(TvVerdict::RoundTheClock), "round_the_clock");
+  EXPECT_EQ(Words("      ПРИМЕНЕНИЕ    ТЕЛЕВИЗИОННОЙ         СИСТЕМЫ   ВОЗМОЖНО   КРУГЛОСУТОЧНО"),
+            "ПРИМЕНЕНИЕ ТЕЛЕВИЗИОННОЙ СИСТЕМЫ ВОЗМОЖНО КРУГЛОСУТОЧНО");
+}
+
+}  // namespace
+}  // namespace natlight
