@@ -12,8 +12,10 @@
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
+#include "core/export/typed_values.hpp"
 #include "core/route/example.hpp"
 #include "core/route/solve.hpp"
+#include "core/route/walk.hpp"
 #include "core/store/file_access.hpp"
 #include "core/store/line_records.hpp"
 #include "core/text/utf8.hpp"
@@ -29,6 +31,7 @@ struct RouteArgs {
   std::string example;
   bool precise = false;
   bool json = false;
+  bool windowTexts = false;
   bool csv = false;
   std::string pdf;
   std::string chart;
@@ -40,6 +43,7 @@ constexpr Option<RouteArgs> kOptions[] = {
          kNotEmpty | kCommandLineOnly),
     Flag("--precise", kPreciseHelp, &RouteArgs::precise),
     Flag("--json", "Вывод в JSON", &RouteArgs::json),
+    Flag("--window-texts", kWindowTextsHelp, &RouteArgs::windowTexts),
     Flag("--csv", "Вывод в CSV: таблица аэродромов, пустая строка, таблица маршрута", &RouteArgs::csv,
          kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид результатов в файл PDF", &RouteArgs::pdf, kNotEmpty),
@@ -79,7 +83,8 @@ SolvedRoute LoadAndSolve(const fs::path& dir, SolarMode mode) {
   return {b.input, std::move(o.solution), std::move(view)};
 }
 
-void WriteJson(const SolvedRoute& r, bool precise, std::string& out) {
+// The results window's header and grids, cell by cell.
+void WriteWindowTexts(const SolvedRoute& r, bool precise, std::string& out) {
   const RouteHeaderTexts& h = r.view.header;
   JsonWriter j(out);
   j.beginObject().mode(precise).key("header").beginObject();
@@ -97,6 +102,91 @@ void WriteJson(const SolvedRoute& r, bool precise, std::string& out) {
   };
   rows("airfields", r.view.airfields, r.solution.module.task.AirfieldCount, 9);
   rows("route", r.view.route, static_cast<int>(r.solution.module.route.size()), 12);
+  j.endObject();
+  out += '\n';
+}
+
+// Minutes of a packed flight time.
+long Minutes(HourMin t) { return static_cast<long>(Int(t.value) * 60 + Round(Frac(t.value) * 100)); }
+
+// Decimal degrees of a packed angle as a result cell shows it; null for a
+// blank cell.
+std::string DegreesOfCell(std::string_view cell) {
+  const std::string packed = NumberLiteral(cell);
+  return packed.empty() ? packed : DegreesLiteral(DegMin(ReadNumber(packed).value_or(0)));
+}
+
+void WriteAirfields(JsonWriter& j, const SolvedRoute& r) {
+  static constexpr const char* kTypes[] = {"takeoff", "landing", "alternate"};
+  const RouteModule& m = r.solution.module;
+  j.key("airfields").beginArray();
+  for (int i = 1; i <= m.task.AirfieldCount && i <= static_cast<int>(m.airfields.size()); ++i) {
+    const AirfieldResult& a = m.airfields[static_cast<std::size_t>(i - 1)];
+    auto cell = [&](int column) -> const std::string& { return CellText(r.view.airfields, column, i); };
+    j.beginObject().key("number").integer(i).key("name").string(TrimBlanks(cell(2)));
+    j.key("lat").number(DegreesOfCell(cell(3))).key("lon").number(DegreesOfCell(cell(4)));
+    j.key("type").string(kTypes[std::min(i, 3) - 1]).key("type_label").string(TrimBlanks(cell(9)));
+    j.key("kind").string(KindId(a.Kind)).key("kind_label").textOrNull(KindWords(a.Kind));
+    j.key("sunrise").textOrNull(ClockOfDayFromShown(a.Sunrise));
+    j.key("sunset").textOrNull(ClockOfDayFromShown(a.Sunset));
+    j.key("dawn").textOrNull(ClockOfDayFromShown(a.Dawn));
+    j.key("darkness").textOrNull(ClockOfDayFromShown(a.Darkness));
+    j.endObject();
+  }
+  j.endArray();
+}
+
+// The route's rows with their kinds and dates, which the walk flown once
+// more with its trace tells (the rows are the same either way).
+void WritePoints(JsonWriter& j, const SolvedRoute& r) {
+  static constexpr const char* kTypes[] = {"point", "meeting", "passed_event"};
+  const RouteModule& m = r.solution.module;
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= m.points.size(); ++k)
+    names.push_back(CellText(r.input.route, kRouteNameCol, static_cast<int>(k)));
+  RouteTrace trace;
+  FlyRoute(m.task, m.points, names, &trace);
+  j.key("points").beginArray();
+  for (std::size_t i = 0; i < m.route.size(); ++i) {
+    const RouteResultRow& row = m.route[i];
+    const RouteTraceRow* at = i < trace.rows.size() && trace.rows[i].row == i ? &trace.rows[i] : nullptr;
+    const RouteRowKind kind = at ? at->kind : RouteRowKind::Point;
+    std::string date;
+    if (at && kind != RouteRowKind::PassedEvent && at->step < trace.steps.size()) {
+      const DayMonth d = trace.steps[at->step].at.date;
+      date = IsoDate(m.task.FlightYear + 1900, MonthOf(d), DayOf(d));
+    }
+    j.beginObject().key("number").integer(static_cast<std::int64_t>(i + 1));
+    j.key("type").string(kTypes[static_cast<int>(kind)]).key("name").string(TrimBlanks(row.PointName));
+    j.key("lat").number(DegreesOfCell(row.Latitude)).key("lon").number(DegreesOfCell(row.Longitude));
+    j.key("course").number(NumberLiteral(row.Course)).key("speed").number(NumberLiteral(row.Speed));
+    j.key("height").number(NumberLiteral(row.Height));
+    j.key("date").textOrNull(date).key("time").textOrNull(ClockOfDayFromShown(row.Time));
+    j.key("state").textOrNull(StateId(row.Event)).key("state_label").textOrNull(Words(row.Event));
+    j.key("sun_altitude").number(NumberLiteral(row.SunAltitude));
+    j.key("sun_azimuth").number(NumberLiteral(row.SunAzimuth));
+    j.key("sun_course_angle").number(NumberLiteral(row.SunCourseAngle));
+    j.endObject();
+  }
+  j.endArray();
+}
+
+void WriteJson(const SolvedRoute& r, const std::string& dir, bool precise, std::string& out) {
+  const RouteTask& t = r.solution.module.task;
+  JsonWriter j(out);
+  j.beginObject().key("input").beginObject();
+  j.key("dir").string(dir);
+  j.key("date").string(IsoDate(t.FlightYear + 1900, t.FlightMonth, DayOf(t.FlightDate)));
+  j.key("takeoff").string(ClockOfDay(t.Tvzl));
+  WriteZone(j, t.ZoneIndex, t.SummerTime);
+  j.key("to_ipm_minutes").integer(Minutes(t.Tipm));
+  j.key("target_to_ipom_minutes").integer(Minutes(t.Tipom));
+  j.key("kpm_to_landing_minutes").integer(Minutes(t.Tkpm));
+  j.key("heights").string(t.HeightVariant == HeightMode::Ground ? "ground" : "flight");
+  WriteMode(j, precise);
+  j.endObject();
+  WriteAirfields(j, r);
+  WritePoints(j, r);
   j.endObject();
   out += '\n';
 }
@@ -172,6 +262,7 @@ void WriteExample(const fs::path& dir, std::string& out) {
 }
 
 void Run(const RouteArgs& a, Output& out) {
+  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
   if (!a.example.empty()) {
     WriteExample(a.example, out.text);
     return;
@@ -186,8 +277,10 @@ void Run(const RouteArgs& a, Output& out) {
     if (!error.empty()) throw Refused(error);
   }
   if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution);
-  if (a.json || out.jsonOnly)
-    WriteJson(r, a.precise, out.text);
+  if (form == JsonForm::Typed)
+    WriteJson(r, a.dir, a.precise, out.text);
+  else if (form == JsonForm::WindowTexts)
+    WriteWindowTexts(r, a.precise, out.text);
   else if (a.csv)
     out.text += RouteCsv(r.solution.module, r.view);
   else

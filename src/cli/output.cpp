@@ -1,5 +1,8 @@
 #include "cli/output.hpp"
 
+#include "core/astro/zones.hpp"
+#include "core/export/typed_values.hpp"
+
 namespace natlight::cli {
 namespace {
 
@@ -128,6 +131,54 @@ JsonWriter& JsonWriter::null() {
   value();
   out_ += "null";
   return *this;
+}
+
+JsonWriter& JsonWriter::boolean(bool on) {
+  value();
+  out_ += on ? "true" : "false";
+  return *this;
+}
+
+JsonWriter& JsonWriter::number(std::string_view literal) {
+  if (literal.empty()) return null();
+  value();
+  out_ += literal;
+  return *this;
+}
+
+void WriteZone(JsonWriter& j, int zoneIndex, Summer summer) {
+  j.key("zone").beginObject().key("index").integer(zoneIndex);
+  j.key("utc_offset").integer(ZoneNumber(zoneIndex, summer).value_or(0));
+  j.key("summer").boolean(summer == Summer::On).endObject();
+}
+
+void WritePlace(JsonWriter& j, std::string_view latitude, std::string_view longitude,
+                const std::string* height) {
+  auto degrees = [](std::string_view text) {
+    const std::optional<double> typed = ReadNumber(text);
+    return typed ? DegreesLiteral(DegMin(*typed)) : std::string();
+  };
+  j.key("place").beginObject();
+  j.key("lat").number(degrees(latitude)).key("lon").number(degrees(longitude));
+  j.key("lat_text").string(latitude).key("lon_text").string(longitude);
+  if (height) {
+    const std::optional<double> metres = ReadNumber(*height);
+    j.key("height").number(metres ? ValueLiteral(*metres) : std::string());
+  }
+  j.endObject();
+}
+
+void WriteDays(JsonWriter& j, const std::vector<DatedEvents>& days) {
+  j.key("days").beginArray();
+  for (const DatedEvents& d : days) {
+    const EventTimes& t = d.events.times;
+    j.beginObject().key("date").string(IsoDate(d.year, d.month, d.day));
+    j.key("kind").string(KindId(d.events.kind)).key("kind_label").textOrNull(KindWords(d.events.kind));
+    j.key("sunrise").textOrNull(ClockOfDay(t.sunrise)).key("sunset").textOrNull(ClockOfDay(t.sunset));
+    j.key("dawn").textOrNull(ClockOfDay(t.dawn)).key("darkness").textOrNull(ClockOfDay(t.darkness));
+    j.endObject();
+  }
+  j.endArray();
 }
 
 std::string ErrorJson(std::string_view text) {
