@@ -110,7 +110,7 @@ void WriteJson(const DayInput& in, const DayResult& r, bool precise, std::string
   j.key("tv_start").textOrNull(times ? ClockOfDayFromShown(r.tvStart.text) : std::string());
   j.key("tv_end").textOrNull(times ? ClockOfDayFromShown(r.tvEnd.text) : std::string());
   auto angle = [&](const char* key, int i, int decimals) {
-    j.key(key).number(times ? NumberLiteral(FormatFixed(r.sunAngles[i], 0, decimals)) : std::string());
+    j.key(key).number(times ? FixedLiteral(r.sunAngles[i], decimals) : std::string());
   };
   angle("start_azimuth", 0, 0);
   angle("start_altitude", 1, 1);

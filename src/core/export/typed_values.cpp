@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "core/export/csv.hpp"
@@ -78,8 +80,31 @@ std::string NumberLiteral(std::string_view shown) {
   return std::string(t);
 }
 
+std::string FixedLiteral(double x, int decimals) {
+  static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  // Away from a tie at the last place the scaled value rounds as the exact
+  // one does, and whole numbers are printed without FormatFixed's exact
+  // expansion; near a tie, and for large values, FormatFixed decides.
+  const double scaled = decimals >= 0 && decimals <= 6 ? std::fabs(x) * kScale[decimals] : 1e300;
+  if (scaled < 1e8) {
+    const double whole = std::floor(scaled);
+    if (std::fabs(scaled - whole - 0.5) > 1e-6) {
+      const auto n = static_cast<std::int64_t>(scaled - whole > 0.5 ? whole + 1 : whole);
+      std::string digits = std::to_string(n);
+      if (decimals > 0) {
+        if (digits.size() <= static_cast<std::size_t>(decimals))
+          digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+      }
+      if (x < 0 && n != 0) digits.insert(0, 1, '-');
+      return digits;
+    }
+  }
+  return NumberLiteral(FormatFixed(x, 0, decimals));
+}
+
 std::string DegreesLiteral(DegMin a) {
-  std::string s = NumberLiteral(FormatFixed(DegMinToDegrees(a), 0, 4));
+  std::string s = FixedLiteral(DegMinToDegrees(a), 4);
   while (s.size() > 2 && s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
   return s;
 }

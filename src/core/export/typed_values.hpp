@@ -40,6 +40,9 @@ std::string_view StateId(std::string_view word);
 // literal with the same digits: blanks dropped, and the minus of a zero
 // ("-0.0") too. Empty for a text that is not a plain decimal number.
 std::string NumberLiteral(std::string_view shown);
+// x in fixed notation with `decimals` decimals (0..6) as a JSON number
+// literal: the digits FormatFixed gives, the minus of a zero dropped.
+std::string FixedLiteral(double x, int decimals);
 // Decimal degrees of a packed angle to 4 decimals (about 10 m on the ground,
 // finer than the minute the angles are typed and shown to), trailing zeros
 // dropped: 55.53 -> "55.8833", 56.00 -> "56.0".

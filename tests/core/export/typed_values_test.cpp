@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/route/walk.hpp"
 
@@ -54,6 +56,23 @@ TEST(TypedValues, NumbersKeepTheShownDigits) {
       {".5", ""},         {"1e5", ""},       {"12 3", ""},      {"--1", ""},       {"День", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberLiteral(c.shown), c.want) << '"' << c.shown << '"';
+}
+
+// The quick path of FixedLiteral gives FormatFixed's digits: exact halves
+// (2.5, 0.125) go away from zero, values a hair beside a half go their way.
+TEST(TypedValues, FixedLiteralIsFormatFixed) {
+  std::vector<double> values = {0.0,   -0.0,   2.5,     -2.5,    0.125,      -0.125,  0.05,  19.35,
+                                -8.65, 359.5,  -0.04,   1e7,     123456.785, 1e12,    -1e12, 0.999999,
+                                55.25, 0.0625, 17.0625, 3.14159, 1.0 / 3,    -2.0 / 3};
+  for (int i = 0; i < 4000; ++i) {
+    values.push_back((i * 7919 % 36000) / 100.0 - 90.0);
+    values.push_back((i * 104729 % 1000003) / 7.0 - 70000.0);
+    values.push_back(std::nextafter(i / 8.0, 1e9));
+    values.push_back(std::nextafter(i / 8.0, -1e9));
+  }
+  for (double x : values)
+    for (int d = 0; d <= 6; ++d)
+      EXPECT_EQ(FixedLiteral(x, d), NumberLiteral(FormatFixed(x, 0, d))) << x << ' ' << d;
 }
 
 TEST(TypedValues, DecimalDegreesOfPackedAngles) {
