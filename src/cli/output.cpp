@@ -1,5 +1,7 @@
 #include "cli/output.hpp"
 
+#include <algorithm>
+
 #include "core/astro/zones.hpp"
 #include "core/export/typed_values.hpp"
 
@@ -121,9 +123,14 @@ JsonWriter& JsonWriter::endArray() {
 
 JsonWriter& JsonWriter::key(std::string_view name) {
   value();
-  out_ += '"';
-  out_ += name;
-  out_ += "\":";
+  // One growth of the text for the quotes, the name and the colon.
+  const std::size_t at = out_.size();
+  out_.resize(at + name.size() + 3);
+  char* p = out_.data() + at;
+  *p++ = '"';
+  p = std::copy(name.begin(), name.end(), p);
+  *p++ = '"';
+  *p = ':';
   afterKey_ = true;
   return *this;
 }
