@@ -15,7 +15,6 @@
 #include "core/export/typed_values.hpp"
 #include "core/route/example.hpp"
 #include "core/route/solve.hpp"
-#include "core/route/walk.hpp"
 #include "core/store/file_access.hpp"
 #include "core/store/line_records.hpp"
 #include "core/text/utf8.hpp"
@@ -136,32 +135,23 @@ void WriteAirfields(JsonWriter& j, const SolvedRoute& r) {
   j.endArray();
 }
 
-// The route's rows with their kinds and dates, which the walk flown once
-// more with its trace tells (the rows are the same either way).
+// The route's rows, with their kinds and dates.
 void WritePoints(JsonWriter& j, const SolvedRoute& r) {
   static constexpr const char* kTypes[] = {"point", "meeting", "passed_event"};
   const RouteModule& m = r.solution.module;
-  std::vector<std::string> names;
-  for (std::size_t k = 1; k <= m.points.size(); ++k)
-    names.push_back(CellText(r.input.route, kRouteNameCol, static_cast<int>(k)));
-  RouteTrace trace;
-  FlyRoute(m.task, m.points, names, &trace);
+  const std::vector<RouteRowFacts> facts = RouteRowFactsOf(r.input, r.solution);
   j.key("points").beginArray();
-  for (std::size_t i = 0; i < m.route.size(); ++i) {
+  for (std::size_t i = 0; i < m.route.size() && i < facts.size(); ++i) {
     const RouteResultRow& row = m.route[i];
-    const RouteTraceRow* at = i < trace.rows.size() && trace.rows[i].row == i ? &trace.rows[i] : nullptr;
-    const RouteRowKind kind = at ? at->kind : RouteRowKind::Point;
-    std::string date;
-    if (at && kind != RouteRowKind::PassedEvent && at->step < trace.steps.size()) {
-      const DayMonth d = trace.steps[at->step].at.date;
-      date = IsoDate(m.task.FlightYear + 1900, MonthOf(d), DayOf(d));
-    }
     j.beginObject().key("number").integer(static_cast<std::int64_t>(i + 1));
-    j.key("type").string(kTypes[static_cast<int>(kind)]).key("name").string(TrimBlanks(row.PointName));
+    j.key("type")
+        .string(kTypes[static_cast<int>(facts[i].kind)])
+        .key("name")
+        .string(TrimBlanks(row.PointName));
     j.key("lat").number(DegreesOfCell(row.Latitude)).key("lon").number(DegreesOfCell(row.Longitude));
     j.key("course").number(NumberLiteral(row.Course)).key("speed").number(NumberLiteral(row.Speed));
     j.key("height").number(NumberLiteral(row.Height));
-    j.key("date").textOrNull(date).key("time").textOrNull(ClockOfDayFromShown(row.Time));
+    j.key("date").textOrNull(facts[i].date).key("time").textOrNull(ClockOfDayFromShown(row.Time));
     j.key("state").textOrNull(StateId(row.Event)).key("state_label").textOrNull(Words(row.Event));
     j.key("sun_altitude").number(NumberLiteral(row.SunAltitude));
     j.key("sun_azimuth").number(NumberLiteral(row.SunAzimuth));

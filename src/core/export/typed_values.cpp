@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/export/csv.hpp"
+
 namespace natlight {
 namespace {
 
@@ -68,6 +70,27 @@ std::string_view StateId(std::string_view word) {
   for (const auto& [name, id] : kStates)
     if (name == w) return id;
   return {};
+}
+
+std::vector<RouteRowFacts> RouteRowFactsOf(const RouteInput& input, const RouteSolution& solution) {
+  const RouteModule& m = solution.module;
+  // The names the solve read: column 2 of the route grid's row k for record k.
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= m.points.size(); ++k)
+    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
+  RouteTrace trace;
+  FlyRoute(m.task, m.points, names, &trace);
+  std::vector<RouteRowFacts> facts(m.route.size());
+  for (const RouteTraceRow& row : trace.rows) {
+    if (row.row >= facts.size()) continue;
+    RouteRowFacts& f = facts[row.row];
+    f.kind = row.kind;
+    if (row.kind != RouteRowKind::PassedEvent && row.step < trace.steps.size()) {
+      const DayMonth d = trace.steps[row.step].at.date;
+      f.date = IsoDate(m.task.FlightYear + 1900, MonthOf(d), DayOf(d));
+    }
+  }
+  return facts;
 }
 
 std::string NumberLiteral(std::string_view shown) {

@@ -8,10 +8,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/astro/events.hpp"
 #include "core/astro/illumination.hpp"
 #include "core/astro/numbers.hpp"
+#include "core/route/solve.hpp"
+#include "core/route/walk.hpp"
 
 namespace natlight {
 
@@ -35,6 +38,16 @@ std::string_view VerdictId(TvVerdict verdict);
 // "night", "dawn", "twilight", "sunrise", "day", "sunset", "darkness"; empty
 // for a row that names none.
 std::string_view StateId(std::string_view word);
+
+// What a route result row is and on which date it was reached, which its
+// texts do not say: the walk flown once more with its trace, as the route
+// charts fly it (the rows are the same either way). One entry per row of
+// solution.module.route; `input` is the state the route was solved from.
+struct RouteRowFacts {
+  RouteRowKind kind = RouteRowKind::Point;
+  std::string date;  // "2023-11-20" on the chosen clock; empty for an event passed on a timed leg
+};
+std::vector<RouteRowFacts> RouteRowFactsOf(const RouteInput& input, const RouteSolution& solution);
 
 // A number as a window shows it ("  19.4", "   -88") as a JSON number
 // literal with the same digits: blanks dropped, and the minus of a zero

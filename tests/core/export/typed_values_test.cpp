@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/route/walk.hpp"
+#include "support/files.hpp"
 
 namespace natlight {
 namespace {
@@ -124,6 +126,34 @@ TEST(TypedValues, KindsAndVerdictsHaveDistinctIds) {
   EXPECT_EQ(VerdictId(TvVerdict::RoundTheClock), "round_the_clock");
   EXPECT_EQ(Words("      ПРИМЕНЕНИЕ    ТЕЛЕВИЗИОННОЙ         СИСТЕМЫ   ВОЗМОЖНО   КРУГЛОСУТОЧНО"),
             "ПРИМЕНЕНИЕ ТЕЛЕВИЗИОННОЙ СИСТЕМЫ ВОЗМОЖНО КРУГЛОСУТОЧНО");
+}
+
+// The route rows' kinds and dates, which their texts do not carry.
+// evening_target (hand-checked in its README): sunset passed on the timed
+// leg to ИПОМ (row 6), darkness met on a flown leg (row 9), all on 20
+// November 2023; midnight_dawn takes off before midnight.
+TEST(TypedValues, RouteRowsKnowTheirKindAndDate) {
+  const RouteInputBuild evening = LoadRouteInput(testsupport::TestData() / "evening_target");
+  const RouteSolveOutcome e = SolveRoute(evening.input);
+  ASSERT_TRUE(e.ok());
+  const std::vector<RouteRowFacts> facts = RouteRowFactsOf(evening.input, e.solution);
+  ASSERT_EQ(facts.size(), e.solution.module.route.size());
+  for (std::size_t i = 0; i < facts.size(); ++i) {
+    const RouteRowKind want = i == 5   ? RouteRowKind::PassedEvent
+                              : i == 8 ? RouteRowKind::Meeting
+                                       : RouteRowKind::Point;
+    EXPECT_EQ(facts[i].kind, want) << "row " << i + 1;
+    EXPECT_EQ(facts[i].date, i == 5 ? "" : "2023-11-20") << "row " << i + 1;
+  }
+
+  const RouteInputBuild midnight = LoadRouteInput(testsupport::TestData() / "midnight_dawn");
+  const RouteSolveOutcome m = SolveRoute(midnight.input);
+  ASSERT_TRUE(m.ok());
+  const std::vector<RouteRowFacts> rows = RouteRowFactsOf(midnight.input, m.solution);
+  const std::size_t points = static_cast<std::size_t>(std::count_if(
+      rows.begin(), rows.end(), [](const RouteRowFacts& f) { return f.kind == RouteRowKind::Point; }));
+  EXPECT_EQ(points, m.solution.module.points.size());
+  EXPECT_LT(rows.front().date, rows.back().date);
 }
 
 }  // namespace
