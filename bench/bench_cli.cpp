@@ -12,8 +12,9 @@
 
 namespace {
 
-// Day requests over a spread of dates, latitudes and zones.
-std::vector<std::string> DayRequests() {
+// Day requests over a spread of dates, latitudes and zones; `extra` is
+// added to every request's fields.
+std::vector<std::string> DayRequests(const std::string& extra = {}) {
   std::vector<std::string> lines;
   for (int i = 0; i < 1000; ++i) {
     const int year = 1900 + (i * 37) % 201;
@@ -22,13 +23,12 @@ std::vector<std::string> DayRequests() {
     const int latitude = -60 + (i * 13) % 140;
     lines.push_back(R"({"command":"day","date":")" + std::to_string(year) + "-" + std::to_string(month) +
                     "-" + std::to_string(day) + R"(","zone":)" + std::to_string(i % 25) + R"(,"lat":")" +
-                    std::to_string(latitude) + R"(.30","lon":"37.37","height":0})");
+                    std::to_string(latitude) + R"(.30","lon":"37.37","height":0)" + extra + "}");
   }
   return lines;
 }
 
-void BM_BatchDayRequests(benchmark::State& state) {
-  const std::vector<std::string> lines = DayRequests();
+void Answer(benchmark::State& state, const std::vector<std::string>& lines) {
   natlight::cli::BatchAnswerer answerer;
   std::string out;
   std::size_t i = 0;
@@ -40,6 +40,15 @@ void BM_BatchDayRequests(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+// Typed answers, the batch's default.
+void BM_BatchDayRequests(benchmark::State& state) { Answer(state, DayRequests()); }
 BENCHMARK(BM_BatchDayRequests);
+
+// The windows' texts, as the batch answered before it typed its answers.
+void BM_BatchDayRequestsWindowTexts(benchmark::State& state) {
+  Answer(state, DayRequests(R"(,"window-texts":true)"));
+}
+BENCHMARK(BM_BatchDayRequestsWindowTexts);
 
 }  // namespace

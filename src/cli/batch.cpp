@@ -184,12 +184,12 @@ void BatchAnswerer::answerRequest(std::string& out) {
     }
     request.markGiven(option);
   }
-  Output answer;
-  answer.jsonOnly = true;
-  request.run(answer, Source::Batch);
+  answer_.text.clear();
+  answer_.jsonOnly = true;
+  request.run(answer_, Source::Batch);
   // The command's line end is the batch's.
-  if (!answer.text.empty() && answer.text.back() == '\n') answer.text.pop_back();
-  out += answer.text;
+  if (!answer_.text.empty() && answer_.text.back() == '\n') answer_.text.pop_back();
+  out += answer_.text;
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/output.hpp"
+
 namespace natlight::cli {
 
 class Request;
@@ -39,6 +41,7 @@ class BatchAnswerer {
   void answerRequest(std::string& out);
   std::vector<std::unique_ptr<Request>> requests_;  // one per command, reused
   std::unique_ptr<Reader> reader_;
+  Output answer_;  // the command's answer, its buffer kept from line to line
 };
 
 // Reads request lines from file descriptor `input` to its end and writes the

@@ -3,6 +3,8 @@
 
 #include "cli/arguments.hpp"
 #include "cli/command.hpp"
+#include "core/export/csv.hpp"
+#include "core/export/typed_values.hpp"
 #include "core/tasks/day_solve.hpp"
 
 namespace natlight::cli {
@@ -20,6 +22,7 @@ struct DayArgs {
   std::string cloud;
   bool precise = false;
   bool json = false;
+  bool windowTexts = false;
 };
 
 constexpr Option<DayArgs> kOptions[] = {
@@ -39,6 +42,7 @@ constexpr Option<DayArgs> kOptions[] = {
          &DayArgs::cloud, 0, "0"),
     Flag("--precise", kPreciseHelp, &DayArgs::precise),
     Flag("--json", "Вывод в JSON", &DayArgs::json),
+    Flag("--window-texts", kWindowTextsHelp, &DayArgs::windowTexts),
 };
 
 DayInput ToInput(const DayArgs& a) {
@@ -62,17 +66,8 @@ DayInput ToInput(const DayArgs& a) {
   return in;
 }
 
-const char* VerdictName(TvVerdict v) {
-  switch (v) {
-    case TvVerdict::Compute: return "compute";
-    case TvVerdict::Impossible: return "impossible";
-    case TvVerdict::RoundTheClock: return "round_the_clock";
-    case TvVerdict::TooBright: return "too_bright";
-  }
-  return "compute";
-}
-
-void WriteJson(const DayResult& r, bool precise, std::string& out) {
+// The window's fields and labels as they read, null where nothing is shown.
+void WriteWindowTexts(const DayResult& r, bool precise, std::string& out) {
   JsonWriter j(out);
   auto shown = [&](const char* key, const Shown& s) { j.key(key).stringOrNull(s.shown, s.text); };
   j.beginObject().mode(precise).key("kind").integer(static_cast<int>(r.kind));
@@ -81,7 +76,7 @@ void WriteJson(const DayResult& r, bool precise, std::string& out) {
   shown("dawn", r.events[2]);
   shown("darkness", r.events[3]);
   j.key("kind_label").stringOrNull(r.kindLabel.has_value(), r.kindLabel ? *r.kindLabel : std::string());
-  j.key("tv_verdict").string(VerdictName(r.verdict));
+  j.key("tv_verdict").string(VerdictId(r.verdict));
   shown("tv_start", r.tvStart);
   shown("tv_end", r.tvEnd);
   shown("tv_message", r.tvMessage);
@@ -89,6 +84,38 @@ void WriteJson(const DayResult& r, bool precise, std::string& out) {
   shown("start_altitude", r.sunLabels[1]);
   shown("end_azimuth", r.sunLabels[2]);
   shown("end_altitude", r.sunLabels[3]);
+  j.endObject();
+  out += '\n';
+}
+
+void WriteJson(const DayInput& in, const DayResult& r, bool precise, std::string& out) {
+  JsonWriter j(out);
+  j.beginObject().key("input").beginObject();
+  j.key("date").string(IsoDate(in.year, in.month, in.day));
+  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WritePlace(j, in.latitude, in.longitude, &in.height);
+  const std::optional<double> lux = ReadNumber(in.illuminance);
+  j.key("lux").number(lux ? ValueLiteral(*lux) : std::string());
+  j.key("snow").boolean(in.groundCover != 0).key("cloud").integer(in.cloudKind);
+  WriteMode(j, precise);
+  j.endObject();
+  j.key("kind").string(KindId(r.kind)).key("kind_label").textOrNull(KindWords(r.kind));
+  j.key("sunrise").textOrNull(ClockOfDayFromShown(r.events[0].text));
+  j.key("sunset").textOrNull(ClockOfDayFromShown(r.events[1].text));
+  j.key("dawn").textOrNull(ClockOfDayFromShown(r.events[2].text));
+  j.key("darkness").textOrNull(ClockOfDayFromShown(r.events[3].text));
+  j.key("tv_verdict").string(VerdictId(r.verdict));
+  j.key("tv_verdict_label").textOrNull(r.tvMessage.shown ? Words(r.tvMessage.text) : std::string());
+  const bool times = r.tvStart.shown;
+  j.key("tv_start").textOrNull(times ? ClockOfDayFromShown(r.tvStart.text) : std::string());
+  j.key("tv_end").textOrNull(times ? ClockOfDayFromShown(r.tvEnd.text) : std::string());
+  auto angle = [&](const char* key, int i, int decimals) {
+    j.key(key).number(times ? FixedLiteral(r.sunAngles[i], decimals) : std::string());
+  };
+  angle("start_azimuth", 0, 0);
+  angle("start_altitude", 1, 1);
+  angle("end_azimuth", 2, 0);
+  angle("end_altitude", 3, 1);
   j.endObject();
   out += '\n';
 }
@@ -112,14 +139,18 @@ void WriteTable(const DayResult& r, std::string& out) {
 }
 
 void Run(const DayArgs& a, Output& out) {
-  const auto solved = SolveDay(ToInput(a), ModeOf(a.precise));
+  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
+  const DayInput in = ToInput(a);
+  const auto solved = SolveDay(in, ModeOf(a.precise));
   if (const Refusal* refusal = RefusalOf(solved)) throw Refused(refusal->line());
   const DayResult& r = std::get<DayResult>(solved);
   // The window shows the events and then refuses the illuminance; a script
   // gets the refusal alone.
   if (r.tvRefusal) throw Refused(r.tvRefusal->line());
-  if (a.json || out.jsonOnly)
-    WriteJson(r, a.precise, out.text);
+  if (form == JsonForm::Typed)
+    WriteJson(in, r, a.precise, out.text);
+  else if (form == JsonForm::WindowTexts)
+    WriteWindowTexts(r, a.precise, out.text);
   else
     WriteTable(r, out.text);
 }

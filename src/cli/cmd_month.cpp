@@ -23,6 +23,7 @@ struct MonthArgs {
   std::string place;
   bool precise = false;
   bool json = false;
+  bool windowTexts = false;
   bool csv = false;
   std::string pdf;
   std::string chart;
@@ -42,6 +43,7 @@ constexpr Option<MonthArgs> kOptions[] = {
     Text("--place", "НАЗВАНИЕ", "Название пункта (для печатного вида)", &MonthArgs::place),
     Flag("--precise", kPreciseHelp, &MonthArgs::precise),
     Flag("--json", "Вывод в JSON", &MonthArgs::json),
+    Flag("--window-texts", kWindowTextsHelp, &MonthArgs::windowTexts),
     Flag("--csv", "Вывод в CSV: строка на каждый день", &MonthArgs::csv, kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид таблицы в файл PDF", &MonthArgs::pdf, kNotEmpty),
     Text("--chart", "ФАЙЛ", "Записать график на месяц в файл PNG, SVG или PDF (по расширению имени)",
@@ -79,7 +81,8 @@ void WriteTable(const MonthCells& cells, std::string& out) {
   }
 }
 
-void WriteJson(const MonthCells& cells, bool precise, std::string& out) {
+// The window's grid, cell by cell.
+void WriteWindowTexts(const MonthCells& cells, bool precise, std::string& out) {
   JsonWriter j(out);
   j.beginObject().mode(precise).key("cells").beginArray();
   for (const auto& row : cells) {
@@ -143,9 +146,22 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
       out.text += IsoDate(in.year, in.month, m.month.phases[i].day) + "  " + m.phaseTimes[i] + "  " +
                   m.phaseWords[i] + '\n';
   }
+void WriteJson(const MonthInput& in, const MonthResult& month, bool precise, std::string& out) {
+  JsonWriter j(out);
+  j.beginObject().key("input").beginObject();
+  j.key("month").string(IsoDate(in.year, in.month, 1).substr(0, 7));
+  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WritePlace(j, in.latitude, in.longitude, &in.height);
+  j.key("place_name").textOrNull(in.place);
+  WriteMode(j, precise);
+  j.endObject();
+  WriteDays(j, MonthDays(in.year, in.month, month));
+  j.endObject();
+  out += '\n';
 }
 
 void Run(const MonthArgs& a, Output& out) {
+  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
   const std::optional<TvRequest> tv = DaylightChartRequest(a.chart, a.lux, a.snow, a.cloud);
   const MonthInput in = ToInput(a);
   if (a.moon) {
@@ -162,8 +178,10 @@ void Run(const MonthArgs& a, Output& out) {
     if (!error.empty()) throw Refused(error);
   }
   if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), false, tv);
-  if (a.json || out.jsonOnly)
-    WriteJson(month.cells, a.precise, out.text);
+  if (form == JsonForm::Typed)
+    WriteJson(in, month, a.precise, out.text);
+  else if (form == JsonForm::WindowTexts)
+    WriteWindowTexts(month.cells, a.precise, out.text);
   else if (a.csv)
     out.text += DaysCsv(MonthDays(in.year, in.month, month));
   else

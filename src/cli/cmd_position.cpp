@@ -2,6 +2,8 @@
 
 #include "cli/arguments.hpp"
 #include "cli/command.hpp"
+#include "core/export/csv.hpp"
+#include "core/export/typed_values.hpp"
 #include "core/tasks/position_solve.hpp"
 
 namespace natlight::cli {
@@ -17,6 +19,7 @@ struct PositionArgs {
   std::string course;
   bool precise = false;
   bool json = false;
+  bool windowTexts = false;
 };
 
 constexpr Option<PositionArgs> kOptions[] = {
@@ -29,6 +32,7 @@ constexpr Option<PositionArgs> kOptions[] = {
     Text("--course", "ГРАД", "Курс полета", &PositionArgs::course, kRequired),
     Flag("--precise", kPreciseHelp, &PositionArgs::precise),
     Flag("--json", "Вывод в JSON", &PositionArgs::json),
+    Flag("--window-texts", kWindowTextsHelp, &PositionArgs::windowTexts),
 };
 
 PositionInput ToInput(const PositionArgs& a) {
@@ -48,22 +52,51 @@ PositionInput ToInput(const PositionArgs& a) {
   return in;
 }
 
+// The window's three fields as they read.
+void WriteWindowTexts(const PositionResult& res, bool precise, std::string& out) {
+  JsonWriter(out)
+      .beginObject()
+      .mode(precise)
+      .key("altitude")
+      .string(res.altitude)
+      .key("azimuth")
+      .string(res.azimuth)
+      .key("course_angle")
+      .string(res.courseAngle)
+      .endObject();
+  out += '\n';
+}
+
+void WriteJson(const PositionInput& in, const PositionResult& res, bool precise, std::string& out) {
+  JsonWriter j(out);
+  j.beginObject().key("input").beginObject();
+  j.key("date").string(IsoDate(in.year, in.month, in.day));
+  j.key("time").string(ClockOfDay(MakeHourMin(in.hour, in.minute)));
+  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WritePlace(j, in.latitude, in.longitude);
+  const std::optional<double> course = ReadNumber(in.course);
+  j.key("course").number(course ? ValueLiteral(*course) : std::string());
+  WriteMode(j, precise);
+  j.endObject();
+  j.key("altitude").number(NumberLiteral(res.altitude));
+  j.key("azimuth").number(NumberLiteral(res.azimuth));
+  j.key("course_angle").number(NumberLiteral(res.courseAngle));
+  j.endObject();
+  out += '\n';
+}
+
 void Run(const PositionArgs& a, Output& out) {
-  const auto solved = SolvePosition(ToInput(a), ModeOf(a.precise));
+  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
+  const PositionInput in = ToInput(a);
+  const auto solved = SolvePosition(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const PositionResult& res = std::get<PositionResult>(solved);
-  if (a.json || out.jsonOnly) {
-    JsonWriter(out.text)
-        .beginObject()
-        .mode(a.precise)
-        .key("altitude")
-        .string(res.altitude)
-        .key("azimuth")
-        .string(res.azimuth)
-        .key("course_angle")
-        .string(res.courseAngle)
-        .endObject();
-    out.text += '\n';
+  if (form == JsonForm::Typed) {
+    WriteJson(in, res, a.precise, out.text);
+    return;
+  }
+  if (form == JsonForm::WindowTexts) {
+    WriteWindowTexts(res, a.precise, out.text);
     return;
   }
   out.text += "ВЫСОТА         " + res.altitude + "\nАЗИМУТ         " + res.azimuth + "\nКУРСОВОЙ УГОЛ  " +

@@ -14,6 +14,7 @@
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
 #include "core/export/moon_csv.hpp"
+#include "core/export/typed_values.hpp"
 #include "core/route/example.hpp"
 #include "core/route/route_light.hpp"
 #include "core/route/exchange/plan.hpp"
@@ -35,6 +36,7 @@ struct RouteArgs {
   std::string example;
   bool precise = false;
   bool json = false;
+  bool windowTexts = false;
   bool csv = false;
   std::string pdf;
   std::string chart;
@@ -55,6 +57,7 @@ constexpr Option<RouteArgs> kOptions[] = {
          kNotEmpty | kCommandLineOnly),
     Flag("--precise", kPreciseHelp, &RouteArgs::precise),
     Flag("--json", "Вывод в JSON", &RouteArgs::json),
+    Flag("--window-texts", kWindowTextsHelp, &RouteArgs::windowTexts),
     Flag("--csv", "Вывод в CSV: таблица аэродромов, пустая строка, таблица маршрута", &RouteArgs::csv,
          kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид результатов в файл PDF", &RouteArgs::pdf, kNotEmpty),
@@ -114,8 +117,8 @@ SolvedRoute LoadAndSolve(const fs::path& dir, SolarMode mode) {
   return {b.input, std::move(o.solution), std::move(view)};
 }
 
-// The natural illuminance along the route: per result row, per step of the
-// walk, and the darkest step.
+// The natural illuminance along the route: every step of the walk, and the
+// darkest step (each result row carries its own values).
 void WriteLightJson(const RouteLight& light, JsonWriter& j) {
   auto step = [&](const RouteLightStep& s) {
     j.beginObject();
@@ -128,9 +131,6 @@ void WriteLightJson(const RouteLight& light, JsonWriter& j) {
     j.key("total_lux").number(LuxText(s.lux.total));
     j.endObject();
   };
-  j.key("route_light").beginArray();
-  for (std::size_t i : light.row_steps) step(light.steps[i]);
-  j.endArray();
   j.key("minutes_light").beginArray();
   for (const RouteLightStep& s : light.steps) step(s);
   j.endArray();
@@ -141,7 +141,8 @@ void WriteLightJson(const RouteLight& light, JsonWriter& j) {
     step(light.steps[light.darkest]);
 }
 
-void WriteJson(const SolvedRoute& r, bool precise, std::string& out) {
+// The results window's header and grids, cell by cell.
+void WriteWindowTexts(const SolvedRoute& r, bool precise, std::string& out) {
   const RouteHeaderTexts& h = r.view.header;
   JsonWriter j(out);
   j.beginObject().mode(precise).key("header").beginObject();
@@ -159,7 +160,89 @@ void WriteJson(const SolvedRoute& r, bool precise, std::string& out) {
   };
   rows("airfields", r.view.airfields, r.solution.module.task.AirfieldCount, 9);
   rows("route", r.view.route, static_cast<int>(r.solution.module.route.size()), 12);
-  WriteLightJson(RouteLightOf(r.input, r.solution), j);
+  j.endObject();
+  out += '\n';
+}
+
+// Minutes of a packed flight time.
+long Minutes(HourMin t) { return static_cast<long>(Int(t.value) * 60 + Round(Frac(t.value) * 100)); }
+
+// Decimal degrees of a packed angle as a result cell shows it; null for a
+// blank cell.
+std::string DegreesOfCell(std::string_view cell) {
+  const std::string packed = NumberLiteral(cell);
+  return packed.empty() ? packed : DegreesLiteral(DegMin(ReadNumber(packed).value_or(0)));
+}
+
+void WriteAirfields(JsonWriter& j, const SolvedRoute& r) {
+  static constexpr const char* kTypes[] = {"takeoff", "landing", "alternate"};
+  const RouteModule& m = r.solution.module;
+  j.key("airfields").beginArray();
+  for (int i = 1; i <= m.task.AirfieldCount && i <= static_cast<int>(m.airfields.size()); ++i) {
+    const AirfieldResult& a = m.airfields[static_cast<std::size_t>(i - 1)];
+    auto cell = [&](int column) -> const std::string& { return CellText(r.view.airfields, column, i); };
+    j.beginObject().key("number").integer(i).key("name").string(TrimBlanks(cell(2)));
+    j.key("lat").number(DegreesOfCell(cell(3))).key("lon").number(DegreesOfCell(cell(4)));
+    j.key("type").string(kTypes[std::min(i, 3) - 1]).key("type_label").string(TrimBlanks(cell(9)));
+    j.key("kind").string(KindId(a.Kind)).key("kind_label").textOrNull(KindWords(a.Kind));
+    j.key("sunrise").textOrNull(ClockOfDayFromShown(a.Sunrise));
+    j.key("sunset").textOrNull(ClockOfDayFromShown(a.Sunset));
+    j.key("dawn").textOrNull(ClockOfDayFromShown(a.Dawn));
+    j.key("darkness").textOrNull(ClockOfDayFromShown(a.Darkness));
+    j.endObject();
+  }
+  j.endArray();
+}
+
+// The route's rows, with their kinds and dates.
+void WritePoints(JsonWriter& j, const SolvedRoute& r, const RouteLight& light) {
+  static constexpr const char* kTypes[] = {"point", "meeting", "passed_event"};
+  const RouteModule& m = r.solution.module;
+  const std::vector<RouteRowFacts> facts = RouteRowFactsOf(r.input, r.solution);
+  j.key("points").beginArray();
+  for (std::size_t i = 0; i < m.route.size() && i < facts.size(); ++i) {
+    const RouteResultRow& row = m.route[i];
+    j.beginObject().key("number").integer(static_cast<std::int64_t>(i + 1));
+    j.key("type")
+        .string(kTypes[static_cast<int>(facts[i].kind)])
+        .key("name")
+        .string(TrimBlanks(row.PointName));
+    j.key("lat").number(DegreesOfCell(row.Latitude)).key("lon").number(DegreesOfCell(row.Longitude));
+    j.key("course").number(NumberLiteral(row.Course)).key("speed").number(NumberLiteral(row.Speed));
+    j.key("height").number(NumberLiteral(row.Height));
+    j.key("date").textOrNull(facts[i].date).key("time").textOrNull(ClockOfDayFromShown(row.Time));
+    j.key("state").textOrNull(StateId(row.Event)).key("state_label").textOrNull(Words(row.Event));
+    j.key("sun_altitude").number(NumberLiteral(row.SunAltitude));
+    j.key("sun_azimuth").number(NumberLiteral(row.SunAzimuth));
+    j.key("sun_course_angle").number(NumberLiteral(row.SunCourseAngle));
+    if (i < light.row_steps.size()) {
+      const RouteLightStep& s = light.steps[light.row_steps[i]];
+      j.key("moon_altitude").number(NumberText(s.moon_altitude, 2));
+      j.key("total_lux").number(LuxText(s.lux.total));
+    }
+    j.endObject();
+  }
+  j.endArray();
+}
+
+void WriteJson(const SolvedRoute& r, const std::string& dir, bool precise, std::string& out) {
+  const RouteTask& t = r.solution.module.task;
+  JsonWriter j(out);
+  j.beginObject().key("input").beginObject();
+  j.key("dir").string(dir);
+  j.key("date").string(IsoDate(t.FlightYear + 1900, t.FlightMonth, DayOf(t.FlightDate)));
+  j.key("takeoff").string(ClockOfDay(t.Tvzl));
+  WriteZone(j, t.ZoneIndex, t.SummerTime);
+  j.key("to_ipm_minutes").integer(Minutes(t.Tipm));
+  j.key("target_to_ipom_minutes").integer(Minutes(t.Tipom));
+  j.key("kpm_to_landing_minutes").integer(Minutes(t.Tkpm));
+  j.key("heights").string(t.HeightVariant == HeightMode::Ground ? "ground" : "flight");
+  WriteMode(j, precise);
+  j.endObject();
+  WriteAirfields(j, r);
+  const RouteLight light = RouteLightOf(r.input, r.solution);
+  WritePoints(j, r, light);
+  WriteLightJson(light, j);
   j.endObject();
   out += '\n';
 }
@@ -313,6 +396,7 @@ void WriteMapFile(const std::string& name, const std::string& text) {
 }
 
 void Run(const RouteArgs& a, Output& out) {
+  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
   if (!a.example.empty()) {
     WriteExample(a.example, out.text);
     return;
@@ -340,8 +424,10 @@ void Run(const RouteArgs& a, Output& out) {
     if (!a.kml.empty()) WriteMapFile(a.kml, RouteKml(map));
     if (!a.gpx.empty()) WriteMapFile(a.gpx, RouteGpx(map));
   }
-  if (a.json || out.jsonOnly)
-    WriteJson(r, a.precise, out.text);
+  if (form == JsonForm::Typed)
+    WriteJson(r, a.dir, a.precise, out.text);
+  else if (form == JsonForm::WindowTexts)
+    WriteWindowTexts(r, a.precise, out.text);
   else if (a.csv)
     out.text +=
         RouteCsv(r.solution.module, r.view) + "\r\n" + RouteLightCsv(RouteLightOf(r.input, r.solution));

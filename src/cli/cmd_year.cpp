@@ -20,6 +20,7 @@ struct YearArgs {
   std::string place;
   bool precise = false;
   bool json = false;
+  bool windowTexts = false;
   bool csv = false;
   std::string chart;
   std::string lux;
@@ -37,6 +38,7 @@ constexpr Option<YearArgs> kOptions[] = {
     Text("--place", "НАЗВАНИЕ", "Название пункта (для графика)", &YearArgs::place),
     Flag("--precise", kPreciseHelp, &YearArgs::precise),
     Flag("--json", "Вывод в JSON", &YearArgs::json),
+    Flag("--window-texts", kWindowTextsHelp, &YearArgs::windowTexts),
     Flag("--csv", "Вывод в CSV: строка на каждый день", &YearArgs::csv, kCommandLineOnly),
     Text("--chart", "ФАЙЛ", "Записать график на год в файл PNG, SVG или PDF (по расширению имени)",
          &YearArgs::chart, kNotEmpty),
@@ -74,7 +76,9 @@ std::vector<DatedEvents> SolveYear(MonthInput in, SolarMode mode) {
   return days;
 }
 
-void WriteJson(int year, bool precise, const std::vector<DatedEvents>& days, std::string& out) {
+// The days as the first JSON of this command gave them: kinds as numbers,
+// times as the month table shows them.
+void WriteWindowTexts(int year, bool precise, const std::vector<DatedEvents>& days, std::string& out) {
   JsonWriter j(out);
   auto clock = [&](const char* key, HourMin t) {
     const std::string c = ClockOfEvent(t);
@@ -116,13 +120,30 @@ void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
   }
 }
 
+void WriteJson(const MonthInput& in, bool precise, const std::vector<DatedEvents>& days, std::string& out) {
+  JsonWriter j(out);
+  j.beginObject().key("input").beginObject();
+  j.key("year").integer(in.year);
+  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WritePlace(j, in.latitude, in.longitude, &in.height);
+  j.key("place_name").textOrNull(in.place);
+  WriteMode(j, precise);
+  j.endObject();
+  WriteDays(j, days);
+  j.endObject();
+  out += '\n';
+}
+
 void Run(const YearArgs& a, Output& out) {
+  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
   const std::optional<TvRequest> tv = DaylightChartRequest(a.chart, a.lux, a.snow, a.cloud);
   const MonthInput in = ToInput(a);
   const std::vector<DatedEvents> days = SolveYear(in, ModeOf(a.precise));
   if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), true, tv);
-  if (a.json || out.jsonOnly)
-    WriteJson(days.front().year, a.precise, days, out.text);
+  if (form == JsonForm::Typed)
+    WriteJson(in, a.precise, days, out.text);
+  else if (form == JsonForm::WindowTexts)
+    WriteWindowTexts(days.front().year, a.precise, days, out.text);
   else if (a.csv)
     out.text += DaysCsv(days);
   else

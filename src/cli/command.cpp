@@ -45,6 +45,14 @@ void Request::run(Output& out, Source source) {
   solve(out);
 }
 
+JsonForm JsonFormOf(bool json, bool windowTexts, const Output& out) {
+  if (!json && !out.jsonOnly) {
+    if (windowTexts) throw Refused(MessageWith(Message::OptionNeedsOther, {"--window-texts", "--json"}));
+    return JsonForm::None;
+  }
+  return windowTexts ? JsonForm::WindowTexts : JsonForm::Typed;
+}
+
 std::span<const Command* const> Commands() {
   static const std::array<const Command*, 8> commands = {&PositionCommand(), &DayCommand(),   &MonthCommand(),
                                                          &YearCommand(),     &RouteCommand(), &MoonCommand(),

@@ -165,6 +165,16 @@ class CommandOf final : public Command {
   Run run_;
 };
 
+// Which JSON a command answers in: none (its table or CSV), typed values,
+// or the window's texts. --window-texts is taken only with --json; a batch
+// answers in JSON whatever its request says. Throws Refused.
+enum class JsonForm { None, Typed, WindowTexts };
+JsonForm JsonFormOf(bool json, bool windowTexts, const Output& out);
+
+// Help of every command's --window-texts.
+inline constexpr std::string_view kWindowTextsHelp =
+    "С --json: тексты окна, как они показаны (для сравнения с окнами)";
+
 // The subcommands in the order the help lists them.
 std::span<const Command* const> Commands();
 // The command of that name, or nullptr.

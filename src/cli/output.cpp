@@ -1,5 +1,10 @@
 #include "cli/output.hpp"
 
+#include <algorithm>
+
+#include "core/astro/zones.hpp"
+#include "core/export/typed_values.hpp"
+
 namespace natlight::cli {
 namespace {
 
@@ -32,6 +37,18 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
+    // A run of bytes that stand as they are, appended at once.
+    std::size_t plain = i;
+    while (plain < text.size()) {
+      const unsigned char b = static_cast<unsigned char>(text[plain]);
+      if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+      ++plain;
+    }
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       const std::size_t n = WellFormed(text.substr(i));
@@ -106,8 +123,14 @@ JsonWriter& JsonWriter::endArray() {
 
 JsonWriter& JsonWriter::key(std::string_view name) {
   value();
-  AppendJsonString(out_, name);
-  out_ += ':';
+  // One growth of the text for the quotes, the name and the colon.
+  const std::size_t at = out_.size();
+  out_.resize(at + name.size() + 3);
+  char* p = out_.data() + at;
+  *p++ = '"';
+  p = std::copy(name.begin(), name.end(), p);
+  *p++ = '"';
+  *p = ':';
   afterKey_ = true;
   return *this;
 }
@@ -124,16 +147,58 @@ JsonWriter& JsonWriter::integer(std::int64_t n) {
   return *this;
 }
 
+JsonWriter& JsonWriter::null() {
+  value();
+  out_ += "null";
+  return *this;
+}
+
+JsonWriter& JsonWriter::boolean(bool on) {
+  value();
+  out_ += on ? "true" : "false";
+  return *this;
+}
+
 JsonWriter& JsonWriter::number(std::string_view literal) {
+  if (literal.empty()) return null();
   value();
   out_ += literal;
   return *this;
 }
 
-JsonWriter& JsonWriter::null() {
-  value();
-  out_ += "null";
-  return *this;
+void WriteZone(JsonWriter& j, int zoneIndex, Summer summer) {
+  j.key("zone").beginObject().key("index").integer(zoneIndex);
+  j.key("utc_offset").integer(ZoneNumber(zoneIndex, summer).value_or(0));
+  j.key("summer").boolean(summer == Summer::On).endObject();
+}
+
+void WritePlace(JsonWriter& j, std::string_view latitude, std::string_view longitude,
+                const std::string* height) {
+  auto degrees = [](std::string_view text) {
+    const std::optional<double> typed = ReadNumber(text);
+    return typed ? DegreesLiteral(DegMin(*typed)) : std::string();
+  };
+  j.key("place").beginObject();
+  j.key("lat").number(degrees(latitude)).key("lon").number(degrees(longitude));
+  j.key("lat_text").string(latitude).key("lon_text").string(longitude);
+  if (height) {
+    const std::optional<double> metres = ReadNumber(*height);
+    j.key("height").number(metres ? ValueLiteral(*metres) : std::string());
+  }
+  j.endObject();
+}
+
+void WriteDays(JsonWriter& j, const std::vector<DatedEvents>& days) {
+  j.key("days").beginArray();
+  for (const DatedEvents& d : days) {
+    const EventTimes& t = d.events.times;
+    j.beginObject().key("date").string(IsoDate(d.year, d.month, d.day));
+    j.key("kind").string(KindId(d.events.kind)).key("kind_label").textOrNull(KindWords(d.events.kind));
+    j.key("sunrise").textOrNull(ClockOfDay(t.sunrise)).key("sunset").textOrNull(ClockOfDay(t.sunset));
+    j.key("dawn").textOrNull(ClockOfDay(t.dawn)).key("darkness").textOrNull(ClockOfDay(t.darkness));
+    j.endObject();
+  }
+  j.endArray();
 }
 
 std::string ErrorJson(std::string_view text) {

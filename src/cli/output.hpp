@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/astro/summer_time.hpp"
+#include "core/export/csv.hpp"
 
 namespace natlight::cli {
 
@@ -27,17 +31,22 @@ class JsonWriter {
   JsonWriter& endObject();
   JsonWriter& beginArray();
   JsonWriter& endArray();
+  // A key of our own: letters, digits, '_' and '-', written without escapes.
   JsonWriter& key(std::string_view name);
   JsonWriter& string(std::string_view text);
   JsonWriter& integer(std::int64_t n);
   JsonWriter& null();
-  // A number already written as a JSON number literal ("41.3", "1.29e+05").
+  JsonWriter& boolean(bool value);
+  // A number given as its JSON literal ("19.4"; see core/export/typed_values),
+  // or null for an empty literal (no value).
   JsonWriter& number(std::string_view literal);
   // "mode":"precise" for an answer of the precise mode; nothing for the
   // default mode, whose answers stay as they always were.
   JsonWriter& mode(bool precise) { return precise ? key("mode").string("precise") : *this; }
   // A text, or null when there is none.
   JsonWriter& stringOrNull(bool shown, std::string_view text) { return shown ? string(text) : null(); }
+  // A text, or null when it is empty.
+  JsonWriter& textOrNull(std::string_view text) { return text.empty() ? null() : string(text); }
 
  private:
   void value();
@@ -46,6 +55,24 @@ class JsonWriter {
   int depth_ = 0;
   bool afterKey_ = false;
 };
+
+// Pieces of the request that every typed answer echoes under "input".
+// "zone":{"index":3,"utc_offset":3,"summer":false}: the position in the zone
+// list, the hours the clock is ahead of Universal Time (summer hour
+// included), and whether the summer hour is on.
+void WriteZone(JsonWriter& j, int zoneIndex, Summer summer);
+// "place":{"lat":56.0,"lon":37.6167,"lat_text":"56.00","lon_text":"37.37"}:
+// decimal degrees beside the packed texts as typed, and "height" in metres
+// when `height` is given. The texts are those a solve has taken.
+void WritePlace(JsonWriter& j, std::string_view latitude, std::string_view longitude,
+                const std::string* height = nullptr);
+// "mode":"default" or "precise".
+inline void WriteMode(JsonWriter& j, bool precise) { j.key("mode").string(precise ? "precise" : "default"); }
+
+// "days":[{"date":"1997-09-24","kind":"all_events","kind_label":null,
+// "sunrise":"06:18","sunset":…,"dawn":…,"darkness":…},…]: a month's or a
+// year's days, times on the clock face, null where an event does not happen.
+void WriteDays(JsonWriter& j, const std::vector<DatedEvents>& days);
 
 // `text` as a JSON string literal, quotes included, appended to `out`.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -181,7 +181,7 @@ TEST(CliYear, EveryDayOfTheYear) {
     const CliRun r = Cli(Year(c.year, {"--json"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
-    EXPECT_EQ(j["year"], std::stoi(c.year));
+    EXPECT_EQ(j["input"]["year"], std::stoi(c.year));
     ASSERT_EQ(j["days"].size(), c.days) << c.year;
     EXPECT_EQ(j["days"].front()["date"], std::string(c.year) + "-01-01");
     EXPECT_EQ(j["days"].back()["date"], std::string(c.year) + "-12-31");
@@ -192,15 +192,16 @@ TEST(CliYear, EveryDayOfTheYear) {
   EXPECT_EQ(
       d,
       nlohmann::json::parse(
-          R"({"date":"1997-09-24","kind":0,"sunrise":"06:18","sunset":"18:22","dawn":"05:41","darkness":"18:59"})"));
+          R"({"date":"1997-09-24","kind":"all_events","kind_label":null,"sunrise":"06:18","sunset":"18:22",)"
+          R"("dawn":"05:41","darkness":"18:59"})"));
   // A polar day at 70° N has no events.
   const nlohmann::json polar = nlohmann::json::parse(Cli({"year", "--year", "1997", "--zone", "3", "--lat",
                                                           "70", "--lon", "37.37", "--height", "0", "--json"})
                                                          .out);
-  EXPECT_EQ(
-      polar["days"][171],
-      nlohmann::json::parse(
-          R"({"date":"1997-06-21","kind":2,"sunrise":null,"sunset":null,"dawn":null,"darkness":null})"));
+  EXPECT_EQ(polar["days"][171],
+            nlohmann::json::parse(
+                R"({"date":"1997-06-21","kind":"polar_day","kind_label":"полярный день","sunrise":null,)"
+                R"("sunset":null,"dawn":null,"darkness":null})"));
 }
 
 TEST(CliYear, TableAndCsv) {
@@ -282,9 +283,10 @@ TEST(CliPrecise, DayMatchesTheSunReference) {
   }
 }
 
-// Each command's JSON with --precise starts with "mode":"precise" and holds
-// the precise values; without the flag there is no mode key and the design
-// values stay. Moscow, 24 September 1997 (the route: its November fixture).
+// Each command's window texts with --precise start with "mode":"precise" and
+// hold the precise values; without the flag there is no mode key and the
+// design values stay. Moscow, 24 September 1997 (the route: its November
+// fixture).
 TEST(CliPrecise, JsonNamesTheModeOfEveryCommand) {
   const std::string route = (natlight::testsupport::TestData() / "evening_target").string();
   struct Case {
@@ -306,7 +308,7 @@ TEST(CliPrecise, JsonNamesTheModeOfEveryCommand) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
-    args.push_back("--json");
+    args.insert(args.end(), {"--json", "--window-texts"});
     const CliRun design = Cli(args);
     args.push_back("--precise");
     const CliRun precise = Cli(args);
@@ -342,7 +344,7 @@ TEST(CliPrecise, RealCalendar) {
   EXPECT_EQ(Cli({"route", "--dir", dir.path().string()}).status, 0);
   ExpectRefused({"route", "--dir", dir.path().string(), "--precise"}, refusal);
 
-  std::vector<std::string> february = Month({"--precise", "--json"});
+  std::vector<std::string> february = Month({"--precise", "--json", "--window-texts"});
   february[2] = "1900-02";
   const nlohmann::json m = nlohmann::json::parse(Cli(february).out);
   EXPECT_EQ(m["cells"][13][6], "    ") << "no day 29";

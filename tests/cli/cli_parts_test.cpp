@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
+#include "cli/command.hpp"
 #include "cli/output.hpp"
 
 namespace natlight::cli {
@@ -157,14 +160,15 @@ TEST(Batch, RequestsAnsweredAsTheCommandsAnswer) {
   ASSERT_EQ(day.back(), '\n');
   EXPECT_EQ(std::count(day.begin(), day.end(), '\n'), 1);
   const nlohmann::json j = nlohmann::json::parse(day);
-  EXPECT_EQ(j["sunrise"], "  6.18");
-  EXPECT_EQ(j["tv_end"], " 19.17");
+  EXPECT_EQ(j["sunrise"], "06:18");
+  EXPECT_EQ(j["tv_end"], "19:17");
   // Numbers keep the text they were written with: 56.30 is 56°30', not 56.3.
   const std::string written =
       Answer(a, R"({"command":"day","date":"1997-09-24","zone":3,"lat":56.30,"lon":37.37,"height":0})");
   const std::string quoted =
       Answer(a, R"({"command":"day","date":"1997-09-24","zone":3,"lat":"56.30","lon":"37.37","height":"0"})");
   EXPECT_EQ(written, quoted);
+  EXPECT_EQ(nlohmann::json::parse(written)["input"]["place"]["lat_text"], "56.30");
   // A request's options do not leak into the next one.
   const std::string snow = Answer(
       a,
@@ -286,6 +290,41 @@ TEST(Batch, LongLineAtTheEndAndEmptyInput) {
   ASSERT_EQ(longest.size(), 2u);
   EXPECT_NE(ErrorOf(longest[0]).find("не разобран как JSON"), std::string::npos);
   EXPECT_EQ(ErrorOf(longest[1]), "");
+}
+
+// The published schema of a batch request names exactly the fields each
+// command's table takes in a batch, with their types and the required ones.
+TEST(BatchSchema, RequestFieldsAreTheOptionTables) {
+  std::ifstream file(std::string(NATLIGHT_SCHEMA_DIR) + "/batch-request.schema.json");
+  ASSERT_TRUE(file) << NATLIGHT_SCHEMA_DIR;
+  const nlohmann::json schema = nlohmann::json::parse(file);
+  std::set<std::string> named;
+  for (const Command* c : Commands()) {
+    if (c == &BatchCommand()) continue;
+    const std::string name(c->name());
+    named.insert(name);
+    ASSERT_TRUE(schema["$defs"].contains(name)) << name;
+    const nlohmann::json& def = schema["$defs"][name];
+    std::set<std::string> fields = {"command"};
+    std::set<std::string> required = {"command"};
+    for (std::size_t i = 0; i < c->optionCount(); ++i) {
+      const OptionInfo& o = c->option(i);
+      if (o.rules & kCommandLineOnly) continue;
+      const std::string key(o.key());
+      fields.insert(key);
+      if (o.rules & kRequired) required.insert(key);
+      EXPECT_EQ(def["properties"][key].value("$ref", ""), o.isFlag() ? "#/$defs/flag" : "#/$defs/text")
+          << name << ' ' << key;
+    }
+    // The route's folder: its alternative, --example, is not taken in a batch.
+    if (name == "route") required.insert("dir");
+    std::set<std::string> inSchema;
+    for (const auto& [key, value] : def["properties"].items()) inSchema.insert(key);
+    EXPECT_EQ(inSchema, fields) << name;
+    EXPECT_EQ(def["required"].get<std::set<std::string>>(), required) << name;
+    EXPECT_EQ(def["additionalProperties"], false) << name;
+  }
+  EXPECT_EQ(schema["properties"]["command"]["enum"].get<std::set<std::string>>(), named);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct JsonCase {
 
 void CheckJson(const JsonCase& c) {
   std::vector<std::string> args = c.args;
-  args.push_back("--json");
+  args.insert(args.end(), {"--json", "--window-texts"});
   const CliRun r = Cli(args);
   ASSERT_EQ(r.status, 0) << Joined(args) << "\nstderr: " << r.err;
   EXPECT_EQ(r.err, "");

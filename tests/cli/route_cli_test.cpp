@@ -43,7 +43,7 @@ TEST_P(RouteCliFixture, JsonIsWhatTheResultsWindowShows) {
   const fs::path dir = TestData() / GetParam();
   const std::string before =
       ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile);
-  const CliRun r = Cli({"route", "--dir", dir.string(), "--json"});
+  const CliRun r = Cli({"route", "--dir", dir.string(), "--json", "--window-texts"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.err.empty()) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one line of JSON";
@@ -89,7 +89,7 @@ TEST(RouteCli, ExampleFilesSolveAtOnce) {
                           [](const natlight::StoredRoutePoint& p) { return p[7] == natlight::kTargetMark; }),
             1);
 
-  const CliRun r = Cli({"route", "--dir", dir.string(), "--json"});
+  const CliRun r = Cli({"route", "--dir", dir.string(), "--json", "--window-texts"});
   ASSERT_EQ(r.status, 0) << r.err;
   const nlohmann::json j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["airfields"].size(), 2u);

@@ -56,7 +56,8 @@ for f in usr/share/icons/hicolor/scalable/apps/natlight.svg \
   usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/natlight.png \
   usr/share/metainfo/io.github.natlight.natlight.metainfo.xml \
   usr/share/man/man1/natlight.1.gz usr/share/man/man1/natlight-cli.1.gz \
-  usr/share/doc/natlight/copyright usr/share/doc/natlight/changelog.gz; do
+  usr/share/doc/natlight/copyright usr/share/doc/natlight/changelog.gz \
+  usr/share/natlight/schema/{common,position,day,month,year,route,window-texts,batch-request,batch-answer}.schema.json; do
   [ -s "$root/$f" ] || fail "missing $f"
 done
 desktop-file-validate "$desktop" || fail "desktop-file-validate"

@@ -36,12 +36,17 @@ void ShowVerdict(DayResult& r, TvVerdict verdict) {
   for (int i = 0; i < 4; ++i) r.sunLabels[i] = {false, kSunLabelNoTimes[i]};
 }
 
-// Azimuth and altitude labels of the sun at a clock time of the date.
-std::pair<std::string, std::string> SunLabels(SolarMode mode, HourMin clock, DayMonth date,
-                                              YearSince1900 year, const Place& place, int zoneNumber) {
+// Azimuth and altitude labels of the sun at a clock time of the date, and
+// the two angles they show.
+struct SunLabelTexts {
+  std::string azimuth, altitude;
+  SunPlace at;
+};
+SunLabelTexts SunLabels(SolarMode mode, HourMin clock, DayMonth date, YearSince1900 year, const Place& place,
+                        int zoneNumber) {
   const SunPlace at = SunPositionIn(mode, place.latitude, place.longitude, date, year, clock, zoneNumber);
   return {"АЗИМУТ СОЛНЦА   " + FormatFixed(at.azimuth, 4, 0) + " гр",
-          "ВЫСОТА СОЛНЦА  " + FormatFixed(at.altitude, 4, 1) + " гр"};
+          "ВЫСОТА СОЛНЦА  " + FormatFixed(at.altitude, 4, 1) + " гр", at};
 }
 
 }  // namespace
@@ -106,12 +111,11 @@ Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
   r.tvMessage = {false, kTvDesignText};
   // The design places the sun at the shown (wrapped) times of the date.
   const bool shownTimes = mode == SolarMode::Design;
-  const auto [startAzimuth, startAltitude] =
-      SunLabels(mode, shownTimes ? start : tv.start, date, year, f.place, zoneNumber);
-  const auto [endAzimuth, endAltitude] =
-      SunLabels(mode, shownTimes ? end : tv.end, date, year, f.place, zoneNumber);
-  r.sunLabels = {Shown{true, startAzimuth}, Shown{true, startAltitude}, Shown{true, endAzimuth},
-                 Shown{true, endAltitude}};
+  const SunLabelTexts s = SunLabels(mode, shownTimes ? start : tv.start, date, year, f.place, zoneNumber);
+  const SunLabelTexts e = SunLabels(mode, shownTimes ? end : tv.end, date, year, f.place, zoneNumber);
+  r.sunLabels = {Shown{true, s.azimuth}, Shown{true, s.altitude}, Shown{true, e.azimuth},
+                 Shown{true, e.altitude}};
+  r.sunAngles = {s.at.azimuth, s.at.altitude, e.at.azimuth, e.at.altitude};
   return r;
 }
 

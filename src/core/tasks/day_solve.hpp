@@ -97,6 +97,10 @@ struct DayResult {
   // "ВЫСОТА СОЛНЦА  " + altitude 4:1 + " гр", at the start and at the end;
   // shown only when computed.
   std::array<Shown, 4> sunLabels;
+  // The same four values as numbers in degrees (azimuth at the start,
+  // altitude at the start, azimuth and altitude at the end), for the exports
+  // that give values rather than texts; meaningful when the labels are shown.
+  std::array<double, 4> sunAngles{};
 
   // Whether the window stores its inputs after this solve.
   bool stores() const { return !tvRefusal.has_value(); }

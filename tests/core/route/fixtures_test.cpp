@@ -1,7 +1,7 @@
 // Whole routes from stored files to the results window's texts. Each folder
 // of data/ holds astr1.dat and astr2.dat as the input window stores them and
 // expected.json with the texts the results window shows (the form that
-// `natlight-cli route --json` prints):
+// `natlight-cli route --json --window-texts` prints):
 //   evening_target  timed leg to ИПОМ passing sunset, darkness met on a flown
 //                   leg, three airfields
 //   midnight_dawn   take-off before midnight, dawn met on a flown leg,

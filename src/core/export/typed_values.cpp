@@ -1,0 +1,165 @@
+#include "core/export/typed_values.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "core/export/csv.hpp"
+
+namespace natlight {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string ClockOfDay(HourMin t) {
+  if (!Happens(t)) return {};
+  return ClockOfDayFromShown(FormatFixed(NeedsWrap(t) ? WrapEventTime(t).value : t.value, 0, 2));
+}
+
+std::string ClockOfDayFromShown(std::string_view shown) {
+  const std::string_view t = TrimBlanks(shown);
+  const std::size_t point = t.find('.');
+  if (point < 1 || point > 2 || t.size() != point + 3) return {};
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (i != point && !IsDigit(t[i])) return {};
+  // Hours of 24 and more, which only the midnight at the day's end reaches,
+  // come round to the day's start.
+  const int hours = (point == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0')) % 24;
+  const char clock[5] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
+                         t[point + 1], t[point + 2]};
+  return std::string(clock, 5);
+}
+
+std::string_view KindId(EventKind kind) {
+  switch (kind) {
+    case EventKind::AllEvents: return "all_events";
+    case EventKind::TwilightDay: return "twilight_day";
+    case EventKind::PolarDay: return "polar_day";
+    case EventKind::TwilightDays: return "twilight_all_day";
+    case EventKind::WhiteNight: return "white_night";
+    case EventKind::PolarNight: return "polar_night";
+  }
+  return "all_events";
+}
+
+std::string_view VerdictId(TvVerdict verdict) {
+  switch (verdict) {
+    case TvVerdict::Compute: return "compute";
+    case TvVerdict::Impossible: return "impossible";
+    case TvVerdict::RoundTheClock: return "round_the_clock";
+    case TvVerdict::TooBright: return "too_bright";
+  }
+  return "compute";
+}
+
+std::string_view StateId(std::string_view word) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kStates{{
+      {"Ночь", "night"},
+      {"Рассвет", "dawn"},
+      {"Сумерки", "twilight"},
+      {"Восход", "sunrise"},
+      {"День", "day"},
+      {"Заход", "sunset"},
+      {"Темнота", "darkness"},
+  }};
+  const std::string_view w = TrimBlanks(word);
+  for (const auto& [name, id] : kStates)
+    if (name == w) return id;
+  return {};
+}
+
+std::vector<RouteRowFacts> RouteRowFactsOf(const RouteInput& input, const RouteSolution& solution) {
+  const RouteModule& m = solution.module;
+  // The names the solve read: column 2 of the route grid's row k for record k.
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= m.points.size(); ++k)
+    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
+  RouteTrace trace;
+  FlyRoute(m.task, m.points, names, &trace);
+  std::vector<RouteRowFacts> facts(m.route.size());
+  for (const RouteTraceRow& row : trace.rows) {
+    if (row.row >= facts.size()) continue;
+    RouteRowFacts& f = facts[row.row];
+    f.kind = row.kind;
+    if (row.kind != RouteRowKind::PassedEvent && row.step < trace.steps.size()) {
+      const DayMonth d = trace.steps[row.step].at.date;
+      f.date = IsoDate(m.task.FlightYear + 1900, MonthOf(d), DayOf(d));
+    }
+  }
+  return facts;
+}
+
+std::string NumberLiteral(std::string_view shown) {
+  const std::string_view t = TrimBlanks(shown);
+  std::size_t i = t.starts_with('-') ? 1 : 0;
+  const std::size_t digits = i;
+  while (i < t.size() && IsDigit(t[i])) ++i;
+  if (i == digits) return {};
+  if (i < t.size() && t[i] == '.') {
+    const std::size_t point = ++i;
+    while (i < t.size() && IsDigit(t[i])) ++i;
+    if (i == point) return {};
+  }
+  if (i != t.size()) return {};
+  if (t.starts_with('-') && t.find_first_not_of("-0.") == std::string_view::npos)
+    return std::string(t.substr(1));
+  return std::string(t);
+}
+
+std::string FixedLiteral(double x, int decimals) {
+  static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  // Away from a tie at the last place the scaled value rounds as the exact
+  // one does, and whole numbers are printed without FormatFixed's exact
+  // expansion; near a tie, and for large values, FormatFixed decides.
+  const double scaled = decimals >= 0 && decimals <= 6 ? std::fabs(x) * kScale[decimals] : 1e300;
+  if (scaled < 1e8) {
+    const double whole = std::floor(scaled);
+    if (std::fabs(scaled - whole - 0.5) > 1e-6) {
+      const auto n = static_cast<std::int64_t>(scaled - whole > 0.5 ? whole + 1 : whole);
+      std::string digits = std::to_string(n);
+      if (decimals > 0) {
+        if (digits.size() <= static_cast<std::size_t>(decimals))
+          digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+      }
+      if (x < 0 && n != 0) digits.insert(0, 1, '-');
+      return digits;
+    }
+  }
+  return NumberLiteral(FormatFixed(x, 0, decimals));
+}
+
+std::string DegreesLiteral(DegMin a) {
+  std::string s = FixedLiteral(DegMinToDegrees(a), 4);
+  while (s.size() > 2 && s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
+  return s;
+}
+
+std::string ValueLiteral(double x) {
+  if (x == 0) return "0";
+  std::array<char, 32> buffer{};
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+  return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::string Words(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : TrimBlanks(text)) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace natlight
