@@ -691,23 +691,27 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(QPoint(f.Tabl2->currentColumn(), f.Tabl2->currentRow()), QPoint(3, 2));
   }
 
-  // A save that fails is told in the message box; the results are shown and
-  // the file that could be written is.
+  // The two files are saved both or neither: when the grid file cannot be
+  // replaced, the settings file keeps what it held. The failure is told in
+  // the message box, and the results are shown.
   void saveFailureIsTold() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
+    const auto settings = readFile(kRouteSettingsFile);
     Windows w;
     w.open();
-    QVERIFY(QFile::remove(QString::fromLatin1(kRouteSettingsFile)));
-    QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteSettingsFile)));  // cannot be replaced
+    QVERIFY(QFile::remove(QString::fromLatin1(kRouteGridFile)));
+    QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteGridFile)));  // cannot be replaced
+    w.input.ComboBoxNm->setFocus();
+    QTest::keyClick(w.input.ComboBoxNm, Qt::Key_Down);  // settings that differ from the file's
     QString told;
     t::expectModal([&](QDialog* d) {
       if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
       t::closeModal(d);
     });
     solveShown(w);
-    QVERIFY2(told.contains(QLatin1String(kRouteSettingsFile)), qPrintable(told));
-    QCOMPARE(readFile(kRouteGridFile).count("\r\n"), 28);
+    QVERIFY2(told.contains(QLatin1String(kRouteGridFile)), qPrintable(told));
+    QCOMPARE(readFile(kRouteSettingsFile), settings);
   }
 
   // The settings of a failed save stand in for the file when the input window
