@@ -75,15 +75,24 @@ const char* VerdictName(TvVerdict v) {
 void WriteJson(const DayResult& r, bool precise, std::string& out) {
   JsonWriter j(out);
   auto shown = [&](const char* key, const Shown& s) { j.key(key).stringOrNull(s.shown, s.text); };
+  // A clock time as the window shows it, but 24.00 (the end of the day) as
+  // the clock shows it, 0.00.
+  auto time = [&](const char* key, const Shown& s) {
+    std::string text = s.text;
+    if (const std::size_t at = text.find_first_not_of(' ');
+        at != std::string::npos && text.compare(at, 3, "24.") == 0)
+      text.replace(at, 2, " 0");
+    j.key(key).stringOrNull(s.shown, text);
+  };
   j.beginObject().mode(precise).key("kind").integer(static_cast<int>(r.kind));
-  shown("sunrise", r.events[0]);
-  shown("sunset", r.events[1]);
-  shown("dawn", r.events[2]);
-  shown("darkness", r.events[3]);
+  time("sunrise", r.events[0]);
+  time("sunset", r.events[1]);
+  time("dawn", r.events[2]);
+  time("darkness", r.events[3]);
   j.key("kind_label").stringOrNull(r.kindLabel.has_value(), r.kindLabel ? *r.kindLabel : std::string());
   j.key("tv_verdict").string(VerdictName(r.verdict));
-  shown("tv_start", r.tvStart);
-  shown("tv_end", r.tvEnd);
+  time("tv_start", r.tvStart);
+  time("tv_end", r.tvEnd);
   shown("tv_message", r.tvMessage);
   shown("start_azimuth", r.sunLabels[0]);
   shown("start_altitude", r.sunLabels[1]);

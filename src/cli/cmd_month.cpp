@@ -103,7 +103,7 @@ void Run(const MonthArgs& a, Output& out) {
   if (a.json || out.jsonOnly)
     WriteJson(month.cells, a.precise, out.text);
   else if (a.csv)
-    out.text += DaysCsv(MonthDays(in.year, in.month, month));
+    out.text += DaysCsv(MonthDays(in.year, in.month, month), CsvPlaceOf(in, ModeOf(a.precise)));
   else
     WriteTable(month.cells, out.text);
 }
