@@ -2,7 +2,9 @@
 // with the same solves as the windows.
 
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -117,6 +119,12 @@ int Main(int argc, char** argv) {
       b.request->run(out, Source::CommandLine);
     } catch (const Refused& e) {
       return Refuse(e.what());
+    } catch (const std::bad_alloc&) {
+      return Refuse(MessageWith(Message::CommandFailed, {"не хватило памяти"}));
+    } catch (const std::exception& e) {
+      return Refuse(MessageWith(Message::CommandFailed, {e.what()}));
+    } catch (...) {
+      return Refuse(MessageWith(Message::CommandFailed, {"непредвиденная ошибка"}));
     }
     if (std::fwrite(out.text.data(), 1, out.text.size(), stdout) != out.text.size() ||
         std::fflush(stdout) != 0)

@@ -1,9 +1,11 @@
 // The command line's parts without a process: the values it reads itself,
 // the JSON it writes, and the batch's answers to good and bad lines.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
 #include "cli/output.hpp"
+#include "cli/render_library.hpp"
+#include "support/files.hpp"
 
 namespace natlight::cli {
 namespace {
@@ -243,7 +247,7 @@ std::vector<std::string> RunOver(const std::string& input) {
   std::fwrite(input.data(), 1, input.size(), in);
   std::fflush(in);
   std::rewind(in);
-  EXPECT_TRUE(RunBatch(fileno(in), fileno(out)));
+  EXPECT_EQ(RunBatch(fileno(in), fileno(out)), BatchEnd::Done);
   std::string text;
   std::rewind(out);
   char buf[65536];
@@ -286,6 +290,43 @@ TEST(Batch, LongLineAtTheEndAndEmptyInput) {
   ASSERT_EQ(longest.size(), 2u);
   EXPECT_NE(ErrorOf(longest[0]).find("не разобран как JSON"), std::string::npos);
   EXPECT_EQ(ErrorOf(longest[1]), "");
+}
+
+// The limit counts the request, not its line end: CR LF and LF lines of the
+// same request get the same answer.
+TEST(Batch, OneLimitForBothLineEnds) {
+  for (const char* end : {"\n", "\r\n"}) {
+    for (const std::size_t length : {kMaxRequestBytes, kMaxRequestBytes + 1}) {
+      const std::vector<std::string> lines = RunOver(std::string(length, 'x') + end + kDay + end);
+      ASSERT_EQ(lines.size(), 2u);
+      const bool tooLong = ErrorOf(lines[0]).find("длиннее") != std::string::npos;
+      EXPECT_EQ(tooLong, length > kMaxRequestBytes) << length << (end[0] == '\r' ? " CR LF" : " LF");
+      EXPECT_EQ(ErrorOf(lines[1]), "");
+    }
+  }
+}
+
+TEST(Batch, ReadErrorIsNoEnd) {
+  const testsupport::TempFolder folder;
+  const int dir = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(dir, 0);
+  std::FILE* out = std::tmpfile();
+  int error = 0;
+  EXPECT_EQ(RunBatch(dir, fileno(out), &error), BatchEnd::ReadFailed);
+  EXPECT_EQ(error, EISDIR);
+  ::close(dir);
+  std::fclose(out);
+}
+
+// The printing library is looked for beside the program's own absolute path
+// only: without it a bare or relative name would let the loader search the
+// current folder.
+TEST(RenderLibrary, OnlyBesideTheProgram) {
+  for (const char* program : {"", "natlight-cli", "bin/natlight-cli", "./natlight-cli"})
+    EXPECT_EQ(RenderLibraryBeside(program), "") << '"' << program << '"';
+  const std::string beside = RenderLibraryBeside("/usr/bin/natlight-cli");
+  EXPECT_EQ(beside.rfind("/usr/bin/", 0), 0u) << beside;
+  EXPECT_NE(beside.find("natlight-render"), std::string::npos) << beside;
 }
 
 }  // namespace
