@@ -118,7 +118,8 @@ class PdfOutputTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("/dev/full"));
     QCOMPARE(render::printOn(printer, render::monthLayout(printout)),
-             QStringLiteral("Не удалось записать файл /dev/full"));
+             QStringLiteral("Не удалось записать файл /dev/full: это не обычный файл, а папка, канал, "
+                            "устройство или ссылка не на обычный файл; он оставлен как был"));
 
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(path);

@@ -530,7 +530,8 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("latitude above 90") << 2 << 3 << 2 << "90.01" << 3;
     QTest::newRow("longitude beyond 180") << 2 << 4 << 3 << "-180.01" << 4;
     QTest::newRow("speed 0") << 2 << 6 << 2 << "0" << 6;
-    QTest::newRow("speed 0.1 km/h: days of flying") << 2 << 6 << 2 << "0.1" << 2;
+    QTest::newRow("speed 0.1 km/h") << 2 << 6 << 2 << "0.1" << 6;
+    QTest::newRow("speed 4001 km/h") << 2 << 6 << 2 << "4001" << 6;
     QTest::newRow("airfield height not a number") << 1 << 5 << 2 << "1e999" << 5;
     QTest::newRow("airfield height above 30000 m") << 1 << 5 << 2 << "30001" << 5;
     QTest::newRow("course beyond 360") << 2 << 5 << 3 << "1e308" << 5;
