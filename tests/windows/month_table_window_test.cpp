@@ -485,7 +485,9 @@ class MonthWindowTest : public QObject {
       SaveAnswer answer(unwritable, gui::SaveFormat::Csv);
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
     }
-    QCOMPARE(told, QStringLiteral("Не удалось записать файл %1: файл не удалось создать в этой папке").arg(unwritable));
+    QCOMPARE(
+        told,
+        QStringLiteral("Не удалось записать файл %1: файл не удалось создать в этой папке").arg(unwritable));
     QVERIFY(!QFileInfo::exists(unwritable));
     QVERIFY(w->shownCells() == solvedCells(in, SolarMode::Precise));  // the box left the table as it was
   }
