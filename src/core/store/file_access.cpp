@@ -105,7 +105,9 @@ std::string TempStem(int dir, const std::string& target) {
   for (const unsigned char c : target) hash = (hash ^ c) * 16777619u;
   char hex[9];
   std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash));
-  const std::size_t keep = most > 17 + kTempTail ? most - 11 - kTempTail : 1;
+  // "." CUT "~" eight hex digits "." and the tail.
+  const std::size_t around = 11 + kTempTail;
+  const std::size_t keep = most > around ? most - around : 1;
   return "." + target.substr(0, std::min(keep, target.size())) + "~" + hex + ".";
 }
 
