@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -327,6 +330,32 @@ TEST(RenderLibrary, OnlyBesideTheProgram) {
   const std::string beside = RenderLibraryBeside("/usr/bin/natlight-cli");
   EXPECT_EQ(beside.rfind("/usr/bin/", 0), 0u) << beside;
   EXPECT_NE(beside.find("natlight-render"), std::string::npos) << beside;
+}
+
+// A command's run ends in one line on stderr and status 2 whatever it
+// throws; only a run that ends normally gives 0.
+TEST(CliRun, AnyExceptionIsOneLine) {
+  struct Case {
+    const char* name;
+    std::function<void()> work;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"runs through", [] {}, 0, ""},
+      {"refused", [] { throw Refused("Нет файла astr1.dat\nвторая строка"); }, 2,
+       "Нет файла astr1.dat\\nвторая строка\n"},
+      {"out of memory", [] { throw std::bad_alloc(); }, 2, "Команда не выполнена: не хватило памяти\n"},
+      {"another exception", [] { throw std::out_of_range("vector::at"); }, 2,
+       "Команда не выполнена: vector::at\n"},
+      {"not an exception", [] { throw 42; }, 2, "Команда не выполнена: непредвиденная ошибка\n"},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    const int status = RunGuarded(c.work);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err) << c.name;
+    EXPECT_EQ(status, c.status) << c.name;
+  }
 }
 
 }  // namespace
