@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -62,6 +62,12 @@ std::optional<FolderProblem> enterFolder(const QString& folder) {
   const fs::path dir = toPath(folder);
   std::error_code ec;
   const fs::file_status st = fs::status(dir, ec);
+  if (st.type() == fs::file_type::not_found && fs::is_symlink(fs::symlink_status(dir, ec))) {
+    std::error_code linkError;
+    const fs::path to = fs::read_symlink(dir, linkError);
+    return FolderProblem{
+        folder, QStringLiteral("это ссылка на несуществующую папку %1").arg(QFile::decodeName(to.c_str()))};
+  }
   if (st.type() == fs::file_type::not_found) {
     fs::create_directories(dir, ec);
     if (ec) return FolderProblem{folder, QStringLiteral("папку нельзя создать (%1)").arg(fromError(ec))};
@@ -131,7 +137,11 @@ QString UsageText() {
 }
 
 QString UserDataFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/natlight");
+  // A relative XDG_DATA_HOME is ignored, as the XDG rules say: it would
+  // depend on the folder the program was started from.
+  const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+  const QString base = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + "/.local/share";
+  return base + QStringLiteral("/natlight");
 }
 
 std::optional<FolderProblem> EnterDataFolder(const StartOptions& options) {

@@ -40,6 +40,14 @@ std::optional<int> AnswerWithoutWindows(int argc, char** argv) {
   return answer(o);
 }
 
+QString NoDisplayText() {
+  const QString display = qEnvironmentVariable("DISPLAY");
+  if (display.isEmpty() && qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty())
+    return QStringLiteral("дисплей не найден (переменная DISPLAY не задана)");
+  return QStringLiteral("дисплей не найден (не удалось подключиться к %1)")
+      .arg(display.isEmpty() ? qEnvironmentVariable("WAYLAND_DISPLAY") : display);
+}
+
 int RunDesktop(const QStringList& args) {
   const StartOptions options = ParseStartOptions(args);
   if (auto status = answer(options)) return *status;

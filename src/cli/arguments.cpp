@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <exception>
+#include <new>
 #include <optional>
 
 #include "core/astro/calendar.hpp"
@@ -147,6 +150,27 @@ std::string OneLine(std::string_view text) {
     }
   }
   return line;
+}
+
+int Refuse(const std::string& text) {
+  const std::string line = OneLine(text) + '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  return kRefusedStatus;
+}
+
+int RunGuarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const Refused& e) {
+    return Refuse(e.what());
+  } catch (const std::bad_alloc&) {
+    return Refuse(MessageWith(Message::CommandFailed, {"не хватило памяти"}));
+  } catch (const std::exception& e) {
+    return Refuse(MessageWith(Message::CommandFailed, {e.what()}));
+  } catch (...) {
+    return Refuse(MessageWith(Message::CommandFailed, {"непредвиденная ошибка"}));
+  }
+  return 0;
 }
 
 }  // namespace natlight::cli

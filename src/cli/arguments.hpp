@@ -2,6 +2,7 @@
 // The values natlight-cli reads itself (dates, clock times, list positions)
 // and its refusals.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,5 +63,13 @@ inline constexpr std::string_view kPreciseHelp =
 // `text` on one line: a line break or other control character in a refusal
 // that echoes input is shown escaped ("\n", "\x01").
 std::string OneLine(std::string_view text);
+
+// Prints `text` as one line on stderr; returns kRefusedStatus.
+int Refuse(const std::string& text);
+
+// Runs `work`, a command's whole run: a refusal, or any other exception (the
+// command failed), becomes one line on stderr and kRefusedStatus instead of
+// an abort; 0 when it ran through.
+int RunGuarded(const std::function<void()>& work);
 
 }  // namespace natlight::cli

@@ -180,6 +180,9 @@ void BatchAnswerer::answerRequest(std::string& out) {
       request.flag(option) = f.flag;
     } else {
       if (f.kind != Field::Kind::Text) throw Refused(MessageWith(Message::FieldNeedsText, {f.key}));
+      // A file name would end at it, and no text of the program holds one.
+      if (f.text.find('\0') != std::string::npos)
+        throw Refused(MessageWith(Message::FieldHasNul, {f.key, OneLine(f.text)}));
       request.text(option) = f.text;
     }
     request.markGiven(option);
@@ -208,53 +211,64 @@ bool WriteAll(int fd, std::string& text) {
 
 }  // namespace
 
-bool RunBatch(int input, int output) {
+BatchEnd RunBatch(int input, int output, int* read_error) {
   // Answers are written once they reach this size, and whenever the input
   // read so far is used up, so that a program that waits for each answer
   // before it sends the next line gets it.
   constexpr std::size_t kWriteAt = 1 << 20;
+  // A line is collected up to the limit and a CR that may end it.
+  constexpr std::size_t kMaxCollected = kMaxRequestBytes + 1;
   BatchAnswerer answerer;
   std::vector<char> chunk(64 * 1024);
   std::string line;      // the start of a line that the last chunk cut
-  bool tooLong = false;  // the current line is past kMaxRequestBytes: skipped to its end
+  bool tooLong = false;  // the current line is past the limit: skipped to its end
   std::string out;
+  // Answers one whole line, its LF taken off.
+  const auto answerLine = [&](std::string_view whole) {
+    const bool crlf = !whole.empty() && whole.back() == '\r';
+    if (tooLong || whole.size() - (crlf ? 1 : 0) > kMaxRequestBytes)
+      BatchAnswerer::answerTooLong(out);
+    else
+      answerer.answer(whole, out);
+    tooLong = false;
+  };
+  BatchEnd end = BatchEnd::Done;
   for (;;) {
     const ssize_t n = read(input, chunk.data(), chunk.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      end = BatchEnd::ReadFailed;
+      if (read_error) *read_error = errno;
+    }
     if (n <= 0) break;
     std::string_view data(chunk.data(), static_cast<std::size_t>(n));
     while (!data.empty()) {
-      const std::size_t end = data.find('\n');
-      const std::string_view piece = data.substr(0, end);
-      if (!tooLong && line.size() + piece.size() > kMaxRequestBytes) {
+      const std::size_t lineEnd = data.find('\n');
+      const std::string_view piece = data.substr(0, lineEnd);
+      if (!tooLong && line.size() + piece.size() > kMaxCollected) {
         tooLong = true;
         line.clear();
       }
-      if (end == std::string_view::npos) {
+      if (lineEnd == std::string_view::npos) {
         if (!tooLong) line.append(piece);
         break;
       }
-      if (tooLong) {
-        BatchAnswerer::answerTooLong(out);
-      } else if (line.empty()) {
-        answerer.answer(piece, out);
+      if (line.empty()) {
+        answerLine(piece);
       } else {
         line.append(piece);
-        answerer.answer(line, out);
+        answerLine(line);
         line.clear();
       }
-      tooLong = false;
-      data.remove_prefix(end + 1);
-      if (out.size() >= kWriteAt && !WriteAll(output, out)) return false;
+      data.remove_prefix(lineEnd + 1);
+      if (out.size() >= kWriteAt && !WriteAll(output, out)) return BatchEnd::WriteFailed;
     }
-    if (!WriteAll(output, out)) return false;
+    if (!WriteAll(output, out)) return BatchEnd::WriteFailed;
   }
   // A last line without its line end.
-  if (tooLong)
-    BatchAnswerer::answerTooLong(out);
-  else if (!line.empty())
-    answerer.answer(line, out);
-  return WriteAll(output, out);
+  if (end == BatchEnd::Done && (tooLong || !line.empty())) answerLine(line);
+  if (!WriteAll(output, out)) return BatchEnd::WriteFailed;
+  return end;
 }
 
 }  // namespace natlight::cli

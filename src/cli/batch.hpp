@@ -17,7 +17,8 @@ namespace natlight::cli {
 
 class Request;
 
-// The longest request line taken; a longer one is answered with an error.
+// The longest request line taken, not counting its line end (LF or CR LF);
+// a longer one is answered with an error.
 inline constexpr std::size_t kMaxRequestBytes = 64 * 1024;
 
 // Answers request lines one by one, reusing its buffers, so that its memory
@@ -44,9 +45,14 @@ class BatchAnswerer {
   Output answer_;  // the command's answer, its buffer kept from line to line
 };
 
+// How a batch ended: at the end of its input, or on an error reading the
+// input or writing the answers (the answers to the lines read before a read
+// error are written all the same).
+enum class BatchEnd { Done, ReadFailed, WriteFailed };
+
 // Reads request lines from file descriptor `input` to its end and writes the
 // answers to `output`, each answer written before the next wait for input.
-// Returns false when the answers could not be written.
-bool RunBatch(int input, int output);
+// On a read error, `read_error` (when given) gets its errno.
+BatchEnd RunBatch(int input, int output, int* read_error = nullptr);
 
 }  // namespace natlight::cli

@@ -1,5 +1,9 @@
 // natlight-cli batch: many requests in one process, as JSON Lines.
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
 #include "cli/command.hpp"
@@ -10,8 +14,21 @@ namespace {
 
 struct BatchArgs {};
 
+std::string ReadErrorText(int error) {
+  switch (error) {
+    case EISDIR: return "это папка";
+    case EBADF: return "он закрыт";
+    default: return std::string("ошибка чтения (") + std::strerror(error) + ")";
+  }
+}
+
 void Run(const BatchArgs&, Output&) {
-  if (!RunBatch(0, 1)) throw Refused(MessageWith(Message::OutputNotWritten));
+  int error = 0;
+  switch (RunBatch(0, 1, &error)) {
+    case BatchEnd::Done: return;
+    case BatchEnd::ReadFailed: throw Refused(MessageWith(Message::InputNotRead, {ReadErrorText(error)}));
+    case BatchEnd::WriteFailed: throw Refused(MessageWith(Message::OutputNotWritten));
+  }
 }
 
 }  // namespace

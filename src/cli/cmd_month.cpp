@@ -183,7 +183,7 @@ void Run(const MonthArgs& a, Output& out) {
   else if (form == JsonForm::WindowTexts)
     WriteWindowTexts(month.cells, a.precise, out.text);
   else if (a.csv)
-    out.text += DaysCsv(MonthDays(in.year, in.month, month));
+    out.text += DaysCsv(MonthDays(in.year, in.month, month), CsvPlaceOf(in, ModeOf(a.precise)));
   else
     WriteTable(month.cells, out.text);
 }

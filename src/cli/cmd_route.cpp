@@ -273,49 +273,20 @@ void WriteReadable(const SolvedRoute& r, std::string& out) {
   WriteGrid(r.view.route, static_cast<int>(r.solution.module.route.size()), 12, out);
 }
 
-// Both files or neither: each is written in full under a temporary name
-// first, then both are renamed into place; should the second rename fail, the
-// first file's earlier state comes back. A name the program would not save
-// over (a link elsewhere, a FIFO, a folder) refuses both. `failure` words the
-// refusal, with the folder as %1.
+// Both files or neither (SaveLinesTogether): a name the program would not
+// save over (a link elsewhere, a FIFO, a folder, a protected file) refuses
+// both. `failure` words the refusal, with the folder as %1.
 void WritePair(const fs::path& dir, const std::vector<std::string>& settingsLines,
                const std::vector<std::string>& gridLines, Message failure) {
   const fs::path settingsName = dir / kRouteSettingsFile;
   const fs::path gridName = dir / kRouteGridFile;
-  fs::path settings, grid;
-  const std::string tag = "." + std::to_string(getpid()) + ".new";
-  const fs::path newSettings = dir / ("." + std::string(kRouteSettingsFile) + tag);
-  const fs::path newGrid = dir / ("." + std::string(kRouteGridFile) + tag);
-  const fs::path oldGrid =
-      dir / ("." + std::string(kRouteGridFile) + "." + std::to_string(getpid()) + ".old");
   std::error_code ec;
-  auto fail = [&] {
-    fs::remove(newSettings, ec);
-    fs::remove(newGrid, ec);
-    fs::remove(oldGrid, ec);
-    throw Refused(MessageWith(failure, {dir.string()}));
-  };
   fs::create_directories(dir, ec);
-  for (const auto& [name, target] : {std::pair{&settingsName, &settings}, std::pair{&gridName, &grid}}) {
-    const StoreStatus status = ReplaceTarget(*name, *target);
-    if (status != StoreStatus::Ok)
-      throw Refused(MessageWith(failure, {dir.string()}) + ": " + name->filename().string() + ": " +
-                    SaveProblemReason(status));
-  }
-  if (SaveLines(newSettings, settingsLines) != LinesStatus::Ok ||
-      SaveLines(newGrid, gridLines) != LinesStatus::Ok)
-    fail();
-  const bool hadGrid = fs::is_regular_file(grid, ec);
-  if (hadGrid && link(grid.c_str(), oldGrid.c_str()) != 0) fail();
-  if (rename(newGrid.c_str(), grid.c_str()) != 0) fail();
-  if (rename(newSettings.c_str(), settings.c_str()) != 0) {
-    if (hadGrid)
-      rename(oldGrid.c_str(), grid.c_str());
-    else
-      fs::remove(grid, ec);
-    fail();
-  }
-  fs::remove(oldGrid, ec);
+  const ReplaceOutcome saved = SaveLinesTogether({{settingsName, settingsLines}, {gridName, gridLines}});
+  if (!saved.ok())
+    throw Refused(MessageWith(failure, {dir.string()}) + ": " +
+                  (saved.failed == 0 ? settingsName : gridName).filename().string() + ": " +
+                  SaveProblemReason(saved.status));
 }
 
 void WriteExample(const fs::path& dir, std::string& out) {

@@ -145,7 +145,7 @@ void Run(const YearArgs& a, Output& out) {
   else if (form == JsonForm::WindowTexts)
     WriteWindowTexts(days.front().year, a.precise, days, out.text);
   else if (a.csv)
-    out.text += DaysCsv(days);
+    out.text += DaysCsv(days, CsvPlaceOf(in, ModeOf(a.precise)));
   else
     WriteTable(days, out.text);
 }

@@ -82,12 +82,6 @@ std::string ParseFailure(const CLI::ParseError& e, const CLI::App& app) {
   return MessageWith(Message::ArgumentsNotRead);
 }
 
-int Refuse(const std::string& text) {
-  const std::string line = OneLine(text) + '\n';
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  return kRefusedStatus;
-}
-
 int Main(int argc, char** argv) {
   CLI::App app{
       "natlight-cli: условия естественного освещения (положение солнца, события дня, таблицы на месяц и год, "
@@ -113,11 +107,8 @@ int Main(int argc, char** argv) {
     for (std::size_t i = 0; i < b.options.size(); ++i)
       if (b.options[i]->count() > 0) b.request->markGiven(i);
     Output out;
-    try {
-      b.request->run(out, Source::CommandLine);
-    } catch (const Refused& e) {
-      return Refuse(e.what());
-    }
+    if (const int status = RunGuarded([&] { b.request->run(out, Source::CommandLine); }); status != 0)
+      return status;
     if (std::fwrite(out.text.data(), 1, out.text.size(), stdout) != out.text.size() ||
         std::fflush(stdout) != 0)
       return Refuse(MessageWith(Message::OutputNotWritten));

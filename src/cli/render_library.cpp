@@ -11,18 +11,22 @@
 
 namespace natlight::cli {
 
+std::string RenderLibraryBeside(std::string_view program) {
+  if (program.empty() || program.front() != '/') return {};
+  return std::string(program.substr(0, program.rfind('/') + 1)) + NATLIGHT_RENDER_LIBRARY;
+}
+
 std::string RenderLibraryPath() {
   char exe[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  std::string folder = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
-  folder = folder.substr(0, folder.rfind('/') + 1);
-  return folder + NATLIGHT_RENDER_LIBRARY;
+  return RenderLibraryBeside(n > 0 ? std::string_view(exe, static_cast<std::size_t>(n)) : std::string_view());
 }
 
 const render::RenderApi& RenderLibrary() {
   static const render::RenderApi* api = nullptr;
   if (api) return *api;
   const std::string path = RenderLibraryPath();
+  if (path.empty()) throw Refused(MessageWith(Message::ProgramFolderUnknown));
   if (access(path.c_str(), F_OK) != 0) throw Refused(MessageWith(Message::RenderLibraryMissing, {path}));
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {

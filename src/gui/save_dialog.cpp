@@ -76,9 +76,12 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggeste
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
   render::SafeFile file(QFile::encodeName(path).toStdString());
-  const bool written = file.open() && file.device()->write(bytes) == bytes.size() && file.commit();
-  if (written) return {};
-  return QString::fromStdString(MessageWith(Message::PrintFileNotWritten, {path.toStdString()}));
+  StoreStatus status = file.open();
+  if (status == StoreStatus::Ok && file.device()->write(bytes) != bytes.size())
+    status = StoreStatus::WriteFailed;
+  if (status == StoreStatus::Ok) status = file.commit();
+  if (status == StoreStatus::Ok) return {};
+  return QString::fromStdString(render::fileNotWritten(path.toStdString(), status));
 }
 
 }  // namespace natlight::gui

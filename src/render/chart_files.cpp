@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QtGlobal>
 #include <cstdio>
 #include <memory>
@@ -24,13 +23,15 @@ std::string notDrawn(const std::string& path, const QString& why) {
   return MessageWith(Message::ChartNotDrawn, {path, why.toStdString()});
 }
 
-// The page is drawn in memory (PNG) or into a private temporary file first
-// (Qt's SVG and PDF writers go to a named file), then written through
-// SafeFile, so that the target is complete or untouched.
+// The page is drawn in memory, then written through SafeFile, so that the
+// target is complete or untouched and no temporary folder is needed.
 std::string savePage(const std::string& path, ChartPage& page, const QSize& pixels) {
   const QString name = QFile::decodeName(path.c_str());
   if (!chartFileFormat(name)) return MessageWith(Message::ChartFormatUnknown, {path});
   const std::string notWritten = MessageWith(Message::PrintFileNotWritten, {path});
+  SafeFile out(path);
+  StoreStatus status = out.open();
+  if (status != StoreStatus::Ok) return fileNotWritten(name.toStdString(), status);
   QByteArray bytes;
   if (chartFileFormat(name) == ChartFileFormat::Png) {
     // Encoded in memory: libpng itself would print a failed write on stderr.
@@ -43,27 +44,20 @@ std::string savePage(const std::string& path, ChartPage& page, const QSize& pixe
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
       return notDrawn(path, QStringLiteral("PNG"));
-  } else {
-    QTemporaryDir folder;
-    if (!folder.isValid()) return notWritten;
-    const QString drawn = folder.filePath(QStringLiteral("chart.") + QFileInfo(name).suffix());
-    const QString error = page.save(drawn, pixels);
-    if (!error.isEmpty()) return notWritten;
-    QFile in(drawn);
-    if (!in.open(QIODevice::ReadOnly)) return notWritten;
-    bytes = in.readAll();
+  } else if (const QString error = page.encode(name, pixels, bytes); !error.isEmpty()) {
+    return notWritten;
   }
-  SafeFile out(path);
-  if (!out.open() || out.device()->write(bytes) != bytes.size() || !out.commit()) return notWritten;
-  return {};
+  if (out.device()->write(bytes) != bytes.size()) status = StoreStatus::WriteFailed;
+  if (status == StoreStatus::Ok) status = out.commit();
+  return status == StoreStatus::Ok ? std::string() : fileNotWritten(name.toStdString(), status);
 }
 
-// Qt warns on stderr when the environment names no runtime folder (as under
-// cron or in a container); the charts need none, and a command that
-// succeeds keeps stderr empty.
+// Qt complains on stderr when the environment names no usable runtime folder
+// (as under cron or in a container, or with TMPDIR gone); the charts need
+// none, and a command that succeeds keeps stderr empty.
 QtMessageHandler otherHandler = nullptr;
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: "))) return;
+  if (type != QtFatalMsg && text.startsWith(QLatin1String("QStandardPaths: "))) return;
   if (otherHandler)
     otherHandler(type, context, text);
   else

@@ -1,5 +1,6 @@
 #include "render/qt_print_canvas.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
@@ -92,7 +93,10 @@ QString printOn(QPrinter& printer, const PageLayout& layout) {
 QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer) {
   const QString name = QFile::decodeName(QByteArray::fromStdString(path));
   SafeFile file(path);
-  if (!file.open()) return told(Message::PrintFileNotWritten, name);
+  const auto notWritten = [&](StoreStatus status) {
+    return QString::fromStdString(fileNotWritten(name.toStdString(), status));
+  };
+  if (const StoreStatus status = file.open(); status != StoreStatus::Ok) return notWritten(status);
   {
     QPdfWriter writer(file.device());
     writer.setCreator(QStringLiteral("natlight"));
@@ -104,7 +108,7 @@ QString writePdf(const std::string& path, const PageLayout& layout, const QPrint
     layout(canvas);
     if (!painter.end()) return told(Message::PrintNotFinished);
   }
-  if (!file.commit()) return told(Message::PrintFileNotWritten, name);
+  if (const StoreStatus status = file.commit(); status != StoreStatus::Ok) return notWritten(status);
   return {};
 }
 
@@ -114,6 +118,8 @@ void ensureOffscreenGuiApplication() {
   // about the runtime folder or a painter that did not start would only add
   // noise to stderr.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // Nor does a missing runtime folder matter to a printout.
+    if (type == QtCriticalMsg && message.startsWith(QLatin1String("QStandardPaths: "))) return;
     if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
   });
   static int argc = 3;
@@ -121,7 +127,11 @@ void ensureOffscreenGuiApplication() {
   static char arg1[] = "-platform";
   static char arg2[] = "offscreen";
   static char* argv[] = {arg0, arg1, arg2, nullptr};
-  static QGuiApplication app(argc, argv);
+  // A widget application, so that charts drawn later in the same run can use
+  // it too; it is kept to the end of the process and never destroyed, since
+  // its clean-up at the exit would run after parts of Qt are gone.
+  static const QApplication* const app = new QApplication(argc, argv);
+  (void)app;
 }
 
 namespace {

@@ -64,7 +64,7 @@ QString printOn(QPrinter& printer, const PageLayout& layout);
 // GUI application object (fonts); see ensureOffscreenGuiApplication.
 QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer);
 
-// For command-line use: creates a QGuiApplication on the offscreen platform
+// For command-line use: creates a QApplication on the offscreen platform
 // when the process has no application object yet (it lives until exit).
 void ensureOffscreenGuiApplication();
 

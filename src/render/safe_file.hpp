@@ -1,13 +1,13 @@
 #pragma once
-// A file written in full or not at all. The data go to a temporary file
-// beside the target, which takes the target's name only once everything
-// written has reached the disk; a failed write leaves no broken file and an
-// earlier file at that name as it was. A target that exists and is no
-// regular file (a device such as /dev/stdout, a pipe) is written directly,
-// and its write errors are reported all the same.
+// A file the rendering side writes (a printout, a chart, a table), in full
+// or not at all: what is drawn collects in memory and is then written by the
+// program's one routine for replacing files (ReplaceFile), under its rules.
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <string>
+
+#include "core/store/file_access.hpp"
 
 namespace natlight::render {
 
@@ -16,23 +16,25 @@ class SafeFile {
   // `path` in the file system's own bytes, so that a name that is not UTF-8
   // keeps its bytes.
   explicit SafeFile(std::string path);
-  ~SafeFile();
   SafeFile(const SafeFile&) = delete;
   SafeFile& operator=(const SafeFile&) = delete;
 
-  // Opens for writing; false when the place cannot be written to.
-  bool open();
+  // Whether the target may be written; a refused one (a FIFO, a device, a
+  // write-protected file, a link elsewhere) is refused at once, before
+  // anything is drawn.
+  StoreStatus open();
   // Where to write after open().
-  QIODevice* device() { return &file_; }
-  // Ends the write: true when every byte reached the disk and the file is in
-  // place under its name.
-  bool commit();
+  QIODevice* device() { return &buffer_; }
+  // Writes what was collected: Ok when the file is complete under its name.
+  StoreStatus commit();
 
  private:
   std::string target_;
-  std::string temp_;  // the temporary file; empty when the target is written directly
-  int fd_ = -1;
-  QFile file_;
+  QByteArray bytes_;
+  QBuffer buffer_;
 };
+
+// "Не удалось записать файл PATH: why", for a status that is not Ok.
+std::string fileNotWritten(const std::string& path, StoreStatus status);
 
 }  // namespace natlight::render

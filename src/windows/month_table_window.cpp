@@ -297,15 +297,14 @@ void TAstroForm3::GraphBtnClick() {
 // The table shown as CSV (the days' times and kinds), or its printout as PDF.
 void TAstroForm3::SaveBtnClick() {
   if (!shown_) return;
-  const QString name =
-      kMonths.value(shownInput_.month - 1) + QLatin1Char('_') + QString::number(shownInput_.year);
+  const QString name = fromStd(MonthCsvName(shownInput_));
   keepShown_ = true;
   if (const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, name)) {
     QString error;
     if (target->format == gui::SaveFormat::Csv)
-      error = gui::writeWholeFile(
-          target->path,
-          QByteArray::fromStdString(DaysCsv(MonthDays(shownInput_.year, shownInput_.month, *shown_))));
+      error = gui::writeWholeFile(target->path, QByteArray::fromStdString(DaysCsv(
+                                                    MonthDays(shownInput_.year, shownInput_.month, *shown_),
+                                                    CsvPlaceOf(shownInput_, mode_))));
     else
       error = fromStd(render::writeMonthPdf(QFile::encodeName(target->path).toStdString(), printout()));
     if (!error.isEmpty()) gui::errorBox(this, error);

@@ -490,16 +490,13 @@ void TAstroForm5::focusRefusedCell(const RouteRefusal& r) {
 // Both files are replaced whole or not at all; a failure is told, and the
 // results are shown all the same.
 void TAstroForm5::saveInputs() {
-  std::vector<std::pair<std::string, LinesStatus>> failed;
-  const LinesStatus settings = SaveLines(kRouteSettingsFile, solution_.settings_lines);
-  settingsUnsaved_ = settings != LinesStatus::Ok;
-  if (settingsUnsaved_) failed.emplace_back(kRouteSettingsFile, settings);
-  const LinesStatus grids = SaveLines(kRouteGridFile, solution_.grid_lines);
-  if (grids != LinesStatus::Ok) failed.emplace_back(kRouteGridFile, grids);
-  if (failed.empty()) return;
-  std::string names;
-  for (const auto& f : failed) names += (names.empty() ? "" : ", ") + f.first;
-  gui::errorBox(this, saveFailureText(MessageWith(Message::RouteInputsNotSaved, {names}), failed));
+  const ReplaceOutcome saved = SaveLinesTogether(
+      {{kRouteSettingsFile, solution_.settings_lines}, {kRouteGridFile, solution_.grid_lines}});
+  settingsUnsaved_ = !saved.ok();
+  if (saved.ok()) return;
+  const std::string failed = saved.failed == 0 ? kRouteSettingsFile : kRouteGridFile;
+  gui::errorBox(
+      this, saveFailureText(MessageWith(Message::RouteInputsNotSaved, {failed}), {{failed, saved.status}}));
 }
 
 // ---- import of a flight plan ---------------------------------------------------

@@ -202,7 +202,8 @@ void TAstroForm6::PrnBtnClick() {
 
 // Both tables as CSV, or the printout as a PDF file.
 void TAstroForm6::SaveBtnClick() {
-  const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, QStringLiteral("маршрут"), true);
+  const std::optional<gui::SaveTarget> target =
+      gui::askSaveTarget(this, fromStd(RouteCsvName(input_->LastSolution().module, view_)), true);
   if (!target) return;
   QString error;
   switch (target->format) {

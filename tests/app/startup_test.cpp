@@ -178,6 +178,8 @@ class StartupTest : public QObject {
                                   << "папку нельзя создать";
     QTest::newRow("no file can be made there") << "/proc"
                                                << "в папке нельзя создать файл";
+    QTest::newRow("a link that leads nowhere") << "dangling"
+                                               << "это ссылка на несуществующую папку nowhere";
   }
   void givenFolder() {
     QFETCH(QString, dir);
@@ -186,6 +188,7 @@ class StartupTest : public QObject {
     QFile plain("plain.txt");
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    QVERIFY(QFile::link("nowhere", "dangling"));
     const QString before = QDir::currentPath();
     const QString target = QDir(before).absoluteFilePath(dir);
 
@@ -221,6 +224,15 @@ class StartupTest : public QObject {
     {
       EnvSet h("HOME", &home);
       EnvSet x("XDG_DATA_HOME", nullptr);
+      QVERIFY(!EnterDataFolder(o));
+      QCOMPARE(QDir::currentPath(), QFile::decodeName(home) + "/.local/share/natlight");
+    }
+    {
+      // A relative value is ignored, wherever the program was started.
+      QVERIFY(QDir::setCurrent(dir_->path()));
+      const QByteArray relative = "xdg";
+      EnvSet h("HOME", &home);
+      EnvSet x("XDG_DATA_HOME", &relative);
       QVERIFY(!EnterDataFolder(o));
       QCOMPARE(QDir::currentPath(), QFile::decodeName(home) + "/.local/share/natlight");
     }
@@ -291,6 +303,29 @@ class StartupTest : public QObject {
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), out);
     QCOMPARE(p.readAllStandardError(), QByteArray());
+  }
+
+  // Without a display the program says so in one line, whether none is set
+  // or the one set cannot be reached.
+  void noDisplay_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("none set") << QString() << "natlight: дисплей не найден (переменная DISPLAY не задана)\n";
+    QTest::newRow("none there") << ":97"
+                                << "natlight: дисплей не найден (не удалось подключиться к :97)\n";
+  }
+  void noDisplay() {
+    QFETCH(QString, display);
+    QFETCH(QString, err);
+    QProcessEnvironment env = withoutDisplay();
+    if (!display.isEmpty()) env.insert("DISPLAY", display);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(NATLIGHT_APP, {"--data-dir", dir_->filePath("d")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), int(kRefusedStatus));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), err);
   }
 
   // Qt's own options still reach Qt; ours are read after them.

@@ -3,8 +3,10 @@
 // the year, CSV and batch requests, through the built program.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -212,9 +214,12 @@ TEST(CliYear, TableAndCsv) {
       << table.out;
   const CliRun csv = Cli(Year("1997", {"--csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")), "Дата,Восход,Заход,Рассвет,Темнота,Вид дня");
+  EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")),
+            "Дата,Восход (ч:мин),Заход (ч:мин),Рассвет (ч:мин),Темнота (ч:мин),Вид дня,Широта (град),"
+            "Долгота (град),Пояс,Расчет");
   EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 366);
-  EXPECT_NE(csv.out.find("\r\n1997-09-24,06:18,18:22,05:41,18:59,\r\n"), std::string::npos);
+  EXPECT_NE(csv.out.find("\r\n1997-09-24,06:18,18:22,05:41,18:59,,56.0000,37.6167,UTC+3,обычный\r\n"),
+            std::string::npos);
   ExpectRefused(Year("97"), "1900..2100");
   ExpectRefused(Year("1997", {"--json", "--csv"}), "--json и --csv");
   std::vector<std::string> south = Year("1997");
@@ -222,11 +227,36 @@ TEST(CliYear, TableAndCsv) {
   ExpectRefused(south, "Южную широту менее 70 гр вводить запрещается");
 }
 
+// A time cut to the minute at the very end of the day, which the windows show
+// as 24.00, is 00:00 in CSV and JSON.
+TEST(CliYear, TimesWithinTheClockFace) {
+  const std::vector<std::string> call = {"year",  "--year", "1984",  "--zone",   "3", "--lat",
+                                         "66.33", "--lon",  "37.37", "--height", "0", "--precise"};
+  auto with = [&](const char* option) {
+    std::vector<std::string> args = call;
+    args.push_back(option);
+    return args;
+  };
+  const CliRun csv = Cli(with("--csv"));
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find("\r\n1984-05-08,03:12,21:42,01:09,00:00,"), std::string::npos);
+  EXPECT_EQ(csv.out.find(",24:"), std::string::npos);
+  const CliRun json = Cli(with("--json"));
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.find("\"24:"), std::string::npos);
+  const CliRun day = Cli({"day", "--date", "1984-05-08", "--zone", "3", "--lat", "66.33", "--lon", "37.37",
+                          "--height", "0", "--precise", "--json"});
+  ASSERT_EQ(day.status, 0) << day.err;
+  EXPECT_NE(day.out.find("\"darkness\":\"  0.00\""), std::string::npos) << day.out;
+}
+
 TEST(CliCsv, MonthAndRoute) {
   const CliRun month = Cli(Month({"--csv"}));
   ASSERT_EQ(month.status, 0) << month.err;
-  EXPECT_EQ(month.out.substr(0, month.out.find("\r\n", month.out.find("\r\n") + 2) + 2),
-            "Дата,Восход,Заход,Рассвет,Темнота,Вид дня\r\n1997-09-01,05:34,19:23,04:54,20:02,\r\n");
+  EXPECT_EQ(
+      month.out.substr(0, month.out.find("\r\n", month.out.find("\r\n") + 2) + 2),
+      "Дата,Восход (ч:мин),Заход (ч:мин),Рассвет (ч:мин),Темнота (ч:мин),Вид дня,Широта (град),"
+      "Долгота (град),Пояс,Расчет\r\n1997-09-01,05:34,19:23,04:54,20:02,,56.0000,37.6167,UTC+3,обычный\r\n");
   EXPECT_EQ(std::count(month.out.begin(), month.out.end(), '\n'), 31);
 
   const fs::path fixture = natlight::testsupport::TestData() / "evening_target";
@@ -235,10 +265,14 @@ TEST(CliCsv, MonthAndRoute) {
   const std::size_t gap = route.out.find("\r\n\r\n");
   ASSERT_NE(gap, std::string::npos) << route.out;
   EXPECT_EQ(std::count(route.out.begin(), route.out.begin() + gap, '\n'), 3) << "header and three airfields";
-  EXPECT_NE(route.out.find("\r\n1,Чкаловский,55.53,38.04,08:12,16:16,07:32,16:56,,Взлета\r\n"),
-            std::string::npos);
-  EXPECT_NE(route.out.find("\r\n11,Посадка,54.20,32.29,110,0,0,18:05,Ночь,-11.6,251,141\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      route.out.find(
+          "\r\n1,Чкаловский,55.8833,38.0667,08:12,16:16,07:32,16:56,,Взлета,2023-11-20,UTC+3,обычный\r\n"),
+      std::string::npos);
+  EXPECT_NE(
+      route.out.find(
+          "\r\n11,Посадка,54.3333,32.4833,110,0,0,18:05,Ночь,-11.6,251,141,2023-11-20,UTC+3,обычный\r\n"),
+      std::string::npos);
 }
 
 // --precise: the same answers from the precise solar core. A day against the
@@ -383,6 +417,39 @@ TEST(CliBatch, AnswersAsTheCommandsDo) {
   EXPECT_EQ(lines[3], Cli(Month({"--json"})).out);
   EXPECT_EQ(lines[4], Cli(Year("1997", {"--json"})).out);
   EXPECT_EQ(lines[5], Cli(Day({"--json", "--precise"})).out);
+}
+
+// An input that cannot be read is no empty batch: one line on stderr and
+// status 2, whether standard input is a folder or closed.
+TEST(CliBatch, UnreadableInputIsAnError) {
+  const TempFolder tmp;
+  const std::string cli = Quoted(fs::absolute(NATLIGHT_CLI).string());
+  const std::string err = Quoted((tmp / "err").string());
+  for (const std::string input : {"<" + Quoted(tmp.path().string()), std::string("<&-")}) {
+    const int raw = std::system((cli + " batch " + input + " >/dev/null 2>" + err).c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << input;
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << input;
+    const std::string told = natlight::testsupport::ReadBytes(tmp / "err");
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << input << ": " << told;
+    EXPECT_NE(told.find("Не удалось прочитать стандартный ввод"), std::string::npos) << told;
+  }
+}
+
+// A text holding a NUL is refused with the whole text shown, the NUL escaped,
+// and no file is written under the name cut at it.
+TEST(CliBatch, NulInATextIsShown) {
+  const TempFolder tmp;
+  const std::string name = (tmp / "x.txt").string();
+  const std::string input = R"({"command":"month","month":"1997-12","zone":3,"lat":"60.00","lon":"30.00",)"
+                            R"("height":0,"chart":")" +
+                            name +
+                            R"(\u0000.png"})"
+                            "\n";
+  const CliRun r = Cli({"batch"}, {input, {}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json answer = nlohmann::json::parse(r.out);
+  EXPECT_EQ(answer["error"], "Поле chart содержит нулевой символ: " + name + "\\x00.png");
+  EXPECT_TRUE(fs::is_empty(tmp.path()));
 }
 
 }  // namespace

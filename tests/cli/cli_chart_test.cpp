@@ -2,6 +2,7 @@
 // extension names, the bands where the sun puts them, refused names.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QColor>
 #include <QImage>
@@ -228,6 +229,78 @@ TEST(CliChart, BatchDrawsEachRequestsChart) {
   EXPECT_EQ(ReadBytes(dir / "a.png").substr(0, 4), "\x89PNG");
   EXPECT_NE(ReadBytes(dir / "b.svg").find("Телевизионный день"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "c.gif"));
+}
+
+// Printouts and charts are written under the rules of every save: a file
+// whose mode forbids writing and anything but a regular file are refused at
+// once and left as they were, and any name the folder takes can be written.
+TEST(CliOutputFiles, WrittenUnderTheSaveRules) {
+  const TempFolder dir;
+  const fs::path protectedFile = dir / "protected.png";
+  natlight::testsupport::WriteBytes(protectedFile, "old");
+  fs::permissions(protectedFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::path fifo = dir / "fifo.pdf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string longName = std::string(251, 'x') + ".pdf";  // 255 bytes
+  struct Case {
+    std::vector<std::string> call;
+    int status;
+    std::string message;  // on stderr; empty: none
+  };
+  const Case cases[] = {
+      {Month("1997-12", "60.00", {"--chart", protectedFile.string()}), 2, "защищен от записи"},
+      {Route({"--pdf", protectedFile.string()}), 2, "защищен от записи"},
+      {Month("1997-12", "60.00", {"--pdf", fifo.string()}), 2, "не обычный файл"},
+      {Year({"--chart", fifo.string()}), 2, "не обычный файл"},
+      {Year({"--chart", (dir / longName).string()}), 0, ""},
+      {Month("1997-12", "60.00", {"--pdf", (dir / ("m" + longName.substr(1))).string()}), 0, ""},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli(c.call);
+    EXPECT_EQ(r.status, c.status) << c.call.back() << ": " << r.err;
+    if (c.message.empty()) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+  }
+  EXPECT_EQ(ReadBytes(protectedFile), "old");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(ReadBytes(dir / longName).substr(0, 5), "%PDF-");
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path().filename();
+}
+
+// A printout and a chart in one run, in either order, and in a batch; a run
+// that succeeds says nothing on stderr, whatever TMPDIR and the runtime
+// folder are.
+TEST(CliOutputFiles, PrintoutAndChartInOneRun) {
+  const TempFolder dir;
+  // Folders that cannot be made, not even by root: below a plain file.
+  natlight::testsupport::WriteBytes(dir / "plain", "");
+  const std::string nowhere = (dir / "plain" / "sub").string();
+  const std::vector<std::string> odd = {"TMPDIR=" + nowhere, "XDG_RUNTIME_DIR=" + nowhere};
+  const CliRun month = CliIn(
+      odd,
+      Month("1997-12", "60.00", {"--pdf", (dir / "m.pdf").string(), "--chart", (dir / "m.svg").string()}));
+  EXPECT_EQ(month.status, 0) << month.err;
+  EXPECT_EQ(month.err, "");
+  const CliRun route =
+      CliIn(odd, Route({"--chart", (dir / "r.pdf").string(), "--pdf", (dir / "r-print.pdf").string()}));
+  EXPECT_EQ(route.status, 0) << route.err;
+  EXPECT_EQ(route.err, "");
+  for (const char* name : {"m.pdf", "m.svg", "r.pdf", "r-print.pdf"})
+    EXPECT_TRUE(fs::exists(dir / name)) << name;
+
+  const std::string request =
+      R"({"command":"month","month":"1997-12","zone":3,"lat":"60.00","lon":"30.00","height":0,)";
+  const std::string input = request + R"("pdf":")" + (dir / "b1.pdf").string() + "\"}\n" + request +
+                            R"("chart":")" + (dir / "b2.png").string() + "\"}\n" + request + R"("pdf":")" +
+                            (dir / "b3.pdf").string() + "\"}\n";
+  const CliRun batch = CliIn(odd, {"batch"}, {input, {}});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out.find("error"), std::string::npos) << batch.out;
+  for (const char* name : {"b1.pdf", "b2.png", "b3.pdf"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The command line's parts without a process: the values it reads itself,
 // the JSON it writes, and the batch's answers to good and bad lines.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +21,8 @@
 #include "cli/batch.hpp"
 #include "cli/command.hpp"
 #include "cli/output.hpp"
+#include "cli/render_library.hpp"
+#include "support/files.hpp"
 
 namespace natlight::cli {
 namespace {
@@ -247,7 +254,7 @@ std::vector<std::string> RunOver(const std::string& input) {
   std::fwrite(input.data(), 1, input.size(), in);
   std::fflush(in);
   std::rewind(in);
-  EXPECT_TRUE(RunBatch(fileno(in), fileno(out)));
+  EXPECT_EQ(RunBatch(fileno(in), fileno(out)), BatchEnd::Done);
   std::string text;
   std::rewind(out);
   char buf[65536];
@@ -325,6 +332,67 @@ TEST(BatchSchema, RequestFieldsAreTheOptionTables) {
     EXPECT_EQ(def["additionalProperties"], false) << name;
   }
   EXPECT_EQ(schema["properties"]["command"]["enum"].get<std::set<std::string>>(), named);
+// The limit counts the request, not its line end: CR LF and LF lines of the
+// same request get the same answer.
+TEST(Batch, OneLimitForBothLineEnds) {
+  for (const char* end : {"\n", "\r\n"}) {
+    for (const std::size_t length : {kMaxRequestBytes, kMaxRequestBytes + 1}) {
+      const std::vector<std::string> lines = RunOver(std::string(length, 'x') + end + kDay + end);
+      ASSERT_EQ(lines.size(), 2u);
+      const bool tooLong = ErrorOf(lines[0]).find("длиннее") != std::string::npos;
+      EXPECT_EQ(tooLong, length > kMaxRequestBytes) << length << (end[0] == '\r' ? " CR LF" : " LF");
+      EXPECT_EQ(ErrorOf(lines[1]), "");
+    }
+  }
+}
+
+TEST(Batch, ReadErrorIsNoEnd) {
+  const testsupport::TempFolder folder;
+  const int dir = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(dir, 0);
+  std::FILE* out = std::tmpfile();
+  int error = 0;
+  EXPECT_EQ(RunBatch(dir, fileno(out), &error), BatchEnd::ReadFailed);
+  EXPECT_EQ(error, EISDIR);
+  ::close(dir);
+  std::fclose(out);
+}
+
+// The printing library is looked for beside the program's own absolute path
+// only: without it a bare or relative name would let the loader search the
+// current folder.
+TEST(RenderLibrary, OnlyBesideTheProgram) {
+  for (const char* program : {"", "natlight-cli", "bin/natlight-cli", "./natlight-cli"})
+    EXPECT_EQ(RenderLibraryBeside(program), "") << '"' << program << '"';
+  const std::string beside = RenderLibraryBeside("/usr/bin/natlight-cli");
+  EXPECT_EQ(beside.rfind("/usr/bin/", 0), 0u) << beside;
+  EXPECT_NE(beside.find("natlight-render"), std::string::npos) << beside;
+}
+
+// A command's run ends in one line on stderr and status 2 whatever it
+// throws; only a run that ends normally gives 0.
+TEST(CliRun, AnyExceptionIsOneLine) {
+  struct Case {
+    const char* name;
+    std::function<void()> work;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"runs through", [] {}, 0, ""},
+      {"refused", [] { throw Refused("Нет файла astr1.dat\nвторая строка"); }, 2,
+       "Нет файла astr1.dat\\nвторая строка\n"},
+      {"out of memory", [] { throw std::bad_alloc(); }, 2, "Команда не выполнена: не хватило памяти\n"},
+      {"another exception", [] { throw std::out_of_range("vector::at"); }, 2,
+       "Команда не выполнена: vector::at\n"},
+      {"not an exception", [] { throw 42; }, 2, "Команда не выполнена: непредвиденная ошибка\n"},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    const int status = RunGuarded(c.work);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.err) << c.name;
+    EXPECT_EQ(status, c.status) << c.name;
+  }
 }
 
 }  // namespace

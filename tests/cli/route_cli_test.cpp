@@ -97,6 +97,34 @@ TEST(RouteCli, ExampleFilesSolveAtOnce) {
   EXPECT_EQ(j["route"].back()[1], "Посадка");
 }
 
+// The example replaces route files as every save does: each keeps its mode,
+// and a protected one refuses both.
+TEST(RouteCli, ExampleKeepsTheFilesModes) {
+  const TempFolder tmp;
+  const fs::path settings = tmp / natlight::kRouteSettingsFile;
+  const fs::path grid = tmp / natlight::kRouteGridFile;
+  natlight::testsupport::WriteBytes(settings, "old\r\n");
+  natlight::testsupport::WriteBytes(grid, "old\r\n");
+  fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(grid, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const CliRun w = Cli({"route", "--example", tmp.path().string()});
+  ASSERT_EQ(w.status, 0) << w.err;
+  EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(grid).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  const std::string written = natlight::testsupport::ReadBytes(settings);
+  natlight::testsupport::WriteBytes(grid, "old\r\n");
+  fs::permissions(grid, fs::perms::owner_read);
+  const CliRun refused = Cli({"route", "--example", tmp.path().string()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("astr2.dat: файл защищен от записи"), std::string::npos) << refused.err;
+  EXPECT_EQ(natlight::testsupport::ReadBytes(grid), "old\r\n");
+  EXPECT_EQ(natlight::testsupport::ReadBytes(settings), written);
+  for (const auto& e : fs::directory_iterator(tmp.path()))
+    EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path().filename();
+}
+
 TEST(RouteCli, RefusedFilesAndInput) {
   const TempFolder tmp;
   // Missing folder or file.

@@ -351,7 +351,9 @@ class LayerTest : public QObject {
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("a,b\r\n"));
     const QString nowhere = dir.filePath(QStringLiteral("missing/table.csv"));
-    QCOMPARE(writeWholeFile(nowhere, "x"), QStringLiteral("Не удалось записать файл ") + nowhere);
+    QCOMPARE(
+        writeWholeFile(nowhere, "x"),
+        QStringLiteral("Не удалось записать файл %1: файл не удалось создать в этой папке").arg(nowhere));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.csv"});
   }
 };

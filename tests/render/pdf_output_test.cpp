@@ -102,20 +102,24 @@ class PdfOutputTest : public QObject {
   // holds the whole printout.
   void pdfWriteFailuresReported() {
     const print::MonthPrintout printout{septemberMonthHeader(), septemberTable()};
+    // A device is refused before anything is written to it.
     QCOMPARE(QString::fromStdString(render::writeMonthPdf("/dev/full", printout)),
-             QStringLiteral("Не удалось записать файл /dev/full"));
+             QStringLiteral("Не удалось записать файл /dev/full: это не обычный файл, а папка, канал, "
+                            "устройство или ссылка не на обычный файл; он оставлен как был"));
 
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no/such/folder/month.pdf"));
     QCOMPARE(QString::fromStdString(render::writeMonthPdf(missing.toStdString(), printout)),
-             QStringLiteral("Не удалось записать файл ") + missing);
+             QStringLiteral("Не удалось записать файл ") + missing +
+                 QStringLiteral(": файл не удалось создать в этой папке"));
 
     QPrinter printer(QPrinter::HighResolution);
     render::preparePrinter(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("/dev/full"));
     QCOMPARE(render::printOn(printer, render::monthLayout(printout)),
-             QStringLiteral("Не удалось записать файл /dev/full"));
+             QStringLiteral("Не удалось записать файл /dev/full: это не обычный файл, а папка, канал, "
+                            "устройство или ссылка не на обычный файл; он оставлен как был"));
 
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(path);

@@ -38,7 +38,9 @@ struct CliStart {
 };
 
 // stdout and stderr go through files in a temporary folder, removed afterwards.
-inline CliRun Cli(const std::vector<std::string>& args, const CliStart& start = {}) {
+// `env`: "NAME=value" set for it, or "-u NAME" to unset.
+inline CliRun CliIn(const std::vector<std::string>& env, const std::vector<std::string>& args,
+                    const CliStart& start = {}) {
   const testsupport::TempFolder tmp;
   const std::filesystem::path out = tmp / "stdout";
   const std::filesystem::path err = tmp / "stderr";
@@ -46,6 +48,12 @@ inline CliRun Cli(const std::vector<std::string>& args, const CliStart& start = 
   testsupport::WriteBytes(in, start.input);
   std::string command;
   if (!start.directory.empty()) command = "cd " + Quoted(start.directory.string()) + " && ";
+  if (!env.empty()) {
+    command += "env";
+    for (const std::string& e : env)
+      command += e.rfind("-u ", 0) == 0 ? " -u " + Quoted(e.substr(3)) : " " + Quoted(e);
+    command += ' ';
+  }
   command += Quoted(std::filesystem::absolute(NATLIGHT_CLI).string());
   for (const std::string& a : args) command += " " + Quoted(a);
   command += " <" + Quoted(in.string()) + " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
@@ -55,6 +63,10 @@ inline CliRun Cli(const std::vector<std::string>& args, const CliStart& start = 
   r.out = testsupport::ReadBytes(out);
   r.err = testsupport::ReadBytes(err);
   return r;
+}
+
+inline CliRun Cli(const std::vector<std::string>& args, const CliStart& start = {}) {
+  return CliIn({}, args, start);
 }
 
 }  // namespace natlight::clitest

@@ -453,7 +453,7 @@ class MonthWindowTest : public QObject {
     });
     QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
     gui::setSaveDialogHook({});
-    QCOMPARE(suggested, QStringLiteral("СЕНТЯБРЬ_1997"));
+    QCOMPARE(suggested, QStringLiteral("МОСКВА_1997-09"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"osvd3.dat"});
 
     {
@@ -461,7 +461,9 @@ class MonthWindowTest : public QObject {
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
     }
     const QByteArray csv = readFile(dir.path() + "/month.csv");
-    QCOMPARE(csv, QByteArray::fromStdString(DaysCsv(MonthDays(1997, 9, *ResultOf(solved)))));
+    QCOMPARE(csv, QByteArray::fromStdString(
+                      DaysCsv(MonthDays(1997, 9, *ResultOf(solved)), CsvPlaceOf(in, SolarMode::Precise))));
+    QVERIFY(csv.contains(",UTC+3,точный\r\n"));
     QVERIFY(csv.startsWith("Дата,Восход"));
     QVERIFY(csv.contains("1997-09-24,"));
 
@@ -483,7 +485,9 @@ class MonthWindowTest : public QObject {
       SaveAnswer answer(unwritable, gui::SaveFormat::Csv);
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
     }
-    QCOMPARE(told, QStringLiteral("Не удалось записать файл ") + unwritable);
+    QCOMPARE(
+        told,
+        QStringLiteral("Не удалось записать файл %1: файл не удалось создать в этой папке").arg(unwritable));
     QVERIFY(!QFileInfo::exists(unwritable));
     QVERIFY(w->shownCells() == solvedCells(in, SolarMode::Precise));  // the box left the table as it was
   }

@@ -530,7 +530,8 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("latitude above 90") << 2 << 3 << 2 << "90.01" << 3;
     QTest::newRow("longitude beyond 180") << 2 << 4 << 3 << "-180.01" << 4;
     QTest::newRow("speed 0") << 2 << 6 << 2 << "0" << 6;
-    QTest::newRow("speed 0.1 km/h: days of flying") << 2 << 6 << 2 << "0.1" << 2;
+    QTest::newRow("speed 0.1 km/h") << 2 << 6 << 2 << "0.1" << 6;
+    QTest::newRow("speed 4001 km/h") << 2 << 6 << 2 << "4001" << 6;
     QTest::newRow("airfield height not a number") << 1 << 5 << 2 << "1e999" << 5;
     QTest::newRow("airfield height above 30000 m") << 1 << 5 << 2 << "30001" << 5;
     QTest::newRow("course beyond 360") << 2 << 5 << 3 << "1e308" << 5;
@@ -691,23 +692,27 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(QPoint(f.Tabl2->currentColumn(), f.Tabl2->currentRow()), QPoint(3, 2));
   }
 
-  // A save that fails is told in the message box; the results are shown and
-  // the file that could be written is.
+  // The two files are saved both or neither: when the grid file cannot be
+  // replaced, the settings file keeps what it held. The failure is told in
+  // the message box, and the results are shown.
   void saveFailureIsTold() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
+    const auto settings = readFile(kRouteSettingsFile);
     Windows w;
     w.open();
-    QVERIFY(QFile::remove(QString::fromLatin1(kRouteSettingsFile)));
-    QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteSettingsFile)));  // cannot be replaced
+    QVERIFY(QFile::remove(QString::fromLatin1(kRouteGridFile)));
+    QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteGridFile)));  // cannot be replaced
+    w.input.ComboBoxNm->setFocus();
+    QTest::keyClick(w.input.ComboBoxNm, Qt::Key_Down);  // settings that differ from the file's
     QString told;
     t::expectModal([&](QDialog* d) {
       if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
       t::closeModal(d);
     });
     solveShown(w);
-    QVERIFY2(told.contains(QLatin1String(kRouteSettingsFile)), qPrintable(told));
-    QCOMPARE(readFile(kRouteGridFile).count("\r\n"), 28);
+    QVERIFY2(told.contains(QLatin1String(kRouteGridFile)), qPrintable(told));
+    QCOMPARE(readFile(kRouteSettingsFile), settings);
   }
 
   // The settings of a failed save stand in for the file when the input window

@@ -327,8 +327,8 @@ class RouteResultsWindowTest : public QObject {
     moscowRoute(3).save();
     const RouteInputBuild stored = LoadRouteInput(std::filesystem::current_path());
     const RouteSolveOutcome solved = SolveRoute(stored.input);
-    const std::string csv = RouteCsv(solved.solution.module,
-                                     BuildResultsView(solved.solution.module, solved.solution.grid_lines));
+    const RouteResultsView view = BuildResultsView(solved.solution.module, solved.solution.grid_lines);
+    const std::string csv = RouteCsv(solved.solution.module, view);
     Windows w;
     w.open();
     const QString csvPath = QDir::current().absoluteFilePath(QStringLiteral("route.csv"));
@@ -345,7 +345,7 @@ class RouteResultsWindowTest : public QObject {
       }
       gui::setSaveDialogHook({});
     });
-    QCOMPARE(suggested, QStringLiteral("маршрут"));
+    QCOMPARE(suggested, QString::fromStdString(RouteCsvName(solved.solution.module, view)));
     QCOMPARE(t::readFile(csvPath), QByteArray::fromStdString(csv));
     QVERIFY(csv.find("Чкаловский") != std::string::npos);
     const QString page = pdfText(pdfPath);

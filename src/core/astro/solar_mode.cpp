@@ -11,6 +11,12 @@ bool DateExistsIn(SolarMode mode, DayMonth date, YearSince1900 year) {
   return mode == SolarMode::Design || ExistsInRealCalendar(date, year);
 }
 
+DayMonth NextDayIn(SolarMode mode, DayMonth date, YearSince1900 year) {
+  const DayMonth next = NextDay(date, year);
+  if (DateExistsIn(mode, next, year)) return next;
+  return NextDay(next, year);
+}
+
 int DaysInMonthIn(SolarMode mode, int month, int year) {
   const int days = DaysInMonth(month, year);
   if (mode == SolarMode::Precise && month == 2 && days == 29 &&

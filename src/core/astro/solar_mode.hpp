@@ -21,6 +21,10 @@ enum class SolarMode { Design, Precise };
 // real calendar lacks (Message::DateNotInRealCalendar).
 bool DateExistsIn(SolarMode mode, DayMonth date, YearSince1900 year);
 
+// The day after `date` in the mode's calendar (NextDay): in the precise mode
+// 28 February 1900 and 2100 are followed by 1 March.
+DayMonth NextDayIn(SolarMode mode, DayMonth date, YearSince1900 year);
+
 // Days of month 1..12 of a calendar year: the design's calendar, or the real
 // one with 28 days in February 1900 and 2100.
 int DaysInMonthIn(SolarMode mode, int month, int year);

@@ -1,8 +1,13 @@
 #include "core/export/csv.hpp"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "core/astro/numbers.hpp"
+#include "core/astro/zones.hpp"
+#include "core/tasks/control_rules.hpp"
 
 namespace natlight {
 namespace {
@@ -16,6 +21,22 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A text as part of a file name: blanks become '_', and characters a file
+// name cannot hold (or that some systems refuse) become '-'.
+std::string FileNamePart(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == ' ')
+      out += '_';
+    else if (u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+      out += '-';
+    else
+      out += c;
+  }
+  return out;
+}
 
 void AppendRow(std::string& out, std::initializer_list<std::string_view> fields) {
   bool first = true;
@@ -42,8 +63,10 @@ std::string ClockFromShown(std::string_view shown) {
   if (point == std::string_view::npos || point < 1 || point > 2 || t.size() != point + 3) return {};
   for (std::size_t i = 0; i < t.size(); ++i)
     if (i != point && !IsDigit(t[i])) return {};
+  // A time cut to the minute may reach 24.00, the end of the day: written as
+  // the clock shows it, 00:00.
   std::string clock = point == 1 ? "0" : "";
-  clock += t.substr(0, point);
+  clock += t.substr(0, point) == "24" ? "00" : t.substr(0, point);
   clock += ':';
   clock += t.substr(point + 1);
   return clock;
@@ -72,7 +95,35 @@ std::string IsoDate(int year, int month, int day) {
          (day < 10 ? "0" : "") + std::to_string(day);
 }
 
+namespace {
+
+// "-12", "+3.5", "-0.25": a number, which a spreadsheet reads as one.
+bool IsPlainNumber(std::string_view t) {
+  if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+  bool digits = false, point = false;
+  for (char c : t) {
+    if (IsDigit(c))
+      digits = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return false;
+  }
+  return digits;
+}
+
+}  // namespace
+
 std::string CsvField(std::string_view text) {
+  std::string guarded;
+  // A text a spreadsheet would take for a formula keeps a leading apostrophe,
+  // which spreadsheets read as "this is text" and do not show.
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
+      !IsPlainNumber(text)) {
+    guarded = "'";
+    guarded += text;
+    text = guarded;
+  }
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
   for (char c : text) {
@@ -83,42 +134,97 @@ std::string CsvField(std::string_view text) {
   return quoted;
 }
 
-std::string DaysCsv(const std::vector<DatedEvents>& days) {
+std::string DecimalDegrees(std::string_view packed) {
+  if (Trimmed(packed).empty()) return {};
+  const std::optional<double> value = ReadNumber(Trimmed(packed));
+  if (!value) return {};
+  const double whole = std::fabs(*value);
+  // Minutes as typed: two digits after the point, perhaps with decimals.
+  const double degrees = Int(whole) + Frac(whole) * 100 / 60;
+  const std::string text = FormatFixed(*value < 0 ? -degrees : degrees, 0, 4);
+  return std::string(Trimmed(text));
+}
+
+std::string UtcOffset(int zone_number) {
+  if (zone_number == 0) return "UTC";
+  return std::string("UTC") + (zone_number > 0 ? "+" : "-") + std::to_string(std::abs(zone_number));
+}
+
+namespace {
+
+std::string_view ModeWord(SolarMode mode) { return mode == SolarMode::Precise ? "точный" : "обычный"; }
+
+}  // namespace
+
+CsvPlace CsvPlaceOf(const MonthInput& in, SolarMode mode) {
+  return {in.latitude, in.longitude, ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0), mode};
+}
+
+std::string DaysCsv(const std::vector<DatedEvents>& days, const CsvPlace& place) {
   std::string out;
-  out.reserve(48 * (days.size() + 1));
-  AppendRow(out, {"Дата", "Восход", "Заход", "Рассвет", "Темнота", "Вид дня"});
+  out.reserve(80 * (days.size() + 1));
+  AppendRow(out, {"Дата", "Восход (ч:мин)", "Заход (ч:мин)", "Рассвет (ч:мин)", "Темнота (ч:мин)", "Вид дня",
+                  "Широта (град)", "Долгота (град)", "Пояс", "Расчет"});
+  const std::string latitude = DecimalDegrees(place.latitude);
+  const std::string longitude = DecimalDegrees(place.longitude);
+  const std::string zone = UtcOffset(place.zone_number);
   for (const DatedEvents& d : days) {
     const EventTimes& t = d.events.times;
     AppendRow(out, {IsoDate(d.year, d.month, d.day), ClockOfEvent(t.sunrise), ClockOfEvent(t.sunset),
-                    ClockOfEvent(t.dawn), ClockOfEvent(t.darkness), KindWords(d.events.kind)});
+                    ClockOfEvent(t.dawn), ClockOfEvent(t.darkness), KindWords(d.events.kind), latitude,
+                    longitude, zone, ModeWord(place.mode)});
   }
   return out;
+}
+
+std::string MonthCsvName(const MonthInput& in) {
+  std::string where(Trimmed(in.place));
+  if (where.empty()) where = std::string(Trimmed(in.latitude)) + '_' + std::string(Trimmed(in.longitude));
+  return FileNamePart(where) + '_' + IsoDate(in.year, in.month, 1).substr(0, 7);
 }
 
 std::string RouteCsv(const RouteModule& module, const RouteResultsView& view) {
   std::string out;
   auto cell = [](const GridTexts& grid, int column, int row) { return Trimmed(CellText(grid, column, row)); };
+  auto degrees = [&](const GridTexts& grid, int column, int row) {
+    return DecimalDegrees(cell(grid, column, row));
+  };
+  const RouteTask& task = module.task;
+  const std::string date = IsoDate(task.FlightYear + 1900, task.FlightMonth, DayOf(task.FlightDate));
+  const std::string zone = UtcOffset(task.ZoneNumber);
+  const std::string_view mode = ModeWord(task.Mode);
 
-  AppendRow(out, {"Номер", "Аэродром", "Широта", "Долгота", "Восход", "Заход", "Рассвет", "Темнота",
-                  "Вид дня", "Тип"});
+  AppendRow(out, {"Номер", "Аэродром", "Широта (град)", "Долгота (град)", "Восход (ч:мин)", "Заход (ч:мин)",
+                  "Рассвет (ч:мин)", "Темнота (ч:мин)", "Вид дня", "Тип", "Дата вылета", "Пояс", "Расчет"});
   for (int row = 1; row <= static_cast<int>(module.airfields.size()); ++row) {
     const AirfieldResult& a = module.airfields[static_cast<std::size_t>(row - 1)];
     const GridTexts& g = view.airfields;
-    AppendRow(out, {cell(g, 1, row), cell(g, 2, row), cell(g, 3, row), cell(g, 4, row),
+    AppendRow(out, {cell(g, 1, row), cell(g, 2, row), degrees(g, 3, row), degrees(g, 4, row),
                     ClockFromShown(a.Sunrise), ClockFromShown(a.Sunset), ClockFromShown(a.Dawn),
-                    ClockFromShown(a.Darkness), KindWords(a.Kind), cell(g, 9, row)});
+                    ClockFromShown(a.Darkness), KindWords(a.Kind), cell(g, 9, row), date, zone, mode});
   }
 
   out += kRowEnd;
-  AppendRow(out, {"Номер", "Пункт", "Широта", "Долгота", "Курс", "Скорость", "Высота", "Время", "Освещение",
-                  "Высота солнца", "Азимут солнца", "Курсовой угол солнца"});
+  AppendRow(out, {"Номер", "Пункт", "Широта (град)", "Долгота (град)", "Курс (град)", "Скорость (км/ч)",
+                  "Высота (м)", "Время (ч:мин)", "Освещение", "Высота солнца (град)", "Азимут солнца (град)",
+                  "Курсовой угол солнца (град)", "Дата вылета", "Пояс", "Расчет"});
   for (int row = 1; row <= static_cast<int>(module.route.size()); ++row) {
     const GridTexts& g = view.route;
-    AppendRow(out, {cell(g, 1, row), cell(g, 2, row), cell(g, 3, row), cell(g, 4, row), cell(g, 5, row),
+    AppendRow(out, {cell(g, 1, row), cell(g, 2, row), degrees(g, 3, row), degrees(g, 4, row), cell(g, 5, row),
                     cell(g, 6, row), cell(g, 7, row), ClockFromShown(cell(g, 8, row)), cell(g, 9, row),
-                    cell(g, 10, row), cell(g, 11, row), cell(g, 12, row)});
+                    cell(g, 10, row), cell(g, 11, row), cell(g, 12, row), date, zone, mode});
   }
   return out;
+}
+
+std::string RouteCsvName(const RouteModule& module, const RouteResultsView& view) {
+  const RouteTask& task = module.task;
+  std::string where(Trimmed(CellText(view.airfields, 2, 1)));
+  if (where.empty())
+    where = std::string(Trimmed(CellText(view.airfields, 3, 1))) + '_' +
+            std::string(Trimmed(CellText(view.airfields, 4, 1)));
+  return "маршрут_" + FileNamePart(where) + '_' +
+         IsoDate(task.FlightYear + 1900, task.FlightMonth, DayOf(task.FlightDate));
 }
 
 }  // namespace natlight

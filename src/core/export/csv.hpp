@@ -1,15 +1,20 @@
 #pragma once
 // The results as CSV for spreadsheets (RFC 4180: fields separated by commas,
 // quoted where they hold a comma, a quote or a line break, lines ended by
-// CR LF; UTF-8; a header row first). Times are written HH:MM so that a
-// spreadsheet reads them as times, kinds of day in words. Pure functions of
-// the solved results, shared by the command line and the windows.
+// CR LF; UTF-8; a header row first, with the units). Times are written HH:MM
+// so that a spreadsheet reads them as times, kinds of day in words, latitudes
+// and longitudes in decimal degrees. Every row also says what it was made
+// for (the place, the clock's offset from UTC, the mode; for a route the
+// flight date), so that a row copied elsewhere keeps its meaning. Pure
+// functions of the solved results, shared by the command line and the
+// windows.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/astro/events.hpp"
+#include "core/astro/solar_mode.hpp"
 #include "core/route/solve.hpp"
 #include "core/tasks/month_solve.hpp"
 
@@ -27,8 +32,9 @@ struct DatedEvents {
 std::vector<DatedEvents> MonthDays(int year, int month, const MonthResult& result);
 
 // A packed clock time as the windows show it ("  5.34", " 16.20") in the form
-// a spreadsheet reads as a time ("05:34", "16:20"); empty for a text that is
-// no time (blanks, the words of a kind of day).
+// a spreadsheet reads as a time ("05:34", "16:20"), 00:00..23:59 (the
+// windows' 24.00 is 00:00); empty for a text that is no time (blanks, the
+// words of a kind of day).
 std::string ClockFromShown(std::string_view shown);
 
 // An event's time as the month table shows it (moved into the day when it
@@ -43,18 +49,45 @@ std::string_view KindWords(EventKind kind);
 std::string IsoDate(int year, int month, int day);
 
 // One field as RFC 4180 writes it: quoted, quotes doubled, when it holds a
-// comma, a quote, CR or LF; as it is otherwise.
+// comma, a quote, CR or LF; as it is otherwise. A text that starts with =, +,
+// -, @, a tab or CR and is not a number gets a leading apostrophe, so that a
+// spreadsheet shows it as text instead of running it as a formula.
 std::string CsvField(std::string_view text);
 
-// Days in order, one row each: Дата, Восход, Заход, Рассвет, Темнота, Вид дня.
-std::string DaysCsv(const std::vector<DatedEvents>& days);
+// A packed degrees.minutes value (55.36, south and west negative) in decimal
+// degrees with four decimals ("55.6000"); empty for a text that is no number.
+std::string DecimalDegrees(std::string_view packed);
+
+// "UTC+3", "UTC-11", "UTC": the clock `zone_number` hours ahead of UTC.
+std::string UtcOffset(int zone_number);
+
+// What the month and year tables were made for.
+struct CsvPlace {
+  std::string latitude, longitude;  // packed degrees.minutes, as typed
+  int zone_number = 0;              // hours the clock is ahead of UTC, summer hour included
+  SolarMode mode = SolarMode::Design;
+};
+CsvPlace CsvPlaceOf(const MonthInput& in, SolarMode mode);
+
+// Days in order, one row each: Дата, Восход, Заход, Рассвет, Темнота, Вид дня,
+// then the place's Широта, Долгота, Пояс and the mode (Расчет).
+std::string DaysCsv(const std::vector<DatedEvents>& days, const CsvPlace& place);
+
+// The name a month's table is offered under: the place (or its coordinates)
+// and the month, "ВЛАДИВОСТОК_1997-09", without characters a file name
+// cannot hold.
+std::string MonthCsvName(const MonthInput& in);
 
 // The route results: the airfields' table, one empty line, the route's table.
 // Airfields: Номер, Аэродром, Широта, Долгота, Восход, Заход, Рассвет,
 // Темнота, Вид дня, Тип. Route: Номер, Пункт, Широта, Долгота, Курс,
 // Скорость, Высота, Время, Освещение, Высота солнца, Азимут солнца, Курсовой
-// угол солнца. Texts as the results window shows them, without their blanks;
-// latitudes and longitudes stay packed degrees.minutes.
+// угол солнца. Both end with the flight date (Дата вылета), Пояс and Расчет.
+// Texts as the results window shows them, without their blanks.
 std::string RouteCsv(const RouteModule& module, const RouteResultsView& view);
+
+// The name the route's tables are offered under: the take-off airfield and
+// the flight date, "маршрут_Внуково_1997-09-24".
+std::string RouteCsvName(const RouteModule& module, const RouteResultsView& view);
 
 }  // namespace natlight

@@ -19,6 +19,9 @@ namespace {
 // The longest flying time over the flown legs that a solve accepts: a route
 // flown minute by minute must end.
 constexpr double kMaxFlownHours = 72.0;
+// The speeds an aircraft may fly a leg at, km/h.
+constexpr double kMinSpeed = 1;
+constexpr double kMaxSpeed = 4000;
 
 const std::array<std::string_view, 3> kAirfieldTypes{"     Взлета", "    Посадки", "    Запасной"};
 const std::array<std::string_view, 3> kAirfieldResultTypes{" Взлета", "Посадки", "Запасной"};
@@ -261,8 +264,8 @@ int IpomIndexOf(const GridTexts& grid, int route_point_count) {
   return 0;
 }
 
-// Flown legs need a positive speed, and the route must end within a bounded
-// time.
+// Flown legs need a speed of 1..4000 km/h, and the route must end within a
+// bounded time.
 std::optional<RouteRefusal> CheckFlownLegs(const RoutePoints& points, int ipom_index) {
   const int last = static_cast<int>(points.size());
   double hours = 0;
@@ -271,6 +274,8 @@ std::optional<RouteRefusal> CheckFlownLegs(const RoutePoints& points, int ipom_i
     const RoutePoint& start = points[k - 1];
     const RoutePoint& end = points[k];
     if (!(start.Speed > 0)) return Refuse(Message::SpeedNotPositive, RouteGrid::Route, k, kRouteSpeedCol);
+    if (!(start.Speed >= kMinSpeed && start.Speed <= kMaxSpeed))
+      return Refuse(Message::SpeedOutOfRange, RouteGrid::Route, k, kRouteSpeedCol);
     hours +=
         LegDistance(start.Latitude, start.Longitude, end.Latitude, end.Longitude).length_km / start.Speed;
     if (!(hours <= kMaxFlownHours)) return Refuse(Message::RouteTooLong, RouteGrid::Route, k, 0);
@@ -303,7 +308,7 @@ bool FlightDatesExist(const RouteTask& task, DayMonth landing) {
   for (int day = 0; day < 400; ++day) {
     if (!DateExistsIn(task.Mode, date, task.FlightYear)) return false;
     if (date == landing) break;
-    date = NextDay(date, task.FlightYear);
+    date = NextDayIn(task.Mode, date, task.FlightYear);
   }
   return true;
 }

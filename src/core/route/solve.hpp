@@ -134,7 +134,7 @@ struct RouteSolveOutcome {
 
 // The solve button: checks the route grid's cells (numbers, latitude and
 // longitude ranges, the southern limit) row by row, the speeds of the flown
-// legs and the route's flying time (72 hours at most), then the airfield
+// legs (1..4000 km/h) and the route's flying time (72 hours at most), then the airfield
 // grid's cells; flies the route, computes the airfield events and gives the
 // lines to store. The precise mode refuses a take-off date the real calendar
 // lacks before anything else, and a flight that reaches such a date after

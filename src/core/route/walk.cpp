@@ -128,7 +128,7 @@ FlownRoute RouteWalk::Run() {
       }
     }
 
-    run_ = AdvanceClock(run_, step_time_, task_.FlightYear);
+    run_ = AdvanceClock(run_, step_time_, task_.FlightYear, task_.Mode);
     const IlluminationState p = state_;
     Evaluate(p);
     if (trace_) TraceStep(timed_step);
@@ -327,14 +327,14 @@ double HorizonDipDegrees(double height_km) {
 double TwilightAltitude(double height_km) { return -(HorizonDipDegrees(height_km) + 6.0); }
 double RiseAltitude(double height_km) { return -(HorizonDipDegrees(height_km) + 0.85); }
 
-RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year) {
+RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year, SolarMode mode) {
   const double h = Int(at.clock.value) + Int(step.value);
   const double m = Round((Frac(step.value) + Frac(at.clock.value)) * 100);
   double clock = m >= 60 ? (h + 1) + (m - 60) * 0.01 : h + m * 0.01;
   at.wrapped = false;
   while (clock >= 24) {
     clock -= 24;
-    at.date = NextDay(at.date, flight_year);
+    at.date = NextDayIn(mode, at.date, flight_year);
     at.wrapped = true;
   }
   at.clock = HourMin(clock);

@@ -49,9 +49,10 @@ struct RouteClock {
 };
 
 // The clock moved on by `step` (HourMin, not negative), in whole minutes,
-// passing into the next day(s) at 24 hours (NextDay, with flight_year as the
-// year); after 31 December comes 1 January of the same year.
-RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year);
+// passing into the next day(s) at 24 hours (NextDayIn the mode's calendar,
+// with flight_year as the year); after 31 December comes 1 January of the
+// same year.
+RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year, SolarMode mode = SolarMode::Design);
 
 // The state at a timed point, from the sun's altitude and the day's event
 // times: each test that holds overrides the ones before; p stays when none

@@ -1,7 +1,8 @@
 #pragma once
-// Opening and replacing the program's stored files (the task files and
-// Wait.dat) so that a wrong name can neither hang the program nor damage
-// anything but the file meant.
+// Opening and replacing files so that a wrong name can neither hang the
+// program nor damage anything but the file meant. Every file the program
+// writes (the task files, Wait.dat, the route's pair, printouts, charts and
+// CSV tables) is written by ReplaceFiles, under these rules:
 //
 // Reading follows links and takes only a regular file: a folder, FIFO,
 // device or socket of that name (or a link to one) is refused at once,
@@ -9,21 +10,34 @@
 //
 // Replacing writes a temporary file beside the target and renames it over
 // the target, so the old file stays whole until the new one is complete.
-// What is replaced:
-//   - a regular file, or no file yet (it is created);
-//   - a link whose target, all links followed, is a regular file in the same
-//     folder as the link: the target is replaced in that folder and the link
-//     stays, so a user may point astr2.dat at one of several stored routes;
-//   - nothing else. A link to a file in another folder (a subfolder
-//     included), a link to anything but a regular file, a link that leads
-//     nowhere, and a folder, FIFO, device or socket of that name are refused
-//     and left as they are. Run by root in a user's folder, the program thus
-//     never writes where a planted link points.
-// A replaced file keeps its permissions (and, where allowed, its owner); a
-// new one gets the usual permissions of the umask. A file with other hard
-// links is replaced under this name only; the other names keep the old text.
+//   - What is replaced: a regular file, or no file yet (it is created); a
+//     link whose target, all links followed, is a regular file in the same
+//     folder as the link (the target is replaced in that folder and the link
+//     stays, so a user may point astr2.dat at one of several stored routes).
+//   - What is refused and left as it is, at once and without waiting on it:
+//     a folder, FIFO, device or socket of that name; a link to a file in
+//     another folder (a subfolder included), to anything but a regular file,
+//     or to nothing. Run by root in a user's folder, the program thus never
+//     writes where a planted link points.
+//   - A file whose mode forbids writing is refused. A user's own right to
+//     write decides; for root, who may write anything, a file with no write
+//     bit at all (0444) is refused all the same.
+//   - A replaced file keeps its mode and, where allowed, its owner; a new
+//     one gets the usual permissions of the umask. A file with other hard
+//     links is replaced under this name only.
+//   - Several files are replaced all or none: each is written in full first,
+//     and should one of the renames fail the files already renamed get their
+//     earlier text back.
+//   - The temporary name is ".NAME.XXXXXX" in the target's folder, or, where
+//     that would exceed the longest name the folder accepts, a cut of NAME
+//     with a hash of the whole name, so that any name the folder takes can
+//     be written.
+//   - Temporary files of the same target left by a save that was killed are
+//     removed by the next save of that file. A save holds a lock on its
+//     temporary files, so the ones of a save still running are left alone.
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,16 +45,17 @@ namespace natlight {
 
 enum class StoreStatus {
   Ok,
-  Missing,        // load: no file of that name
-  CannotOpen,     // load: the name exists but cannot be opened (no access, a
-                  // link that leads nowhere); save: the file cannot be
-                  // created in its folder
-  NotRegular,     // a folder, FIFO, device or socket, or a link to one or to
-                  // nothing: never read, never replaced
-  LinkElsewhere,  // save: a link to a regular file in another folder
-  ReadFailed,     // an error while reading an opened file
-  WriteFailed,    // an error while writing; the old file is left whole
-  TooManyLines,   // more than 500 positions asked for
+  Missing,         // load: no file of that name
+  CannotOpen,      // load: the name exists but cannot be opened (no access, a
+                   // link that leads nowhere); save: the file cannot be
+                   // created in its folder
+  NotRegular,      // a folder, FIFO, device or socket, or a link to one or to
+                   // nothing: never read, never replaced
+  LinkElsewhere,   // save: a link to a regular file in another folder
+  ReadFailed,      // an error while reading an opened file
+  WriteFailed,     // an error while writing; the old file is left whole
+  WriteProtected,  // save: the file's mode forbids writing it
+  TooManyLines,    // more than 500 positions asked for
 };
 
 // An open file descriptor, closed when the object goes.
@@ -78,14 +93,27 @@ OpenedFile OpenRegularFile(const std::filesystem::path& file);
 // 0 at the end of the file, -1 on an error.
 long ReadSome(const FileHandle& file, char* buffer, std::size_t buffer_size);
 
-// Replaces `file` with `bytes` as the header comment says.
+// One file of a save and its new content.
+struct NewContent {
+  std::filesystem::path file;
+  std::string_view bytes;
+};
+
+struct ReplaceOutcome {
+  StoreStatus status = StoreStatus::Ok;
+  std::size_t failed = 0;  // which of the files was refused or not written
+  bool ok() const { return status == StoreStatus::Ok; }
+};
+
+// Replaces every file with its content, all or none, as the header says.
+ReplaceOutcome ReplaceFiles(std::span<const NewContent> files);
+
+// Replaces one file with `bytes`.
 StoreStatus ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
-// Which file a save of `file` would replace, as the header comment says:
-// `file` itself (there or not yet), or the regular file a link in the same
-// folder leads to. For a caller that renames its own temporary files into
-// place, e.g. to write two files or neither; any status but Ok is a refusal.
-StoreStatus ReplaceTarget(const std::filesystem::path& file, std::filesystem::path& target);
+// Whether a save of `file` would be refused, without writing anything: for a
+// caller that refuses before it does a long work whose result goes there.
+StoreStatus CheckReplace(const std::filesystem::path& file);
 
 // A load's problem worded for the user: the file is missing, cannot be read,
 // is not a regular file, or (status Ok) its line `bad_line` (0-based) is

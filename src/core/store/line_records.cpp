@@ -1,5 +1,7 @@
 #include "core/store/line_records.hpp"
 
+#include <optional>
+
 #include "core/text/cp1251.hpp"
 #include "core/text/utf8.hpp"
 
@@ -16,9 +18,11 @@ constexpr std::size_t kReadLimit = 16u << 20;
 
 std::string CutLineRecord(std::string_view utf8) { return FirstChars(utf8, kLineRecordLength); }
 
-LinesStatus SaveLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  if (lines.size() > static_cast<std::size_t>(kMaxLinePosition) + 1) return LinesStatus::TooManyLines;
+namespace {
 
+// The bytes of a file of `lines`, or nothing when there are too many.
+std::optional<std::string> LinesContent(const std::vector<std::string>& lines) {
+  if (lines.size() > static_cast<std::size_t>(kMaxLinePosition) + 1) return std::nullopt;
   std::string content;
   content.reserve(lines.size() * (kLineRecordLength + 2));
   for (const std::string& line : lines) {
@@ -28,8 +32,27 @@ LinesStatus SaveLines(const std::filesystem::path& file, const std::vector<std::
     content += bytes;
     content += "\r\n";
   }
+  return content;
+}
 
-  return ReplaceFile(file, content);
+}  // namespace
+
+LinesStatus SaveLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  return SaveLinesTogether({{file, lines}}).status;
+}
+
+ReplaceOutcome SaveLinesTogether(std::initializer_list<LinesOfFile> files) {
+  std::vector<std::string> contents;
+  std::vector<NewContent> news;
+  contents.reserve(files.size());
+  for (const LinesOfFile& f : files) {
+    std::optional<std::string> content = LinesContent(f.lines);
+    if (!content) return {LinesStatus::TooManyLines, contents.size()};
+    contents.push_back(std::move(*content));
+  }
+  std::size_t i = 0;
+  for (const LinesOfFile& f : files) news.push_back({f.file, contents[i++]});
+  return ReplaceFiles(news);
 }
 
 LoadedLines LoadLines(const std::filesystem::path& file, int n) {

@@ -3,6 +3,7 @@
 // per line, code page 1251 with CR LF on disk, UTF-8 in memory.
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,14 @@ std::string CutLineRecord(std::string_view utf8);
 // Characters the code page lacks are written as '?'; CR, LF and character 26
 // inside a line are written as blanks so that the line stays one line.
 LinesStatus SaveLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// Several files of lines, as SaveLines writes each, replaced all or none
+// (ReplaceFiles); the outcome names the file that was refused or not written.
+struct LinesOfFile {
+  std::filesystem::path file;
+  const std::vector<std::string>& lines;
+};
+ReplaceOutcome SaveLinesTogether(std::initializer_list<LinesOfFile> files);
 
 struct LoadedLines {
   LinesStatus status = LinesStatus::Ok;

@@ -30,6 +30,7 @@ MessageText TextOf(Message message) {
     case Message::CellHeightOutOfRange: return {kAttention, {"%1", "высота вне -500..30000 м"}};
     case Message::CellCourseOutOfRange: return {kAttention, {"%1", "курс вне -360..360 гр"}};
     case Message::SpeedNotPositive: return {kAttention, {"%1", "скорость должна быть > 0"}};
+    case Message::SpeedOutOfRange: return {kAttention, {"%1", "скорость вне 1..4000 км/ч"}};
     case Message::RouteTooLong: return {kAttention, {"%1", "полет дольше 72 часов"}};
 
     case Message::TaskInputsNotSaved:
@@ -68,6 +69,7 @@ MessageText TextOf(Message message) {
                "он оставлен как был"}};
     case Message::SaveLinkElsewhere: return {{}, {"это ссылка на файл в другой папке; он оставлен как был"}};
     case Message::SaveWriteFailed: return {{}, {"ошибка записи; прежний файл остался без изменений"}};
+    case Message::SaveWriteProtected: return {{}, {"файл защищен от записи; он оставлен как был"}};
     case Message::SaveTooManyLines: return {{}, {"больше 500 строк"}};
     case Message::StoredInputsNotUsed:
       return {kAttention, {"%1", "Вместо сохраненных данных показаны исходные значения."}};
@@ -101,6 +103,11 @@ MessageText TextOf(Message message) {
     case Message::RenderLibraryNotLoaded: return {{}, {"Не удалось загрузить библиотеку печати %1: %2"}};
     case Message::RenderLibraryMismatch: return {{}, {"Библиотека печати %1 не от этой сборки программы"}};
     case Message::OutputNotWritten: return {{}, {"Не удалось записать результат в стандартный вывод"}};
+    case Message::InputNotRead: return {{}, {"Не удалось прочитать стандартный ввод: %1"}};
+    case Message::FieldHasNul: return {{}, {"Поле %1 содержит нулевой символ: %2"}};
+    case Message::CommandFailed: return {{}, {"Команда не выполнена: %1"}};
+    case Message::ProgramFolderUnknown:
+      return {{}, {"Не удалось узнать папку программы; библиотека печати не загружена"}};
     case Message::ChartFormatUnknown:
       return {{}, {"Файл графика %1: расширение должно быть .png, .svg или .pdf"}};
     case Message::ChartNotDrawn: return {{}, {"Не удалось построить график %1: %2"}};

@@ -34,6 +34,7 @@ enum class Message {
   CellHeightOutOfRange,
   CellCourseOutOfRange,
   SpeedNotPositive,
+  SpeedOutOfRange,
   RouteTooLong,
 
   // Failures told in the system's error box (no title of their own); %1
@@ -72,6 +73,7 @@ enum class Message {
   SaveNotRegular,
   SaveLinkElsewhere,
   SaveWriteFailed,
+  SaveWriteProtected,
   SaveTooManyLines,
   // The windows' notice, once on opening, of stored inputs they could not
   // use; %1 is the problem (lines worded as above).
@@ -117,6 +119,10 @@ enum class Message {
   RenderLibraryMismatch,
   // Results that could not be written out.
   OutputNotWritten,
+  InputNotRead,
+  FieldHasNul,
+  CommandFailed,
+  ProgramFolderUnknown,
   // A chart file: %1 its name.
   ChartFormatUnknown,
   ChartNotDrawn,  // %2 why

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QChart>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
@@ -88,6 +89,15 @@ QString ChartPage::printOn(QPrinter& printer) {
 }
 
 QString ChartPage::save(const QString& path, const QSize& pixels) {
+  QByteArray bytes;
+  if (const QString error = encode(path, pixels, bytes); !error.isEmpty()) return error;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    return QStringLiteral("Не удалось записать файл %1").arg(path);
+  return {};
+}
+
+QString ChartPage::encode(const QString& path, const QSize& pixels, QByteArray& out) {
   const auto format = chartFileFormat(path);
   if (!format) return QStringLiteral("Файл графика должен быть .png, .svg или .pdf: %1").arg(path);
   const QString cannotWrite = QStringLiteral("Не удалось записать файл %1").arg(path);
@@ -99,7 +109,8 @@ QString ChartPage::save(const QString& path, const QSize& pixels) {
       QPainter painter(&image);
       paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
       painter.end();
-      return image.save(path, "PNG") ? QString() : cannotWrite;
+      QBuffer buffer(&out);
+      return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") ? QString() : cannotWrite;
     }
     case ChartFileFormat::Svg: {
       setSize(pixels);
@@ -125,13 +136,13 @@ QString ChartPage::save(const QString& path, const QSize& pixels) {
                           .arg(pixels.width())
                           .arg(pixels.height())
                           .toLatin1());
-      QFile file(path);
-      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        return cannotWrite;
+      out = bytes;
       return {};
     }
     case ChartFileFormat::Pdf: {
-      QPdfWriter pdf(path);
+      QBuffer buffer(&out);
+      if (!buffer.open(QIODevice::WriteOnly)) return cannotWrite;
+      QPdfWriter pdf(&buffer);
       pdf.setCreator(QStringLiteral("natlight"));
       pdf.setResolution(300);
       pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -141,6 +152,7 @@ QString ChartPage::save(const QString& path, const QSize& pixels) {
       QPainter painter;
       if (!painter.begin(&pdf)) return cannotWrite;
       const QString error = paintPaged(pdf, painter);
+      if (painter.isActive()) painter.end();
       return error.isEmpty() ? QString() : cannotWrite;
     }
   }

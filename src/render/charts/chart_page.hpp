@@ -58,6 +58,8 @@ class ChartPage {
   // of `pixels`, PDF on one A4 page (landscape when `pixels` is wider than
   // high). Returns an empty text, or what went wrong (Russian).
   QString save(const QString& path, const QSize& pixels);
+  // The bytes such a file would hold, made in memory (no temporary file).
+  QString encode(const QString& path, const QSize& pixels, QByteArray& bytes);
 
  private:
   struct Slot {

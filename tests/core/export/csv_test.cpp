@@ -52,6 +52,8 @@ TEST(Csv, ShownTimesBecomeClockTimes) {
       {" 16.20", "16:20"},
       {"0.00", "00:00"},
       {"23.59", "23:59"},
+      // A time cut to the minute that reaches the end of the day.
+      {" 24.00", "00:00"},
       // No time: blanks, halves of the words of a kind of day, other numbers.
       {"        ", ""},
       {"", ""},
@@ -79,16 +81,89 @@ TEST(Csv, FieldsQuotedOnlyWhereTheyMustBe) {
   EXPECT_EQ(CsvField(""), "");
 }
 
+// A text a spreadsheet would run as a formula is kept as text; numbers,
+// negative ones included, stay numbers.
+TEST(Csv, FormulaLikeTextsStayTexts) {
+  struct Case {
+    const char* field;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"=1+2", "'=1+2"},
+      {"+7 Цель", "'+7 Цель"},
+      {"-Тверь", "'-Тверь"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+      {"\t=1", "'\t=1"},
+      {"-", "'-"},
+      {"-55.30", "-55.30"},
+      {"+3", "+3"},
+      {"-0.5", "-0.5"},
+      {"Тверь=1", "Тверь=1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvField(c.field), c.written) << c.field;
+}
+
 // Worked example: September 1997 at 56°00' N 37°37' E, Moscow time (day 1:
 // 5.34, 19.23, 4.54, 20.02; day 24 as the daily task gives it).
 TEST(Csv, MonthRowsPerDay) {
   const MonthResult r = Solved(Place("56.00", "37.37", 9));
-  const std::vector<std::string> lines = Lines(DaysCsv(MonthDays(1997, 9, r)));
+  const std::vector<std::string> lines =
+      Lines(DaysCsv(MonthDays(1997, 9, r), CsvPlaceOf(Place("56.00", "37.37", 9), SolarMode::Design)));
   ASSERT_EQ(lines.size(), 31u);  // header and 30 days
-  EXPECT_EQ(lines[0], "Дата,Восход,Заход,Рассвет,Темнота,Вид дня");
-  EXPECT_EQ(lines[1], "1997-09-01,05:34,19:23,04:54,20:02,");
-  EXPECT_EQ(lines[24], "1997-09-24,06:18,18:22,05:41,18:59,");
+  EXPECT_EQ(lines[0],
+            "Дата,Восход (ч:мин),Заход (ч:мин),Рассвет (ч:мин),Темнота (ч:мин),Вид дня,Широта (град),"
+            "Долгота (град),Пояс,Расчет");
+  EXPECT_EQ(lines[1], "1997-09-01,05:34,19:23,04:54,20:02,,56.0000,37.6167,UTC+3,обычный");
+  EXPECT_EQ(lines[24], "1997-09-24,06:18,18:22,05:41,18:59,,56.0000,37.6167,UTC+3,обычный");
   EXPECT_EQ(lines[30].substr(0, 11), "1997-09-30,");
+}
+
+// Every row names the place in decimal degrees (south and west negative), the
+// clock as an offset from UTC with the summer hour, and the mode.
+TEST(Csv, RowsSayWhatTheyWereMadeFor) {
+  struct Case {
+    const char* latitude;
+    const char* longitude;
+    int zone;
+    bool summer;
+    SolarMode mode;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"55.36", "37.17", 3, false, SolarMode::Design, ",55.6000,37.2833,UTC+3,обычный"},
+      {"55.36", "37.17", 3, true, SolarMode::Precise, ",55.6000,37.2833,UTC+4,точный"},
+      {"-33.52", "-70.40", 20, false, SolarMode::Design, ",-33.8667,-70.6667,UTC-5,обычный"},
+      {"0.30", "-0.05", 0, false, SolarMode::Design, ",0.5000,-0.0833,UTC,обычный"},
+  };
+  for (const Case& c : cases) {
+    MonthInput in = Place(c.latitude, c.longitude, 3, c.zone);
+    in.summer = c.summer ? CheckState::Checked : CheckState::Unchecked;
+    const std::vector<std::string> lines =
+        Lines(DaysCsv(MonthDays(1997, 3, Solved(in)), CsvPlaceOf(in, c.mode)));
+    ASSERT_EQ(lines.size(), 32u);
+    for (const std::size_t row : {std::size_t{1}, std::size_t{31}}) {
+      const std::string& line = lines[row];
+      EXPECT_EQ(line.substr(line.size() - std::string(c.tail).size()), c.tail) << line;
+    }
+  }
+}
+
+// The name a table is offered under says where and when it was made.
+TEST(Csv, DefaultNamesHoldThePlaceAndTheDate) {
+  MonthInput in = Place("56.00", "37.37", 9);
+  in.place = "ВЛАДИВОСТОК";
+  EXPECT_EQ(MonthCsvName(in), "ВЛАДИВОСТОК_1997-09");
+  in.place = " Нижний Новгород/Стригино ";
+  EXPECT_EQ(MonthCsvName(in), "Нижний_Новгород-Стригино_1997-09");
+  in.place = "";
+  EXPECT_EQ(MonthCsvName(in), "56.00_37.37_1997-09");
+
+  const RouteInputBuild b = LoadRouteInput(testsupport::TestData() / "white_night");
+  const RouteSolveOutcome o = SolveRoute(b.input);
+  ASSERT_TRUE(o.ok());
+  EXPECT_EQ(RouteCsvName(o.solution.module, BuildResultsView(o.solution.module, o.solution.grid_lines)),
+            "маршрут_Талаги_2022-06-21");
 }
 
 TEST(Csv, KindsOfDayInWords) {
@@ -105,12 +180,12 @@ TEST(Csv, KindsOfDayInWords) {
   };
   for (const Case& c : cases) {
     const std::vector<std::string> lines =
-        Lines(DaysCsv(MonthDays(1997, c.month, Solved(Place(c.latitude, "37.37", c.month)))));
+        Lines(DaysCsv(MonthDays(1997, c.month, Solved(Place(c.latitude, "37.37", c.month))), CsvPlace{}));
     ASSERT_GT(lines.size(), 1u);
     EXPECT_EQ(lines[1].substr(0, std::string(c.row1).size()), c.row1) << c.latitude << " " << c.month;
   }
-  const std::string june = DaysCsv(MonthDays(1997, 6, Solved(Place("64.36", "40.43", 6))));
-  EXPECT_NE(june.find(",белая ночь\r\n"), std::string::npos) << june;
+  const std::string june = DaysCsv(MonthDays(1997, 6, Solved(Place("64.36", "40.43", 6))), CsvPlace{});
+  EXPECT_NE(june.find(",белая ночь,"), std::string::npos) << june;
 }
 
 // The CSV's times are the month table's cells, whatever the place: times moved
@@ -150,15 +225,20 @@ TEST(Csv, RouteTwoTables) {
   const RouteResultsView view = BuildResultsView(o.solution.module, o.solution.grid_lines);
   const std::vector<std::string> lines = Lines(RouteCsv(o.solution.module, view));
   ASSERT_EQ(lines.size(), 1u + 3 + 1 + 1 + 7);
-  EXPECT_EQ(lines[0], "Номер,Аэродром,Широта,Долгота,Восход,Заход,Рассвет,Темнота,Вид дня,Тип");
-  EXPECT_EQ(lines[1], "1,Талаги,64.36,40.43,01:26,23:11,,,белая ночь,Взлета");
-  EXPECT_EQ(lines[2], "2,Мурмашы,68.47,32.45,,,,,полярный день,Посадки");
+  EXPECT_EQ(lines[0],
+            "Номер,Аэродром,Широта (град),Долгота (град),Восход (ч:мин),Заход (ч:мин),Рассвет (ч:мин),"
+            "Темнота (ч:мин),Вид дня,Тип,Дата вылета,Пояс,Расчет");
+  EXPECT_EQ(lines[1], "1,Талаги,64.6000,40.7167,01:26,23:11,,,белая ночь,Взлета,2022-06-21,UTC+3,обычный");
+  EXPECT_EQ(lines[2], "2,Мурмашы,68.7833,32.7500,,,,,полярный день,Посадки,2022-06-21,UTC+3,обычный");
   EXPECT_EQ(lines[4], "");
-  EXPECT_EQ(lines[5],
-            "Номер,Пункт,Широта,Долгота,Курс,Скорость,Высота,Время,Освещение,Высота солнца,Азимут солнца,"
-            "Курсовой угол солнца");
-  EXPECT_EQ(lines[6], "1,Взлет,64.36,40.43,80,0,19,01:00,,-1.6,9,-71");
-  EXPECT_EQ(lines[8], "3,Встреча,64.49,35.08,306,500,10,01:41,Восход,-0.9,13,-293");
+  EXPECT_EQ(
+      lines[5],
+      "Номер,Пункт,Широта (град),Долгота (град),Курс (град),Скорость (км/ч),Высота (м),Время (ч:мин),"
+      "Освещение,Высота солнца (град),Азимут солнца (град),Курсовой угол солнца (град),Дата вылета,Пояс,"
+      "Расчет");
+  EXPECT_EQ(lines[6], "1,Взлет,64.6000,40.7167,80,0,19,01:00,,-1.6,9,-71,2022-06-21,UTC+3,обычный");
+  EXPECT_EQ(lines[8],
+            "3,Встреча,64.8167,35.1333,306,500,10,01:41,Восход,-0.9,13,-293,2022-06-21,UTC+3,обычный");
 }
 
 // A met event on a timed leg has no place or time of its own: empty fields.
@@ -168,7 +248,7 @@ TEST(Csv, RouteRowWithoutPlace) {
   ASSERT_TRUE(o.ok());
   const std::string csv =
       RouteCsv(o.solution.module, BuildResultsView(o.solution.module, o.solution.grid_lines));
-  EXPECT_NE(csv.find("\r\n6,Встреча,,,,,,,Заход,,,\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n6,Встреча,,,,,,,Заход,,,,"), std::string::npos) << csv;
 }
 
 }  // namespace

@@ -133,11 +133,11 @@ TEST_P(PreciseRouteFixture, WalkUsesThePreciseSun) {
 INSTANTIATE_TEST_SUITE_P(Routes, PreciseRouteFixture,
                          ::testing::Values("evening_target", "midnight_dawn", "white_night", "winter_dusk"));
 
-// The walk's date moves into the next day at midnight, and in 1900 and 2100
-// the design's calendar has a 29 February after the 28th: the precise mode
-// refuses the take-off on such a day and a flight that lands on one; the
-// default mode flies both.
-TEST(PreciseRoute, RefusesFlightsThroughDaysTheRealCalendarLacks) {
+// The walk's date moves into the next day at midnight. In 1900 and 2100 the
+// design's calendar has a 29 February after the 28th, the real one does not:
+// the precise mode refuses a take-off on that day, and a flight over the
+// midnight of 28 February passes into 1 March; the default mode flies both.
+TEST(PreciseRoute, RefusesOnlyDaysTheRealCalendarLacks) {
   struct Case {
     double date;
     int year;
@@ -146,9 +146,9 @@ TEST(PreciseRoute, RefusesFlightsThroughDaysTheRealCalendarLacks) {
     bool refused;
   };
   const Case cases[] = {
-      {28.02, 1900, 23.30, SolarMode::Precise, true},   // lands on 29 February
-      {28.02, 2100, 23.30, SolarMode::Precise, true},   //
-      {29.02, 2100, 12.00, SolarMode::Precise, true},   // takes off on it
+      {28.02, 1900, 23.30, SolarMode::Precise, false},  // lands on 1 March
+      {28.02, 2100, 23.50, SolarMode::Precise, false},  //
+      {29.02, 2100, 12.00, SolarMode::Precise, true},   // takes off on a day that does not exist
       {28.02, 1900, 12.00, SolarMode::Precise, false},  // back before midnight
       {28.02, 1901, 23.30, SolarMode::Precise, false},  // 1 March follows
       {28.02, 2000, 23.30, SolarMode::Precise, false},  // 29 February 2000 exists
@@ -188,20 +188,28 @@ TEST(PreciseRoute, RefusesFlightsThroughDaysTheRealCalendarLacks) {
 TEST(PreciseRoute, LandingDate) {
   struct Case {
     double date, takeoff, landing;
+    int year = 1997;
+    SolarMode mode = SolarMode::Design;
   };
-  const Case cases[] = {
-      {24.09, 12.00, 24.09}, {24.09, 23.30, 25.09}, {30.09, 23.30, 1.10}, {31.12, 23.50, 1.01}};
+  const Case cases[] = {{24.09, 12.00, 24.09},
+                        {24.09, 23.30, 25.09},
+                        {30.09, 23.30, 1.10},
+                        {31.12, 23.50, 1.01},
+                        {28.02, 23.50, 29.02, 2100},
+                        {28.02, 23.50, 1.03, 2100, SolarMode::Precise},
+                        {28.02, 23.50, 29.02, 2000, SolarMode::Precise}};
   for (const Case& c : cases) {
     RouteSettings s = testing::BasicSettings();
     s.FlightDate = DayMonth(c.date);
+    s.Year = c.year;
     s.Tvzl = HourMin(c.takeoff);
     const RouteInput in = testing::InputOf(s, testing::BasicGrids(2));
-    const RouteSolveOutcome o = SolveRoute(in);
-    ASSERT_TRUE(o.ok());
+    const RouteSolveOutcome o = SolveRoute(in, c.mode);
+    ASSERT_TRUE(o.ok()) << c.date << "." << c.year;
     const RouteModule& m = o.solution.module;
     std::vector<std::string> names(m.points.size());
     EXPECT_EQ(FlyRoute(m.task, m.points, names).landing_date, DayMonth(c.landing))
-        << c.date << " " << c.takeoff;
+        << c.date << "." << c.year << " " << c.takeoff;
   }
 }
 

@@ -389,6 +389,28 @@ TEST(RouteSolve, RouteGridIsCheckedBeforeTheAirfields) {
   EXPECT_EQ(o.refusal->row, 4);
 }
 
+// A flown leg's speed lies within what aircraft fly, 1..4000 km/h; outside
+// it the solve is refused naming the cell, like heights and courses.
+TEST(RouteSolve, SpeedsWithinWhatAircraftFly) {
+  struct Case {
+    const char* speed;
+    bool refused;
+  };
+  const Case cases[] = {{"4000", false}, {"0.99", true}, {"4000.5", true}, {"700000000000000", true}};
+  for (const Case& c : cases) {
+    RouteInput in = InputOf(BasicSettings(), BasicGrids(3));
+    in.route[3][kRouteSpeedCol] = c.speed;
+    const RouteSolveOutcome o = SolveRoute(in);
+    ASSERT_EQ(!o.ok(), c.refused) << c.speed;
+    if (!c.refused) continue;
+    EXPECT_EQ(o.refusal->message, Message::SpeedOutOfRange) << c.speed;
+    EXPECT_EQ(o.refusal->row, 3);
+    EXPECT_EQ(o.refusal->column, kRouteSpeedCol);
+    EXPECT_EQ(o.refusal->line2, "Маршрут, строка 3, V");
+    EXPECT_EQ(o.refusal->line3, "скорость вне 1..4000 км/ч");
+  }
+}
+
 TEST(RouteSolve, RefusesFlownLegsWithoutSpeedAndRoutesOverSeventyTwoHours) {
   // Speed 0 or below on the start of a flown leg: refused before anything
   // is computed, naming the row.

@@ -3,13 +3,19 @@
 // replace only a regular file (or a link to one in the same folder).
 #include "core/store/file_access.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/store/line_records.hpp"
 #include "support/fifo.hpp"
@@ -260,6 +266,177 @@ TEST(StoredFileSave, ReplacedFileKeepsItsPermissions) {
   ::umask(mask);
   EXPECT_EQ(fs::status(f.data / "new.dat").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+// The rules every save of the program follows (ReplaceFiles): what a replaced
+// file keeps, what is refused at once, the names of its temporary files and
+// the leftovers of a killed save, and several files written all or none.
+TEST(FileReplace, RulesOfEverySave) {
+  struct Written {
+    std::string name;
+    std::string bytes;
+  };
+  struct Case {
+    const char* rule;
+    std::function<void(const fs::path&)> before;  // the folder as the save finds it
+    std::vector<Written> save;
+    StoreStatus want;
+    std::size_t failed;                          // which file, when refused
+    std::function<void(const fs::path&)> after;  // what else must hold
+  };
+  const bool root = ::geteuid() == 0;
+  const std::string longest(255, 'n');
+  const std::string longName = longest.substr(0, 248);
+  // A temporary file of a save killed before its rename.
+  auto leftover = [](const fs::path& p) { WriteBytes(p, "half"); };
+  const Case cases[] = {
+      {"a replaced file keeps its mode",
+       [](const fs::path& d) {
+         WriteBytes(d / "astr1.dat", "old\r\n");
+         fs::permissions(d / "astr1.dat", fs::perms::owner_read | fs::perms::owner_write);
+       },
+       {{"astr1.dat", "new\r\n"}},
+       StoreStatus::Ok,
+       0,
+       [](const fs::path& d) {
+         EXPECT_EQ(fs::status(d / "astr1.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+       }},
+      {"a replaced file keeps its owner (when run as root)",
+       [root](const fs::path& d) {
+         WriteBytes(d / "osvd1.dat", "old\r\n");
+         if (root) {
+           ASSERT_EQ(::chown((d / "osvd1.dat").c_str(), 65534, 65534), 0);
+         }
+       },
+       {{"osvd1.dat", "new\r\n"}},
+       StoreStatus::Ok,
+       0,
+       [root](const fs::path& d) {
+         struct stat st {};
+         ASSERT_EQ(::stat((d / "osvd1.dat").c_str(), &st), 0);
+         if (root) {
+           EXPECT_EQ(st.st_uid, 65534u);
+           EXPECT_EQ(st.st_gid, 65534u);
+         }
+       }},
+      {"a write-protected file is refused, also for root",
+       [](const fs::path& d) {
+         WriteBytes(d / "chart.png", "old");
+         fs::permissions(d / "chart.png",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       {{"chart.png", "new"}},
+       StoreStatus::WriteProtected,
+       0,
+       [](const fs::path& d) { EXPECT_EQ(ReadBytes(d / "chart.png"), "old"); }},
+      {"a FIFO is refused at once",
+       [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "out.pdf").c_str(), 0600), 0); },
+       {{"out.pdf", "new"}},
+       StoreStatus::NotRegular,
+       0,
+       [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "out.pdf")); }},
+      {"a name of 248 bytes", [](auto&) {}, {{longName, "new"}}, StoreStatus::Ok, 0, {}},
+      {"a name of 255 bytes, beside another long name",
+       [&](const fs::path& d) { WriteBytes(d / (longest.substr(0, 254) + "m"), "other"); },
+       {{longest, "new"}},
+       StoreStatus::Ok,
+       0,
+       [&](const fs::path& d) { EXPECT_EQ(ReadBytes(d / (longest.substr(0, 254) + "m")), "other"); }},
+      {"leftovers of the same file are removed, others stay",
+       [&](const fs::path& d) {
+         leftover(d / ".Wait.dat.Ab12Cd");
+         leftover(d / ".Wait.dat.zzzzzz");
+         leftover(d / ".astr1.dat.Ab12Cd");
+         leftover(d / ".Wait.dat.Ab12Cd.keep");
+       },
+       {{"Wait.dat", "1001\r\n"}},
+       StoreStatus::Ok,
+       0,
+       [](const fs::path& d) {
+         EXPECT_FALSE(fs::exists(d / ".Wait.dat.Ab12Cd"));
+         EXPECT_FALSE(fs::exists(d / ".Wait.dat.zzzzzz"));
+         EXPECT_TRUE(fs::exists(d / ".astr1.dat.Ab12Cd"));
+         EXPECT_TRUE(fs::exists(d / ".Wait.dat.Ab12Cd.keep"));
+       }},
+      {"both files of a pair, or neither",
+       [](const fs::path& d) {
+         WriteBytes(d / "astr1.dat", "old 1\r\n");
+         fs::create_directory(d / "astr2.dat");
+       },
+       {{"astr1.dat", "new 1\r\n"}, {"astr2.dat", "new 2\r\n"}},
+       StoreStatus::NotRegular,
+       1,
+       [](const fs::path& d) {
+         EXPECT_EQ(ReadBytes(d / "astr1.dat"), "old 1\r\n");
+         EXPECT_TRUE(fs::is_directory(d / "astr2.dat"));
+       }},
+      {"a pair whose first file is protected",
+       [](const fs::path& d) {
+         WriteBytes(d / "astr1.dat", "old 1\r\n");
+         fs::permissions(d / "astr1.dat", fs::perms::owner_read);
+       },
+       {{"astr1.dat", "new 1\r\n"}, {"astr2.dat", "new 2\r\n"}},
+       StoreStatus::WriteProtected,
+       0,
+       [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "astr2.dat")); }},
+      {"a pair written whole",
+       [](const fs::path& d) {
+         WriteBytes(d / "astr1.dat", "old 1\r\n");
+         WriteBytes(d / "astr2.dat", "old 2\r\n");
+       },
+       {{"astr1.dat", "new 1\r\n"}, {"astr2.dat", "new 2\r\n"}},
+       StoreStatus::Ok,
+       0,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const TempFolder folder;
+    const fs::path d = folder.path();
+    c.before(d);
+    std::map<std::string, std::string> earlier;
+    for (const auto& e : fs::directory_iterator(d))
+      if (e.is_regular_file()) earlier[e.path().filename()] = ReadBytes(e.path());
+    std::vector<NewContent> files;
+    for (const Written& w : c.save) files.push_back({d / w.name, w.bytes});
+
+    const ReplaceOutcome got = ReplaceFiles(files);
+
+    EXPECT_EQ(got.status, c.want);
+    if (c.want == StoreStatus::Ok) {
+      for (const Written& w : c.save) EXPECT_EQ(ReadBytes(d / w.name), w.bytes) << w.name.size() << " bytes";
+    } else {
+      EXPECT_EQ(got.failed, c.failed);
+      for (const Written& w : c.save)
+        if (earlier.count(w.name)) {
+          EXPECT_EQ(ReadBytes(d / w.name), earlier[w.name]) << "left as it was";
+        }
+    }
+    // No temporary file of the save is left, whatever the outcome.
+    for (const auto& e : fs::directory_iterator(d)) {
+      const std::string name = e.path().filename();
+      bool expected = earlier.count(name) > 0 || fs::is_fifo(e.path()) || fs::is_directory(e.path());
+      for (const Written& w : c.save) expected = expected || name == w.name;
+      EXPECT_TRUE(expected) << "left behind: " << name;
+    }
+    if (c.after) c.after(d);
+  }
+}
+
+// A save still running holds its temporary file: another save of the same
+// file (a second program on the same folder) leaves it alone.
+TEST(FileReplace, TemporaryOfARunningSaveIsKept) {
+  const TempFolder folder;
+  const fs::path running = folder / ".Wait.dat.Run123";
+  WriteBytes(running, "half");
+  const int held = ::open(running.c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_EQ(ReplaceFile(folder / "Wait.dat", "1001\r\n"), StoreStatus::Ok);
+  EXPECT_TRUE(fs::exists(running));
+  ::close(held);
+  EXPECT_EQ(ReplaceFile(folder / "Wait.dat", "1002\r\n"), StoreStatus::Ok);
+  EXPECT_FALSE(fs::exists(running)) << "once its save has ended it is a leftover";
 }
 
 // The words every window and the command line use for a stored file's problem.
