@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "render/render_api.hpp"
+#include "render/api/render_api.hpp"
 
 namespace natlight::cli {
 

@@ -16,12 +16,20 @@
 #include <cmath>
 
 #include "core/charts/daylight.hpp"
+#include "core/charts/route_trace.hpp"
+#include "core/text/mode_mark.hpp"
+#include "print/month_printout.hpp"
+#include "print/recording_canvas.hpp"
+#include "print/route_printout.hpp"
 #include "render/charts/chart_marks.hpp"
 #include "render/charts/chart_page.hpp"
 #include "render/charts/chart_style.hpp"
 #include "render/charts/daylight_chart.hpp"
 #include "render/charts/route_charts.hpp"
+#include "render/entry_guard.hpp"
+#include "support/print_fixtures.hpp"
 #include "support/route_chart_fixtures.hpp"
+#include "support/route_fixture.hpp"
 
 using namespace natlight;
 using namespace natlight::render;
@@ -88,6 +96,11 @@ QStringList pinnedTexts(QChart* chart) {
     if (auto* t = dynamic_cast<PinnedText*>(item)) texts << t->text();
   return texts;
 }
+
+std::string writesNothing(const std::string&) { return {}; }
+std::string failsPlainly(const std::string&) { return "no room"; }
+std::string throwsWithReason(const std::string&) { throw std::runtime_error("broken page"); }
+std::string throwsAnything(const std::string&) { throw 42; }
 
 }  // namespace
 
@@ -277,6 +290,54 @@ class ChartsRenderTest : public QObject {
       QVERIFY2(std::fabs(shape - plot.width() / plot.height()) < 0.01,
                qPrintable(QStringLiteral("%1 vs %2").arg(shape).arg(plot.width() / plot.height())));
     }
+  }
+
+  // Every printout and chart of a solve says when it is precise, in the
+  // words of its place, and none says anything in the default mode.
+  void everyPrintoutAndChartNamesThePreciseMode() {
+    for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise}) {
+      const bool precise = mode == SolarMode::Precise;
+      auto printed = [](const print::RecordingCanvas& canvas) {
+        QStringList texts;
+        for (const print::DrawOp& op : canvas.texts()) texts << QString::fromStdString(op.text);
+        return texts;
+      };
+      const QString printMark = QString::fromStdString(ModeMark(SolarMode::Precise, ModeMarkPlace::Printout));
+      print::MonthPrintout month{print::testing::septemberMonthHeader(), print::testing::septemberTable()};
+      month.header.mode = mode;
+      print::RoutePrintout route = print::testing::routeResults(2, 3);
+      route.header.mode = mode;
+      QCOMPARE(printed(print::testing::printA4(month)).contains(printMark), precise);
+      QCOMPARE(printed(print::testing::printA4(route)).contains(printMark), precise);
+
+      const QString chartMark = QString::fromStdString(ModeMark(SolarMode::Precise, ModeMarkPlace::Caption));
+      const DaylightPlace where{DegMin(56.00), DegMin(37.37), 0.0, 3};
+      const DaylightSolver solver = DaylightSolverFor(where, mode);
+      for (const DaylightChartData& d : {DaylightMonth(solver, 9, 1997), DaylightYear(solver, 1997)}) {
+        std::unique_ptr<QChart> chart(makeDaylightChart(d, caption(d, 56.00, 37.37, "МОСКВА")));
+        QVERIFY2(chart->title().contains(chartMark) == precise, qPrintable(chart->title()));
+      }
+      const RouteInput input = testing::InputOf(testing::BasicSettings(), testing::BasicGrids(3));
+      const RouteSolveOutcome solved = SolveRoute(input, mode);
+      QVERIFY(solved.ok());
+      ChartPage page;
+      addRouteCharts(page, RouteChartOf(input, solved.solution));
+      for (int i = 0; i < page.chartCount(); ++i)
+        QVERIFY2(page.chart(i)->title().contains(chartMark) == precise, qPrintable(page.chart(i)->title()));
+    }
+  }
+
+  // An entry of the printing library lets no exception out to the program
+  // that loaded it: an escaped one becomes the file's failure.
+  void libraryEntriesTurnExceptionsIntoFailures() {
+    static_assert(noexcept(guarded<&throwsAnything>(std::string())));
+    QCOMPARE(guarded<&writesNothing>("c.png"), std::string());
+    QCOMPARE(guarded<&failsPlainly>("c.png"), std::string("no room"));
+    const QString reason = QString::fromStdString(guarded<&throwsWithReason>("c.png"));
+    QVERIFY2(reason.contains(QStringLiteral("c.png")) && reason.endsWith(QStringLiteral(": broken page")),
+             qPrintable(reason));
+    const QString bare = QString::fromStdString(guarded<&throwsAnything>("c.png"));
+    QVERIFY2(bare.contains(QStringLiteral("c.png")), qPrintable(bare));
   }
 
   void fileErrorsAreReported() {

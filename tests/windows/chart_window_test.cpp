@@ -17,9 +17,11 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
+#include "core/text/mode_mark.hpp"
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
 #include "render/charts/chart_page.hpp"
+#include "support/pdf_text.hpp"
 #include "support/route_chart_fixtures.hpp"
 #include "support/window_fixture.hpp"
 
@@ -117,6 +119,35 @@ class ChartWindowTest : public QObject {
     QCOMPARE(w.page()->chartCount(), 2);
     QVERIFY(w.PeriodGroup->isHidden());
     keepShot(&w, "window_route.png");
+  }
+
+  // A daylight chart of the precise mode says so under its title, for the
+  // month and for the year, on screen and on paper.
+  void preciseDaylightChartSaysSo() {
+    t::FailOnUnexpectedModal guard;
+    QTemporaryDir dir;
+    const QString mark = QString::fromStdString(ModeMark(SolarMode::Precise, ModeMarkPlace::Caption));
+    DaylightChartRequest request = moscow();
+    request.solver = DaylightSolverFor(request.where, SolarMode::Precise);
+    TChartForm w;
+    w.showDaylight(request);
+    w.show();
+    QApplication::processEvents();
+    for (const int period : {0, 1}) {
+      QTest::mouseClick(w.PeriodGroup->item(period), Qt::LeftButton);
+      QVERIFY2(w.page()->chart(0)->title().contains(mark), qPrintable(w.page()->chart(0)->title()));
+      QVERIFY(w.ModeLabel->isVisible());
+      const QString pdf = dir.filePath(QStringLiteral("chart%1.pdf").arg(period));
+      gui::setPrintDialogHook([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+      });
+      QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
+      const QString printed = testsupport::pdfText(pdf);
+      QVERIFY2(printed.contains(mark.mid(2)), qPrintable(printed));
+    }
+    gui::setPrintDialogHook({});
   }
 
   // ПЕЧАТЬ: the system dialog (answered here) with the page's orientation

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/mode_mark.hpp"
+
 namespace natlight {
 namespace {
 
@@ -229,6 +231,7 @@ DaylightDay SolveDaylightDay(const DaylightSolver& solver, int day, int month, i
 DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int year,
                                 const std::optional<TvRequest>& tv) {
   DaylightChartData data;
+  data.mode = solver.mode;
   data.month = month;
   data.year = year;
   data.hasTv = tv.has_value();
@@ -241,6 +244,7 @@ DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int yea
 DaylightChartData DaylightYear(const DaylightSolver& solver, int year, const std::optional<TvRequest>& tv) {
   DaylightChartData data;
   data.wholeYear = true;
+  data.mode = solver.mode;
   data.year = year;
   data.hasTv = tv.has_value();
   data.days.reserve(366);
@@ -293,7 +297,8 @@ DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlac
                                ? std::to_string(data.year) + " г."
                                : LowerMonthName(data.month) + " " + std::to_string(data.year) + " г.";
   c.subtitle = when + "; " + LatitudeText(where.latitude) + ", " + LongitudeText(where.longitude) +
-               ", высота " + FormatFixed(where.height_km * 1000.0, 0, 0) + " м";
+               ", высота " + FormatFixed(where.height_km * 1000.0, 0, 0) + " м" +
+               ModeMark(data.mode, ModeMarkPlace::Caption);
   c.clock = "Время, ч: " + zoneName;
   if (summer) c.clock += ", летнее время";
   return c;

@@ -151,7 +151,8 @@ struct KindRun {
 
 struct DaylightChartData {
   bool wholeYear = false;
-  int month = 1;  // the month shown; 1 for a whole year
+  SolarMode mode = SolarMode::Design;  // the solver's, named in the caption when precise
+  int month = 1;                       // the month shown; 1 for a whole year
   int year = 1997;
   bool hasTv = false;
   std::vector<DaylightDay> days;  // consecutive, x = 1, 2, ...
@@ -186,7 +187,8 @@ struct DaylightCaption {
   std::string clock;  // the time axis: "Время, ч: Московское (время 3-го пояса)"
 };
 // `place` is the place's name as typed, `zoneName` the zone list's entry;
-// summer time adds ", летнее время" to the clock.
+// summer time adds ", летнее время" to the clock, the precise mode its mark
+// to the subtitle.
 DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlace& where,
                                     const std::string& zoneName, bool summer, const DaylightChartData& data);
 
