@@ -3,6 +3,7 @@
 // year of the same place at the flip of a switch) or the two charts of a
 // flown route, in a resizable window with its own "ПЕЧАТЬ".
 
+#include <QSize>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,7 @@ class TChartForm : public gui::Form {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void setPage(std::unique_ptr<render::ChartPage> page, bool landscape);
@@ -71,6 +73,8 @@ class TChartForm : public gui::Form {
   std::unique_ptr<render::ChartPage> page_;
   std::optional<DaylightChartRequest> daylight_;
   bool landscape_ = true;
+  // The size the window opens at when the screen has room for it.
+  QSize preferred_;
 };
 
 }  // namespace natlight

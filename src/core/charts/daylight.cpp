@@ -172,6 +172,10 @@ std::vector<CurveSegment> CurveSegments(const std::vector<DaylightDay>& days) {
   std::vector<CurveSegment> segments;
   for (int c = 0; c < kDaylightCurveCount; ++c) {
     const auto curve = static_cast<DaylightCurve>(c);
+    // The runs of this curve, each with whether a jump over midnight
+    // borders it.
+    std::vector<CurveSegment> runs;
+    std::vector<bool> atWrap;
     bool open = false;
     double previous = 0;
     for (const DaylightDay& d : days) {
@@ -180,11 +184,18 @@ std::vector<CurveSegment> CurveSegments(const std::vector<DaylightDay>& days) {
         open = false;
         continue;
       }
-      if (!open || std::fabs(*h - previous) >= 12.0) segments.push_back({curve, {}});
-      segments.back().points.push_back({d.x, *h});
+      const bool wraps = open && std::fabs(*h - previous) >= 12.0;
+      if (wraps) atWrap.back() = true;
+      if (!open || wraps) {
+        runs.push_back({curve, {}});
+        atWrap.push_back(wraps);
+      }
+      runs.back().points.push_back({d.x, *h});
       open = true;
       previous = *h;
     }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      if (runs[i].points.size() > 1 || !atWrap[i]) segments.push_back(std::move(runs[i]));
   }
   return segments;
 }

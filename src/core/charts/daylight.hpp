@@ -134,7 +134,9 @@ struct CurvePoint {
 
 // A run of consecutive days on which an event happens and moves by less than
 // 12 h from one day to the next (a larger move is the time passing midnight).
-// A run of one day is a lone point.
+// A run of one day is a lone point; one beside a pass over midnight (a time
+// that steps across 0 h and back) is left out, as it would stand as a dot on
+// the 0 or 24 h line that reads like an event of its own.
 struct CurveSegment {
   DaylightCurve curve = DaylightCurve::Sunrise;
   std::vector<CurvePoint> points;

@@ -136,21 +136,22 @@ MapFrame FitMapFrame(const std::vector<GeoPoint>& points, double width, double h
     }
   }
 
-  static const double steps[] = {1, 2, 5, 10, 15, 30};
-  const double span = std::max(f.east - f.west, f.north - f.south);
-  f.step = 30;
-  for (double s : steps) {
-    if (span / s <= 8.0) {
-      f.step = s;
-      break;
-    }
-  }
+  // Each way the finest step whose labels keep apart, so that a map much
+  // wider than high still has several latitudes named.
+  auto finest = [](double span, double room, double pixels) {
+    for (double s : {1.0, 2.0, 5.0, 10.0, 15.0})
+      if (span / s * room <= pixels) return s;
+    return 30.0;
+  };
+  f.step = finest(f.east - f.west, kLongitudeLabelRoom, width);
+  f.latitudeStep = finest(f.north - f.south, kLatitudeLabelRoom, height);
   return f;
 }
 
 std::vector<AxisTick> LatitudeTicks(const MapFrame& f) {
   std::vector<AxisTick> ticks;
-  for (double v = std::ceil(f.south / f.step) * f.step; v <= f.north + 1e-9; v += f.step) {
+  for (double v = std::ceil(f.south / f.latitudeStep) * f.latitudeStep; v <= f.north + 1e-9;
+       v += f.latitudeStep) {
     const std::string text = Degrees(v);
     ticks.push_back({v, v > 0.5 ? text + " с.ш." : v < -0.5 ? text + " ю.ш." : "0°"});
   }

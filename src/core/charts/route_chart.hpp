@@ -112,7 +112,8 @@ std::vector<double> UnwrapLongitudes(const std::vector<double>& longitudes);
 // The window of a map in degrees and its graticule step.
 struct MapFrame {
   double west = 0, east = 0, south = 0, north = 0;
-  double step = 1;  // degrees between graticule lines, both ways
+  double step = 1;          // degrees between the graticule's meridians
+  double latitudeStep = 1;  // and between its parallels
   friend bool operator==(const MapFrame&, const MapFrame&) = default;
 };
 
@@ -121,11 +122,16 @@ struct MapFrame {
 // stays a window and not a strip).
 double MapScale(const MapFrame& frame);
 
+// Pixels a graticule label needs along its axis: "170° з.д." across, a line
+// of text up.
+inline constexpr double kLongitudeLabelRoom = 90;
+inline constexpr double kLatitudeLabelRoom = 45;
+
 // The smallest frame around the points (with a margin) whose shape matches a
 // plot of width:height pixels when a degree of longitude is MapScale of a
-// degree of latitude, so the map is not stretched. The step
-// is 1, 2, 5, 10, 15 or 30 degrees, giving a few lines across. No points
-// give a frame around 0, 0.
+// degree of latitude, so the map is not stretched. Each step is the finest of
+// 1, 2, 5, 10, 15 or 30 degrees that leaves the labels their room that way.
+// No points give a frame around 0, 0.
 MapFrame FitMapFrame(const std::vector<GeoPoint>& points, double width, double height);
 
 // Graticule ticks of a frame: latitudes ("56° с.ш.", "0°", "10° ю.ш.") and

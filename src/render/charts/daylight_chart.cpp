@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -80,10 +81,32 @@ class Adder {
   QAbstractAxis* y_;
 };
 
-QAbstractAxis* dayAxis(const DaylightChartData& d) {
+// Numbers every day where the plot is wide enough for them, else every
+// second or fifth day: Qt would cut each number short to "…" instead.
+class DayNumbers : public QObject {
+ public:
+  DayNumbers(QChart* chart, QValueAxis* axis) : QObject(chart), axis_(axis) {
+    connect(chart, &QChart::plotAreaChanged, this, &DayNumbers::fit);
+  }
+
+  void fit(const QRectF& plot) {
+    const double days = axis_->max() - axis_->min();
+    if (plot.width() < 1 || days <= 0) return;
+    const double room = QFontMetricsF(axis_->labelsFont()).horizontalAdvance(QStringLiteral("00")) + 10;
+    int step = 1;
+    while (step < 10 && plot.width() / days * step < room) step = step == 1 ? 2 : step == 2 ? 5 : 10;
+    if (axis_->tickInterval() != step) axis_->setTickInterval(step);
+  }
+
+ private:
+  QValueAxis* axis_;
+};
+
+QAbstractAxis* dayAxis(QChart* chart, const DaylightChartData& d) {
   const double last = d.days.empty() ? 1 : d.days.back().x;
   if (!d.wholeYear) {
     auto* axis = new QValueAxis;
+    new DayNumbers(chart, axis);
     axis->setRange(0.5, last + 0.5);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(1);
@@ -113,7 +136,7 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
   setUpChart(chart);
   chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
                       .arg(qs(caption.title).toHtmlEscaped(), qs(caption.subtitle).toHtmlEscaped()));
-  QAbstractAxis* x = dayAxis(d);
+  QAbstractAxis* x = dayAxis(chart, d);
   auto* y = new QValueAxis;
   y->setRange(0, 24);
   y->setTickCount(13);

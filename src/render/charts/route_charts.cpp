@@ -281,8 +281,9 @@ class MapFitter : public QObject {
     if (plot.width() < 1 || plot.height() < 1) return;
     const MapFrame f = FitMapFrame(points_, plot.width(), plot.height());
     if (std::fabs(f.west - frame_.west) + std::fabs(f.east - frame_.east) +
-            std::fabs(f.south - frame_.south) + std::fabs(f.north - frame_.north) <
-        1e-9)
+                std::fabs(f.south - frame_.south) + std::fabs(f.north - frame_.north) <
+            1e-9 &&
+        f.step == frame_.step && f.latitudeStep == frame_.latitudeStep)
       return;
     frame_ = f;
     setTicks(x_, LongitudeTicks(f), f.west, f.east);

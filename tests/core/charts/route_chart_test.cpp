@@ -111,9 +111,17 @@ TEST(RouteChartData, MapFrameHoldsThePointsUnstretched) {
     EXPECT_GE(f.south, -90);
     EXPECT_LE(f.north, 90);
     EXPECT_NEAR(ShapeOf(f), c.width / c.height, 1e-9) << c.points.front().latitude;
-    EXPECT_LE(std::max(f.east - f.west, f.north - f.south) / f.step, 8.0);
+    // The finest step whose labels keep their room.
+    EXPECT_LE((f.east - f.west) / f.step * kLongitudeLabelRoom, c.width);
+    EXPECT_LE((f.north - f.south) / f.latitudeStep * kLatitudeLabelRoom, c.height);
   }
   EXPECT_EQ(FitMapFrame({{56, 40}}, 800, 500).step, 1);
+  // A flight mostly east on a wide, low plot: several latitudes named, not
+  // one, and the longitudes still apart.
+  const MapFrame wide = FitMapFrame({{55.6, 37.3}, {54.2, 36.3}, {56.1, 40.4}, {56.3, 36.7}}, 960, 330);
+  EXPECT_EQ(wide.latitudeStep, 1);
+  EXPECT_GE(LatitudeTicks(wide).size(), 3u);
+  EXPECT_LE(LongitudeTicks(wide).size(), 960 / kLongitudeLabelRoom);
   EXPECT_NEAR(MapScale(FitMapFrame({{60, 30}}, 800, 500)), 0.5, 1e-9);
   EXPECT_EQ(MapScale(FitMapFrame({{89, 30}}, 800, 500)), 0.1);
 }
@@ -125,6 +133,7 @@ TEST(RouteChartData, GraticuleLabels) {
   f.south = -12;
   f.north = 12;
   f.step = 5;
+  f.latitudeStep = 5;
   EXPECT_EQ(
       LongitudeTicks(f),
       (std::vector<AxisTick>{
