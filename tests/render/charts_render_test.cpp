@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +18,7 @@
 
 #include "core/charts/daylight.hpp"
 #include "core/charts/route_trace.hpp"
+#include "core/route/example.hpp"
 #include "core/text/mode_mark.hpp"
 #include "print/month_printout.hpp"
 #include "print/recording_canvas.hpp"
@@ -90,11 +92,48 @@ QStringList legendNames(QChart* chart) {
   return legend ? legend->texts() : QStringList();
 }
 
+// The words pinned on a chart that are shown.
 QStringList pinnedTexts(QChart* chart) {
   QStringList texts;
   for (QGraphicsItem* item : chart->childItems())
-    if (auto* t = dynamic_cast<PinnedText*>(item)) texts << t->text();
+    if (auto* t = dynamic_cast<PinnedText*>(item); t && t->isVisible()) texts << t->text();
   return texts;
+}
+
+// Shown words that cover one another or a mark of a named point series.
+QStringList overlaps(QChart* chart) {
+  std::vector<std::pair<QString, QRectF>> boxes;
+  for (QGraphicsItem* item : chart->childItems())
+    if (auto* t = dynamic_cast<PinnedText*>(item); t && t->isVisible())
+      boxes.emplace_back(t->text(), t->mapRectToParent(t->boundingRect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  QStringList found;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      if (boxes[i].second.intersects(boxes[j].second)) found << boxes[i].first + " / " + boxes[j].first;
+  for (QAbstractSeries* series : chart->series()) {
+    auto* marks = qobject_cast<QScatterSeries*>(series);
+    if (!marks || marks->name().isEmpty()) continue;
+    for (const QPointF& p : marks->points()) {
+      const QPointF at = chart->mapToPosition(p, series);
+      const QRectF mark(at - QPointF(3, 3), QSizeF(6, 6));
+      for (const auto& [text, box] : boxes)
+        if (box.intersects(mark)) found << text + " over " + marks->name();
+    }
+  }
+  return found;
+}
+
+// The example route with more points, one of them at Tver, solved.
+RouteChartData longRoute(SolarMode mode) {
+  RouteGrids grids = ExampleRouteGrids();
+  grids.points.insert(grids.points.end() - 1,
+                      {{"Иваново", "   57.00", "   40.59", "  250", "   600", "    3000", "     130", ""},
+                       {"Ярославль", "   57.37", "   39.52", "  240", "   600", "    3000", "     100", ""},
+                       {"Тверь", "   56.52", "   35.55", "   60", "   600", "    3000", "     140", ""},
+                       {"Торжок", "   57.02", "   34.58", "  140", "   600", "    3000", "     160", ""}});
+  const RouteInput input = BuildRouteInput(SettingsLines(ExampleRouteSettings()), GridLines(grids)).input;
+  const RouteSolveOutcome solved = SolveRoute(input, mode);
+  return RouteChartOf(input, solved.solution);
 }
 
 std::string writesNothing(const std::string&) { return {}; }
@@ -338,6 +377,39 @@ class ChartsRenderTest : public QObject {
              qPrintable(reason));
     const QString bare = QString::fromStdString(guarded<&throwsAnything>("c.png"));
     QVERIFY2(bare.contains(QStringLiteral("c.png")), qPrintable(bare));
+  }
+
+  // Words on the charts never cover each other or a mark: each moves, or
+  // is left out where no place is free. Routes long and short, both modes,
+  // on the file's page and in a window; a year with short kinds of day.
+  void wordsCoverNeitherWordsNorMarks() {
+    Output out;
+    const std::vector<std::pair<const char*, RouteChartData>> routes = {
+        {"sunset", testing::SunsetRoute()},
+        {"example", longRoute(SolarMode::Design)},
+        {"example_precise", longRoute(SolarMode::Precise)},
+    };
+    for (const auto& [name, data] : routes) {
+      for (const QSize size : {QSize(kRoutePageWidth, kRoutePageHeight), QSize(1090, 900)}) {
+        ChartPage page;
+        addRouteCharts(page, data);
+        page.save(out.path(QStringLiteral("words_%1_%2.png").arg(QString::fromUtf8(name)).arg(size.height())),
+                  size);
+        for (int i = 0; i < page.chartCount(); ++i) {
+          const QStringList found = overlaps(page.chart(i));
+          QVERIFY2(found.isEmpty(),
+                   qPrintable(QStringLiteral("%1, chart %2: %3").arg(name).arg(i).arg(found.join(", "))));
+        }
+      }
+    }
+    const DaylightChartData year = solvedDaylight(-69.00, 37.37, 1, 2025, true);
+    ChartPage page;
+    page.addChart(makeDaylightChart(year, caption(year, -69.00, 37.37, "X")));
+    page.save(out.path(QStringLiteral("words_year_69s.png")), QSize(kChartWidth, kChartHeight));
+    QVERIFY2(overlaps(page.chart(0)).isEmpty(), qPrintable(overlaps(page.chart(0)).join(", ")));
+    const QStringList words = pinnedTexts(page.chart(0));
+    for (const char* want : {"полярный день", "белые ночи"})
+      QVERIFY2(words.contains(QString::fromUtf8(want)), qPrintable(words.join(',')));
   }
 
   void fileErrorsAreReported() {

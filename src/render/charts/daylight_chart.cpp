@@ -223,8 +223,13 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
   // enough to hold them.
   for (const KindRun& run : d.kindRuns) {
     if (d.wholeYear && run.lastX - run.firstX < 6) continue;
-    marks->addText(QPointF((run.firstX + run.lastX) / 2.0, 12.0), anchor, kindWords(run.kind),
-                   Qt::AlignCenter, labelFont());
+    // At noon, or higher or lower where a neighbour's words are there.
+    const double middle = (run.firstX + run.lastX) / 2.0;
+    std::vector<TextPlace> elsewhere;
+    for (double hours : {8.0, 16.0, 4.0, 20.0})
+      elsewhere.push_back({Qt::AlignCenter, {}, QPointF(middle, hours)});
+    marks->addText(QPointF(middle, 12.0), anchor, kindWords(run.kind), Qt::AlignCenter, labelFont(), true, {},
+                   0, elsewhere);
   }
   return chart;
 }

@@ -72,6 +72,18 @@ QString clockText(HourMin takeoff, double minutes) {
   return QStringLiteral("%1:%2").arg(face / 60).arg(face % 60, 2, 10, QLatin1Char('0'));
 }
 
+// The places around a mark for its name, `gap` pixels off: the first
+// place is given by the caller, these are tried after it.
+std::vector<TextPlace> aroundMark(qreal gap) {
+  return {{Qt::AlignLeft | Qt::AlignBottom, {gap, -gap}, {}},
+          {Qt::AlignRight | Qt::AlignTop, {-gap, gap}, {}},
+          {Qt::AlignRight | Qt::AlignBottom, {-gap, -gap}, {}},
+          {Qt::AlignLeft | Qt::AlignVCenter, {gap + 2, 0}, {}},
+          {Qt::AlignRight | Qt::AlignVCenter, {-gap - 2, 0}, {}},
+          {Qt::AlignHCenter | Qt::AlignBottom, {0, -gap - 2}, {}},
+          {Qt::AlignHCenter | Qt::AlignTop, {0, gap + 2}, {}}};
+}
+
 QScatterSeries* markSeries(const char* name, QScatterSeries::MarkerShape shape, double size,
                            const QColor& fill) {
   auto* s = new QScatterSeries;
@@ -245,20 +257,33 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
   }
 
   for (const RouteMark& m : data.marks) {
+    if (m.kind == RouteMarkKind::Point) marks->keepClear({m.minutes, m.sunAltitude}, anchor, 6);
+    if (m.kind == RouteMarkKind::Meeting) marks->keepClear({m.minutes, m.sunAltitude}, anchor, 7);
+  }
+  for (const RouteMark& m : data.marks) {
     switch (m.kind) {
-      case RouteMarkKind::Point:
-        // Hanging from the top edge, read from below.
+      case RouteMarkKind::Point: {
+        // Hanging from the top edge, read from below; beside the point's
+        // line, or standing on the bottom edge, when it would hide a mark.
+        const QPointF bottom(m.minutes, yMin);
         marks->addText({m.minutes, yMax}, anchor, qs(m.label), Qt::AlignRight | Qt::AlignVCenter, smallFont(),
-                       true, {0, 4}, -90);
+                       true, {0, 4}, -90,
+                       {{Qt::AlignRight | Qt::AlignTop, {2, 4}, {}},
+                        {Qt::AlignRight | Qt::AlignBottom, {-2, 4}, {}},
+                        {Qt::AlignLeft | Qt::AlignVCenter, {0, -4}, bottom},
+                        {Qt::AlignLeft | Qt::AlignTop, {2, -4}, bottom},
+                        {Qt::AlignLeft | Qt::AlignBottom, {-2, -4}, bottom}});
         break;
+      }
       case RouteMarkKind::Meeting:
         marks->addText({m.minutes, m.sunAltitude}, anchor,
                        QStringLiteral("%1 %2").arg(qs(m.label), clockText(data.takeoff, m.minutes)),
-                       Qt::AlignLeft | Qt::AlignTop, smallFont(), true, {6, 6});
+                       Qt::AlignLeft | Qt::AlignTop, smallFont(), true, {6, 6}, 0, aroundMark(6));
         break;
       case RouteMarkKind::PassedEvent:
         marks->addText({(m.fromMinutes + m.minutes) / 2.0, (yMin + yMax) / 2.0}, anchor,
-                       QStringLiteral("%1 на участке").arg(qs(m.label)), Qt::AlignCenter, smallFont());
+                       QStringLiteral("%1 на участке").arg(qs(m.label)), Qt::AlignCenter, smallFont(), true,
+                       {}, 0, {{Qt::AlignCenter, {0, -24}, {}}, {Qt::AlignCenter, {0, 24}, {}}});
         break;
     }
   }
@@ -400,14 +425,11 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
   QSet<QString> pointNames;
   for (const RouteMark& m : data.marks)
     if (m.kind == RouteMarkKind::Point) pointNames.insert(qs(m.label));
-  for (const RouteAirfield& a : data.airfields) {
-    bool atPoint = false;
-    for (const RouteMark& m : data.marks)
-      if (m.kind == RouteMarkKind::Point && at(a.place, m.latitude, m.longitude)) atPoint = true;
-    if (!atPoint && !pointNames.contains(qs(a.name)))
-      marks->addText({near(a.place.longitude), a.place.latitude}, anchor, qs(a.name),
-                     Qt::AlignLeft | Qt::AlignVCenter, smallFont(), true, {9, 0});
-  }
+  for (const RouteAirfield& a : data.airfields)
+    marks->keepClear({near(a.place.longitude), a.place.latitude}, anchor, 8);
+  for (const RouteMark& m : data.marks)
+    if (m.kind != RouteMarkKind::PassedEvent) marks->keepClear({near(m.longitude), m.latitude}, anchor, 6);
+  // The route's own names first; airfields off the route after them.
   for (const RouteMark& m : data.marks) {
     if (m.kind == RouteMarkKind::Point) {
       QString label = qs(m.label);
@@ -415,12 +437,20 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
         if (at(a.place, m.latitude, m.longitude) && qs(a.name) != label && !pointNames.contains(qs(a.name)))
           label += QStringLiteral(" — ") + qs(a.name);
       marks->addText({near(m.longitude), m.latitude}, anchor, label, Qt::AlignLeft | Qt::AlignVCenter,
-                     smallFont(), true, {8, 0});
+                     smallFont(), true, {8, 0}, 0, aroundMark(6));
     }
     if (m.kind == RouteMarkKind::Meeting)
       marks->addText({near(m.longitude), m.latitude}, anchor,
                      QStringLiteral("%1 %2").arg(qs(m.label), clockText(data.takeoff, m.minutes)),
-                     Qt::AlignHCenter | Qt::AlignTop, smallFont(), true, {0, 8});
+                     Qt::AlignHCenter | Qt::AlignTop, smallFont(), true, {0, 8}, 0, aroundMark(6));
+  }
+  for (const RouteAirfield& a : data.airfields) {
+    bool atPoint = false;
+    for (const RouteMark& m : data.marks)
+      if (m.kind == RouteMarkKind::Point && at(a.place, m.latitude, m.longitude)) atPoint = true;
+    if (!atPoint && !pointNames.contains(qs(a.name)))
+      marks->addText({near(a.place.longitude), a.place.latitude}, anchor, qs(a.name),
+                     Qt::AlignLeft | Qt::AlignVCenter, smallFont(), true, {9, 0}, 0, aroundMark(7));
   }
   return chart;
 }
