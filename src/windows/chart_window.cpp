@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
@@ -117,6 +118,35 @@ void TChartForm::showEvent(QShowEvent* e) {
   setMinimumSize(QSize(640, 480).boundedTo(room));
   resize(preferred_.boundedTo(room));
   gui::Form::showEvent(e);
+  frameUnknown_ = frameGeometry() == geometry();
+}
+
+// The frame a window manager puts round the window arrives after it is
+// shown, and may make the whole too large for the screen.
+bool TChartForm::event(QEvent* e) {
+  const bool handled = gui::Form::event(e);
+  if (frameUnknown_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+      frameGeometry() != geometry()) {
+    frameUnknown_ = false;
+    fitScreen();
+  }
+  return handled;
+}
+
+void TChartForm::fitScreen() {
+  const QRect area = availableArea();
+  const QRect frame = frameGeometry();
+  const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                         frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+  const QSize room = area.marginsRemoved(margins).size();
+  if (size().width() > room.width() || size().height() > room.height()) {
+    setMinimumSize(minimumSize().boundedTo(room));
+    resize(size().boundedTo(room));
+  }
+  const QSize outer = size().grownBy(margins);
+  const QPoint at(std::clamp(frame.left(), area.left(), area.right() + 1 - outer.width()),
+                  std::clamp(frame.top(), area.top(), area.bottom() + 1 - outer.height()));
+  if (at != frame.topLeft()) move(at);
 }
 
 void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYear) {

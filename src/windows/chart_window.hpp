@@ -63,10 +63,14 @@ class TChartForm : public gui::Form {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   void setPage(std::unique_ptr<render::ChartPage> page, bool landscape);
   void fitPage();
+  // Shrinks and moves the window, frame included, into the screen's
+  // working area.
+  void fitScreen();
   void PeriodGroupClick(int index);
   void PrnBtnClick();
 
@@ -75,6 +79,8 @@ class TChartForm : public gui::Form {
   bool landscape_ = true;
   // The size the window opens at when the screen has room for it.
   QSize preferred_;
+  // Shown before the window manager told the frame: fitted again once it has.
+  bool frameUnknown_ = false;
 };
 
 }  // namespace natlight

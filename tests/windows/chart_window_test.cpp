@@ -205,7 +205,8 @@ class ChartWindowTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(&w));
       QApplication::processEvents();
       keepShot(&w, (std::string("fit_") + c.name + ".png").c_str());
-      QVERIFY2(area.contains(w.frameGeometry()), c.name);
+      // Under a window manager the frame comes a moment later.
+      QTRY_VERIFY2(area.contains(w.frameGeometry()), c.name);
       for (const QWidget* b : {static_cast<QWidget*>(w.PrnBtn), static_cast<QWidget*>(w.ExitBtn)})
         QVERIFY2(inside(area, b), c.name);
       if (w.PeriodGroup->isVisible()) QVERIFY2(inside(area, w.PeriodGroup), c.name);
