@@ -66,6 +66,39 @@ std::vector<AxisTick> ClockTicks(double startHours, double spanMinutes, int maxT
   return ticks;
 }
 
+AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples) {
+  AltitudeFrame f;
+  f.span = samples.empty() ? 60.0 : std::max(1.0, samples.back().minutes);
+  f.xMin = -f.span * 0.02;
+  f.xMax = f.span * 1.02;
+  double low = 0, high = 0;
+  for (const RouteSample& p : samples) {
+    low = std::min({low, p.sunAltitude, p.twilightAltitude});
+    high = std::max({high, p.sunAltitude, p.riseAltitude});
+  }
+  f.yMin = std::floor((low - 3.0) / 5.0) * 5.0;
+  f.yMax = std::ceil((high + 3.0) / 5.0) * 5.0;
+  f.yStep = f.yMax - f.yMin > 60 ? 10 : 5;
+  return f;
+}
+
+double RouteMapShare(const std::vector<RouteSample>& samples, double pageWidth) {
+  if (samples.empty()) return 700;
+  std::vector<double> lons;
+  for (const RouteSample& p : samples) lons.push_back(p.longitude);
+  lons = UnwrapLongitudes(lons);
+  const auto [west, east] = std::minmax_element(lons.begin(), lons.end());
+  MapFrame f;
+  f.south = f.north = samples.front().latitude;
+  for (const RouteSample& p : samples) {
+    f.south = std::min(f.south, p.latitude);
+    f.north = std::max(f.north, p.latitude);
+  }
+  const double width = std::max(1.0, (*east - *west) * 1.16) * MapScale(f);
+  const double height = std::max(1.0, (f.north - f.south) * 1.16);
+  return std::clamp(pageWidth * 0.85 * height / width, 320.0, 900.0) + 190.0;
+}
+
 std::vector<double> UnwrapLongitudes(const std::vector<double>& longitudes) {
   std::vector<double> out;
   out.reserve(longitudes.size());

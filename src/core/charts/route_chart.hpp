@@ -91,6 +91,26 @@ struct StateRun {
 };
 std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples);
 
+// The frame of the sun's altitude chart: flight minutes across with a margin
+// of 2 % each side, degrees up in whole 5° with at least 3° of room beyond
+// the lowest and highest of the sun and the two thresholds (0° always in).
+struct AltitudeFrame {
+  double span = 60;  // flight minutes from take-off to landing (at least 1; 60 without samples)
+  double xMin = 0, xMax = 0;
+  double yMin = 0, yMax = 0;
+  double yStep = 5;  // degrees between labelled heights: 10 over a range above 60°
+  friend bool operator==(const AltitudeFrame&, const AltitudeFrame&) = default;
+};
+AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples);
+
+// The share of a route page (of this width, pixels) that the map takes
+// beside the altitude chart's 640: its plot about as high as the route's own
+// shape needs at that width (between 320 and 900) plus 190 for its words, so
+// a flight mostly east or west does not leave the map half empty; 700
+// without samples.
+double RouteMapShare(const std::vector<RouteSample>& samples, double pageWidth);
+inline constexpr double kAltitudeChartShare = 640;
+
 // A labelled tick of an axis: the value on the axis and its text.
 struct AxisTick {
   double value = 0;
