@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QDir>
 #include <QImage>
+#include <QLineSeries>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -118,6 +119,26 @@ QStringList overlaps(QChart* chart) {
       const QRectF mark(at - QPointF(3, 3), QSizeF(6, 6));
       for (const auto& [text, box] : boxes)
         if (box.intersects(mark)) found << text + " over " + marks->name();
+    }
+  }
+  return found;
+}
+
+// Shown words over the flown track of a map (its lines named "Полёт …").
+QStringList wordsOverTrack(QChart* map) {
+  QStringList found;
+  for (QGraphicsItem* item : map->childItems()) {
+    auto* t = dynamic_cast<PinnedText*>(item);
+    if (!t || !t->isVisible()) continue;
+    const QRectF box = t->mapRectToParent(t->boundingRect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    for (QAbstractSeries* series : map->series()) {
+      auto* line = qobject_cast<QLineSeries*>(series);
+      if (!line || !line->name().startsWith(QStringLiteral("Полёт"))) continue;
+      for (const QPointF& p : line->points())
+        if (box.contains(map->mapToPosition(p, series))) {
+          found << t->text();
+          break;
+        }
     }
   }
   return found;
@@ -395,6 +416,9 @@ class ChartsRenderTest : public QObject {
         addRouteCharts(page, data);
         page.save(out.path(QStringLiteral("words_%1_%2.png").arg(QString::fromUtf8(name)).arg(size.height())),
                   size);
+        // Where there is room, the words keep off the flown track too.
+        QVERIFY2(wordsOverTrack(page.chart(1)).isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, wordsOverTrack(page.chart(1)).join(", "))));
         for (int i = 0; i < page.chartCount(); ++i) {
           const QStringList found = overlaps(page.chart(i));
           QVERIFY2(found.isEmpty(),

@@ -98,7 +98,11 @@ PinnedText* ChartMarks::addText(const QPointF& value, QAbstractSeries* series, c
 }
 
 void ChartMarks::keepClear(const QPointF& value, QAbstractSeries* series, qreal radius) {
-  clear_.push_back({value, series, radius});
+  clear_.push_back({value, series, radius, false});
+}
+
+void ChartMarks::keepClearOfLine(const std::vector<QPointF>& values, QAbstractSeries* series) {
+  for (const QPointF& v : values) clear_.push_back({v, series, 1.5, true});
 }
 
 PlotRules* ChartMarks::addRules(QAbstractSeries* series, std::vector<double> ys, std::vector<double> xs,
@@ -125,23 +129,31 @@ QRectF ChartMarks::place(PinnedText* t, const Pin& pin, const TextPlace& at, con
 void ChartMarks::update() {
   for (PlotRules* r : rules_) r->refresh();
   const QRectF plot = chart_->plotArea();
-  // What the texts must not cover: the marks, then each text placed.
-  std::vector<QRectF> taken;
+  // What the texts must not cover: the marks, then each text placed; and
+  // what they had better not cover, the lines.
+  std::vector<QRectF> taken, lines;
   for (const Clear& c : clear_) {
     const QPointF at = chart_->mapToPosition(c.value, c.series);
-    taken.emplace_back(at - QPointF(c.radius, c.radius), QSizeF(2 * c.radius, 2 * c.radius));
+    (c.line ? lines : taken)
+        .emplace_back(at - QPointF(c.radius, c.radius), QSizeF(2 * c.radius, 2 * c.radius));
   }
+  auto covers = [](const std::vector<QRectF>& rects, const QRectF& box) {
+    return std::any_of(rects.begin(), rects.end(), [&](const QRectF& r) { return r.intersects(box); });
+  };
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     PinnedText* t = texts_[i];
     bool placed = false;
-    for (const TextPlace& at : pins_[i].places) {
-      // Boxes that only touch do not overlap.
-      const QRectF box = place(t, pins_[i], at, plot).adjusted(0.5, 0.5, -0.5, -0.5);
-      placed = std::none_of(taken.begin(), taken.end(), [&](const QRectF& r) { return r.intersects(box); });
-      if (placed) {
-        taken.push_back(box);
-        break;
+    for (const bool overLines : {false, true}) {
+      for (const TextPlace& at : pins_[i].places) {
+        // Boxes that only touch do not overlap.
+        const QRectF box = place(t, pins_[i], at, plot).adjusted(0.5, 0.5, -0.5, -0.5);
+        placed = !covers(taken, box) && (overLines || !covers(lines, box));
+        if (placed) {
+          taken.push_back(box);
+          break;
+        }
       }
+      if (placed) break;
     }
     if (!placed) place(t, pins_[i], pins_[i].places.front(), plot);
     t->setVisible(placed);

@@ -83,8 +83,11 @@ class ChartMarks : public QObject {
   PinnedText* addText(const QPointF& value, QAbstractSeries* series, const QString& text, Qt::Alignment align,
                       const QFont& font, bool boxed = true, QPointF offset = {}, qreal rotation = 0,
                       std::vector<TextPlace> elsewhere = {});
-  // A mark that the texts keep clear of: `radius` pixels about `value`.
+  // A mark that the texts keep clear of: `radius` pixels about `value`. A
+  // line's points are kept clear of only as long as a text has a place
+  // that way; then covering the line is better than leaving the text out.
   void keepClear(const QPointF& value, QAbstractSeries* series, qreal radius);
+  void keepClearOfLine(const std::vector<QPointF>& values, QAbstractSeries* series);
   // Places every text again from the chart's current plot area.
   void update();
   const std::vector<PinnedText*>& texts() const { return texts_; }
@@ -99,6 +102,7 @@ class ChartMarks : public QObject {
     QPointF value;
     QAbstractSeries* series;
     qreal radius;
+    bool line;
   };
   // Puts a text at one of its places, kept inside the plot; its box there.
   QRectF place(PinnedText* text, const Pin& pin, const TextPlace& at, const QRectF& plot);

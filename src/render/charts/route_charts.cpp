@@ -250,6 +250,9 @@ void nameAltitudeMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteCh
     if (m.kind == RouteMarkKind::Point) marks->keepClear({m.minutes, m.sunAltitude}, anchor, 6);
     if (m.kind == RouteMarkKind::Meeting) marks->keepClear({m.minutes, m.sunAltitude}, anchor, 7);
   }
+  std::vector<QPointF> sun;
+  for (const RouteSample& s : data.samples) sun.emplace_back(s.minutes, s.sunAltitude);
+  marks->keepClearOfLine(sun, anchor);
   for (const RouteMark& m : data.marks) {
     switch (m.kind) {
       case RouteMarkKind::Point: {
@@ -442,6 +445,12 @@ void nameMapMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteChartDa
   for (const RouteAirfield& a : data.airfields) marks->keepClear(places.of(a.place), anchor, 8);
   for (const RouteMark& m : data.marks)
     if (m.kind != RouteMarkKind::PassedEvent) marks->keepClear(places.of(m), anchor, 6);
+  std::vector<QPointF> track;
+  for (std::size_t i = 0; i < data.samples.size(); ++i)
+    track.emplace_back(places.track(i), data.samples[i].latitude);
+  for (const std::vector<GeoPoint>& leg : data.timedLegs)
+    for (const GeoPoint& p : leg) track.push_back(places.of(p));
+  marks->keepClearOfLine(track, anchor);
   for (const RouteMark& m : data.marks) {
     if (m.kind == RouteMarkKind::Point) {
       QString label = qs(m.label);
