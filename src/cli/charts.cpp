@@ -7,13 +7,6 @@
 #include "core/tasks/month_zones.hpp"
 
 namespace natlight::cli {
-namespace {
-
-// Names the precise mode after a chart's date, as the route's charts name it.
-constexpr const char* kPreciseNote = ", точный расчёт";
-
-}  // namespace
-
 void CheckChartFile(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::size_t dot = path.rfind('.');
@@ -40,9 +33,8 @@ void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode
   const DaylightChartData data =
       wholeYear ? DaylightYear(solver, in.year, tv) : DaylightMonth(solver, in.month, in.year, tv);
   const std::string zone(kMonthZoneItems.at(static_cast<std::size_t>(in.zoneIndex)));
-  DaylightCaption caption =
+  const DaylightCaption caption =
       MakeDaylightCaption(in.place, where, zone, in.summer == CheckState::Checked, data);
-  if (mode == SolarMode::Precise) caption.subtitle += kPreciseNote;
   const std::string error = RenderLibrary().writeDaylightChart(path, data, caption);
   if (!error.empty()) throw Refused(error);
 }

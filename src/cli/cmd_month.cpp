@@ -173,7 +173,7 @@ void Run(const MonthArgs& a, Output& out) {
   const MonthResult& month = std::get<MonthResult>(solved);
   if (!a.pdf.empty()) {
     print::MonthPrintout printout = print::monthPrintoutOf(in, month.place, month.cells);
-    printout.header.precise = a.precise;
+    printout.header.mode = ModeOf(a.precise);
     const std::string error = RenderLibrary().writeMonthPdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }

@@ -385,7 +385,7 @@ void Run(const RouteArgs& a, Output& out) {
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {
     print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);
-    printout.header.precise = a.precise;
+    printout.header.mode = ModeOf(a.precise);
     const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/render_api.hpp"
+#include "render/api/render_api.hpp"
 
 namespace natlight::cli {
 

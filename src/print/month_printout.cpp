@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/astro/numbers.hpp"
+#include "core/text/mode_mark.hpp"
 #include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 
@@ -33,9 +34,6 @@ constexpr std::array<Column, 4> kLeftTimes = {{{25, 23}, {45, 41}, {66, 61}, {87
 constexpr std::array<Column, 4> kRightTimes = {{{121, 119}, {141, 139}, {161, 159}, {182, 179}}};
 constexpr int kLeftDayX = 12;
 constexpr int kRightDayX = 109;
-
-// Names the precise mode at the right of the title; a default printout has no such text.
-constexpr const char* kPreciseMark = "Точный расчет";
 
 }  // namespace
 
@@ -81,7 +79,9 @@ void drawMonthPrintout(const MonthPrintout& printout, Canvas& canvas) {
   canvas.setFont(kTitleFont);
   at(90, 5, "ТАБЛИЦА");
   canvas.setFont(kBodyFont);
-  if (printout.header.precise) at(150, 5, kPreciseMark);
+  // The mode's mark at the right of the title; a default printout has none.
+  if (const std::string mark = ModeMark(printout.header.mode, ModeMarkPlace::Printout); !mark.empty())
+    at(150, 5, mark);
 
   const auto lines = monthHeaderLines(monthHeaderLabels(printout.header));
   at(40, 13, lines[0]);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/astro/solar_mode.hpp"
 #include "core/tasks/month_cells.hpp"
 #include "print/canvas.hpp"
 
@@ -20,7 +21,7 @@ struct MonthHeader {
   double longitude = 0.0;  // packed degrees.minutes of that solve, west negative
   int zoneIndex = 0;       // 0..24, position in the zone list
   int summerTime = 0;      // 0 or 1
-  bool precise = false;    // solved in the precise mode, which the header then names
+  SolarMode mode = SolarMode::Design;  // the mode of the solve, named beside the title when precise
 };
 
 // The header texts, one per hidden header label of the month window.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/astro/numbers.hpp"
+#include "core/text/mode_mark.hpp"
 #include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 
@@ -13,10 +14,6 @@ namespace {
 const Font kBold12{"Arial", 12, true};
 const Font kRegular12{"Arial", 12, false};
 const Font kRegular11{"Arial", 11, false};
-
-// Names the precise mode on the line of the airfield table's title, ending
-// near the table's right edge; a default printout has no such text.
-constexpr const char* kPreciseMark = "Точный расчет";
 
 constexpr std::size_t kCellChars = 12;
 constexpr int kRowStep = 30;
@@ -141,7 +138,10 @@ int drawRoutePrintout(const RoutePrintout& p, Canvas& canvas) {
   at(220, 70, lines[1]);
   at(300, 100, lines[2]);
   at(100, 140, "НА  АЭРОДРОМАХ");
-  if (p.header.precise) at(570, 140, kPreciseMark);
+  // The mode's mark on the line of the airfield table's title, ending near
+  // the table's right edge; a default printout has none.
+  if (const std::string mark = ModeMark(p.header.mode, ModeMarkPlace::Printout); !mark.empty())
+    at(570, 140, mark);
 
   canvas.setFont(kRegular11);
   drawTable(canvas, g, kAirLeft, kAirRight, kAirTop, airfields, kAirRules, kAirHeadings, kAirCells,

@@ -17,15 +17,15 @@ namespace natlight::print {
 // Header values, from the route input window's controls as the solve took
 // them.
 struct RouteHeader {
-  int takeoffHour = 0;    // take-off hour spin box
-  int takeoffMinute = 0;  // take-off minute spin box
-  int day = 1;            // day spin box
-  std::string monthItem;  // month list entry of the flight month, e.g. "СЕНТЯБРЯ"
-  int year = 1997;        // year spin box, four digits
-  std::string zoneItem;   // zone list entry, e.g. "Московское"
-  int zoneIndex = 0;      // 0..24; 0 (Greenwich) prints no season word
-  int summerTime = 0;     // 0 or 1
-  bool precise = false;   // solved in the precise mode, which the header then names
+  int takeoffHour = 0;                 // take-off hour spin box
+  int takeoffMinute = 0;               // take-off minute spin box
+  int day = 1;                         // day spin box
+  std::string monthItem;               // month list entry of the flight month, e.g. "СЕНТЯБРЯ"
+  int year = 1997;                     // year spin box, four digits
+  std::string zoneItem;                // zone list entry, e.g. "Московское"
+  int zoneIndex = 0;                   // 0..24; 0 (Greenwich) prints no season word
+  int summerTime = 0;                  // 0 or 1
+  SolarMode mode = SolarMode::Design;  // the mode of the solve, named beside the table's title when precise
 };
 
 // The header and the results grids as the results window holds them (row 0

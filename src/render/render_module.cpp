@@ -1,13 +1,17 @@
 // The printing library that natlight-cli loads at run time: its one entry.
 
+#include "render/api/render_api.hpp"
 #include "render/chart_files.hpp"
+#include "render/entry_guard.hpp"
 #include "render/qt_print_canvas.hpp"
-#include "render/render_api.hpp"
 
 extern "C" __attribute__((visibility("default"))) const natlight::render::RenderApi* natlight_render_api() {
-  static const std::string stamp = natlight::render::RenderApiStamp();
-  static const natlight::render::RenderApi api{
-      stamp.c_str(), &natlight::render::writeMonthPdf, &natlight::render::writeRoutePdf,
-      &natlight::render::writeDaylightChart, &natlight::render::writeRouteCharts};
+  using namespace natlight::render;
+  static const std::string stamp = RenderApiStamp();
+  static const RenderApi api{
+      stamp.c_str(), &guarded<&writeMonthPdf, natlight::print::MonthPrintout>,
+      &guarded<&writeRoutePdf, natlight::print::RoutePrintout>,
+      &guarded<&writeDaylightChart, natlight::DaylightChartData, natlight::DaylightCaption>,
+      &guarded<&writeRouteCharts, natlight::RouteChartData>};
   return &api;
 }

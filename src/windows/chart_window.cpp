@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
@@ -15,6 +16,18 @@
 #include "windows/mode_mark.hpp"
 
 namespace natlight {
+namespace {
+
+// The window's sizes where the screen has room: a daylight chart a little
+// less than its file's page, the route's two charts as tall as the screen lets.
+constexpr QSize kDaylightWindow(render::kChartWidth, render::kChartHeight - 40);
+constexpr QSize kRouteWindow(render::kRoutePageWidth + 100, render::kRoutePageHeight);
+// The least page on which a chart's axes, words and legend all keep their
+// room; a smaller window scrolls over it instead of squeezing them.
+constexpr QSize kDaylightLeast(700, 460);
+constexpr QSize kRouteLeast(760, 900);
+
+}  // namespace
 
 TChartForm::TChartForm(QWidget* parent) : gui::Form(parent) {
   setObjectName(QStringLiteral("ChartForm"));
@@ -23,12 +36,15 @@ TChartForm::TChartForm(QWidget* parent) : gui::Form(parent) {
                  Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   setMinimumSize(640, 480);
-  resize(render::kChartWidth, render::kChartHeight - 40);
+  setCentred(true);
+  preferred_ = kDaylightWindow;
+  resize(preferred_);
 
   ChartView = new QGraphicsView(this);
   ChartView->setObjectName(QStringLiteral("ChartView"));
-  ChartView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ChartView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ChartView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ChartView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ChartView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ChartView->setFrameShape(QFrame::NoFrame);
   ChartView->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   ChartView->setBackgroundBrush(Qt::white);
@@ -79,8 +95,9 @@ void TChartForm::setPage(std::unique_ptr<render::ChartPage> page, bool landscape
 
 void TChartForm::fitPage() {
   if (!page_) return;
-  const QSize size = ChartView->viewport()->size();
-  if (size.isEmpty()) return;
+  const QSize view = ChartView->viewport()->size();
+  if (view.isEmpty()) return;
+  const QSize size = view.expandedTo(landscape_ ? kDaylightLeast : kRouteLeast);
   page_->setSize(size);
   ChartView->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
   ChartView->viewport()->update();
@@ -91,6 +108,45 @@ bool TChartForm::eventFilter(QObject* watched, QEvent* e) {
   // window's own resize.
   if (watched == ChartView->viewport() && e->type() == QEvent::Resize) fitPage();
   return gui::Form::eventFilter(watched, e);
+}
+
+// Opens at its preferred size as far as the screen's working area allows,
+// frame included, and centred in it, so that the buttons are never off the
+// screen.
+void TChartForm::showEvent(QShowEvent* e) {
+  const QSize room = availableArea().marginsRemoved(frameMarginsGuess()).size();
+  setMinimumSize(QSize(640, 480).boundedTo(room));
+  resize(preferred_.boundedTo(room));
+  gui::Form::showEvent(e);
+  frameUnknown_ = frameGeometry() == geometry();
+}
+
+// The frame a window manager puts round the window arrives after it is
+// shown, and may make the whole too large for the screen.
+bool TChartForm::event(QEvent* e) {
+  const bool handled = gui::Form::event(e);
+  if (frameUnknown_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+      frameGeometry() != geometry()) {
+    frameUnknown_ = false;
+    fitScreen();
+  }
+  return handled;
+}
+
+void TChartForm::fitScreen() {
+  const QRect area = availableArea();
+  const QRect frame = frameGeometry();
+  const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                         frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+  const QSize room = area.marginsRemoved(margins).size();
+  if (size().width() > room.width() || size().height() > room.height()) {
+    setMinimumSize(minimumSize().boundedTo(room));
+    resize(size().boundedTo(room));
+  }
+  const QSize outer = size().grownBy(margins);
+  const QPoint at(std::clamp(frame.left(), area.left(), area.right() + 1 - outer.width()),
+                  std::clamp(frame.top(), area.top(), area.bottom() + 1 - outer.height()));
+  if (at != frame.topLeft()) move(at);
 }
 
 void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYear) {
@@ -106,6 +162,7 @@ void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYea
   page->addChart(render::makeDaylightChart(
       days, MakeDaylightCaption(request.place, request.where, request.zoneName, request.summer, days)));
   setWindowTitle(wholeYear ? QStringLiteral("График: год") : QStringLiteral("График: месяц"));
+  preferred_ = kDaylightWindow;
   showMode(ModeLabel, request.solver.mode);
   setPage(std::move(page), true);
 }
@@ -116,6 +173,7 @@ void TChartForm::showRoute(const RouteChartData& route, SolarMode mode) {
   auto page = std::make_unique<render::ChartPage>();
   render::addRouteCharts(*page, route);
   setWindowTitle(QStringLiteral("График: маршрут"));
+  preferred_ = kRouteWindow;
   showMode(ModeLabel, mode);
   setPage(std::move(page), false);
 }

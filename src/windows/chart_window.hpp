@@ -3,6 +3,7 @@
 // year of the same place at the flip of a switch) or the two charts of a
 // flown route, in a resizable window with its own "ПЕЧАТЬ".
 
+#include <QSize>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,16 +62,25 @@ class TChartForm : public gui::Form {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   void setPage(std::unique_ptr<render::ChartPage> page, bool landscape);
   void fitPage();
+  // Shrinks and moves the window, frame included, into the screen's
+  // working area.
+  void fitScreen();
   void PeriodGroupClick(int index);
   void PrnBtnClick();
 
   std::unique_ptr<render::ChartPage> page_;
   std::optional<DaylightChartRequest> daylight_;
   bool landscape_ = true;
+  // The size the window opens at when the screen has room for it.
+  QSize preferred_;
+  // Shown before the window manager told the frame: fitted again once it has.
+  bool frameUnknown_ = false;
 };
 
 }  // namespace natlight

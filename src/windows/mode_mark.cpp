@@ -2,11 +2,14 @@
 
 #include <QLabel>
 
+#include "core/text/mode_mark.hpp"
 #include "gui/controls.hpp"
 
 namespace natlight {
 
-QString preciseModeText() { return QStringLiteral("ТОЧНЫЙ РАСЧЕТ"); }
+QString preciseModeText() {
+  return QString::fromStdString(ModeMark(SolarMode::Precise, ModeMarkPlace::Window));
+}
 
 QLabel* makeModeLabel(QWidget* parent, int right, int top) {
   QLabel* label = gui::makeLabel(parent, "ModeLabel", preciseModeText(), 0, top,

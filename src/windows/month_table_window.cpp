@@ -251,7 +251,7 @@ void TAstroForm3::StartBtnClick() {
 // place of its last solve and of its mode; printed or saved as PDF.
 print::MonthPrintout TAstroForm3::printout() const {
   print::MonthPrintout p = print::monthPrintoutOf(input(), lastSolve_, shownCells());
-  p.header.precise = mode_ == SolarMode::Precise;
+  p.header.mode = mode_;
   return p;
 }
 

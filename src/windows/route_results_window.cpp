@@ -189,7 +189,7 @@ void TAstroForm6::FormActivate() {
 
 print::RoutePrintout TAstroForm6::printout() const {
   print::RoutePrintout p = print::routePrintoutOf(input_->SolvedInput(), view_);
-  p.header.precise = input_->LastSolution().module.task.Mode == SolarMode::Precise;
+  p.header.mode = input_->LastSolution().module.task.Mode;
   return p;
 }
 

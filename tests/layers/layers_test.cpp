@@ -1,6 +1,7 @@
 // The layers of src/ stay in order. Each folder is a layer and may use only
 // the layers below it (core <- print <- render <- gui <- windows <- app; cli
-// uses core, print and render); core, print and cli include no Qt header and
+// uses core, print and of render only the printing library's contract in
+// render/api/); core, print and cli include no Qt header and
 // link no target that brings Qt; each layer's CMake target lists only its own
 // folder's files and links no target of a layer above it. A break is
 // reported with its file and line.
@@ -31,7 +32,14 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
     {"gui", {"core", "print", "render", "gui"}},
     {"windows", {"core", "print", "render", "gui", "windows"}},
     {"app", {"core", "print", "render", "gui", "windows", "app"}},
-    {"cli", {"core", "print", "render", "cli"}},
+    {"cli", {"core", "print", "cli"}},
+};
+
+// Folders of a layer that a layer may include although it may not use the
+// rest of that layer: the command line loads the printing library at run
+// time and knows it only through its contract.
+const std::map<std::string, std::string> kMayIncludeOnly = {
+    {"cli", "render/api/"},
 };
 
 // Layers that must build without Qt. The command line loads the printing
@@ -63,7 +71,12 @@ std::vector<std::string> IncludeBreaks(const fs::path& root, int* filesSeen = nu
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    const std::string layer = FirstPart(file.lexically_relative(root).generic_string());
+    const std::string relative = file.lexically_relative(root).generic_string();
+    const std::string layer = FirstPart(relative);
+    // The contract that a layer without Qt includes is kept free of Qt too.
+    bool contractFile = false;
+    for (const auto& [user, folder] : kMayIncludeOnly)
+      if (relative.starts_with(folder)) contractFile = true;
     if (!IsLayer(layer)) {
       breaks.push_back(Where(root, file, 1) + ": lies in no layer folder");
       continue;
@@ -78,13 +91,15 @@ std::vector<std::string> IncludeBreaks(const fs::path& root, int* filesSeen = nu
       const std::string header = m[2];
       const std::string used = FirstPart(header);
       if (IsLayer(used) && header.find('/') != std::string::npos) {
-        if (!kMayUse.at(layer).count(used))
+        const auto only = kMayIncludeOnly.find(layer);
+        const bool contract = only != kMayIncludeOnly.end() && header.starts_with(only->second);
+        if (!kMayUse.at(layer).count(used) && !contract)
           breaks.push_back(Where(root, file, line) + ": " + layer + " includes " + header + " of layer " +
                            used);
       } else if (m[1] == "\"" && !header.ends_with(".moc")) {
         breaks.push_back(Where(root, file, line) + ": " + header +
                          " names no layer (includes are relative to src/)");
-      } else if (kNoQt.count(layer) && IsQtHeader(header)) {
+      } else if ((kNoQt.count(layer) || contractFile) && IsQtHeader(header)) {
         breaks.push_back(Where(root, file, line) + ": " + layer + " includes the Qt header " + header);
       }
     }
@@ -203,15 +218,20 @@ TEST(Layers, EachBreakIsNamedWithItsFileAndLine) {
   Write(root / "print/page.cpp",
         "#include \"core/b.hpp\"\n#  include \"gui/form.hpp\"\n#include <qglobal.h>\n");
   Write(root / "render/canvas.cpp", "#include <QPainter>\n#include \"print/page.hpp\"\n");
-  Write(root / "cli/main.cpp", "#include \"render/canvas.hpp\"\n\n#include \"windows/main_window.hpp\"\n");
+  Write(root / "render/api/seam.hpp", "#pragma once\n#include <QString>\n");
+  Write(
+      root / "cli/main.cpp",
+      "#include \"render/canvas.hpp\"\n#include \"render/api/seam.hpp\"\n#include \"windows/main_window.hpp\"\n");
   Write(root / "windows/w.cpp", "#include \"app/program.hpp\"\n#include \"w.hpp\"\n#include \"w.moc\"\n");
   Write(root / "stray.cpp", "int x;\n");
   EXPECT_EQ(IncludeBreaks(root.path()),
             (std::vector<std::string>{
+                "src/cli/main.cpp:1: cli includes render/canvas.hpp of layer render",
                 "src/cli/main.cpp:3: cli includes windows/main_window.hpp of layer windows",
                 "src/core/astro/a.hpp:3: core includes the Qt header QString",
                 "src/print/page.cpp:2: print includes gui/form.hpp of layer gui",
                 "src/print/page.cpp:3: print includes the Qt header qglobal.h",
+                "src/render/api/seam.hpp:2: render includes the Qt header QString",
                 "src/stray.cpp:1: lies in no layer folder",
                 "src/windows/w.cpp:1: windows includes app/program.hpp of layer app",
                 "src/windows/w.cpp:2: w.hpp names no layer (includes are relative to src/)",

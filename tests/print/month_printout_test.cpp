@@ -56,7 +56,7 @@ TEST(MonthPrintout, WorkedHeaderLines) {
 TEST(MonthPrintout, PreciseModeNamedBesideTheTitle) {
   MonthPrintout printout{septemberMonthHeader(), septemberTable()};
   const RecordingCanvas plain = printA4(printout);
-  printout.header.precise = true;
+  printout.header.mode = SolarMode::Precise;
   const RecordingCanvas precise = printA4(printout);
 
   std::vector<DrawOp> added;

@@ -75,7 +75,7 @@ TEST(RoutePrintout, HeaderLines) {
 TEST(RoutePrintout, PreciseModeNamedInTheHeader) {
   RoutePrintout printout = routeResults(2, 3);
   const RecordingCanvas plain = printA4(printout);
-  printout.header.precise = true;
+  printout.header.mode = SolarMode::Precise;
   const RecordingCanvas precise = printA4(printout);
 
   std::vector<DrawOp> added;

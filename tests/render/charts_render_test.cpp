@@ -8,20 +8,31 @@
 #include <QChart>
 #include <QDir>
 #include <QImage>
+#include <QLineSeries>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
 #include "core/charts/daylight.hpp"
+#include "core/charts/route_trace.hpp"
+#include "core/route/example.hpp"
+#include "core/text/mode_mark.hpp"
+#include "print/month_printout.hpp"
+#include "print/recording_canvas.hpp"
+#include "print/route_printout.hpp"
 #include "render/charts/chart_marks.hpp"
 #include "render/charts/chart_page.hpp"
 #include "render/charts/chart_style.hpp"
 #include "render/charts/daylight_chart.hpp"
 #include "render/charts/route_charts.hpp"
+#include "render/entry_guard.hpp"
+#include "support/print_fixtures.hpp"
 #include "support/route_chart_fixtures.hpp"
+#include "support/route_fixture.hpp"
 
 using namespace natlight;
 using namespace natlight::render;
@@ -82,12 +93,74 @@ QStringList legendNames(QChart* chart) {
   return legend ? legend->texts() : QStringList();
 }
 
+// The words pinned on a chart that are shown.
 QStringList pinnedTexts(QChart* chart) {
   QStringList texts;
   for (QGraphicsItem* item : chart->childItems())
-    if (auto* t = dynamic_cast<PinnedText*>(item)) texts << t->text();
+    if (auto* t = dynamic_cast<PinnedText*>(item); t && t->isVisible()) texts << t->text();
   return texts;
 }
+
+// Shown words that cover one another or a mark of a named point series.
+QStringList overlaps(QChart* chart) {
+  std::vector<std::pair<QString, QRectF>> boxes;
+  for (QGraphicsItem* item : chart->childItems())
+    if (auto* t = dynamic_cast<PinnedText*>(item); t && t->isVisible())
+      boxes.emplace_back(t->text(), t->mapRectToParent(t->boundingRect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  QStringList found;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      if (boxes[i].second.intersects(boxes[j].second)) found << boxes[i].first + " / " + boxes[j].first;
+  for (QAbstractSeries* series : chart->series()) {
+    auto* marks = qobject_cast<QScatterSeries*>(series);
+    if (!marks || marks->name().isEmpty()) continue;
+    for (const QPointF& p : marks->points()) {
+      const QPointF at = chart->mapToPosition(p, series);
+      const QRectF mark(at - QPointF(3, 3), QSizeF(6, 6));
+      for (const auto& [text, box] : boxes)
+        if (box.intersects(mark)) found << text + " over " + marks->name();
+    }
+  }
+  return found;
+}
+
+// Shown words over the flown track of a map (its lines named "Полёт …").
+QStringList wordsOverTrack(QChart* map) {
+  QStringList found;
+  for (QGraphicsItem* item : map->childItems()) {
+    auto* t = dynamic_cast<PinnedText*>(item);
+    if (!t || !t->isVisible()) continue;
+    const QRectF box = t->mapRectToParent(t->boundingRect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    for (QAbstractSeries* series : map->series()) {
+      auto* line = qobject_cast<QLineSeries*>(series);
+      if (!line || !line->name().startsWith(QStringLiteral("Полёт"))) continue;
+      for (const QPointF& p : line->points())
+        if (box.contains(map->mapToPosition(p, series))) {
+          found << t->text();
+          break;
+        }
+    }
+  }
+  return found;
+}
+
+// The example route with more points, one of them at Tver, solved.
+RouteChartData longRoute(SolarMode mode) {
+  RouteGrids grids = ExampleRouteGrids();
+  grids.points.insert(grids.points.end() - 1,
+                      {{"Иваново", "   57.00", "   40.59", "  250", "   600", "    3000", "     130", ""},
+                       {"Ярославль", "   57.37", "   39.52", "  240", "   600", "    3000", "     100", ""},
+                       {"Тверь", "   56.52", "   35.55", "   60", "   600", "    3000", "     140", ""},
+                       {"Торжок", "   57.02", "   34.58", "  140", "   600", "    3000", "     160", ""}});
+  const RouteInput input = BuildRouteInput(SettingsLines(ExampleRouteSettings()), GridLines(grids)).input;
+  const RouteSolveOutcome solved = SolveRoute(input, mode);
+  return RouteChartOf(input, solved.solution);
+}
+
+std::string writesNothing(const std::string&) { return {}; }
+std::string failsPlainly(const std::string&) { return "no room"; }
+std::string throwsWithReason(const std::string&) { throw std::runtime_error("broken page"); }
+std::string throwsAnything(const std::string&) { throw 42; }
 
 }  // namespace
 
@@ -277,6 +350,90 @@ class ChartsRenderTest : public QObject {
       QVERIFY2(std::fabs(shape - plot.width() / plot.height()) < 0.01,
                qPrintable(QStringLiteral("%1 vs %2").arg(shape).arg(plot.width() / plot.height())));
     }
+  }
+
+  // Every printout and chart of a solve says when it is precise, in the
+  // words of its place, and none says anything in the default mode.
+  void everyPrintoutAndChartNamesThePreciseMode() {
+    for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise}) {
+      const bool precise = mode == SolarMode::Precise;
+      auto printed = [](const print::RecordingCanvas& canvas) {
+        QStringList texts;
+        for (const print::DrawOp& op : canvas.texts()) texts << QString::fromStdString(op.text);
+        return texts;
+      };
+      const QString printMark = QString::fromStdString(ModeMark(SolarMode::Precise, ModeMarkPlace::Printout));
+      print::MonthPrintout month{print::testing::septemberMonthHeader(), print::testing::septemberTable()};
+      month.header.mode = mode;
+      print::RoutePrintout route = print::testing::routeResults(2, 3);
+      route.header.mode = mode;
+      QCOMPARE(printed(print::testing::printA4(month)).contains(printMark), precise);
+      QCOMPARE(printed(print::testing::printA4(route)).contains(printMark), precise);
+
+      const QString chartMark = QString::fromStdString(ModeMark(SolarMode::Precise, ModeMarkPlace::Caption));
+      const DaylightPlace where{DegMin(56.00), DegMin(37.37), 0.0, 3};
+      const DaylightSolver solver = DaylightSolverFor(where, mode);
+      for (const DaylightChartData& d : {DaylightMonth(solver, 9, 1997), DaylightYear(solver, 1997)}) {
+        std::unique_ptr<QChart> chart(makeDaylightChart(d, caption(d, 56.00, 37.37, "МОСКВА")));
+        QVERIFY2(chart->title().contains(chartMark) == precise, qPrintable(chart->title()));
+      }
+      const RouteInput input = testing::InputOf(testing::BasicSettings(), testing::BasicGrids(3));
+      const RouteSolveOutcome solved = SolveRoute(input, mode);
+      QVERIFY(solved.ok());
+      ChartPage page;
+      addRouteCharts(page, RouteChartOf(input, solved.solution));
+      for (int i = 0; i < page.chartCount(); ++i)
+        QVERIFY2(page.chart(i)->title().contains(chartMark) == precise, qPrintable(page.chart(i)->title()));
+    }
+  }
+
+  // An entry of the printing library lets no exception out to the program
+  // that loaded it: an escaped one becomes the file's failure.
+  void libraryEntriesTurnExceptionsIntoFailures() {
+    static_assert(noexcept(guarded<&throwsAnything>(std::string())));
+    QCOMPARE(guarded<&writesNothing>("c.png"), std::string());
+    QCOMPARE(guarded<&failsPlainly>("c.png"), std::string("no room"));
+    const QString reason = QString::fromStdString(guarded<&throwsWithReason>("c.png"));
+    QVERIFY2(reason.contains(QStringLiteral("c.png")) && reason.endsWith(QStringLiteral(": broken page")),
+             qPrintable(reason));
+    const QString bare = QString::fromStdString(guarded<&throwsAnything>("c.png"));
+    QVERIFY2(bare.contains(QStringLiteral("c.png")), qPrintable(bare));
+  }
+
+  // Words on the charts never cover each other or a mark: each moves, or
+  // is left out where no place is free. Routes long and short, both modes,
+  // on the file's page and in a window; a year with short kinds of day.
+  void wordsCoverNeitherWordsNorMarks() {
+    Output out;
+    const std::vector<std::pair<const char*, RouteChartData>> routes = {
+        {"sunset", testing::SunsetRoute()},
+        {"example", longRoute(SolarMode::Design)},
+        {"example_precise", longRoute(SolarMode::Precise)},
+    };
+    for (const auto& [name, data] : routes) {
+      for (const QSize size : {QSize(kRoutePageWidth, kRoutePageHeight), QSize(1090, 900)}) {
+        ChartPage page;
+        addRouteCharts(page, data);
+        page.save(out.path(QStringLiteral("words_%1_%2.png").arg(QString::fromUtf8(name)).arg(size.height())),
+                  size);
+        // Where there is room, the words keep off the flown track too.
+        QVERIFY2(wordsOverTrack(page.chart(1)).isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, wordsOverTrack(page.chart(1)).join(", "))));
+        for (int i = 0; i < page.chartCount(); ++i) {
+          const QStringList found = overlaps(page.chart(i));
+          QVERIFY2(found.isEmpty(),
+                   qPrintable(QStringLiteral("%1, chart %2: %3").arg(name).arg(i).arg(found.join(", "))));
+        }
+      }
+    }
+    const DaylightChartData year = solvedDaylight(-69.00, 37.37, 1, 2025, true);
+    ChartPage page;
+    page.addChart(makeDaylightChart(year, caption(year, -69.00, 37.37, "X")));
+    page.save(out.path(QStringLiteral("words_year_69s.png")), QSize(kChartWidth, kChartHeight));
+    QVERIFY2(overlaps(page.chart(0)).isEmpty(), qPrintable(overlaps(page.chart(0)).join(", ")));
+    const QStringList words = pinnedTexts(page.chart(0));
+    for (const char* want : {"полярный день", "белые ночи"})
+      QVERIFY2(words.contains(QString::fromUtf8(want)), qPrintable(words.join(',')));
   }
 
   void fileErrorsAreReported() {

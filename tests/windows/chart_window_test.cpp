@@ -8,18 +8,25 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QValueAxis>
 
+#include "core/charts/route_trace.hpp"
+#include "core/route/example.hpp"
+#include "core/text/mode_mark.hpp"
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
 #include "render/charts/chart_page.hpp"
+#include "support/pdf_text.hpp"
 #include "support/route_chart_fixtures.hpp"
 #include "support/window_fixture.hpp"
 
@@ -56,6 +63,32 @@ QString pdfPageSize(const QString& path) {
                             .arg(qRound(m.captured(1).toDouble()))
                             .arg(qRound(m.captured(2).toDouble()))
                       : QString();
+}
+
+// The example route solved in the precise mode, whose longer title and
+// later times are the hardest for the route charts to fit.
+RouteChartData exampleRoute() {
+  const RouteInput input =
+      BuildRouteInput(SettingsLines(ExampleRouteSettings()), GridLines(ExampleRouteGrids())).input;
+  return RouteChartOf(input, SolveRoute(input, SolarMode::Precise).solution);
+}
+
+// Texts on the page that Qt cut short ("…" or "...") for lack of room.
+QStringList cutTexts(const QGraphicsScene* scene) {
+  QStringList cut;
+  for (const QGraphicsItem* item : scene->items()) {
+    QString text;
+    if (auto* t = dynamic_cast<const QGraphicsTextItem*>(item)) text = t->toPlainText();
+    if (auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) text = t->text();
+    if (item->isVisible() && (text.contains(QChar(0x2026)) || text.contains(QStringLiteral("..."))))
+      cut << text;
+  }
+  return cut;
+}
+
+// Whether a widget lies wholly inside a screen area.
+bool inside(const QRect& area, const QWidget* w) {
+  return area.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
 }
 
 bool showsYear(const TChartForm& w) {
@@ -117,6 +150,70 @@ class ChartWindowTest : public QObject {
     QCOMPARE(w.page()->chartCount(), 2);
     QVERIFY(w.PeriodGroup->isHidden());
     keepShot(&w, "window_route.png");
+  }
+
+  // A daylight chart of the precise mode says so under its title, for the
+  // month and for the year, on screen and on paper.
+  void preciseDaylightChartSaysSo() {
+    t::FailOnUnexpectedModal guard;
+    QTemporaryDir dir;
+    const QString mark = QString::fromStdString(ModeMark(SolarMode::Precise, ModeMarkPlace::Caption));
+    DaylightChartRequest request = moscow();
+    request.solver = DaylightSolverFor(request.where, SolarMode::Precise);
+    TChartForm w;
+    w.showDaylight(request);
+    w.show();
+    QApplication::processEvents();
+    for (const int period : {0, 1}) {
+      QTest::mouseClick(w.PeriodGroup->item(period), Qt::LeftButton);
+      QVERIFY2(w.page()->chart(0)->title().contains(mark), qPrintable(w.page()->chart(0)->title()));
+      QVERIFY(w.ModeLabel->isVisible());
+      const QString pdf = dir.filePath(QStringLiteral("chart%1.pdf").arg(period));
+      gui::setPrintDialogHook([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+      });
+      QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
+      const QString printed = testsupport::pdfText(pdf);
+      QVERIFY2(printed.contains(mark.mid(2)), qPrintable(printed));
+    }
+    gui::setPrintDialogHook({});
+  }
+
+  // On any screen the window opens within the working area with its buttons
+  // on it, and no text of its charts is cut short: the page scrolls rather
+  // than squeeze them.
+  void fitsTheScreenWithEveryTextWhole() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    DaylightChartRequest request = moscow();
+    request.solver = DaylightSolverFor(request.where, SolarMode::Precise);
+    const RouteChartData route = exampleRoute();
+    struct Case {
+      const char* name;
+      std::function<void(TChartForm&)> show;
+    };
+    const std::vector<Case> cases = {
+        {"month", [&](TChartForm& w) { w.showDaylight(request); }},
+        {"year", [&](TChartForm& w) { w.showDaylight(request, true); }},
+        {"route", [&](TChartForm& w) { w.showRoute(route, SolarMode::Precise); }},
+    };
+    for (const Case& c : cases) {
+      TChartForm w;
+      c.show(w);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      QApplication::processEvents();
+      keepShot(&w, (std::string("fit_") + c.name + ".png").c_str());
+      // Under a window manager the frame comes a moment later.
+      QTRY_VERIFY2(area.contains(w.frameGeometry()), c.name);
+      for (const QWidget* b : {static_cast<QWidget*>(w.PrnBtn), static_cast<QWidget*>(w.ExitBtn)})
+        QVERIFY2(inside(area, b), c.name);
+      if (w.PeriodGroup->isVisible()) QVERIFY2(inside(area, w.PeriodGroup), c.name);
+      const QStringList cut = cutTexts(w.page()->scene());
+      QVERIFY2(cut.isEmpty(),
+               qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name), cut.join('|'))));
+    }
   }
 
   // ПЕЧАТЬ: the system dialog (answered here) with the page's orientation

@@ -372,7 +372,7 @@ class MonthWindowTest : public QObject {
       const auto solved = SolveMonth(w->input(), mode);
       print::MonthPrintout expected =
           print::monthPrintoutOf(w->input(), ResultOf(solved)->place, ResultOf(solved)->cells);
-      expected.header.precise = mode == SolarMode::Precise;
+      expected.header.mode = mode;
       print::RecordingCanvas page(2480, 3508);
       render::monthLayout(expected)(page);
       QVERIFY(printed == page.ops());

@@ -235,7 +235,7 @@ class RouteResultsWindowTest : public QObject {
     QVERIFY(solved.ok());
     const RouteResultsView expected = BuildResultsView(solved.solution.module, solved.solution.grid_lines);
     print::RoutePrintout printout = print::routePrintoutOf(stored.input, expected);
-    printout.header.precise = mode == SolarMode::Precise;
+    printout.header.mode = mode;
     print::RecordingCanvas want(2480, 3508);
     render::routeLayout(printout)(want);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/mode_mark.hpp"
+
 namespace natlight {
 namespace {
 
@@ -170,6 +172,10 @@ std::vector<CurveSegment> CurveSegments(const std::vector<DaylightDay>& days) {
   std::vector<CurveSegment> segments;
   for (int c = 0; c < kDaylightCurveCount; ++c) {
     const auto curve = static_cast<DaylightCurve>(c);
+    // The runs of this curve, each with whether a jump over midnight
+    // borders it.
+    std::vector<CurveSegment> runs;
+    std::vector<bool> atWrap;
     bool open = false;
     double previous = 0;
     for (const DaylightDay& d : days) {
@@ -178,11 +184,18 @@ std::vector<CurveSegment> CurveSegments(const std::vector<DaylightDay>& days) {
         open = false;
         continue;
       }
-      if (!open || std::fabs(*h - previous) >= 12.0) segments.push_back({curve, {}});
-      segments.back().points.push_back({d.x, *h});
+      const bool wraps = open && std::fabs(*h - previous) >= 12.0;
+      if (wraps) atWrap.back() = true;
+      if (!open || wraps) {
+        runs.push_back({curve, {}});
+        atWrap.push_back(wraps);
+      }
+      runs.back().points.push_back({d.x, *h});
       open = true;
       previous = *h;
     }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      if (runs[i].points.size() > 1 || !atWrap[i]) segments.push_back(std::move(runs[i]));
   }
   return segments;
 }
@@ -229,6 +242,7 @@ DaylightDay SolveDaylightDay(const DaylightSolver& solver, int day, int month, i
 DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int year,
                                 const std::optional<TvRequest>& tv) {
   DaylightChartData data;
+  data.mode = solver.mode;
   data.month = month;
   data.year = year;
   data.hasTv = tv.has_value();
@@ -241,6 +255,7 @@ DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int yea
 DaylightChartData DaylightYear(const DaylightSolver& solver, int year, const std::optional<TvRequest>& tv) {
   DaylightChartData data;
   data.wholeYear = true;
+  data.mode = solver.mode;
   data.year = year;
   data.hasTv = tv.has_value();
   data.days.reserve(366);
@@ -293,7 +308,8 @@ DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlac
                                ? std::to_string(data.year) + " г."
                                : LowerMonthName(data.month) + " " + std::to_string(data.year) + " г.";
   c.subtitle = when + "; " + LatitudeText(where.latitude) + ", " + LongitudeText(where.longitude) +
-               ", высота " + FormatFixed(where.height_km * 1000.0, 0, 0) + " м";
+               ", высота " + FormatFixed(where.height_km * 1000.0, 0, 0) + " м" +
+               ModeMark(data.mode, ModeMarkPlace::Caption);
   c.clock = "Время, ч: " + zoneName;
   if (summer) c.clock += ", летнее время";
   return c;

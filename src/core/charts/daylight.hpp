@@ -134,7 +134,9 @@ struct CurvePoint {
 
 // A run of consecutive days on which an event happens and moves by less than
 // 12 h from one day to the next (a larger move is the time passing midnight).
-// A run of one day is a lone point.
+// A run of one day is a lone point; one beside a pass over midnight (a time
+// that steps across 0 h and back) is left out, as it would stand as a dot on
+// the 0 or 24 h line that reads like an event of its own.
 struct CurveSegment {
   DaylightCurve curve = DaylightCurve::Sunrise;
   std::vector<CurvePoint> points;
@@ -151,7 +153,8 @@ struct KindRun {
 
 struct DaylightChartData {
   bool wholeYear = false;
-  int month = 1;  // the month shown; 1 for a whole year
+  SolarMode mode = SolarMode::Design;  // the solver's, named in the caption when precise
+  int month = 1;                       // the month shown; 1 for a whole year
   int year = 1997;
   bool hasTv = false;
   std::vector<DaylightDay> days;  // consecutive, x = 1, 2, ...
@@ -186,7 +189,8 @@ struct DaylightCaption {
   std::string clock;  // the time axis: "Время, ч: Московское (время 3-го пояса)"
 };
 // `place` is the place's name as typed, `zoneName` the zone list's entry;
-// summer time adds ", летнее время" to the clock.
+// summer time adds ", летнее время" to the clock, the precise mode its mark
+// to the subtitle.
 DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlace& where,
                                     const std::string& zoneName, bool summer, const DaylightChartData& data);
 

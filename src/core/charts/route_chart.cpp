@@ -66,6 +66,39 @@ std::vector<AxisTick> ClockTicks(double startHours, double spanMinutes, int maxT
   return ticks;
 }
 
+AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples) {
+  AltitudeFrame f;
+  f.span = samples.empty() ? 60.0 : std::max(1.0, samples.back().minutes);
+  f.xMin = -f.span * 0.02;
+  f.xMax = f.span * 1.02;
+  double low = 0, high = 0;
+  for (const RouteSample& p : samples) {
+    low = std::min({low, p.sunAltitude, p.twilightAltitude});
+    high = std::max({high, p.sunAltitude, p.riseAltitude});
+  }
+  f.yMin = std::floor((low - 3.0) / 5.0) * 5.0;
+  f.yMax = std::ceil((high + 3.0) / 5.0) * 5.0;
+  f.yStep = f.yMax - f.yMin > 60 ? 10 : 5;
+  return f;
+}
+
+double RouteMapShare(const std::vector<RouteSample>& samples, double pageWidth) {
+  if (samples.empty()) return 700;
+  std::vector<double> lons;
+  for (const RouteSample& p : samples) lons.push_back(p.longitude);
+  lons = UnwrapLongitudes(lons);
+  const auto [west, east] = std::minmax_element(lons.begin(), lons.end());
+  MapFrame f;
+  f.south = f.north = samples.front().latitude;
+  for (const RouteSample& p : samples) {
+    f.south = std::min(f.south, p.latitude);
+    f.north = std::max(f.north, p.latitude);
+  }
+  const double width = std::max(1.0, (*east - *west) * 1.16) * MapScale(f);
+  const double height = std::max(1.0, (f.north - f.south) * 1.16);
+  return std::clamp(pageWidth * 0.85 * height / width, 320.0, 900.0) + 190.0;
+}
+
 std::vector<double> UnwrapLongitudes(const std::vector<double>& longitudes) {
   std::vector<double> out;
   out.reserve(longitudes.size());
@@ -136,21 +169,22 @@ MapFrame FitMapFrame(const std::vector<GeoPoint>& points, double width, double h
     }
   }
 
-  static const double steps[] = {1, 2, 5, 10, 15, 30};
-  const double span = std::max(f.east - f.west, f.north - f.south);
-  f.step = 30;
-  for (double s : steps) {
-    if (span / s <= 8.0) {
-      f.step = s;
-      break;
-    }
-  }
+  // Each way the finest step whose labels keep apart, so that a map much
+  // wider than high still has several latitudes named.
+  auto finest = [](double span, double room, double pixels) {
+    for (double s : {1.0, 2.0, 5.0, 10.0, 15.0})
+      if (span / s * room <= pixels) return s;
+    return 30.0;
+  };
+  f.step = finest(f.east - f.west, kLongitudeLabelRoom, width);
+  f.latitudeStep = finest(f.north - f.south, kLatitudeLabelRoom, height);
   return f;
 }
 
 std::vector<AxisTick> LatitudeTicks(const MapFrame& f) {
   std::vector<AxisTick> ticks;
-  for (double v = std::ceil(f.south / f.step) * f.step; v <= f.north + 1e-9; v += f.step) {
+  for (double v = std::ceil(f.south / f.latitudeStep) * f.latitudeStep; v <= f.north + 1e-9;
+       v += f.latitudeStep) {
     const std::string text = Degrees(v);
     ticks.push_back({v, v > 0.5 ? text + " с.ш." : v < -0.5 ? text + " ю.ш." : "0°"});
   }

@@ -91,6 +91,26 @@ struct StateRun {
 };
 std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples);
 
+// The frame of the sun's altitude chart: flight minutes across with a margin
+// of 2 % each side, degrees up in whole 5° with at least 3° of room beyond
+// the lowest and highest of the sun and the two thresholds (0° always in).
+struct AltitudeFrame {
+  double span = 60;  // flight minutes from take-off to landing (at least 1; 60 without samples)
+  double xMin = 0, xMax = 0;
+  double yMin = 0, yMax = 0;
+  double yStep = 5;  // degrees between labelled heights: 10 over a range above 60°
+  friend bool operator==(const AltitudeFrame&, const AltitudeFrame&) = default;
+};
+AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples);
+
+// The share of a route page (of this width, pixels) that the map takes
+// beside the altitude chart's 640: its plot about as high as the route's own
+// shape needs at that width (between 320 and 900) plus 190 for its words, so
+// a flight mostly east or west does not leave the map half empty; 700
+// without samples.
+double RouteMapShare(const std::vector<RouteSample>& samples, double pageWidth);
+inline constexpr double kAltitudeChartShare = 640;
+
 // A labelled tick of an axis: the value on the axis and its text.
 struct AxisTick {
   double value = 0;
@@ -112,7 +132,8 @@ std::vector<double> UnwrapLongitudes(const std::vector<double>& longitudes);
 // The window of a map in degrees and its graticule step.
 struct MapFrame {
   double west = 0, east = 0, south = 0, north = 0;
-  double step = 1;  // degrees between graticule lines, both ways
+  double step = 1;          // degrees between the graticule's meridians
+  double latitudeStep = 1;  // and between its parallels
   friend bool operator==(const MapFrame&, const MapFrame&) = default;
 };
 
@@ -121,11 +142,16 @@ struct MapFrame {
 // stays a window and not a strip).
 double MapScale(const MapFrame& frame);
 
+// Pixels a graticule label needs along its axis: "170° з.д." across, a line
+// of text up.
+inline constexpr double kLongitudeLabelRoom = 90;
+inline constexpr double kLatitudeLabelRoom = 45;
+
 // The smallest frame around the points (with a margin) whose shape matches a
 // plot of width:height pixels when a degree of longitude is MapScale of a
-// degree of latitude, so the map is not stretched. The step
-// is 1, 2, 5, 10, 15 or 30 degrees, giving a few lines across. No points
-// give a frame around 0, 0.
+// degree of latitude, so the map is not stretched. Each step is the finest of
+// 1, 2, 5, 10, 15 or 30 degrees that leaves the labels their room that way.
+// No points give a frame around 0, 0.
 MapFrame FitMapFrame(const std::vector<GeoPoint>& points, double width, double height);
 
 // Graticule ticks of a frame: latitudes ("56° с.ш.", "0°", "10° ю.ш.") and

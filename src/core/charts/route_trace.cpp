@@ -6,6 +6,7 @@
 
 #include "core/route/airfields.hpp"
 #include "core/route/walk.hpp"
+#include "core/text/mode_mark.hpp"
 
 namespace natlight {
 namespace {
@@ -42,8 +43,7 @@ std::string TitleOf(const RouteTask& t) {
   if (month >= 1 && month <= 12) title += std::string(kMonths[month - 1]) + " ";
   title +=
       std::to_string(t.FlightYear + 1900) + " г., взлёт " + std::to_string(hour) + ":" + TwoDigits(minute);
-  if (t.Mode == SolarMode::Precise) title += ", точный расчёт";
-  return title;
+  return title + ModeMark(t.Mode, ModeMarkPlace::Caption);
 }
 
 RouteSample SampleOf(const RouteTraceStep& s, int zone_number) {

@@ -16,8 +16,12 @@ namespace natlight::render {
 PinnedText::PinnedText(const QString& text, const QFont& font, Qt::Alignment align, bool boxed,
                        QGraphicsItem* parent)
     : QGraphicsItem(parent), text_(text), font_(font), boxed_(boxed) {
+  setAlign(align);
+}
+
+void PinnedText::setAlign(Qt::Alignment align) {
   const QFontMetricsF metrics(font_);
-  const qreal pad = boxed ? 3.0 : 0.0;
+  const qreal pad = boxed_ ? 3.0 : 0.0;
   const QSizeF size(metrics.horizontalAdvance(text_) + 2 * pad, metrics.height() + 2 * pad);
   qreal x = -size.width() / 2;
   if (align & Qt::AlignLeft) x = 0;
@@ -25,7 +29,10 @@ PinnedText::PinnedText(const QString& text, const QFont& font, Qt::Alignment ali
   qreal y = -size.height() / 2;
   if (align & Qt::AlignTop) y = 0;
   if (align & Qt::AlignBottom) y = -size.height();
-  box_ = QRectF(QPointF(x, y), size);
+  const QRectF box(QPointF(x, y), size);
+  if (box == box_) return;
+  prepareGeometryChange();
+  box_ = box;
 }
 
 QRectF PinnedText::boundingRect() const { return box_; }
@@ -79,14 +86,23 @@ ChartMarks::ChartMarks(QChart* chart) : QObject(chart), chart_(chart) {
 
 PinnedText* ChartMarks::addText(const QPointF& value, QAbstractSeries* series, const QString& text,
                                 Qt::Alignment align, const QFont& font, bool boxed, QPointF offset,
-                                qreal rotation) {
+                                qreal rotation, std::vector<TextPlace> elsewhere) {
   auto* item = new PinnedText(text, font, align, boxed, chart_);
   item->setZValue(20);  // over the series and their markers
   item->setRotation(rotation);
   texts_.push_back(item);
-  pins_.push_back({value, series, offset});
+  elsewhere.insert(elsewhere.begin(), TextPlace{align, offset, std::nullopt});
+  pins_.push_back({value, series, std::move(elsewhere)});
   item->setPos(chart_->mapToPosition(value, series) + offset);
   return item;
+}
+
+void ChartMarks::keepClear(const QPointF& value, QAbstractSeries* series, qreal radius) {
+  clear_.push_back({value, series, radius, false});
+}
+
+void ChartMarks::keepClearOfLine(const std::vector<QPointF>& values, QAbstractSeries* series) {
+  for (const QPointF& v : values) clear_.push_back({v, series, 1.5, true});
 }
 
 PlotRules* ChartMarks::addRules(QAbstractSeries* series, std::vector<double> ys, std::vector<double> xs,
@@ -96,20 +112,51 @@ PlotRules* ChartMarks::addRules(QAbstractSeries* series, std::vector<double> ys,
   return rules;
 }
 
+QRectF ChartMarks::place(PinnedText* t, const Pin& pin, const TextPlace& at, const QRectF& plot) {
+  t->setAlign(at.align);
+  t->setPos(chart_->mapToPosition(at.value.value_or(pin.value), pin.series) + at.offset);
+  // Kept inside the plot, so a name at its edge is not cut by an axis.
+  const QRectF box = t->mapRectToParent(t->boundingRect());
+  QPointF shift;
+  if (box.left() < plot.left()) shift.rx() = plot.left() - box.left();
+  if (box.right() > plot.right()) shift.rx() = plot.right() - box.right();
+  if (box.top() < plot.top()) shift.ry() = plot.top() - box.top();
+  if (box.bottom() > plot.bottom()) shift.ry() = plot.bottom() - box.bottom();
+  t->setPos(t->pos() + shift);
+  return box.translated(shift);
+}
+
 void ChartMarks::update() {
   for (PlotRules* r : rules_) r->refresh();
   const QRectF plot = chart_->plotArea();
+  // What the texts must not cover: the marks, then each text placed; and
+  // what they had better not cover, the lines.
+  std::vector<QRectF> taken, lines;
+  for (const Clear& c : clear_) {
+    const QPointF at = chart_->mapToPosition(c.value, c.series);
+    (c.line ? lines : taken)
+        .emplace_back(at - QPointF(c.radius, c.radius), QSizeF(2 * c.radius, 2 * c.radius));
+  }
+  auto covers = [](const std::vector<QRectF>& rects, const QRectF& box) {
+    return std::any_of(rects.begin(), rects.end(), [&](const QRectF& r) { return r.intersects(box); });
+  };
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     PinnedText* t = texts_[i];
-    t->setPos(chart_->mapToPosition(pins_[i].value, pins_[i].series) + pins_[i].offset);
-    // Kept inside the plot, so a name at its edge is not cut by an axis.
-    const QRectF box = t->mapRectToParent(t->boundingRect());
-    QPointF shift;
-    if (box.left() < plot.left()) shift.rx() = plot.left() - box.left();
-    if (box.right() > plot.right()) shift.rx() = plot.right() - box.right();
-    if (box.top() < plot.top()) shift.ry() = plot.top() - box.top();
-    if (box.bottom() > plot.bottom()) shift.ry() = plot.bottom() - box.bottom();
-    t->setPos(t->pos() + shift);
+    bool placed = false;
+    for (const bool overLines : {false, true}) {
+      for (const TextPlace& at : pins_[i].places) {
+        // Boxes that only touch do not overlap.
+        const QRectF box = place(t, pins_[i], at, plot).adjusted(0.5, 0.5, -0.5, -0.5);
+        placed = !covers(taken, box) && (overLines || !covers(lines, box));
+        if (placed) {
+          taken.push_back(box);
+          break;
+        }
+      }
+      if (placed) break;
+    }
+    if (!placed) place(t, pins_[i], pins_[i].places.front(), plot);
+    t->setVisible(placed);
   }
 }
 

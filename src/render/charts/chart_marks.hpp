@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class QAbstractSeries;
@@ -28,12 +29,23 @@ class PinnedText : public QGraphicsItem {
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
   const QString& text() const { return text_; }
+  // Which side of the box touches the anchor from now on.
+  void setAlign(Qt::Alignment align);
 
  private:
   QString text_;
   QFont font_;
   QRectF box_;
   bool boxed_;
+};
+
+// Another place for a pinned text, tried when the places before it would
+// cover a mark or another text: the side of its box that touches the anchor,
+// the offset in pixels, and the anchor's value when it is not the text's own.
+struct TextPlace {
+  Qt::Alignment align;
+  QPointF offset;
+  std::optional<QPointF> value;
 };
 
 // Straight lines across the plot at values of one axis or the other (hour
@@ -65,9 +77,17 @@ class ChartMarks : public QObject {
                       const QPen& pen);
 
   // A text at `value` (on the axes of `series`), moved by `offset` pixels
-  // and turned by `rotation` degrees about the anchor.
+  // and turned by `rotation` degrees about the anchor. Where it would cover a
+  // mark or a text placed before it, the first of `elsewhere` that covers
+  // nothing is taken instead; where all would, the text is not shown.
   PinnedText* addText(const QPointF& value, QAbstractSeries* series, const QString& text, Qt::Alignment align,
-                      const QFont& font, bool boxed = true, QPointF offset = {}, qreal rotation = 0);
+                      const QFont& font, bool boxed = true, QPointF offset = {}, qreal rotation = 0,
+                      std::vector<TextPlace> elsewhere = {});
+  // A mark that the texts keep clear of: `radius` pixels about `value`. A
+  // line's points are kept clear of only as long as a text has a place
+  // that way; then covering the line is better than leaving the text out.
+  void keepClear(const QPointF& value, QAbstractSeries* series, qreal radius);
+  void keepClearOfLine(const std::vector<QPointF>& values, QAbstractSeries* series);
   // Places every text again from the chart's current plot area.
   void update();
   const std::vector<PinnedText*>& texts() const { return texts_; }
@@ -76,11 +96,20 @@ class ChartMarks : public QObject {
   struct Pin {
     QPointF value;
     QAbstractSeries* series;
-    QPointF offset;
+    std::vector<TextPlace> places;  // the first place, then the others
   };
+  struct Clear {
+    QPointF value;
+    QAbstractSeries* series;
+    qreal radius;
+    bool line;
+  };
+  // Puts a text at one of its places, kept inside the plot; its box there.
+  QRectF place(PinnedText* text, const Pin& pin, const TextPlace& at, const QRectF& plot);
   QChart* chart_;
   std::vector<PinnedText*> texts_;
   std::vector<Pin> pins_;
+  std::vector<Clear> clear_;
   std::vector<PlotRules*> rules_;
 };
 

@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -80,10 +81,32 @@ class Adder {
   QAbstractAxis* y_;
 };
 
-QAbstractAxis* dayAxis(const DaylightChartData& d) {
+// Numbers every day where the plot is wide enough for them, else every
+// second or fifth day: Qt would cut each number short to "…" instead.
+class DayNumbers : public QObject {
+ public:
+  DayNumbers(QChart* chart, QValueAxis* axis) : QObject(chart), axis_(axis) {
+    connect(chart, &QChart::plotAreaChanged, this, &DayNumbers::fit);
+  }
+
+  void fit(const QRectF& plot) {
+    const double days = axis_->max() - axis_->min();
+    if (plot.width() < 1 || days <= 0) return;
+    const double room = QFontMetricsF(axis_->labelsFont()).horizontalAdvance(QStringLiteral("00")) + 10;
+    int step = 1;
+    while (step < 10 && plot.width() / days * step < room) step = step == 1 ? 2 : step == 2 ? 5 : 10;
+    if (axis_->tickInterval() != step) axis_->setTickInterval(step);
+  }
+
+ private:
+  QValueAxis* axis_;
+};
+
+QAbstractAxis* dayAxis(QChart* chart, const DaylightChartData& d) {
   const double last = d.days.empty() ? 1 : d.days.back().x;
   if (!d.wholeYear) {
     auto* axis = new QValueAxis;
+    new DayNumbers(chart, axis);
     axis->setRange(0.5, last + 0.5);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(1);
@@ -106,14 +129,8 @@ QAbstractAxis* dayAxis(const DaylightChartData& d) {
   return axis;
 }
 
-}  // namespace
-
-QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& caption) {
-  auto* chart = new QChart;
-  setUpChart(chart);
-  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
-                      .arg(qs(caption.title).toHtmlEscaped(), qs(caption.subtitle).toHtmlEscaped()));
-  QAbstractAxis* x = dayAxis(d);
+// The clock face 0..24 h up, a number every two hours.
+QValueAxis* clockAxis(const DaylightCaption& caption) {
   auto* y = new QValueAxis;
   y->setRange(0, 24);
   y->setTickCount(13);
@@ -122,13 +139,12 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
   styleAxis(y, qs(caption.clock));
   y->setGridLineVisible(false);
   y->setMinorGridLineVisible(false);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  Adder adder(chart, x, y);
-  auto* legend = new ChartLegend(chart);
+  return y;
+}
 
-  // Bands: each day's piece across its whole day, the shapes in the order
-  // day, twilight, night so that the legend reads from light to dark.
+// Bands: each day's piece across its whole day, the shapes in the order
+// day, twilight, night so that the legend reads from light to dark.
+void addBands(Adder& adder, ChartLegend* legend, const DaylightChartData& d) {
   for (Band band : {Band::Day, Band::Twilight, Band::Night}) {
     for (const BandRibbon& r : d.ribbons) {
       if (r.band != band) continue;
@@ -150,18 +166,21 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
       if (!legend->has(bandName(band))) legend->addFill(bandName(band), bandColor(band));
     }
   }
+}
 
-  // Hour lines every two hours over the bands, and the month limits of a year.
-  auto* marks = new ChartMarks(chart);
-  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
+// Hour lines every two hours over the bands, and the month limits of a year.
+void addRules(ChartMarks* marks, QAbstractSeries* anchor, const DaylightChartData& d) {
   QPen gridPen(QColor(0, 0, 0, 55));
   gridPen.setWidthF(0.8);
   std::vector<double> hours, monthLimits;
   for (int h = 2; h < 24; h += 2) hours.push_back(h);
   for (std::size_t m = 1; m < d.monthStarts.size(); ++m) monthLimits.push_back(d.monthStarts[m] - 0.5);
   if (anchor) marks->addRules(anchor, hours, monthLimits, gridPen);
+}
 
-  // Curves, each over a white outline; a lone day is a dot.
+// Curves, each over a white outline; a lone day is a dot. A month's curves
+// mark every day.
+void addCurves(Adder& adder, ChartLegend* legend, const DaylightChartData& d) {
   const bool dots = !d.wholeYear;
   for (const CurveSegment& segment : d.curves) {
     const QPen pen = curvePen(segment.curve);
@@ -195,14 +214,42 @@ QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& cap
     adder.add(line);
     if (!legend->has(curveName(segment.curve))) legend->addLine(curveName(segment.curve), pen);
   }
+}
 
-  // The special kinds in words over their days; in a year only runs wide
-  // enough to hold them.
+// The special kinds in words over their days, at noon or, where a
+// neighbour's words are there, higher or lower; in a year only runs wide
+// enough to hold them.
+void nameKinds(ChartMarks* marks, QAbstractSeries* anchor, const DaylightChartData& d) {
   for (const KindRun& run : d.kindRuns) {
     if (d.wholeYear && run.lastX - run.firstX < 6) continue;
-    marks->addText(QPointF((run.firstX + run.lastX) / 2.0, 12.0), anchor, kindWords(run.kind),
-                   Qt::AlignCenter, labelFont());
+    const double middle = (run.firstX + run.lastX) / 2.0;
+    std::vector<TextPlace> elsewhere;
+    for (double hours : {8.0, 16.0, 4.0, 20.0})
+      elsewhere.push_back({Qt::AlignCenter, {}, QPointF(middle, hours)});
+    marks->addText(QPointF(middle, 12.0), anchor, kindWords(run.kind), Qt::AlignCenter, labelFont(), true, {},
+                   0, elsewhere);
   }
+}
+
+}  // namespace
+
+QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& caption) {
+  auto* chart = new QChart;
+  setUpChart(chart);
+  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
+                      .arg(qs(caption.title).toHtmlEscaped(), qs(caption.subtitle).toHtmlEscaped()));
+  QAbstractAxis* x = dayAxis(chart, d);
+  QValueAxis* y = clockAxis(caption);
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  Adder adder(chart, x, y);
+  auto* legend = new ChartLegend(chart);
+  addBands(adder, legend, d);
+  auto* marks = new ChartMarks(chart);
+  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
+  addRules(marks, anchor, d);
+  addCurves(adder, legend, d);
+  nameKinds(marks, anchor, d);
   return chart;
 }
 

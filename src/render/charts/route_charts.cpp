@@ -72,6 +72,18 @@ QString clockText(HourMin takeoff, double minutes) {
   return QStringLiteral("%1:%2").arg(face / 60).arg(face % 60, 2, 10, QLatin1Char('0'));
 }
 
+// The places around a mark for its name, `gap` pixels off: the first
+// place is given by the caller, these are tried after it.
+std::vector<TextPlace> aroundMark(qreal gap) {
+  return {{Qt::AlignLeft | Qt::AlignBottom, {gap, -gap}, {}},
+          {Qt::AlignRight | Qt::AlignTop, {-gap, gap}, {}},
+          {Qt::AlignRight | Qt::AlignBottom, {-gap, -gap}, {}},
+          {Qt::AlignLeft | Qt::AlignVCenter, {gap + 2, 0}, {}},
+          {Qt::AlignRight | Qt::AlignVCenter, {-gap - 2, 0}, {}},
+          {Qt::AlignHCenter | Qt::AlignBottom, {0, -gap - 2}, {}},
+          {Qt::AlignHCenter | Qt::AlignTop, {0, gap + 2}, {}}};
+}
+
 QScatterSeries* markSeries(const char* name, QScatterSeries::MarkerShape shape, double size,
                            const QColor& fill) {
   auto* s = new QScatterSeries;
@@ -88,60 +100,58 @@ QScatterSeries* markSeries(const char* name, QScatterSeries::MarkerShape shape, 
 
 }  // namespace
 
-QChart* makeRouteAltitudeChart(const RouteChartData& data) {
-  auto* chart = new QChart;
-  setUpChart(chart);
-  chart->setTitle(
-      QStringLiteral("Солнце на маршруте<br><span style=\"font-size:14px; font-weight:normal\">%1</span>")
-          .arg(qs(data.title).toHtmlEscaped()));
-  const std::vector<RouteSample>& s = data.samples;
-  const double span = s.empty() ? 60.0 : std::max(1.0, s.back().minutes);
-  const double xMin = -span * 0.02;
-  const double xMax = span * 1.02;
+namespace {
 
-  double low = 0, high = 0;
-  for (const RouteSample& p : s) {
-    low = std::min({low, p.sunAltitude, p.twilightAltitude});
-    high = std::max({high, p.sunAltitude, p.riseAltitude});
-  }
-  const double yMin = std::floor((low - 3.0) / 5.0) * 5.0;
-  const double yMax = std::ceil((high + 3.0) / 5.0) * 5.0;
+// The title of both charts: what, and the flight's own line.
+void setRouteTitle(QChart* chart, const char* what, const RouteChartData& data) {
+  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
+                      .arg(utf8(what), qs(data.title).toHtmlEscaped()));
+}
 
+// The chosen clock below, Greenwich time above, the sun's altitude at the
+// left; the series go on the first and the last.
+std::pair<QCategoryAxis*, QValueAxis*> addAltitudeAxes(QChart* chart, const RouteChartData& data,
+                                                       const AltitudeFrame& f) {
   auto* clock = tickAxis();
-  setTicks(clock, ClockTicks(HourMinToHours(data.takeoff), span), xMin, xMax);
+  setTicks(clock, ClockTicks(HourMinToHours(data.takeoff), f.span), f.xMin, f.xMax);
   styleAxis(clock, QStringLiteral("Время: %1").arg(qs(data.zoneName)));
   clock->setGridLineVisible(false);
   auto* greenwich = tickAxis();
-  setTicks(greenwich, ClockTicks(HourMinToHours(data.takeoff) - data.zoneNumber, span), xMin, xMax);
+  setTicks(greenwich, ClockTicks(HourMinToHours(data.takeoff) - data.zoneNumber, f.span), f.xMin, f.xMax);
   styleAxis(greenwich, QStringLiteral("Время по Гринвичу"));
   greenwich->setGridLineVisible(false);
   auto* y = new QValueAxis;
-  y->setRange(yMin, yMax);
+  y->setRange(f.yMin, f.yMax);
   y->setTickType(QValueAxis::TicksDynamic);
   y->setTickAnchor(0);
-  y->setTickInterval(yMax - yMin > 60 ? 10 : 5);
+  y->setTickInterval(f.yStep);
   y->setLabelFormat(QStringLiteral("%d"));
   styleAxis(y, QStringLiteral("Высота Солнца, °"));
   y->setGridLineVisible(false);
   chart->addAxis(clock, Qt::AlignBottom);
   chart->addAxis(greenwich, Qt::AlignTop);
   chart->addAxis(y, Qt::AlignLeft);
-  Adder adder(chart, clock, y);
+  return {clock, y};
+}
 
-  // The two thresholds as steps: a new height takes effect at its sample.
-  auto thresholdSteps = [&](auto value) {
-    std::vector<QPointF> pts;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      const double x = i == 0 ? xMin : s[i].minutes;
-      if (i > 0) pts.push_back({x, value(s[i - 1])});
-      pts.push_back({x, value(s[i])});
-    }
-    if (!s.empty()) pts.push_back({xMax, value(s.back())});
-    return pts;
-  };
-  const std::vector<QPointF> twilight =
-      thresholdSteps([](const RouteSample& p) { return p.twilightAltitude; });
-  const std::vector<QPointF> rise = thresholdSteps([](const RouteSample& p) { return p.riseAltitude; });
+// A threshold altitude as steps across the chart: a new height takes effect
+// at its sample.
+std::vector<QPointF> thresholdSteps(const std::vector<RouteSample>& s, const AltitudeFrame& f,
+                                    double RouteSample::*altitude) {
+  std::vector<QPointF> pts;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double x = i == 0 ? f.xMin : s[i].minutes;
+    if (i > 0) pts.push_back({x, s[i - 1].*altitude});
+    pts.push_back({x, s[i].*altitude});
+  }
+  if (!s.empty()) pts.push_back({f.xMax, s.back().*altitude});
+  return pts;
+}
+
+// Day above the sunrise altitude, twilight down to the twilight altitude,
+// night below.
+void addLightBands(Adder& adder, const std::vector<QPointF>& rise, const std::vector<QPointF>& twilight,
+                   const AltitudeFrame& f) {
   auto constant = [](const std::vector<QPointF>& like, double v) {
     std::vector<QPointF> pts;
     for (const QPointF& p : like) pts.push_back({p.x(), v});
@@ -159,56 +169,43 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
     area->setPen(QPen(lightBandColor(b), 1.0));
     adder.add(area);
   };
-  if (!s.empty()) {
-    band(Band::Day, rise, constant(rise, yMax), "День");
-    band(Band::Twilight, twilight, rise, "Сумерки");
-    band(Band::Night, constant(twilight, yMin), twilight, "Ночь");
-  }
+  band(Band::Day, rise, constant(rise, f.yMax), "День");
+  band(Band::Twilight, twilight, rise, "Сумерки");
+  band(Band::Night, constant(twilight, f.yMin), twilight, "Ночь");
+}
 
-  // Timed legs: hatched, nothing drawn inside.
+// Timed legs: hatched, nothing drawn inside.
+void addTimedLegs(Adder& adder, const std::vector<RouteSample>& s, const AltitudeFrame& f) {
   for (std::size_t i = 1; i < s.size(); ++i) {
     if (!s[i].afterTimedLeg) continue;
     auto* lo = new QLineSeries;
     auto* up = new QLineSeries;
-    lo->append(s[i - 1].minutes, yMin);
-    lo->append(s[i].minutes, yMin);
-    up->append(s[i - 1].minutes, yMax);
-    up->append(s[i].minutes, yMax);
+    lo->append(s[i - 1].minutes, f.yMin);
+    lo->append(s[i].minutes, f.yMin);
+    up->append(s[i - 1].minutes, f.yMax);
+    up->append(s[i].minutes, f.yMax);
     auto* area = new QAreaSeries(up, lo);
     area->setName(utf8(kTimedLegName));
     area->setBrush(QBrush(QColor(90, 90, 90), Qt::BDiagPattern));
     area->setPen(QPen(QColor(90, 90, 90), 1.0));
     adder.add(area);
   }
+}
 
-  // Threshold lines.
-  auto steps = [&](const std::vector<QPointF>& pts, const char* name, const QVector<qreal>& dashes) {
-    auto* line = new QLineSeries;
-    QPen pen(QColor(40, 40, 40));
-    pen.setWidthF(1.5);
-    pen.setDashPattern(dashes);
-    line->setPen(pen);
-    line->setName(utf8(name));
-    for (const QPointF& p : pts) line->append(p);
-    adder.add(line);
-  };
-  if (!s.empty()) {
-    steps(rise, kRiseLineName, {6, 3});
-    steps(twilight, kTwilightLineName, {1.5, 2});
-  }
+void addThresholdLine(Adder& adder, const std::vector<QPointF>& pts, const char* name,
+                      const QVector<qreal>& dashes) {
+  auto* line = new QLineSeries;
+  QPen pen(QColor(40, 40, 40));
+  pen.setWidthF(1.5);
+  pen.setDashPattern(dashes);
+  line->setPen(pen);
+  line->setName(utf8(name));
+  for (const QPointF& p : pts) line->append(p);
+  adder.add(line);
+}
 
-  // Vertical lines at the route points.
-  auto* marks = new ChartMarks(chart);
-  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
-  QPen pointLine(QColor(0, 0, 0, 70));
-  pointLine.setWidthF(0.8);
-  pointLine.setDashPattern({3, 3});
-  std::vector<double> pointTimes;
-  for (const RouteMark& m : data.marks)
-    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
-  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
-
-  // The sun's altitude, one line per stretch between timed legs.
+// The sun's altitude, one line per stretch between timed legs.
+void addAltitudeLines(Adder& adder, const std::vector<RouteSample>& s) {
   QPen altitudePen(Qt::black);
   altitudePen.setWidthF(2.5);
   for (std::size_t i = 0; i < s.size();) {
@@ -229,39 +226,100 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
     }
     i = j;
   }
+}
 
-  // Points and meetings, marked and named.
-  auto* points = markSeries(kPointsName, QScatterSeries::MarkerShapeCircle, 9, Qt::white);
-  auto* meetings = markSeries(kMeetingsName, QScatterSeries::MarkerShapeRotatedRectangle, 12, Qt::black);
+// Marks of the chosen kinds at the places `where` gives; none when no mark
+// is of those kinds.
+template <typename Where>
+void addMarkSeries(Adder& adder, QScatterSeries* series, const std::vector<RouteMark>& marks,
+                   RouteMarkKind kind, Where where) {
+  for (const RouteMark& m : marks)
+    if (m.kind == kind) series->append(where(m));
+  if (series->count() > 0)
+    adder.add(series);
+  else
+    delete series;
+}
+
+// Each point named at its line, each meeting beside its mark with the
+// clock time, each event passed on a timed leg over that leg; clear of the
+// marks and of each other.
+void nameAltitudeMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteChartData& data,
+                       const AltitudeFrame& f) {
   for (const RouteMark& m : data.marks) {
-    if (m.kind == RouteMarkKind::Point) points->append(m.minutes, m.sunAltitude);
-    if (m.kind == RouteMarkKind::Meeting) meetings->append(m.minutes, m.sunAltitude);
+    if (m.kind == RouteMarkKind::Point) marks->keepClear({m.minutes, m.sunAltitude}, anchor, 6);
+    if (m.kind == RouteMarkKind::Meeting) marks->keepClear({m.minutes, m.sunAltitude}, anchor, 7);
   }
-  for (QScatterSeries* series : {points, meetings}) {
-    if (series->count() > 0)
-      adder.add(series);
-    else
-      delete series;
-  }
-
+  std::vector<QPointF> sun;
+  for (const RouteSample& s : data.samples) sun.emplace_back(s.minutes, s.sunAltitude);
+  marks->keepClearOfLine(sun, anchor);
   for (const RouteMark& m : data.marks) {
     switch (m.kind) {
-      case RouteMarkKind::Point:
-        // Hanging from the top edge, read from below.
-        marks->addText({m.minutes, yMax}, anchor, qs(m.label), Qt::AlignRight | Qt::AlignVCenter, smallFont(),
-                       true, {0, 4}, -90);
+      case RouteMarkKind::Point: {
+        // Hanging from the top edge, read from below; beside the point's
+        // line, or standing on the bottom edge, when it would hide a mark.
+        const QPointF bottom(m.minutes, f.yMin);
+        marks->addText({m.minutes, f.yMax}, anchor, qs(m.label), Qt::AlignRight | Qt::AlignVCenter,
+                       smallFont(), true, {0, 4}, -90,
+                       {{Qt::AlignRight | Qt::AlignTop, {2, 4}, {}},
+                        {Qt::AlignRight | Qt::AlignBottom, {-2, 4}, {}},
+                        {Qt::AlignLeft | Qt::AlignVCenter, {0, -4}, bottom},
+                        {Qt::AlignLeft | Qt::AlignTop, {2, -4}, bottom},
+                        {Qt::AlignLeft | Qt::AlignBottom, {-2, -4}, bottom}});
         break;
+      }
       case RouteMarkKind::Meeting:
         marks->addText({m.minutes, m.sunAltitude}, anchor,
                        QStringLiteral("%1 %2").arg(qs(m.label), clockText(data.takeoff, m.minutes)),
-                       Qt::AlignLeft | Qt::AlignTop, smallFont(), true, {6, 6});
+                       Qt::AlignLeft | Qt::AlignTop, smallFont(), true, {6, 6}, 0, aroundMark(6));
         break;
       case RouteMarkKind::PassedEvent:
-        marks->addText({(m.fromMinutes + m.minutes) / 2.0, (yMin + yMax) / 2.0}, anchor,
-                       QStringLiteral("%1 на участке").arg(qs(m.label)), Qt::AlignCenter, smallFont());
+        marks->addText({(m.fromMinutes + m.minutes) / 2.0, (f.yMin + f.yMax) / 2.0}, anchor,
+                       QStringLiteral("%1 на участке").arg(qs(m.label)), Qt::AlignCenter, smallFont(), true,
+                       {}, 0, {{Qt::AlignCenter, {0, -24}, {}}, {Qt::AlignCenter, {0, 24}, {}}});
         break;
     }
   }
+}
+
+}  // namespace
+
+QChart* makeRouteAltitudeChart(const RouteChartData& data) {
+  auto* chart = new QChart;
+  setUpChart(chart);
+  setRouteTitle(chart, "Солнце на маршруте", data);
+  const std::vector<RouteSample>& s = data.samples;
+  const AltitudeFrame f = FitAltitudeFrame(s);
+  const auto [clock, y] = addAltitudeAxes(chart, data, f);
+  Adder adder(chart, clock, y);
+
+  const std::vector<QPointF> twilight = thresholdSteps(s, f, &RouteSample::twilightAltitude);
+  const std::vector<QPointF> rise = thresholdSteps(s, f, &RouteSample::riseAltitude);
+  if (!s.empty()) addLightBands(adder, rise, twilight, f);
+  addTimedLegs(adder, s, f);
+  if (!s.empty()) {
+    addThresholdLine(adder, rise, kRiseLineName, {6, 3});
+    addThresholdLine(adder, twilight, kTwilightLineName, {1.5, 2});
+  }
+
+  // Vertical lines at the route points.
+  auto* marks = new ChartMarks(chart);
+  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
+  QPen pointLine(QColor(0, 0, 0, 70));
+  pointLine.setWidthF(0.8);
+  pointLine.setDashPattern({3, 3});
+  std::vector<double> pointTimes;
+  for (const RouteMark& m : data.marks)
+    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
+  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
+
+  addAltitudeLines(adder, s);
+  const auto onChart = [](const RouteMark& m) { return QPointF(m.minutes, m.sunAltitude); };
+  addMarkSeries(adder, markSeries(kPointsName, QScatterSeries::MarkerShapeCircle, 9, Qt::white), data.marks,
+                RouteMarkKind::Point, onChart);
+  addMarkSeries(adder, markSeries(kMeetingsName, QScatterSeries::MarkerShapeRotatedRectangle, 12, Qt::black),
+                data.marks, RouteMarkKind::Meeting, onChart);
+  nameAltitudeMarks(marks, anchor, data, f);
   return chart;
 }
 
@@ -281,8 +339,9 @@ class MapFitter : public QObject {
     if (plot.width() < 1 || plot.height() < 1) return;
     const MapFrame f = FitMapFrame(points_, plot.width(), plot.height());
     if (std::fabs(f.west - frame_.west) + std::fabs(f.east - frame_.east) +
-            std::fabs(f.south - frame_.south) + std::fabs(f.north - frame_.north) <
-        1e-9)
+                std::fabs(f.south - frame_.south) + std::fabs(f.north - frame_.north) <
+            1e-9 &&
+        f.step == frame_.step && f.latitudeStep == frame_.latitudeStep)
       return;
     frame_ = f;
     setTicks(x_, LongitudeTicks(f), f.west, f.east);
@@ -298,30 +357,131 @@ class MapFitter : public QObject {
 
 }  // namespace
 
+namespace {
+
+// Where the map puts things: the track's longitudes continuous along it;
+// every other place on the side of the date line nearest to the take-off.
+class MapPlaces {
+ public:
+  explicit MapPlaces(const std::vector<RouteSample>& s) {
+    for (const RouteSample& p : s) track_.push_back(p.longitude);
+    track_ = UnwrapLongitudes(track_);
+    reference_ = track_.empty() ? 0.0 : track_.front();
+  }
+  // The longitude of the track's sample i.
+  double track(std::size_t i) const { return track_[i]; }
+  double near(double lon) const {
+    while (lon - reference_ > 180.0) lon -= 360.0;
+    while (lon - reference_ < -180.0) lon += 360.0;
+    return lon;
+  }
+  QPointF of(const GeoPoint& p) const { return {near(p.longitude), p.latitude}; }
+  QPointF of(const RouteMark& m) const { return {near(m.longitude), m.latitude}; }
+  // A line continuous along itself, its start near the take-off.
+  void appendLine(QLineSeries* series, const std::vector<GeoPoint>& line) const {
+    std::vector<double> ls;
+    for (const GeoPoint& p : line) ls.push_back(p.longitude);
+    ls = UnwrapLongitudes(ls);
+    const double shift = ls.empty() ? 0.0 : near(ls.front()) - ls.front();
+    for (std::size_t i = 0; i < line.size(); ++i) series->append(ls[i] + shift, line[i].latitude);
+  }
+
+ private:
+  std::vector<double> track_;
+  double reference_ = 0;
+};
+
+// Everything the map must hold: the track, the marks and the airfields.
+std::vector<GeoPoint> mapContents(const RouteChartData& data, const MapPlaces& places) {
+  std::vector<GeoPoint> all;
+  for (std::size_t i = 0; i < data.samples.size(); ++i)
+    all.push_back({data.samples[i].latitude, places.track(i)});
+  for (const RouteMark& m : data.marks)
+    if (m.kind != RouteMarkKind::PassedEvent) all.push_back({m.latitude, places.near(m.longitude)});
+  for (const RouteAirfield& a : data.airfields)
+    all.push_back({a.place.latitude, places.near(a.place.longitude)});
+  return all;
+}
+
+// Lines of one pen: coastlines under everything else, or the timed legs,
+// thin and dotted, their illumination unknown.
+void addMapLines(Adder& adder, const MapPlaces& places, const std::vector<std::vector<GeoPoint>>& lines,
+                 const QPen& pen, const QString& name) {
+  for (const std::vector<GeoPoint>& line : lines) {
+    auto* series = new QLineSeries;
+    series->setPen(pen);
+    if (!name.isEmpty()) series->setName(name);
+    places.appendLine(series, line);
+    adder.add(series);
+  }
+}
+
+// Flown minutes in the style of their band.
+void addFlownTrack(Adder& adder, const MapPlaces& places, const std::vector<RouteSample>& s) {
+  for (const StateRun& run : StateRuns(s)) {
+    auto* series = new QLineSeries;
+    series->setPen(trackPen(run.band));
+    series->setName(utf8(run.band == Band::Night      ? "Полёт ночью"
+                         : run.band == Band::Twilight ? "Полёт в сумерках"
+                                                      : "Полёт днём"));
+    for (std::size_t i = run.first; i <= run.last; ++i) series->append(places.track(i), s[i].latitude);
+    adder.add(series);
+  }
+}
+
+// Points and meetings named beside their marks, then the airfields off the
+// route; all clear of the marks and of each other. An airfield that is also
+// a point of the route is named once, as the point; one at a point of
+// another name is named beside it ("Посадка — Шереметьево") rather than in a
+// second label over the first.
+void nameMapMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteChartData& data,
+                  const MapPlaces& places) {
+  auto at = [](const GeoPoint& a, const RouteMark& m) {
+    return std::abs(a.latitude - m.latitude) < 1e-6 && std::abs(a.longitude - m.longitude) < 1e-6;
+  };
+  QSet<QString> pointNames;
+  for (const RouteMark& m : data.marks)
+    if (m.kind == RouteMarkKind::Point) pointNames.insert(qs(m.label));
+  for (const RouteAirfield& a : data.airfields) marks->keepClear(places.of(a.place), anchor, 8);
+  for (const RouteMark& m : data.marks)
+    if (m.kind != RouteMarkKind::PassedEvent) marks->keepClear(places.of(m), anchor, 6);
+  std::vector<QPointF> track;
+  for (std::size_t i = 0; i < data.samples.size(); ++i)
+    track.emplace_back(places.track(i), data.samples[i].latitude);
+  for (const std::vector<GeoPoint>& leg : data.timedLegs)
+    for (const GeoPoint& p : leg) track.push_back(places.of(p));
+  marks->keepClearOfLine(track, anchor);
+  for (const RouteMark& m : data.marks) {
+    if (m.kind == RouteMarkKind::Point) {
+      QString label = qs(m.label);
+      for (const RouteAirfield& a : data.airfields)
+        if (at(a.place, m) && qs(a.name) != label && !pointNames.contains(qs(a.name)))
+          label += QStringLiteral(" — ") + qs(a.name);
+      marks->addText(places.of(m), anchor, label, Qt::AlignLeft | Qt::AlignVCenter, smallFont(), true, {8, 0},
+                     0, aroundMark(6));
+    }
+    if (m.kind == RouteMarkKind::Meeting)
+      marks->addText(places.of(m), anchor,
+                     QStringLiteral("%1 %2").arg(qs(m.label), clockText(data.takeoff, m.minutes)),
+                     Qt::AlignHCenter | Qt::AlignTop, smallFont(), true, {0, 8}, 0, aroundMark(6));
+  }
+  for (const RouteAirfield& a : data.airfields) {
+    bool atPoint = false;
+    for (const RouteMark& m : data.marks)
+      if (m.kind == RouteMarkKind::Point && at(a.place, m)) atPoint = true;
+    if (!atPoint && !pointNames.contains(qs(a.name)))
+      marks->addText(places.of(a.place), anchor, qs(a.name), Qt::AlignLeft | Qt::AlignVCenter, smallFont(),
+                     true, {9, 0}, 0, aroundMark(7));
+  }
+}
+
+}  // namespace
+
 QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vector<GeoPoint>>& coastlines) {
   auto* chart = new QChart;
   setUpChart(chart);
-  chart->setTitle(
-      QStringLiteral("Маршрут на карте<br><span style=\"font-size:14px; font-weight:normal\">%1</span>")
-          .arg(qs(data.title).toHtmlEscaped()));
-  const std::vector<RouteSample>& s = data.samples;
-
-  // Longitudes continuous along the track; every other place is taken on
-  // the side of the date line nearest to the take-off.
-  std::vector<double> lons;
-  for (const RouteSample& p : s) lons.push_back(p.longitude);
-  lons = UnwrapLongitudes(lons);
-  const double reference = lons.empty() ? 0.0 : lons.front();
-  auto near = [reference](double lon) {
-    while (lon - reference > 180.0) lon -= 360.0;
-    while (lon - reference < -180.0) lon += 360.0;
-    return lon;
-  };
-  std::vector<GeoPoint> all;
-  for (std::size_t i = 0; i < s.size(); ++i) all.push_back({s[i].latitude, lons[i]});
-  for (const RouteMark& m : data.marks)
-    if (m.kind != RouteMarkKind::PassedEvent) all.push_back({m.latitude, near(m.longitude)});
-  for (const RouteAirfield& a : data.airfields) all.push_back({a.place.latitude, near(a.place.longitude)});
+  setRouteTitle(chart, "Маршрут на карте", data);
+  const MapPlaces places(data.samples);
 
   auto* x = tickAxis();
   auto* y = tickAxis();
@@ -329,125 +489,39 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
   styleAxis(y, QStringLiteral("Широта"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
-  new MapFitter(chart, x, y, all);
+  new MapFitter(chart, x, y, mapContents(data, places));
   Adder adder(chart, x, y);
 
-  // Coastlines, when given, under everything else.
   QPen coastPen(QColor(110, 110, 110));
   coastPen.setWidthF(1.0);
-  for (const std::vector<GeoPoint>& line : coastlines) {
-    auto* series = new QLineSeries;
-    series->setPen(coastPen);
-    std::vector<double> ls;
-    for (const GeoPoint& p : line) ls.push_back(p.longitude);
-    ls = UnwrapLongitudes(ls);
-    const double shift = ls.empty() ? 0.0 : near(ls.front()) - ls.front();
-    for (std::size_t i = 0; i < line.size(); ++i) series->append(ls[i] + shift, line[i].latitude);
-    adder.add(series);
-  }
-
-  // Timed legs: thin and dotted, their illumination unknown.
+  addMapLines(adder, places, coastlines, coastPen, {});
   QPen timedPen(QColor(60, 60, 60));
   timedPen.setWidthF(1.5);
   timedPen.setDashPattern({1.5, 3});
-  for (const std::vector<GeoPoint>& leg : data.timedLegs) {
-    auto* series = new QLineSeries;
-    series->setPen(timedPen);
-    series->setName(utf8(kTimedLegName));
-    std::vector<double> ls;
-    for (const GeoPoint& p : leg) ls.push_back(p.longitude);
-    ls = UnwrapLongitudes(ls);
-    const double shift = ls.empty() ? 0.0 : near(ls.front()) - ls.front();
-    for (std::size_t i = 0; i < leg.size(); ++i) series->append(ls[i] + shift, leg[i].latitude);
-    adder.add(series);
-  }
-
-  // Flown minutes in the style of their band.
-  for (const StateRun& run : StateRuns(s)) {
-    auto* series = new QLineSeries;
-    series->setPen(trackPen(run.band));
-    series->setName(utf8(run.band == Band::Night      ? "Полёт ночью"
-                         : run.band == Band::Twilight ? "Полёт в сумерках"
-                                                      : "Полёт днём"));
-    for (std::size_t i = run.first; i <= run.last; ++i) series->append(lons[i], s[i].latitude);
-    adder.add(series);
-  }
+  addMapLines(adder, places, data.timedLegs, timedPen, utf8(kTimedLegName));
+  addFlownTrack(adder, places, data.samples);
 
   auto* airfields = markSeries(kAirfieldsName, QScatterSeries::MarkerShapeTriangle, 14, QColor(60, 60, 60));
-  for (const RouteAirfield& a : data.airfields) airfields->append(near(a.place.longitude), a.place.latitude);
-  auto* points = markSeries(kPointsName, QScatterSeries::MarkerShapeCircle, 9, Qt::white);
-  auto* meetings = markSeries(kMeetingsName, QScatterSeries::MarkerShapeRotatedRectangle, 11, Qt::black);
-  for (const RouteMark& m : data.marks) {
-    if (m.kind == RouteMarkKind::Point) points->append(near(m.longitude), m.latitude);
-    if (m.kind == RouteMarkKind::Meeting) meetings->append(near(m.longitude), m.latitude);
-  }
-  for (QScatterSeries* series : {airfields, points, meetings}) {
-    if (series->count() > 0)
-      adder.add(series);
-    else
-      delete series;
-  }
+  for (const RouteAirfield& a : data.airfields) airfields->append(places.of(a.place));
+  if (airfields->count() > 0)
+    adder.add(airfields);
+  else
+    delete airfields;
+  const auto onMap = [&](const RouteMark& m) { return places.of(m); };
+  addMarkSeries(adder, markSeries(kPointsName, QScatterSeries::MarkerShapeCircle, 9, Qt::white), data.marks,
+                RouteMarkKind::Point, onMap);
+  addMarkSeries(adder, markSeries(kMeetingsName, QScatterSeries::MarkerShapeRotatedRectangle, 11, Qt::black),
+                data.marks, RouteMarkKind::Meeting, onMap);
 
   auto* marks = new ChartMarks(chart);
   QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
-  // An airfield that is also a point of the route is named once, as the
-  // point; one at a point of another name is named beside it ("Посадка —
-  // Шереметьево") rather than in a second label over the first.
-  auto at = [](const GeoPoint& a, double latitude, double longitude) {
-    return std::abs(a.latitude - latitude) < 1e-6 && std::abs(a.longitude - longitude) < 1e-6;
-  };
-  QSet<QString> pointNames;
-  for (const RouteMark& m : data.marks)
-    if (m.kind == RouteMarkKind::Point) pointNames.insert(qs(m.label));
-  for (const RouteAirfield& a : data.airfields) {
-    bool atPoint = false;
-    for (const RouteMark& m : data.marks)
-      if (m.kind == RouteMarkKind::Point && at(a.place, m.latitude, m.longitude)) atPoint = true;
-    if (!atPoint && !pointNames.contains(qs(a.name)))
-      marks->addText({near(a.place.longitude), a.place.latitude}, anchor, qs(a.name),
-                     Qt::AlignLeft | Qt::AlignVCenter, smallFont(), true, {9, 0});
-  }
-  for (const RouteMark& m : data.marks) {
-    if (m.kind == RouteMarkKind::Point) {
-      QString label = qs(m.label);
-      for (const RouteAirfield& a : data.airfields)
-        if (at(a.place, m.latitude, m.longitude) && qs(a.name) != label && !pointNames.contains(qs(a.name)))
-          label += QStringLiteral(" — ") + qs(a.name);
-      marks->addText({near(m.longitude), m.latitude}, anchor, label, Qt::AlignLeft | Qt::AlignVCenter,
-                     smallFont(), true, {8, 0});
-    }
-    if (m.kind == RouteMarkKind::Meeting)
-      marks->addText({near(m.longitude), m.latitude}, anchor,
-                     QStringLiteral("%1 %2").arg(qs(m.label), clockText(data.takeoff, m.minutes)),
-                     Qt::AlignHCenter | Qt::AlignTop, smallFont(), true, {0, 8});
-  }
+  nameMapMarks(marks, anchor, data, places);
   return chart;
 }
 
 void addRouteCharts(ChartPage& page, const RouteChartData& data) {
-  // The map's share of the page follows the route's own shape, so a flight
-  // mostly east or west does not leave the map half empty: its plot is
-  // about as high as the route needs at the page's width.
-  double mapHeight = 700;
-  if (!data.samples.empty()) {
-    std::vector<double> lons;
-    for (const RouteSample& p : data.samples) lons.push_back(p.longitude);
-    lons = UnwrapLongitudes(lons);
-    const auto [west, east] = std::minmax_element(lons.begin(), lons.end());
-    double south = data.samples.front().latitude, north = south;
-    for (const RouteSample& p : data.samples) {
-      south = std::min(south, p.latitude);
-      north = std::max(north, p.latitude);
-    }
-    MapFrame f;
-    f.south = south;
-    f.north = north;
-    const double width = std::max(1.0, (*east - *west) * 1.16) * MapScale(f);
-    const double height = std::max(1.0, (north - south) * 1.16);
-    mapHeight = std::clamp(kRoutePageWidth * 0.85 * height / width, 320.0, 900.0) + 190.0;
-  }
-  page.addChart(makeRouteAltitudeChart(data), 640.0);
-  page.addChart(makeRouteMapChart(data), mapHeight);
+  page.addChart(makeRouteAltitudeChart(data), kAltitudeChartShare);
+  page.addChart(makeRouteMapChart(data), RouteMapShare(data.samples, kRoutePageWidth));
 }
 
 }  // namespace natlight::render

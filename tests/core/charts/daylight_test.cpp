@@ -137,6 +137,31 @@ TEST(DaylightShapes, CurvesBreakWhereAnEventIsMissingOrPassesMidnight) {
   EXPECT_EQ(segments[2].points, (std::vector<CurvePoint>{{6, 0.9}}));  // a lone point
 }
 
+// A time dithering about midnight leaves no lone dots on the 0 and 24 h
+// lines; a lone day away from midnight stays.
+TEST(DaylightShapes, NoLonePointBesideAPassOverMidnight) {
+  struct Case {
+    const char* what;
+    std::vector<std::optional<double>> hours;
+    std::vector<std::vector<CurvePoint>> want;
+  };
+  const std::optional<double> none;
+  const Case cases[] = {
+      {"one day past midnight", {23.9, 0.05, 23.95, 23.97}, {{{3, 23.95}, {4, 23.97}}}},
+      {"one day before it", {23.9, 23.95, 0.02, 23.99}, {{{1, 23.9}, {2, 23.95}}}},
+      {"first day, then past", {23.99, 0.01, 0.03}, {{{2, 0.01}, {3, 0.03}}}},
+      {"past on the last day", {23.9, 23.95, 0.01}, {{{1, 23.9}, {2, 23.95}}}},
+      {"lone between missing days", {none, 5.5, none, 5.6, 5.7}, {{{2, 5.5}}, {{4, 5.6}, {5, 5.7}}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<DaylightDay> days;
+    for (std::size_t i = 0; i < c.hours.size(); ++i) days.push_back(Day(i + 1.0, {}, c.hours[i]));
+    std::vector<std::vector<CurvePoint>> got;
+    for (const CurveSegment& s : CurveSegments(days)) got.push_back(s.points);
+    EXPECT_EQ(got, c.want) << c.what;
+  }
+}
+
 TEST(DaylightShapes, RibbonsJoinOverlappingPiecesOfOneBand) {
   const std::vector<DaylightDay> days = {
       Day(1, {{0, 5, N}, {5, 20, D}, {20, 24, N}}),

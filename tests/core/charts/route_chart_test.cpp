@@ -81,6 +81,42 @@ TEST(RouteChartData, ClockTicksAtRoundTimes) {
   EXPECT_EQ(ClockTicks(HourMinToHours(HourMin(10.20)), 50, 12).front(), (AxisTick{0, "10:20"}));
 }
 
+// The altitude chart's frame: 2 % beyond the flight each side, whole 5°
+// with room beyond the sun and both thresholds, 10° labels over a range
+// above 60°.
+TEST(RouteChartData, AltitudeFrameAroundTheFlight) {
+  auto sample = [](double minutes, double sun) {
+    RouteSample s;
+    s.minutes = minutes;
+    s.sunAltitude = sun;
+    s.twilightAltitude = -7.5;
+    s.riseAltitude = -1.2;
+    return s;
+  };
+  EXPECT_EQ(FitAltitudeFrame({}), (AltitudeFrame{60, -1.2, 61.2, -5, 5, 5}));
+  EXPECT_EQ(FitAltitudeFrame({sample(0, 8.4), sample(150, -3)}), (AltitudeFrame{150, -3, 153, -15, 15, 5}));
+  EXPECT_EQ(FitAltitudeFrame({sample(0, 12), sample(0.4, 13)}), (AltitudeFrame{1, -0.02, 1.02, -15, 20, 5}));
+  EXPECT_EQ(FitAltitudeFrame({sample(0, 58), sample(300, -20)}), (AltitudeFrame{300, -6, 306, -25, 65, 10}));
+}
+
+// The map's share of a route page follows the route's shape.
+TEST(RouteChartData, MapShareFollowsTheRoutesShape) {
+  auto at = [](double latitude, double longitude) {
+    RouteSample s;
+    s.latitude = latitude;
+    s.longitude = longitude;
+    return s;
+  };
+  EXPECT_EQ(RouteMapShare({}, 1000), 700);
+  EXPECT_EQ(RouteMapShare({at(56, 30), at(56.2, 60)}, 1000), 320 + 190);  // east: the least map
+  EXPECT_EQ(RouteMapShare({at(40, 37), at(60, 37.5)}, 1000), 900 + 190);  // north: the most
+  const double between = RouteMapShare({at(55, 35), at(57, 40)}, 1000);
+  EXPECT_GT(between, 510);
+  EXPECT_LT(between, 1090);
+  // Over the date line the route is as narrow as it is.
+  EXPECT_EQ(RouteMapShare({at(60, 179), at(70, -179)}, 1000), RouteMapShare({at(60, -1), at(70, 1)}, 1000));
+}
+
 TEST(RouteChartData, LongitudesStayContinuousOverTheDateLine) {
   EXPECT_EQ(UnwrapLongitudes({170, 179, -178, -170, 175}), (std::vector<double>{170, 179, 182, 190, 175}));
   EXPECT_EQ(UnwrapLongitudes({-175, 178}), (std::vector<double>{-175, -182}));
@@ -111,9 +147,17 @@ TEST(RouteChartData, MapFrameHoldsThePointsUnstretched) {
     EXPECT_GE(f.south, -90);
     EXPECT_LE(f.north, 90);
     EXPECT_NEAR(ShapeOf(f), c.width / c.height, 1e-9) << c.points.front().latitude;
-    EXPECT_LE(std::max(f.east - f.west, f.north - f.south) / f.step, 8.0);
+    // The finest step whose labels keep their room.
+    EXPECT_LE((f.east - f.west) / f.step * kLongitudeLabelRoom, c.width);
+    EXPECT_LE((f.north - f.south) / f.latitudeStep * kLatitudeLabelRoom, c.height);
   }
   EXPECT_EQ(FitMapFrame({{56, 40}}, 800, 500).step, 1);
+  // A flight mostly east on a wide, low plot: several latitudes named, not
+  // one, and the longitudes still apart.
+  const MapFrame wide = FitMapFrame({{55.6, 37.3}, {54.2, 36.3}, {56.1, 40.4}, {56.3, 36.7}}, 960, 330);
+  EXPECT_EQ(wide.latitudeStep, 1);
+  EXPECT_GE(LatitudeTicks(wide).size(), 3u);
+  EXPECT_LE(LongitudeTicks(wide).size(), 960 / kLongitudeLabelRoom);
   EXPECT_NEAR(MapScale(FitMapFrame({{60, 30}}, 800, 500)), 0.5, 1e-9);
   EXPECT_EQ(MapScale(FitMapFrame({{89, 30}}, 800, 500)), 0.1);
 }
@@ -125,6 +169,7 @@ TEST(RouteChartData, GraticuleLabels) {
   f.south = -12;
   f.north = 12;
   f.step = 5;
+  f.latitudeStep = 5;
   EXPECT_EQ(
       LongitudeTicks(f),
       (std::vector<AxisTick>{

@@ -1,0 +1,59 @@
+#pragma once
+// The seam between natlight-cli and its printing library (natlight-render.so),
+// which the program loads only when a printout or chart is asked for, so that
+// its other requests start without Qt. This header is the whole contract and
+// the only part of the rendering layer the command line may include.
+//
+// What crosses the seam are C++ objects of this build: std::string and the
+// core's and print layer's structs below, by reference, and std::string back.
+// That holds only because program and library are built from the same sources
+// by the same compiler against the same libstdc++ headers; the stamp (the
+// version, this table's revision and the compiler's version) is compared
+// before the first call, and a library of another build is refused. The
+// program links libstdc++ statically
+// and the library uses the shared one, so a string made on one side is freed
+// on the other: both go through the same C library's allocator. No exception
+// crosses: every entry is noexcept and reports any failure as its text.
+
+#include <string>
+
+#include "core/charts/daylight.hpp"
+#include "core/charts/route_chart.hpp"
+#include "core/version.hpp"
+#include "print/month_printout.hpp"
+#include "print/route_printout.hpp"
+
+namespace natlight::render {
+
+// Counts the changes of the table below.
+inline constexpr int kRenderApiRevision = 3;
+
+// The version, the table's revision and the compiler that built the caller.
+inline std::string RenderApiStamp() {
+  return std::string(kVersion) + "/" + std::to_string(kRenderApiRevision) + "/" + __VERSION__;
+}
+
+// What the library offers. New entries (such as chart pages) go at the end,
+// with the revision counted up.
+struct RenderApi {
+  // RenderApiStamp() of the library's build.
+  const char* stamp = nullptr;
+  // The printouts as PDF files, written in full or not at all. `path` is in
+  // the file system's own bytes. An empty text on success, else the failure.
+  std::string (*writeMonthPdf)(const std::string& path,
+                               const print::MonthPrintout& printout) noexcept = nullptr;
+  std::string (*writeRoutePdf)(const std::string& path,
+                               const print::RoutePrintout& printout) noexcept = nullptr;
+  // Chart pages as PNG, SVG or PDF files, the format by the extension of
+  // `path` (any case), written in full or not at all; the same texts back.
+  // A place's daylight over a month or a year.
+  std::string (*writeDaylightChart)(const std::string& path, const DaylightChartData& data,
+                                    const DaylightCaption& caption) noexcept = nullptr;
+  // Both charts of a flown route on one page.
+  std::string (*writeRouteCharts)(const std::string& path, const RouteChartData& data) noexcept = nullptr;
+};
+
+}  // namespace natlight::render
+
+// The one symbol the library exports.
+extern "C" const natlight::render::RenderApi* natlight_render_api();
