@@ -2,6 +2,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "core/text/messages.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 struct BatchArgs {};
 
 void Run(const BatchArgs&, Output&) {
-  if (!RunBatch(0, 1)) throw Refused(MessageWith(Message::OutputNotWritten));
+  if (!RunBatch(0, 1)) throw Refused(MessageWith(CliMessage::OutputNotWritten));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/charts.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
@@ -145,13 +146,13 @@ void WriteExample(const fs::path& dir, std::string& out) {
     fs::remove(newSettings, ec);
     fs::remove(newGrid, ec);
     fs::remove(oldGrid, ec);
-    throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}));
+    throw Refused(MessageWith(CliMessage::ExampleNotWritten, {dir.string()}));
   };
   fs::create_directories(dir, ec);
   for (const auto& [name, target] : {std::pair{&settingsName, &settings}, std::pair{&gridName, &grid}}) {
     const StoreStatus status = ReplaceTarget(*name, *target);
     if (status != StoreStatus::Ok)
-      throw Refused(MessageWith(Message::ExampleNotWritten, {dir.string()}) + ": " +
+      throw Refused(MessageWith(CliMessage::ExampleNotWritten, {dir.string()}) + ": " +
                     name->filename().string() + ": " + SaveProblemReason(status));
   }
   if (SaveLines(newSettings, SettingsLines(ExampleRouteSettings())) != LinesStatus::Ok ||
@@ -176,7 +177,7 @@ void Run(const RouteArgs& a, Output& out) {
     WriteExample(a.example, out.text);
     return;
   }
-  if (a.dir.empty()) throw Refused(MessageWith(Message::RouteSourceNotGiven));
+  if (a.dir.empty()) throw Refused(MessageWith(CliMessage::RouteSourceNotGiven));
   if (!a.chart.empty()) CheckChartFile(a.chart);
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {

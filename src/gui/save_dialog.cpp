@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "core/text/messages.hpp"
 #include "gui/print_dialog.hpp"
+#include "render/render_messages.hpp"
 #include "render/safe_file.hpp"
 
 namespace natlight::gui {
@@ -57,7 +57,8 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
   render::SafeFile file(QFile::encodeName(path).toStdString());
   const bool written = file.open() && file.device()->write(bytes) == bytes.size() && file.commit();
   if (written) return {};
-  return QString::fromStdString(MessageWith(Message::PrintFileNotWritten, {path.toStdString()}));
+  return QString::fromStdString(
+      render::MessageWith(render::RenderMessage::PrintFileNotWritten, {path.toStdString()}));
 }
 
 }  // namespace natlight::gui

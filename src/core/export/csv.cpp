@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/astro/numbers.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 namespace {
@@ -55,17 +56,7 @@ std::string ClockOfEvent(HourMin t) {
   return ClockFromShown(FormatFixed(t.value, 0, 2));
 }
 
-std::string_view KindWords(EventKind kind) {
-  switch (kind) {
-    case EventKind::AllEvents: return {};
-    case EventKind::TwilightDay: return "сумеречный день";
-    case EventKind::PolarDay: return "полярный день";
-    case EventKind::TwilightDays: return "сумеречные сутки";
-    case EventKind::WhiteNight: return "белая ночь";
-    case EventKind::PolarNight: return "полярная ночь";
-  }
-  return {};
-}
+std::string_view KindWords(EventKind kind) { return KindName(kDayKindWords, kind); }
 
 std::string IsoDate(int year, int month, int day) {
   return FormatInt(year, 4) + '-' + (month < 10 ? "0" : "") + std::to_string(month) + '-' +
@@ -86,7 +77,7 @@ std::string CsvField(std::string_view text) {
 std::string DaysCsv(const std::vector<DatedEvents>& days) {
   std::string out;
   out.reserve(48 * (days.size() + 1));
-  AppendRow(out, {"Дата", "Восход", "Заход", "Рассвет", "Темнота", "Вид дня"});
+  AppendRow(out, {"Дата", kEventNames[0], kEventNames[1], kEventNames[2], kEventNames[3], "Вид дня"});
   for (const DatedEvents& d : days) {
     const EventTimes& t = d.events.times;
     AppendRow(out, {IsoDate(d.year, d.month, d.day), ClockOfEvent(t.sunrise), ClockOfEvent(t.sunset),
@@ -99,8 +90,8 @@ std::string RouteCsv(const RouteModule& module, const RouteResultsView& view) {
   std::string out;
   auto cell = [](const GridTexts& grid, int column, int row) { return Trimmed(CellText(grid, column, row)); };
 
-  AppendRow(out, {"Номер", "Аэродром", "Широта", "Долгота", "Восход", "Заход", "Рассвет", "Темнота",
-                  "Вид дня", "Тип"});
+  AppendRow(out, {"Номер", "Аэродром", "Широта", "Долгота", kEventNames[0], kEventNames[1], kEventNames[2],
+                  kEventNames[3], "Вид дня", "Тип"});
   for (int row = 1; row <= static_cast<int>(module.airfields.size()); ++row) {
     const AirfieldResult& a = module.airfields[static_cast<std::size_t>(row - 1)];
     const GridTexts& g = view.airfields;
