@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 
+#include "cli/cli_messages.hpp"
 #include "core/astro/calendar.hpp"
 #include "core/text/messages.hpp"
 
@@ -41,11 +42,11 @@ std::optional<std::array<std::string_view, count>> Split(std::string_view text, 
 }
 
 void CheckYear(int year, std::string_view text) {
-  if (year < kFirstYear || year > kLastYear) throw Refused(MessageWith(Message::YearOutOfRange, {text}));
+  if (year < kFirstYear || year > kLastYear) throw Refused(MessageWith(CliMessage::YearOutOfRange, {text}));
 }
 
 void CheckMonth(int month, std::string_view text) {
-  if (month < 1 || month > 12) throw Refused(MessageWith(Message::MonthOutOfRange, {text}));
+  if (month < 1 || month > 12) throw Refused(MessageWith(CliMessage::MonthOutOfRange, {text}));
 }
 
 // A whole decimal number, an optional minus sign and digits, held to
@@ -62,7 +63,7 @@ std::optional<int> WholeNumber(std::string_view text) {
   return minus ? (n == 0 ? 0 : -1) : n;
 }
 
-int ListPosition(std::string_view text, int last, Message notNumber, Message outOfRange) {
+int ListPosition(std::string_view text, int last, CliMessage notNumber, CliMessage outOfRange) {
   const std::optional<int> n = WholeNumber(text);
   if (!n) throw Refused(MessageWith(notNumber, {text}));
   if (*n < 0 || *n > last) throw Refused(MessageWith(outOfRange, {text}));
@@ -76,10 +77,10 @@ CalendarDate ParseDate(std::string_view text) {
   const std::optional<int> y = parts ? Digits((*parts)[0], 4, 4) : std::nullopt;
   const std::optional<int> m = parts ? Digits((*parts)[1], 1, 2) : std::nullopt;
   const std::optional<int> d = parts ? Digits((*parts)[2], 1, 2) : std::nullopt;
-  if (!y || !m || !d) throw Refused(MessageWith(Message::DateForm, {text}));
+  if (!y || !m || !d) throw Refused(MessageWith(CliMessage::DateForm, {text}));
   CheckYear(*y, text);
   CheckMonth(*m, text);
-  if (*d < 1 || *d > DaysInMonth(*m, *y)) throw Refused(MessageWith(Message::NoSuchDay, {text}));
+  if (*d < 1 || *d > DaysInMonth(*m, *y)) throw Refused(MessageWith(CliMessage::NoSuchDay, {text}));
   return {*y, *m, *d};
 }
 
@@ -87,7 +88,7 @@ CalendarDate ParseYearMonth(std::string_view text) {
   const auto parts = Split<2>(text, '-');
   const std::optional<int> y = parts ? Digits((*parts)[0], 4, 4) : std::nullopt;
   const std::optional<int> m = parts ? Digits((*parts)[1], 1, 2) : std::nullopt;
-  if (!y || !m) throw Refused(MessageWith(Message::YearMonthForm, {text}));
+  if (!y || !m) throw Refused(MessageWith(CliMessage::YearMonthForm, {text}));
   CheckYear(*y, text);
   CheckMonth(*m, text);
   return {*y, *m, 1};
@@ -95,7 +96,7 @@ CalendarDate ParseYearMonth(std::string_view text) {
 
 int ParseYear(std::string_view text) {
   const std::optional<int> y = Digits(text, 1, 4);
-  if (!y) throw Refused(MessageWith(Message::YearNotNumber, {text}));
+  if (!y) throw Refused(MessageWith(CliMessage::YearNotNumber, {text}));
   CheckYear(*y, text);
   return *y;
 }
@@ -104,28 +105,28 @@ HourMinute ParseClock(std::string_view text) {
   const auto parts = Split<2>(text, ':');
   const std::optional<int> h = parts ? Digits((*parts)[0], 1, 2) : std::nullopt;
   const std::optional<int> m = parts ? Digits((*parts)[1], 2, 2) : std::nullopt;
-  if (!h || !m) throw Refused(MessageWith(Message::ClockForm, {text}));
-  if (*h > 23 || *m > 59) throw Refused(MessageWith(Message::ClockOutOfRange, {text}));
+  if (!h || !m) throw Refused(MessageWith(CliMessage::ClockForm, {text}));
+  if (*h > 23 || *m > 59) throw Refused(MessageWith(CliMessage::ClockOutOfRange, {text}));
   return {*h, *m};
 }
 
 int ParseZoneIndex(std::string_view text) {
-  return ListPosition(text, 24, Message::ZoneNotNumber, Message::ZoneOutOfRange);
+  return ListPosition(text, 24, CliMessage::ZoneNotNumber, CliMessage::ZoneOutOfRange);
 }
 
 int ParseCloudKind(std::string_view text) {
-  return ListPosition(text, 6, Message::CloudNotNumber, Message::CloudOutOfRange);
+  return ListPosition(text, 6, CliMessage::CloudNotNumber, CliMessage::CloudOutOfRange);
 }
 
 int ParseSky(std::string_view text) {
   const std::optional<int> n = WholeNumber(text);
-  if (!n) throw Refused(MessageWith(Message::SkyNotNumber, {text}));
+  if (!n) throw Refused(MessageWith(CliMessage::SkyNotNumber, {text}));
   return *n;
 }
 
 int ParseStep(std::string_view text) {
   const std::optional<int> n = WholeNumber(text);
-  if (!n) throw Refused(MessageWith(Message::StepNotNumber, {text}));
+  if (!n) throw Refused(MessageWith(CliMessage::StepNotNumber, {text}));
   return *n;
 }
 
@@ -164,11 +165,11 @@ int RunGuarded(const std::function<void()>& work) {
   } catch (const Refused& e) {
     return Refuse(e.what());
   } catch (const std::bad_alloc&) {
-    return Refuse(MessageWith(Message::CommandFailed, {"не хватило памяти"}));
+    return Refuse(MessageWith(CliMessage::CommandFailed, {"не хватило памяти"}));
   } catch (const std::exception& e) {
-    return Refuse(MessageWith(Message::CommandFailed, {e.what()}));
+    return Refuse(MessageWith(CliMessage::CommandFailed, {e.what()}));
   } catch (...) {
-    return Refuse(MessageWith(Message::CommandFailed, {"непредвиденная ошибка"}));
+    return Refuse(MessageWith(CliMessage::CommandFailed, {"непредвиденная ошибка"}));
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "core/text/messages.hpp"
 
@@ -117,7 +118,7 @@ BatchAnswerer::BatchAnswerer() : reader_(std::make_unique<Reader>()) {
 BatchAnswerer::~BatchAnswerer() = default;
 
 void BatchAnswerer::answerTooLong(std::string& out) {
-  out += ErrorJson(MessageWith(Message::RequestTooLong, {std::to_string(kMaxRequestBytes)}));
+  out += ErrorJson(MessageWith(CliMessage::RequestTooLong, {std::to_string(kMaxRequestBytes)}));
   out += '\n';
 }
 
@@ -126,11 +127,11 @@ void BatchAnswerer::answer(std::string_view line, std::string& out) {
   const std::size_t start = out.size();
   try {
     if (line.find_first_not_of(" \t") == std::string_view::npos)
-      throw Refused(MessageWith(Message::RequestEmpty));
+      throw Refused(MessageWith(CliMessage::RequestEmpty));
     switch (reader_->read(line)) {
       case Reader::Result::NotJson:
-        throw Refused(MessageWith(Message::RequestNotJson, {std::to_string(reader_->errorAt())}));
-      case Reader::Result::NotObject: throw Refused(MessageWith(Message::RequestNotObject));
+        throw Refused(MessageWith(CliMessage::RequestNotJson, {std::to_string(reader_->errorAt())}));
+      case Reader::Result::NotObject: throw Refused(MessageWith(CliMessage::RequestNotObject));
       case Reader::Result::Ok: break;
     }
     answerRequest(out);
@@ -139,7 +140,7 @@ void BatchAnswerer::answer(std::string_view line, std::string& out) {
     out += ErrorJson(e.what());
   } catch (const std::exception&) {
     out.resize(start);
-    out += ErrorJson(MessageWith(Message::RequestFailed));
+    out += ErrorJson(MessageWith(CliMessage::RequestFailed));
   }
   out += '\n';
 }
@@ -149,20 +150,20 @@ void BatchAnswerer::answerRequest(std::string& out) {
   std::size_t commandField = r.count();
   for (std::size_t i = 0; i < r.count(); ++i) {
     if (r.field(i).key != "command") continue;
-    if (commandField != r.count()) throw Refused(MessageWith(Message::FieldRepeated, {"command"}));
+    if (commandField != r.count()) throw Refused(MessageWith(CliMessage::FieldRepeated, {"command"}));
     commandField = i;
   }
-  if (commandField == r.count()) throw Refused(MessageWith(Message::OptionNotGiven, {"command"}));
+  if (commandField == r.count()) throw Refused(MessageWith(CliMessage::OptionNotGiven, {"command"}));
   const Field& name = r.field(commandField);
   if (name.kind != Field::Kind::Text || !name.quoted)
-    throw Refused(MessageWith(Message::FieldNeedsString, {"command"}));
+    throw Refused(MessageWith(CliMessage::FieldNeedsString, {"command"}));
   const auto commands = Commands();
   std::size_t which = 0;
   while (which < commands.size() && commands[which]->name() != name.text) ++which;
   if (which == commands.size())
-    throw Refused(MessageWith(Message::CommandUnknown, {name.text, CommandNames(false)}));
+    throw Refused(MessageWith(CliMessage::CommandUnknown, {name.text, CommandNames(false)}));
   const Command& command = *commands[which];
-  if (&command == &BatchCommand()) throw Refused(MessageWith(Message::NotInBatch, {name.text}));
+  if (&command == &BatchCommand()) throw Refused(MessageWith(CliMessage::NotInBatch, {name.text}));
 
   Request& request = *requests_[which];
   request.reset();
@@ -170,19 +171,19 @@ void BatchAnswerer::answerRequest(std::string& out) {
     if (i == commandField) continue;
     const Field& f = r.field(i);
     const int at = command.find(f.key, Source::Batch);
-    if (at < 0) throw Refused(MessageWith(Message::FieldUnknown, {f.key}));
+    if (at < 0) throw Refused(MessageWith(CliMessage::FieldUnknown, {f.key}));
     const auto option = static_cast<std::size_t>(at);
     const OptionInfo& info = command.option(option);
-    if (info.rules & kCommandLineOnly) throw Refused(MessageWith(Message::NotInBatch, {f.key}));
-    if (request.given(option)) throw Refused(MessageWith(Message::FieldRepeated, {f.key}));
+    if (info.rules & kCommandLineOnly) throw Refused(MessageWith(CliMessage::NotInBatch, {f.key}));
+    if (request.given(option)) throw Refused(MessageWith(CliMessage::FieldRepeated, {f.key}));
     if (info.isFlag()) {
-      if (f.kind != Field::Kind::Flag) throw Refused(MessageWith(Message::FieldNeedsFlag, {f.key}));
+      if (f.kind != Field::Kind::Flag) throw Refused(MessageWith(CliMessage::FieldNeedsFlag, {f.key}));
       request.flag(option) = f.flag;
     } else {
-      if (f.kind != Field::Kind::Text) throw Refused(MessageWith(Message::FieldNeedsText, {f.key}));
+      if (f.kind != Field::Kind::Text) throw Refused(MessageWith(CliMessage::FieldNeedsText, {f.key}));
       // A file name would end at it, and no text of the program holds one.
       if (f.text.find('\0') != std::string::npos)
-        throw Refused(MessageWith(Message::FieldHasNul, {f.key, OneLine(f.text)}));
+        throw Refused(MessageWith(CliMessage::FieldHasNul, {f.key, OneLine(f.text)}));
       request.text(option) = f.text;
     }
     request.markGiven(option);

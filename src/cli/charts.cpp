@@ -1,10 +1,9 @@
 #include "cli/charts.hpp"
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/render_library.hpp"
-#include "core/astro/zones.hpp"
 #include "core/charts/route_trace.hpp"
-#include "core/tasks/month_zones.hpp"
 
 namespace natlight::cli {
 void CheckChartFile(const std::string& path) {
@@ -20,33 +19,25 @@ void CheckChartFile(const std::string& path) {
 
 void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode mode, bool wholeYear,
                         const std::optional<TvRequest>& tv) {
-  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
-  if (const Refusal* r = RefusalOf(fields)) throw Refused(r->line());
-  const PlaceFields& f = std::get<PlaceFields>(fields);
-  DaylightPlace where;
-  where.latitude = f.place.latitude;
-  where.longitude = f.place.longitude;
-  where.height_km = f.third * 0.001;
-  const Summer summer = SummerTimeOf(in.summer);
-  where.zone_number = ZoneNumber(in.zoneIndex, summer).value_or(0);
-  const DaylightSolver solver = DaylightSolverFor(where, mode);
-  const DaylightChartData data =
-      wholeYear ? DaylightYear(solver, in.year, tv) : DaylightMonth(solver, in.month, in.year, tv);
-  const std::string zone(kMonthZoneItems.at(static_cast<std::size_t>(in.zoneIndex)));
+  const auto solved = DaylightRequestOf(in, mode);
+  if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
+  const DaylightChartRequest& request = std::get<DaylightChartRequest>(solved);
+  const DaylightChartData data = wholeYear ? DaylightYear(request.solver, request.year, tv)
+                                           : DaylightMonth(request.solver, request.month, request.year, tv);
   const DaylightCaption caption =
-      MakeDaylightCaption(in.place, where, zone, in.summer == CheckState::Checked, data);
+      MakeDaylightCaption(request.place, request.where, request.zoneName, request.summer, data);
   const std::string error = RenderLibrary().writeDaylightChart(path, data, caption);
   if (!error.empty()) throw Refused(error);
 }
 
-std::optional<TvRequest> DaylightChartRequest(const std::string& chart, const std::string& lux, bool snow,
-                                              const std::string& cloud) {
+std::optional<TvRequest> ChartTvRequest(const std::string& chart, const std::string& lux, bool snow,
+                                        const std::string& cloud) {
   if (!chart.empty()) CheckChartFile(chart);
   if (!lux.empty() && chart.empty())
-    throw Refused(MessageWith(Message::OptionNeedsOther, {"--lux", "--chart"}));
+    throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--lux", "--chart"}));
   if (lux.empty()) {
-    if (snow) throw Refused(MessageWith(Message::OptionNeedsOther, {"--snow", "--lux"}));
-    if (!cloud.empty()) throw Refused(MessageWith(Message::OptionNeedsOther, {"--cloud", "--lux"}));
+    if (snow) throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--snow", "--lux"}));
+    if (!cloud.empty()) throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--cloud", "--lux"}));
     return std::nullopt;
   }
   const int kind = cloud.empty() ? 0 : ParseCloudKind(cloud);

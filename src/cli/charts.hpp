@@ -25,8 +25,8 @@ void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode
 // draws, --lux with --snow and --cloud, read and refused as the day command
 // reads them, and only with a chart. Returns that television day, nullopt
 // when no lux is given. `lux` and `cloud` are empty when not given.
-std::optional<TvRequest> DaylightChartRequest(const std::string& chart, const std::string& lux, bool snow,
-                                              const std::string& cloud);
+std::optional<TvRequest> ChartTvRequest(const std::string& chart, const std::string& lux, bool snow,
+                                        const std::string& cloud);
 
 // Both charts of a solved route on one page.
 void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution);

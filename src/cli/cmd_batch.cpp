@@ -6,6 +6,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "core/text/messages.hpp"
 
@@ -26,8 +27,8 @@ void Run(const BatchArgs&, Output&) {
   int error = 0;
   switch (RunBatch(0, 1, &error)) {
     case BatchEnd::Done: return;
-    case BatchEnd::ReadFailed: throw Refused(MessageWith(Message::InputNotRead, {ReadErrorText(error)}));
-    case BatchEnd::WriteFailed: throw Refused(MessageWith(Message::OutputNotWritten));
+    case BatchEnd::ReadFailed: throw Refused(MessageWith(CliMessage::InputNotRead, {ReadErrorText(error)}));
+    case BatchEnd::WriteFailed: throw Refused(MessageWith(CliMessage::OutputNotWritten));
   }
 }
 

@@ -78,7 +78,7 @@ void Run(const LightArgs& a, Output& out) {
   const CalendarDate d = ParseDate(a.date);
   const double from = Hours(ParseClock(a.time));
   if (!a.step.empty() && a.until.empty())
-    throw Refused(MessageWith(Message::OptionNeedsOther, {"--step", "--until"}));
+    throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--step", "--until"}));
   LightRequest request;
   request.from = from;
   if (!a.until.empty()) request.until = Hours(ParseClock(a.until));

@@ -3,6 +3,7 @@
 #include "cli/arguments.hpp"
 #include "cli/charts.hpp"
 #include "cli/command.hpp"
+#include "cli/place_options.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
 #include "core/export/moon_csv.hpp"
@@ -13,62 +14,27 @@
 namespace natlight::cli {
 namespace {
 
-struct MonthArgs {
+struct MonthArgs : PlaceArgs {
   std::string month;  // YYYY-MM
-  std::string zone;
-  bool summer = false;
-  std::string latitude;
-  std::string longitude;
-  std::string height;
-  std::string place;
-  bool precise = false;
-  bool json = false;
-  bool windowTexts = false;
-  bool csv = false;
   std::string pdf;
-  std::string chart;
-  std::string lux;
-  bool snow = false;
-  std::string cloud;
   bool moon = false;
 };
 
-constexpr Option<MonthArgs> kOptions[] = {
-    Text("--month", "ГГГГ-ММ", "Месяц", &MonthArgs::month, kRequired),
-    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &MonthArgs::zone, kRequired),
-    Flag("--summer", "Учитывать переход на летнее время (не для пояса 0)", &MonthArgs::summer),
-    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &MonthArgs::latitude, kRequired),
-    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &MonthArgs::longitude, kRequired),
-    Text("--height", "М", "Высота пункта над уровнем моря, м", &MonthArgs::height, kRequired),
-    Text("--place", "НАЗВАНИЕ", "Название пункта (для печатного вида)", &MonthArgs::place),
-    Flag("--precise", kPreciseHelp, &MonthArgs::precise),
-    Flag("--json", "Вывод в JSON", &MonthArgs::json),
-    Flag("--window-texts", kWindowTextsHelp, &MonthArgs::windowTexts),
-    Flag("--csv", "Вывод в CSV: строка на каждый день", &MonthArgs::csv, kCommandLineOnly),
-    Text("--pdf", "ФАЙЛ", "Записать печатный вид таблицы в файл PDF", &MonthArgs::pdf, kNotEmpty),
-    Text("--chart", "ФАЙЛ", "Записать график на месяц в файл PNG, SVG или PDF (по расширению имени)",
-         &MonthArgs::chart, kNotEmpty),
-    Text("--lux", "ЛК", "График: и телевизионный день при этой освещенности, лк (как у команды day)",
-         &MonthArgs::lux),
-    Flag("--snow", "График: со снеговым покровом (с --lux)", &MonthArgs::snow),
-    Text("--cloud", "0..6", "График: облачность (с --lux), как у команды day", &MonthArgs::cloud),
-    Flag("--moon", "Таблица Луны: восход, заход, освещенная доля в 00:00 и главные фазы", &MonthArgs::moon),
-};
+constexpr auto kOptions = JoinOptions(
+    std::array{Text("--month", "ГГГГ-ММ", "Месяц", &MonthArgs::month, kRequired)},
+    PlaceOptions<MonthArgs>("Название пункта (для печатного вида)"),
+    std::array{Text("--pdf", "ФАЙЛ", "Записать печатный вид таблицы в файл PDF", &MonthArgs::pdf, kNotEmpty)},
+    ChartOptions<MonthArgs>("Записать график на месяц в файл PNG, SVG или PDF (по расширению имени)"),
+    std::array{Flag("--moon", "Таблица Луны: восход, заход, освещенная доля в 00:00 и главные фазы",
+                    &MonthArgs::moon)});
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}, {"--moon", "--pdf"}, {"--moon", "--chart"}};
 
 MonthInput ToInput(const MonthArgs& a) {
   const CalendarDate d = ParseYearMonth(a.month);
-  MonthInput in;
+  MonthInput in = PlaceInput(a);
   in.month = d.month;
   in.year = d.year;
-  in.zoneIndex = ParseZoneIndex(a.zone);
-  // The window disables its summer box for Greenwich and leaves it unchecked.
-  in.summer = a.summer && in.zoneIndex != 0 ? CheckState::Checked : CheckState::Unchecked;
-  in.latitude = a.latitude;
-  in.longitude = a.longitude;
-  in.height = a.height;
-  in.place = a.place;
   return in;
 }
 
@@ -162,7 +128,7 @@ void WriteJson(const MonthInput& in, const MonthResult& month, bool precise, std
 
 void Run(const MonthArgs& a, Output& out) {
   const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
-  const std::optional<TvRequest> tv = DaylightChartRequest(a.chart, a.lux, a.snow, a.cloud);
+  const std::optional<TvRequest> tv = ChartTv(a);
   const MonthInput in = ToInput(a);
   if (a.moon) {
     WriteMoonMonth(a, in, out);

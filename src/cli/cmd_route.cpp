@@ -10,6 +10,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/charts.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
@@ -275,23 +276,22 @@ void WriteReadable(const SolvedRoute& r, std::string& out) {
 
 // Both files or neither (SaveLinesTogether): a name the program would not
 // save over (a link elsewhere, a FIFO, a folder, a protected file) refuses
-// both. `failure` words the refusal, with the folder as %1.
+// both. `failure` words the refusal; the file and the reason follow it.
 void WritePair(const fs::path& dir, const std::vector<std::string>& settingsLines,
-               const std::vector<std::string>& gridLines, Message failure) {
+               const std::vector<std::string>& gridLines, const std::string& failure) {
   const fs::path settingsName = dir / kRouteSettingsFile;
   const fs::path gridName = dir / kRouteGridFile;
   std::error_code ec;
   fs::create_directories(dir, ec);
   const ReplaceOutcome saved = SaveLinesTogether({{settingsName, settingsLines}, {gridName, gridLines}});
   if (!saved.ok())
-    throw Refused(MessageWith(failure, {dir.string()}) + ": " +
-                  (saved.failed == 0 ? settingsName : gridName).filename().string() + ": " +
+    throw Refused(failure + ": " + (saved.failed == 0 ? settingsName : gridName).filename().string() + ": " +
                   SaveProblemReason(saved.status));
 }
 
 void WriteExample(const fs::path& dir, std::string& out) {
   WritePair(dir, SettingsLines(ExampleRouteSettings()), GridLines(ExampleRouteGrids()),
-            Message::ExampleNotWritten);
+            MessageWith(CliMessage::ExampleNotWritten, {dir.string()}));
   out += "Пример маршрута записан: " + (dir / kRouteSettingsFile).string() + ", " +
          (dir / kRouteGridFile).string() + '\n';
 }
@@ -313,7 +313,7 @@ std::optional<double> OptionNumber(std::string_view option, const std::string& t
 void ImportRoute(const RouteArgs& a, std::string& out) {
   if (a.dir.empty())
     throw Refused(
-        MessageWith(Message::OptionNeedsOther, {a.import.empty() ? "--icao" : "--import", "--dir"}));
+        MessageWith(CliMessage::OptionNeedsOther, {a.import.empty() ? "--icao" : "--import", "--dir"}));
   const PlanRead plan = a.import.empty() ? ReadIcaoRoute(a.icao) : ReadPlanFile(a.import);
   if (!plan.ok()) throw Refused(OneLine(plan.refusal->text));
 
@@ -354,7 +354,7 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
   const std::vector<std::string> gridLines = GridLines(route.route->grids);
   const RouteSolveOutcome solved = SolveRoute(BuildRouteInput(settingsLines, gridLines).input);
   if (!solved.ok()) throw Refused(RefusalLine(*solved.refusal));
-  WritePair(dir, settingsLines, gridLines, Message::RouteInputsNotSaved);
+  WritePair(dir, settingsLines, gridLines, MessageWith(Message::RouteInputsNotSaved, {dir.string()}));
   out += route.route->notice + '\n';
   out += "Записаны: " + (dir / kRouteSettingsFile).string() + ", " + (dir / kRouteGridFile).string() + '\n';
 }
@@ -363,7 +363,7 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
 void WriteMapFile(const std::string& name, const std::string& text) {
   const StoreStatus status = ReplaceFile(name, text);
   if (status != StoreStatus::Ok)
-    throw Refused(MessageWith(Message::PrintFileNotWritten, {name}) + ": " + SaveProblemReason(status));
+    throw Refused(MessageWith(CliMessage::FileNotWritten, {name}) + ": " + SaveProblemReason(status));
 }
 
 void Run(const RouteArgs& a, Output& out) {
@@ -379,8 +379,8 @@ void Run(const RouteArgs& a, Output& out) {
   for (const auto& [option, text] :
        {std::pair{"--speed", &a.speed}, std::pair{"--height", &a.height}, std::pair{"--date", &a.date},
         std::pair{"--time", &a.time}, std::pair{"--zone", &a.zone}})
-    if (!text->empty()) throw Refused(MessageWith(Message::OptionNeedsOther, {option, "--import / --icao"}));
-  if (a.dir.empty()) throw Refused(MessageWith(Message::RouteSourceNotGiven));
+    if (!text->empty()) throw Refused(MessageWith(CliMessage::OptionNeedsOther, {option, "--import / --icao"}));
+  if (a.dir.empty()) throw Refused(MessageWith(CliMessage::RouteSourceNotGiven));
   if (!a.chart.empty()) CheckChartFile(a.chart);
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {

@@ -4,61 +4,29 @@
 #include "cli/arguments.hpp"
 #include "cli/charts.hpp"
 #include "cli/command.hpp"
+#include "cli/place_options.hpp"
 #include "core/export/csv.hpp"
+#include "core/text/fixed_lists.hpp"
 #include "core/text/utf8.hpp"
 
 namespace natlight::cli {
 namespace {
 
-struct YearArgs {
+struct YearArgs : PlaceArgs {
   std::string year;
-  std::string zone;
-  bool summer = false;
-  std::string latitude;
-  std::string longitude;
-  std::string height;
-  std::string place;
-  bool precise = false;
-  bool json = false;
-  bool windowTexts = false;
-  bool csv = false;
-  std::string chart;
-  std::string lux;
-  bool snow = false;
-  std::string cloud;
 };
 
-constexpr Option<YearArgs> kOptions[] = {
-    Text("--year", "ГГГГ", "Год, 1900..2100", &YearArgs::year, kRequired),
-    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &YearArgs::zone, kRequired),
-    Flag("--summer", "Учитывать переход на летнее время (не для пояса 0)", &YearArgs::summer),
-    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &YearArgs::latitude, kRequired),
-    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &YearArgs::longitude, kRequired),
-    Text("--height", "М", "Высота пункта над уровнем моря, м", &YearArgs::height, kRequired),
-    Text("--place", "НАЗВАНИЕ", "Название пункта (для графика)", &YearArgs::place),
-    Flag("--precise", kPreciseHelp, &YearArgs::precise),
-    Flag("--json", "Вывод в JSON", &YearArgs::json),
-    Flag("--window-texts", kWindowTextsHelp, &YearArgs::windowTexts),
-    Flag("--csv", "Вывод в CSV: строка на каждый день", &YearArgs::csv, kCommandLineOnly),
-    Text("--chart", "ФАЙЛ", "Записать график на год в файл PNG, SVG или PDF (по расширению имени)",
-         &YearArgs::chart, kNotEmpty),
-    Text("--lux", "ЛК", "График: и телевизионный день при этой освещенности, лк (как у команды day)",
-         &YearArgs::lux),
-    Flag("--snow", "График: со снеговым покровом (с --lux)", &YearArgs::snow),
-    Text("--cloud", "0..6", "График: облачность (с --lux), как у команды day", &YearArgs::cloud),
-};
+constexpr auto kOptions = JoinOptions(
+    std::array{Text("--year", "ГГГГ", "Год, 1900..2100", &YearArgs::year, kRequired)},
+    PlaceOptions<YearArgs>("Название пункта (для графика)"),
+    ChartOptions<YearArgs>("Записать график на год в файл PNG, SVG или PDF (по расширению имени)"));
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
 
 MonthInput ToInput(const YearArgs& a) {
-  MonthInput in;
-  in.year = ParseYear(a.year);
-  in.zoneIndex = ParseZoneIndex(a.zone);
-  in.summer = a.summer && in.zoneIndex != 0 ? CheckState::Checked : CheckState::Unchecked;
-  in.latitude = a.latitude;
-  in.longitude = a.longitude;
-  in.height = a.height;
-  in.place = a.place;
+  const int year = ParseYear(a.year);
+  MonthInput in = PlaceInput(a);
+  in.year = year;
   return in;
 }
 
@@ -105,7 +73,7 @@ void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
     out += text;
   };
   out += "Дата      ";
-  for (const char* heading : {"Восход", "Заход", "Рассвет", "Темнота"}) column(heading, 9);
+  for (const std::string_view heading : kEventNames) column(heading, 9);
   out += "  Вид дня\n";
   for (const DatedEvents& d : days) {
     out += IsoDate(d.year, d.month, d.day);
@@ -136,7 +104,7 @@ void WriteJson(const MonthInput& in, bool precise, const std::vector<DatedEvents
 
 void Run(const YearArgs& a, Output& out) {
   const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
-  const std::optional<TvRequest> tv = DaylightChartRequest(a.chart, a.lux, a.snow, a.cloud);
+  const std::optional<TvRequest> tv = ChartTv(a);
   const MonthInput in = ToInput(a);
   const std::vector<DatedEvents> days = SolveYear(in, ModeOf(a.precise));
   if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), true, tv);

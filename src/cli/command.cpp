@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "core/text/messages.hpp"
 
 namespace natlight::cli {
@@ -32,22 +33,22 @@ void Request::run(Output& out, Source source) {
     const int b = c.find(pair.second, Source::CommandLine);
     if (set(a) && set(b))
       throw Refused(
-          MessageWith(Message::OptionsExclusive, {NameIn(c.option(static_cast<std::size_t>(a)), source),
-                                                  NameIn(c.option(static_cast<std::size_t>(b)), source)}));
+          MessageWith(CliMessage::OptionsExclusive, {NameIn(c.option(static_cast<std::size_t>(a)), source),
+                                                     NameIn(c.option(static_cast<std::size_t>(b)), source)}));
   }
   for (std::size_t i = 0; i < c.optionCount(); ++i) {
     const OptionInfo& o = c.option(i);
     if ((o.rules & kRequired) && !given(i))
-      throw Refused(MessageWith(Message::OptionNotGiven, {NameIn(o, source)}));
+      throw Refused(MessageWith(CliMessage::OptionNotGiven, {NameIn(o, source)}));
     if ((o.rules & kNotEmpty) && given(i) && text(i).empty())
-      throw Refused(MessageWith(Message::NameEmpty, {NameIn(o, source)}));
+      throw Refused(MessageWith(CliMessage::NameEmpty, {NameIn(o, source)}));
   }
   solve(out);
 }
 
 JsonForm JsonFormOf(bool json, bool windowTexts, const Output& out) {
   if (!json && !out.jsonOnly) {
-    if (windowTexts) throw Refused(MessageWith(Message::OptionNeedsOther, {"--window-texts", "--json"}));
+    if (windowTexts) throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--window-texts", "--json"}));
     return JsonForm::None;
   }
   return windowTexts ? JsonForm::WindowTexts : JsonForm::Typed;

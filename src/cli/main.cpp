@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/help_format.hpp"
 #include "core/text/messages.hpp"
@@ -61,25 +62,25 @@ std::string ParseFailure(const CLI::ParseError& e, const CLI::App& app) {
   if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
     std::string extra;
     for (const std::string& arg : app.remaining(true)) extra += (extra.empty() ? "" : " ") + arg;
-    return MessageWith(Message::ArgumentsUnexpected, {extra});
+    return MessageWith(CliMessage::ArgumentsUnexpected, {extra});
   }
   const std::string what = e.what();
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
     // "--json=yes": CLI11 names the flag without its dashes.
     if (what.find("flag override") != std::string::npos)
-      return MessageWith(Message::FlagTakesNoValue, {"--" + what.substr(0, what.find(' '))});
-    return MessageWith(Message::OptionNeedsOneValue, {OptionNamed(what)});
+      return MessageWith(CliMessage::FlagTakesNoValue, {"--" + what.substr(0, what.find(' '))});
+    return MessageWith(CliMessage::OptionNeedsOneValue, {OptionNamed(what)});
   }
   if (dynamic_cast<const CLI::ConversionError*>(&e))
-    return MessageWith(Message::FlagTakesNoValue, {OptionNamed(what)});
+    return MessageWith(CliMessage::FlagTakesNoValue, {OptionNamed(what)});
   if (dynamic_cast<const CLI::RequiredError*>(&e)) {
     // No command, but words that are not one: name them rather than ask for a command.
     std::string extra;
     for (const std::string& arg : app.remaining(true)) extra += (extra.empty() ? "" : " ") + arg;
-    if (!extra.empty()) return MessageWith(Message::ArgumentsUnexpected, {extra});
-    return MessageWith(Message::CommandNotGiven, {CommandNames()});
+    if (!extra.empty()) return MessageWith(CliMessage::ArgumentsUnexpected, {extra});
+    return MessageWith(CliMessage::CommandNotGiven, {CommandNames()});
   }
-  return MessageWith(Message::ArgumentsNotRead);
+  return MessageWith(CliMessage::ArgumentsNotRead);
 }
 
 int Main(int argc, char** argv) {
@@ -94,7 +95,7 @@ int Main(int argc, char** argv) {
 
   // CLI11 would only say that a subcommand is missing.
   if (argc > 1 && argv[1][0] != '-' && !FindCommand(argv[1]))
-    return Refuse(MessageWith(Message::CommandUnknown, {argv[1], CommandNames()}));
+    return Refuse(MessageWith(CliMessage::CommandUnknown, {argv[1], CommandNames()}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -111,10 +112,10 @@ int Main(int argc, char** argv) {
       return status;
     if (std::fwrite(out.text.data(), 1, out.text.size(), stdout) != out.text.size() ||
         std::fflush(stdout) != 0)
-      return Refuse(MessageWith(Message::OutputNotWritten));
+      return Refuse(MessageWith(CliMessage::OutputNotWritten));
     return 0;
   }
-  return Refuse(MessageWith(Message::CommandNotGiven, {CommandNames()}));
+  return Refuse(MessageWith(CliMessage::CommandNotGiven, {CommandNames()}));
 }
 
 }  // namespace

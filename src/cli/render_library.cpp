@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "core/text/messages.hpp"
 
 namespace natlight::cli {
@@ -26,19 +27,19 @@ const render::RenderApi& RenderLibrary() {
   static const render::RenderApi* api = nullptr;
   if (api) return *api;
   const std::string path = RenderLibraryPath();
-  if (path.empty()) throw Refused(MessageWith(Message::ProgramFolderUnknown));
-  if (access(path.c_str(), F_OK) != 0) throw Refused(MessageWith(Message::RenderLibraryMissing, {path}));
+  if (path.empty()) throw Refused(MessageWith(CliMessage::ProgramFolderUnknown));
+  if (access(path.c_str(), F_OK) != 0) throw Refused(MessageWith(CliMessage::RenderLibraryMissing, {path}));
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     const char* reason = dlerror();
-    throw Refused(MessageWith(Message::RenderLibraryNotLoaded, {path, reason ? reason : ""}));
+    throw Refused(MessageWith(CliMessage::RenderLibraryNotLoaded, {path, reason ? reason : ""}));
   }
   using Entry = const render::RenderApi* (*)();
   const auto entry = reinterpret_cast<Entry>(dlsym(library, "natlight_render_api"));
   const render::RenderApi* table = entry ? entry() : nullptr;
   if (!table || !table->stamp || render::RenderApiStamp() != table->stamp || !table->writeMonthPdf ||
       !table->writeRoutePdf || !table->writeDaylightChart || !table->writeRouteCharts)
-    throw Refused(MessageWith(Message::RenderLibraryMismatch, {path}));
+    throw Refused(MessageWith(CliMessage::RenderLibraryMismatch, {path}));
   api = table;
   return *api;
 }

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <span>
 
-#include "core/text/messages.hpp"
 #include "gui/print_dialog.hpp"
+#include "render/render_messages.hpp"
 #include "render/safe_file.hpp"
 
 namespace natlight::gui {

@@ -4,23 +4,13 @@
 
 #include "core/astro/numbers.hpp"
 #include "core/text/mode_mark.hpp"
+#include "core/text/fixed_lists.hpp"
 #include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 
 namespace natlight::print {
 
 namespace {
-
-constexpr std::array<const char*, 12> kMonthNames = {"ЯНВАРЬ",   "ФЕВРАЛЬ", "МАРТ",   "АПРЕЛЬ",
-                                                     "МАЙ",      "ИЮНЬ",    "ИЮЛЬ",   "АВГУСТ",
-                                                     "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
-
-constexpr std::array<const char*, 25> kZoneNames = {
-    "ГРИНВИЧСКОЕ",    " 1-ГО ПОЯСА",      " 2-ГО ПОЯСА",  "МОСКОВСКОЕ",   "ВОЛЖСКОЕ",
-    "УРАЛЬСКОЕ",      "ЗАПАДНОСИБИРСКОЕ", "ЕНИСЕЙСКОЕ",   "ИРКУТСКОЕ",    "АМУРСКОЕ(ЧИТИНСКОЕ)",
-    "ПРИМОРСКОЕ",     "МАГАДАНСКОЕ",      "КАМЧАТСКОЕ",   "ЧУКОТСКОЕ",    " 13-ГО ПОЯСА",
-    " 14-ГО ПОЯСА",   " 15-ГО ПОЯСА",     " 16-ГО ПОЯСА", " 17-ГО ПОЯСА", " 18-ГО ПОЯСА",
-    " ВАШИНГТОНСКОЕ", " 20-ГО ПОЯСА",     " 21-ГО ПОЯСА", " 22-ГО ПОЯСА", " 23-ГО ПОЯСА"};
 
 const Font kTitleFont{"Courier New", 13, true};
 const Font kBodyFont{"Courier New", 11, false};
@@ -38,13 +28,13 @@ constexpr int kRightDayX = 109;
 }  // namespace
 
 std::string monthZoneName(int zoneIndex) {
-  if (zoneIndex < 0 || zoneIndex >= static_cast<int>(kZoneNames.size())) return {};
-  return kZoneNames[static_cast<std::size_t>(zoneIndex)];
+  if (zoneIndex < 0 || zoneIndex >= static_cast<int>(kPrintZoneNames.size())) return {};
+  return std::string(kPrintZoneNames[static_cast<std::size_t>(zoneIndex)]);
 }
 
 MonthHeaderLabels monthHeaderLabels(const MonthHeader& h) {
   MonthHeaderLabels l;
-  if (h.month >= 1 && h.month <= 12) l.monthName = kMonthNames[static_cast<std::size_t>(h.month - 1)];
+  l.monthName = MonthName(kMonthNominativeUpper, h.month);
   l.yearText = FormatInt(h.year, 5);
   l.place = h.place;
   l.latitude = FormatFixed(std::fabs(h.latitude), 6, 2);

@@ -4,6 +4,7 @@
 
 #include "core/astro/numbers.hpp"
 #include "core/text/mode_mark.hpp"
+#include "core/astro/zones.hpp"
 #include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 
@@ -87,7 +88,7 @@ int routeTop(int airfieldCount) { return (airfieldCount + 1) * kRowStep + 230; }
 }  // namespace
 
 std::array<std::string, 3> routeHeaderLines(const RouteHeader& h) {
-  const std::string season = h.zoneIndex == 0 ? "    " : h.summerTime == 0 ? "зимнее" : "летнее";
+  const std::string season = !HasSummerTime(h.zoneIndex) ? "    " : h.summerTime == 0 ? "зимнее" : "летнее";
   return {
       "    УСЛОВИЯ ЕСТЕСТВЕННОГО ОСВЕЩЕНИЯ",
       "        при взлете в  " + FormatInt(h.takeoffHour, 2) + " ч   " + FormatInt(h.takeoffMinute, 2) +

@@ -12,7 +12,7 @@ RouteHeader routeHeaderOf(const RouteInput& input) {
   h.takeoffMinute = input.takeoff.minute;
   h.day = input.day;
   if (input.month >= 1 && input.month <= 12)
-    h.monthItem = kRouteMonthNames[static_cast<std::size_t>(input.month - 1)];
+    h.monthItem = kMonthGenitiveUpper[static_cast<std::size_t>(input.month - 1)];
   h.year = input.year;
   if (input.zone_index >= 0 && input.zone_index < static_cast<int>(kRouteZoneNames.size()))
     h.zoneItem = kRouteZoneNames[static_cast<std::size_t>(input.zone_index)];

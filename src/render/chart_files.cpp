@@ -14,13 +14,14 @@
 #include "render/charts/chart_page.hpp"
 #include "render/charts/daylight_chart.hpp"
 #include "render/charts/route_charts.hpp"
+#include "render/render_messages.hpp"
 #include "render/safe_file.hpp"
 
 namespace natlight::render {
 namespace {
 
 std::string notDrawn(const std::string& path, const QString& why) {
-  return MessageWith(Message::ChartNotDrawn, {path, why.toStdString()});
+  return MessageWith(RenderMessage::ChartNotDrawn, {path, why.toStdString()});
 }
 
 // The page is drawn in memory, then written through SafeFile, so that the
@@ -28,7 +29,7 @@ std::string notDrawn(const std::string& path, const QString& why) {
 std::string savePage(const std::string& path, ChartPage& page, const QSize& pixels) {
   const QString name = QFile::decodeName(path.c_str());
   if (!chartFileFormat(name)) return MessageWith(Message::ChartFormatUnknown, {path});
-  const std::string notWritten = MessageWith(Message::PrintFileNotWritten, {path});
+  const std::string notWritten = MessageWith(RenderMessage::PrintFileNotWritten, {path});
   SafeFile out(path);
   StoreStatus status = out.open();
   if (status != StoreStatus::Ok) return fileNotWritten(name.toStdString(), status);

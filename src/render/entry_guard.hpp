@@ -18,9 +18,9 @@ std::string guarded(const std::string& path, const Args&... args) noexcept {
     try {
       return write(path, args...);
     } catch (const std::exception& e) {
-      return MessageWith(Message::PrintFileNotWritten, {path}) + ": " + e.what();
+      return MessageWith(RenderMessage::PrintFileNotWritten, {path}) + ": " + e.what();
     } catch (...) {
-      return MessageWith(Message::PrintFileNotWritten, {path});
+      return MessageWith(RenderMessage::PrintFileNotWritten, {path});
     }
   } catch (...) {
     // Not even the text could be made: memory ran out. A text this short is

@@ -14,7 +14,7 @@
 #include <QPrinter>
 #include <cstdio>
 
-#include "core/text/messages.hpp"
+#include "render/render_messages.hpp"
 #include "render/safe_file.hpp"
 
 namespace natlight::render {
@@ -54,7 +54,7 @@ void QtPrintCanvas::newPage() { device_.newPage(); }
 namespace {
 
 // A failure's text from the message table, naming `what`.
-QString told(Message message, const QString& what = {}) {
+QString told(RenderMessage message, const QString& what = {}) {
   return QString::fromStdString(MessageWith(message, {what.toStdString()}));
 }
 
@@ -81,12 +81,12 @@ QString printOn(QPrinter& printer, const PageLayout& layout) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-      return told(Message::PrintFileNotWritten, printer.outputFileName());
-    return told(Message::PrinterNotStarted, printer.printerName());
+      return told(RenderMessage::PrintFileNotWritten, printer.outputFileName());
+    return told(RenderMessage::PrinterNotStarted, printer.printerName());
   }
   QtPrintCanvas canvas(painter, printer);
   layout(canvas);
-  if (!painter.end()) return told(Message::PrintNotFinished);
+  if (!painter.end()) return told(RenderMessage::PrintNotFinished);
   return {};
 }
 
@@ -103,10 +103,10 @@ QString writePdf(const std::string& path, const PageLayout& layout, const QPrint
     writer.setResolution(printer.resolution());
     writer.setPageLayout(printer.pageLayout());
     QPainter painter;
-    if (!painter.begin(&writer)) return told(Message::PrintFileNotWritten, name);
+    if (!painter.begin(&writer)) return told(RenderMessage::PrintFileNotWritten, name);
     QtPrintCanvas canvas(painter, writer);
     layout(canvas);
-    if (!painter.end()) return told(Message::PrintNotFinished);
+    if (!painter.end()) return told(RenderMessage::PrintNotFinished);
   }
   if (const StoreStatus status = file.commit(); status != StoreStatus::Ok) return notWritten(status);
   return {};

@@ -20,7 +20,7 @@ StoreStatus SafeFile::commit() {
 }
 
 std::string fileNotWritten(const std::string& path, StoreStatus status) {
-  return MessageWith(Message::PrintFileNotWritten, {path}) + ": " + SaveProblemReason(status);
+  return MessageWith(RenderMessage::PrintFileNotWritten, {path}) + ": " + SaveProblemReason(status);
 }
 
 }  // namespace natlight::render

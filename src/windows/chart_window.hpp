@@ -25,19 +25,6 @@ namespace render {
 class ChartPage;
 }
 
-// What a daylight chart is drawn from: the place, its per-day solve, the
-// optional television day, and the words of its captions.
-struct DaylightChartRequest {
-  DaylightSolver solver;
-  std::optional<TvRequest> tv;
-  std::string place;  // the place's name as typed
-  DaylightPlace where;
-  std::string zoneName;  // the zone list's entry
-  bool summer = false;
-  int month = 9;
-  int year = 1997;
-};
-
 class TChartForm : public gui::Form {
   Q_OBJECT
  public:

@@ -7,7 +7,7 @@
 
 #include "core/astro/zones.hpp"
 #include "core/export/csv.hpp"
-#include "core/tasks/month_zones.hpp"
+#include "core/text/fixed_lists.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
 #include "gui/print_dialog.hpp"
@@ -21,16 +21,10 @@ namespace natlight {
 
 namespace {
 
-const QStringList kMonths{"ЯНВАРЬ", "ФЕВРАЛЬ", "МАРТ",     "АПРЕЛЬ",  "МАЙ",    "ИЮНЬ",
-                          "ИЮЛЬ",   "АВГУСТ",  "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
+const QStringList kMonths = listItems(kMonthNominativeUpper);
 
 // The zone list, its items in the order of the zone index.
-QStringList zoneList() {
-  QStringList items;
-  for (const std::string_view item : kMonthZoneItems)
-    items << QString::fromUtf8(item.data(), qsizetype(item.size()));
-  return items;
-}
+QStringList zoneList() { return listItems(kMonthZoneNames); }
 
 }  // namespace
 
@@ -188,7 +182,7 @@ void TAstroForm3::setSolarMode(SolarMode mode) {
 
 // Greenwich has no summer time: the box is unchecked and disabled there.
 void TAstroForm3::setSummerBoxForZone() {
-  const bool greenwich = ComboBoxTime->ItemIndex() == 0;
+  const bool greenwich = !HasSummerTime(ComboBoxTime->ItemIndex());
   if (greenwich) Perehod->setCheckState(Qt::Unchecked);
   Perehod->setEnabled(!greenwich);
 }
@@ -274,21 +268,10 @@ void TAstroForm3::PrnBtnClick() {
 // The daylight chart of the place and month of the solve shown, in its mode.
 void TAstroForm3::GraphBtnClick() {
   if (!shown_) return;
-  const MonthInput& in = shownInput_;
-  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
-  const PlaceFields* f = ResultOf(fields);
-  if (!f) return;  // the solve read these very texts
-  DaylightChartRequest request;
-  request.where = {f->place.latitude, f->place.longitude, f->third * 0.001,
-                   ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0)};
-  request.solver = DaylightSolverFor(request.where, mode_);
-  request.place = in.place;
-  request.zoneName = toStd(zoneList().value(in.zoneIndex));
-  request.summer = SummerTimeOf(in.summer) == Summer::On;
-  request.month = in.month;
-  request.year = in.year;
+  const auto request = DaylightRequestOf(shownInput_, mode_);
+  if (!ResultOf(request)) return;  // the solve read these very texts
   if (!chart_) chart_ = new TChartForm(this);
-  chart_->showDaylight(request);
+  chart_->showDaylight(*ResultOf(request));
   keepShown_ = true;
   chart_->ShowModal();
   keepShown_ = false;

@@ -116,7 +116,7 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   Label26->setToolTip(QStringLiteral("Гринвичское время"));
   Day = spin(c, "Day", 480, 64, 48, 1, 31, 1);
   ComboBoxNm =
-      gui::place(new gui::ComboList(toList(kRouteMonthNames)), c, "ComboBoxNm", 536, 64, 112, kSpinHeight);
+      gui::place(new gui::ComboList(toList(kMonthGenitiveUpper)), c, "ComboBoxNm", 536, 64, 112, kSpinHeight);
   ComboBoxNm->setItemIndex(8);  // "СЕНТЯБРЯ"
   God = spin(c, "God", 656, 64, 58, 1900, 2100, 1997);
   label("LabelGoda", QStringLiteral("года"), 720, 67);

@@ -4,9 +4,12 @@
 // the raised frames behind groups of controls.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/store/line_records.hpp"
@@ -27,6 +30,14 @@ void setState(gui::CheckBox* box, CheckState state);
 
 inline std::string toStd(const QString& s) { return s.toStdString(); }
 inline QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+// One of the core's fixed lists as a control's items.
+template <std::size_t N>
+QStringList listItems(const std::array<std::string_view, N>& items) {
+  QStringList out;
+  for (const std::string_view item : items) out << QString::fromUtf8(item.data(), qsizetype(item.size()));
+  return out;
+}
 
 // The warning box of a refused input (two-line or four-line box by its text).
 void showRefusal(QWidget* owner, const Refusal& refusal);

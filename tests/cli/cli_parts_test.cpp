@@ -20,12 +20,24 @@
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
 #include "cli/command.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/output.hpp"
 #include "cli/render_library.hpp"
 #include "support/files.hpp"
 
 namespace natlight::cli {
 namespace {
+
+// The command line's own words go through the same placeholder filling as
+// the core's: a value is put in as it stands, a missing one leaves %1.
+TEST(CliMessages, FillPlaceholdersAsTheCoreDoes) {
+  EXPECT_EQ(MessageWith(CliMessage::DateForm, {"2024-13"}), "Дата должна иметь вид ГГГГ-ММ-ДД: 2024-13");
+  EXPECT_EQ(MessageWith(CliMessage::OptionsExclusive, {"--json", "--csv"}),
+            "Параметры --json и --csv вместе не задаются");
+  EXPECT_EQ(MessageWith(CliMessage::NotInBatch, {"%1"}), "В пакете не допускается: %1");
+  EXPECT_EQ(MessageWith(CliMessage::ZoneOutOfRange), "Номер пояса в списке вне пределов 0..24: %1");
+  EXPECT_TRUE(TextOf(CliMessage::RequestFailed).title.empty());
+}
 
 // What a read refuses: the message, or "" when it is taken.
 template <class Read>

@@ -17,38 +17,68 @@
 
 namespace natlight::reference {
 
-// The rows of one table as texts by column name.
+// The rows of one table as texts by column name. A row whose cells do not
+// match the heading, an unknown column or a cell that is not a number throws
+// with the file and line ("events.csv:12: ..."), so a damaged table fails
+// loudly instead of feeding shifted values to the comparison.
 class Table {
  public:
-  explicit Table(const std::string& path) {
+  explicit Table(const std::string& path) : path_(path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::string line;
+    std::size_t number = 0;
     bool header = true;
     while (std::getline(in, line)) {
+      ++number;
       if (line.empty() || line[0] == '#') continue;
       std::vector<std::string> cells;
       std::stringstream s(line);
       std::string cell;
       while (std::getline(s, cell, ',')) cells.push_back(cell);
-      if (!line.empty() && line.back() == ',') cells.emplace_back();
+      if (line.back() == ',') cells.emplace_back();
       if (header) {
         for (std::size_t i = 0; i < cells.size(); ++i) column_[cells[i]] = i;
+        columns_ = cells.size();
         header = false;
       } else {
+        if (cells.size() != columns_)
+          throw std::runtime_error(Where(number) + std::to_string(cells.size()) +
+                                   " columns, the heading has " + std::to_string(columns_));
         rows_.push_back(std::move(cells));
+        lines_.push_back(number);
       }
     }
+    if (header) throw std::runtime_error(path + ": no heading row");
   }
   std::size_t size() const { return rows_.size(); }
   const std::string& Text(std::size_t row, const std::string& name) const {
-    return rows_.at(row).at(column_.at(name));
+    const auto column = column_.find(name);
+    if (column == column_.end()) throw std::runtime_error(path_ + ": no column " + name);
+    return rows_.at(row)[column->second];
   }
-  double Number(std::size_t row, const std::string& name) const { return std::stod(Text(row, name)); }
+  double Number(std::size_t row, const std::string& name) const {
+    const std::string& text = Text(row, name);
+    std::size_t used = 0;
+    double value = 0.0;
+    try {
+      value = std::stod(text, &used);
+    } catch (const std::logic_error&) {
+      used = 0;
+    }
+    if (used == 0 || used != text.size())
+      throw std::runtime_error(Where(lines_.at(row)) + "column " + name + ": not a number: '" + text + "'");
+    return value;
+  }
 
  private:
+  std::string Where(std::size_t line) const { return path_ + ":" + std::to_string(line) + ": "; }
+
+  std::string path_;
   std::map<std::string, std::size_t> column_;
+  std::size_t columns_ = 0;
   std::vector<std::vector<std::string>> rows_;
+  std::vector<std::size_t> lines_;  // the file's line number of each row
 };
 
 // Sunrise, sunset, dawn, darkness, then the start and end of the television day.

@@ -40,6 +40,17 @@ TvDay AltitudeCrossingIn(SolarMode mode, DegMin latitude, DegMin longitude, doub
                           zone_number);
 }
 
+TvDay TelevisionDayIn(SolarMode mode, EventKind kind, double lux, CoverPair cover,
+                      const std::function<TvDay(double depression_deg)>& crossing) {
+  const std::optional<double> depression = RequiredDepression(lux, cover);
+  if (!depression) return TvDay{TvVerdict::TooBright};
+  if (mode == SolarMode::Design) {
+    const TvVerdict decision = TvDayDecision(kind, -*depression);
+    if (decision != TvVerdict::Compute) return TvDay{decision};
+  }
+  return crossing(*depression);
+}
+
 SunPlace SunPositionIn(SolarMode mode, DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
                        HourMin clock, int zone_number, AngleRoutine full_angle) {
   if (mode == SolarMode::Precise)

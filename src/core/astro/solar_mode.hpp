@@ -6,6 +6,8 @@
 // solves of every task take a mode and reach the sun only through the
 // routines below, so one switch changes them all.
 
+#include <functional>
+
 #include "core/astro/events.hpp"
 #include "core/astro/illumination.hpp"
 #include "core/astro/numbers.hpp"
@@ -39,6 +41,15 @@ DayEvents SunEventsIn(SolarMode mode, DegMin latitude, DegMin longitude, double 
 // sun's real course.
 TvDay AltitudeCrossingIn(SolarMode mode, DegMin latitude, DegMin longitude, double height_km,
                          double depression_deg, DayMonth date, YearSince1900 year, int zone_number);
+
+// The television day of a date whose kind of day is known, for a required
+// illuminance (lux) and cover; the one rule the day task and the daylight
+// chart share. TooBright when no depression gives that light; in the design
+// mode TvDayDecision from the kind of day before any crossing is sought; then
+// the crossings of the required depression, found by `crossing` (depression
+// in degrees, positive below the horizon). Times as computed, not wrapped.
+TvDay TelevisionDayIn(SolarMode mode, EventKind kind, double lux, CoverPair cover,
+                      const std::function<TvDay(double depression_deg)>& crossing);
 
 // The sun at a zone clock time of a date, in SunPosition's form: the design's
 // day fraction of the local mean time with the ephemeris at that fraction, or

@@ -1,17 +1,20 @@
 #include "core/astro/zones.hpp"
 
+#include <stdexcept>
+#include <string>
+
 namespace natlight {
 
-std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer) {
-  if (zone_index < 0 || zone_index >= kZoneCount) return std::nullopt;
-  const ZoneEntry& entry = kZones[static_cast<std::size_t>(zone_index)];
-  const int summer_hour = (zone_index == 0 || summer != Summer::On) ? 0 : 1;
-  return ZoneChoice{entry.hint, entry.offset + summer_hour};
+int ZoneNumber(int zone_index, Summer summer) {
+  if (!IsZoneIndex(zone_index))
+    throw std::out_of_range("zone list position " + std::to_string(zone_index) + " outside 0..24");
+  const int summer_hour = HasSummerTime(zone_index) && summer == Summer::On ? 1 : 0;
+  return kZones[static_cast<std::size_t>(zone_index)].offset + summer_hour;
 }
 
-std::optional<int> ZoneNumber(int zone_index, Summer summer) {
-  if (auto choice = ZoneCities(zone_index, summer)) return choice->zone_number;
-  return std::nullopt;
+std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer) {
+  if (!IsZoneIndex(zone_index)) return std::nullopt;
+  return ZoneChoice{kZoneCities[static_cast<std::size_t>(zone_index)], ZoneNumber(zone_index, summer)};
 }
 
 double ZoneTimeToLocalMean(DegMin longitude, HourMin clock, int zone_number) {

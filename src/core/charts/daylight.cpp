@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text/mode_mark.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 namespace {
@@ -65,17 +66,10 @@ std::optional<double> FaceHoursIf(HourMin t) {
 
 DaylightTv SolveTv(const DaylightSolver& solver, DayMonth date, YearSince1900 year, EventKind kind,
                    const TvRequest& request) {
+  const TvDay crossing =
+      TelevisionDayIn(solver.mode, kind, request.lux, request.cover,
+                      [&](double depression) { return solver.tvCrossing(date, year, depression); });
   DaylightTv tv;
-  const auto depression = RequiredDepression(request.lux, request.cover);
-  if (!depression) {
-    tv.verdict = TvVerdict::TooBright;
-    return tv;
-  }
-  if (solver.mode == SolarMode::Design) {
-    tv.verdict = TvDayDecision(kind, -*depression);
-    if (tv.verdict != TvVerdict::Compute) return tv;
-  }
-  const TvDay crossing = solver.tvCrossing(date, year, *depression);
   tv.verdict = crossing.verdict;
   if (tv.verdict == TvVerdict::Compute) {
     tv.start = crossing.start;
@@ -287,13 +281,6 @@ std::string AngleText(DegMin a, const char* positive, const char* negative) {
   return text + " " + (a.value < 0 ? negative : positive);
 }
 
-// Month in the middle of a sentence ("сентябрь 1997 г.").
-std::string LowerMonthName(int month) {
-  static const char* const names[12] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
-                                        "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
-  return month >= 1 && month <= 12 ? names[month - 1] : "";
-}
-
 }  // namespace
 
 std::string LatitudeText(DegMin latitude) { return AngleText(latitude, "с.ш.", "ю.ш."); }
@@ -304,27 +291,15 @@ DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlac
   DaylightCaption c;
   c.title = "Восход, заход, рассвет и темнота";
   if (!place.empty()) c.title += ": " + place;
-  const std::string when = data.wholeYear
-                               ? std::to_string(data.year) + " г."
-                               : LowerMonthName(data.month) + " " + std::to_string(data.year) + " г.";
+  const std::string when = data.wholeYear ? std::to_string(data.year) + " г."
+                                          : std::string(MonthName(kMonthNominativeLower, data.month)) + " " +
+                                                std::to_string(data.year) + " г.";
   c.subtitle = when + "; " + LatitudeText(where.latitude) + ", " + LongitudeText(where.longitude) +
                ", высота " + FormatFixed(where.height_km * 1000.0, 0, 0) + " м" +
                ModeMark(data.mode, ModeMarkPlace::Caption);
   c.clock = "Время, ч: " + zoneName;
   if (summer) c.clock += ", летнее время";
   return c;
-}
-
-std::string MonthTitleName(int month) {
-  static const char* const names[12] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-                                        "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-  return month >= 1 && month <= 12 ? names[month - 1] : "";
-}
-
-std::string MonthShortName(int month) {
-  static const char* const names[12] = {"янв", "фев", "мар", "апр", "май", "июн",
-                                        "июл", "авг", "сен", "окт", "ноя", "дек"};
-  return month >= 1 && month <= 12 ? names[month - 1] : "";
 }
 
 }  // namespace natlight

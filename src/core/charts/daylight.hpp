@@ -57,6 +57,19 @@ struct TvRequest {
   CoverPair cover;
 };
 
+// What a daylight chart is drawn from: the place, its per-day solve, the
+// optional television day, and the words of its captions.
+struct DaylightChartRequest {
+  DaylightSolver solver;
+  std::optional<TvRequest> tv;
+  std::string place;  // the place's name as typed
+  DaylightPlace where;
+  std::string zoneName;  // the month window's zone list entry
+  bool summer = false;   // the summer hour is on
+  int month = 9;         // 1..12
+  int year = 1997;       // calendar year
+};
+
 enum class Band { Night, Twilight, Day };
 
 // Part of the clock face of one day, hours from..to within 0..24.
@@ -198,9 +211,5 @@ DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlac
 // minutes rounded to whole ones.
 std::string LatitudeText(DegMin latitude);
 std::string LongitudeText(DegMin longitude);
-
-// Month names for titles ("Январь") and for the year axis ("янв").
-std::string MonthTitleName(int month);
-std::string MonthShortName(int month);
 
 }  // namespace natlight

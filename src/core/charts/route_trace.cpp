@@ -7,6 +7,7 @@
 #include "core/route/airfields.hpp"
 #include "core/route/walk.hpp"
 #include "core/text/mode_mark.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 namespace {
@@ -33,14 +34,11 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // "24 сентября 1997 г., взлёт 17:00", and the mode when it is the precise one.
 std::string TitleOf(const RouteTask& t) {
-  static constexpr std::array<std::string_view, 12> kMonths{"января",   "февраля", "марта",  "апреля",
-                                                            "мая",      "июня",    "июля",   "августа",
-                                                            "сентября", "октября", "ноября", "декабря"};
   const int month = MonthOf(t.FlightDate);
   const int hour = static_cast<int>(Int(t.Tvzl.value));
   const int minute = static_cast<int>(Round(Frac(t.Tvzl.value) * 100));
   std::string title = std::to_string(DayOf(t.FlightDate)) + " ";
-  if (month >= 1 && month <= 12) title += std::string(kMonths[month - 1]) + " ";
+  if (month >= 1 && month <= 12) title += std::string(MonthName(kMonthGenitiveLower, month)) + " ";
   title +=
       std::to_string(t.FlightYear + 1900) + " г., взлёт " + std::to_string(hour) + ":" + TwoDigits(minute);
   return title + ModeMark(t.Mode, ModeMarkPlace::Caption);

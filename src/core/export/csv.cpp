@@ -8,6 +8,7 @@
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/control_rules.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 namespace {
@@ -78,17 +79,7 @@ std::string ClockOfEvent(HourMin t) {
   return ClockFromShown(FormatFixed(t.value, 0, 2));
 }
 
-std::string_view KindWords(EventKind kind) {
-  switch (kind) {
-    case EventKind::AllEvents: return {};
-    case EventKind::TwilightDay: return "сумеречный день";
-    case EventKind::PolarDay: return "полярный день";
-    case EventKind::TwilightDays: return "сумеречные сутки";
-    case EventKind::WhiteNight: return "белая ночь";
-    case EventKind::PolarNight: return "полярная ночь";
-  }
-  return {};
-}
+std::string_view KindWords(EventKind kind) { return KindName(kDayKindWords, kind); }
 
 std::string IsoDate(int year, int month, int day) {
   return FormatInt(year, 4) + '-' + (month < 10 ? "0" : "") + std::to_string(month) + '-' +

@@ -16,7 +16,7 @@ HourMinute AfterPairChange(RoutePair pair, HourMinute shown, bool hours_changed)
 }
 
 TakeoffClocks TakeoffClockTexts(HourMin takeoff, int zone_index, Summer summer) {
-  const int zone_number = ZoneNumber(zone_index, summer).value_or(0);
+  const int zone_number = ZoneNumber(zone_index, summer);
   const double moscow = takeoff.value + (summer == Summer::On ? 4.0 : 3.0);
   return {FormatFixed(ZoneToGreenwich(HourMin(moscow), zone_number).value, 5, 2),
           FormatFixed(ZoneToGreenwich(takeoff, zone_number).value, 5, 2)};

@@ -53,9 +53,7 @@ RouteRefusal Refuse(Message message, RouteGrid grid, int row, int column) {
   r.column = column;
   const MessageText text = TextOf(message);
   r.title = std::string(text.title);
-  std::vector<std::string> lines;
-  for (std::string_view line : text.lines)
-    lines.push_back(line == "%1" ? Place(grid, row, column) : std::string(line));
+  const std::vector<std::string> lines = LinesWith(text, {Place(grid, row, column)});
   r.line2 = lines.size() > 0 ? lines[0] : std::string();
   r.line3 = lines.size() > 1 ? lines[1] : std::string();
   return r;
@@ -220,7 +218,7 @@ RouteTask TaskOf(const RouteInput& in) {
   task.FlightYear = in.year - 1900;
   task.ZoneIndex = zone_index;
   task.SummerTime = in.summer_time;
-  task.ZoneNumber = ZoneNumber(zone_index, task.SummerTime).value_or(0);
+  task.ZoneNumber = ZoneNumber(zone_index, task.SummerTime);
   task.Tvzl = in.takeoff.value();
   task.Tipm = in.to_ipm.value();
   task.Tipom = in.target_to_ipom.value();
@@ -228,7 +226,7 @@ RouteTask TaskOf(const RouteInput& in) {
   task.AirfieldCount = std::clamp(in.airfield_count, kMinAirfields, kMaxAirfields);
   task.RoutePointCount = std::clamp(in.route_point_count, kMinRoutePoints, kMaxRoutePoints);
   task.HeightVariant = in.height_variant;
-  task.MonthName = std::string(kRouteMonthNames[month - 1]);
+  task.MonthName = std::string(kMonthGenitiveUpper[month - 1]);
   task.ZoneName = std::string(kRouteZoneNames[zone_index]);
   return task;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/astro/zones.hpp"
 #include "core/store/line_records.hpp"
 
 namespace natlight {
@@ -29,51 +30,56 @@ std::optional<int> StoredInteger(const std::string& line, int lo, int hi) {
 }  // namespace
 
 std::vector<std::string> SettingsLines(const RouteSettings& s) {
-  return {
-      FormatFixed(s.FlightDate.value, 5, 2),
-      FormatInt(s.Year, 4),
-      FormatInt(s.ZoneIndex, 2),
-      FormatFixed(s.Tvzl.value, 5, 2),
-      FormatFixed(s.Tipm.value, 5, 2),
-      FormatFixed(s.Tipom.value, 5, 2),
-      FormatFixed(s.Tkpm.value, 5, 2),
-      FormatInt(static_cast<int>(s.SummerTime), 1),
-      FormatInt(static_cast<int>(s.HeightVariant), 1),
-  };
+  std::vector<std::string> lines;
+  auto put = [&](std::size_t line, double value) { stored::Put(lines, kSettingsLayout, line, value); };
+  put(SettingsLine::Date, s.FlightDate.value);
+  put(SettingsLine::Year, s.Year);
+  put(SettingsLine::Zone, s.ZoneIndex);
+  put(SettingsLine::Takeoff, s.Tvzl.value);
+  put(SettingsLine::ToIpm, s.Tipm.value);
+  put(SettingsLine::TargetToIpom, s.Tipom.value);
+  put(SettingsLine::KpmToLanding, s.Tkpm.value);
+  put(SettingsLine::Summer, static_cast<int>(s.SummerTime));
+  put(SettingsLine::HeightVariant, static_cast<int>(s.HeightVariant));
+  return lines;
 }
 
 SettingsRead ReadSettingsLines(const std::vector<std::string>& lines) {
   RouteSettings s;
-  auto fail = [](int line) { return SettingsRead{std::nullopt, StoredFileProblem{line}}; };
+  auto fail = [](std::size_t line) {
+    return SettingsRead{std::nullopt, StoredFileProblem{static_cast<int>(line)}};
+  };
 
-  const std::optional<double> date = StoredNumber(LineAt(lines, 0));
-  if (!date) return fail(0);
+  const std::optional<double> date = StoredNumber(LineAt(lines, SettingsLine::Date));
+  if (!date) return fail(SettingsLine::Date);
   const int month = static_cast<int>(Round(Frac(*date) * 100));
-  if (month < 1 || month > 12 || *date < 0 || *date >= 32) return fail(0);
+  if (month < 1 || month > 12 || *date < 0 || *date >= 32) return fail(SettingsLine::Date);
   s.FlightDate = DayMonth(*date);
 
   // The year is kept as read; the year spin edit bounds it.
-  const std::optional<int> year = StoredInteger(LineAt(lines, 1), -1000000, 1000000);
-  if (!year) return fail(1);
+  const std::optional<int> year = StoredInteger(LineAt(lines, SettingsLine::Year), -1000000, 1000000);
+  if (!year) return fail(SettingsLine::Year);
   s.Year = *year;
 
-  const std::optional<int> zone = StoredInteger(LineAt(lines, 2), 0, 24);
-  if (!zone) return fail(2);
+  const std::optional<int> zone = StoredInteger(LineAt(lines, SettingsLine::Zone), 0, kZoneCount - 1);
+  if (!zone) return fail(SettingsLine::Zone);
   s.ZoneIndex = *zone;
 
   HourMin* times[] = {&s.Tvzl, &s.Tipm, &s.Tipom, &s.Tkpm};
-  for (int i = 0; i < 4; ++i) {
-    const std::optional<double> t = StoredNumber(LineAt(lines, 3 + i));
-    if (!t || std::fabs(*t) > 1e6) return fail(3 + i);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::size_t line = SettingsLine::Takeoff + i;
+    const std::optional<double> t = StoredNumber(LineAt(lines, line));
+    if (!t || std::fabs(*t) > 1e6) return fail(line);
     *times[i] = HourMin(*t);
   }
 
-  const std::optional<int> summer = StoredInteger(LineAt(lines, 7), -1000000, 1000000);
-  if (!summer) return fail(7);
+  const std::optional<int> summer = StoredInteger(LineAt(lines, SettingsLine::Summer), -1000000, 1000000);
+  if (!summer) return fail(SettingsLine::Summer);
   s.SummerTime = *summer != 0 ? Summer::On : Summer::Off;
 
-  const std::optional<int> variant = StoredInteger(LineAt(lines, 8), -1000000, 1000000);
-  if (!variant) return fail(8);
+  const std::optional<int> variant =
+      StoredInteger(LineAt(lines, SettingsLine::HeightVariant), -1000000, 1000000);
+  if (!variant) return fail(SettingsLine::HeightVariant);
   s.HeightVariant = *variant == 1 ? HeightMode::Ground : HeightMode::Flight;
   return {s, std::nullopt};
 }

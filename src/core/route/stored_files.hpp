@@ -10,6 +10,7 @@
 
 #include "core/astro/numbers.hpp"
 #include "core/route/tables.hpp"
+#include "core/tasks/stored_fields.hpp"
 
 namespace natlight {
 
@@ -19,8 +20,27 @@ inline constexpr const char* kRouteGridFile = "astr2.dat";
 inline constexpr int kMinAirfields = 2, kMaxAirfields = 10;
 inline constexpr int kMinRoutePoints = 2, kMaxRoutePoints = 20;
 
+// astr1.dat: its lines and the format of each.
+struct SettingsLine {
+  enum : std::size_t {
+    Date,
+    Year,
+    Zone,
+    Takeoff,
+    ToIpm,
+    TargetToIpom,
+    KpmToLanding,
+    Summer,
+    HeightVariant,
+    Count
+  };
+};
+inline constexpr stored::Layout<SettingsLine::Count> kSettingsLayout{
+    stored::Fixed(5, 2), stored::Whole(4),    stored::Whole(2), stored::Fixed(5, 2), stored::Fixed(5, 2),
+    stored::Fixed(5, 2), stored::Fixed(5, 2), stored::Whole(1), stored::Whole(1)};
+
 // The last line position of each file that a reader asks for.
-inline constexpr int kSettingsLastLine = 8;
+inline constexpr int kSettingsLastLine = SettingsLine::Count - 1;
 inline constexpr int kGridLastLine = 5 * kMaxAirfields + 8 * kMaxRoutePoints + 1;
 
 // The settings file's nine values, the year with all four digits.
@@ -33,8 +53,7 @@ struct RouteSettings {
   HeightMode HeightVariant = HeightMode::Ground;
 };
 
-// Lines 0..8: date 5:2, year in 4, zone in 2, four times 5:2, summer time
-// and height variant in 1.
+// The nine lines in kSettingsLayout.
 std::vector<std::string> SettingsLines(const RouteSettings& settings);
 
 // Where a stored file falls short: the first line that is missing, not a

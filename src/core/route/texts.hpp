@@ -1,46 +1,14 @@
 #pragma once
-// Fixed texts of the route task's windows that the core also needs: the
-// month and zone lists (their items name the month and zone in the results
-// header) and the headings of the four grids.
+// The headings of the route task's four grids. Its month and zone lists
+// (whose items name the month and zone in the results' header) are
+// kMonthGenitiveUpper and kRouteZoneNames.
 
 #include <array>
 #include <string_view>
 
+#include "core/text/fixed_lists.hpp"
+
 namespace natlight {
-
-// The month list, genitive, upper case; item m - 1 is month m.
-inline constexpr std::array<std::string_view, 12> kRouteMonthNames{
-    "ЯНВАРЯ", "ФЕВРАЛЯ", "МАРТА",    "АПРЕЛЯ",  "МАЯ",    "ИЮНЯ",
-    "ИЮЛЯ",   "АВГУСТА", "СЕНТЯБРЯ", "ОКТЯБРЯ", "НОЯБРЯ", "ДЕКАБРЯ"};
-
-// The route input window's zone list; item i is ZoneIndex i.
-inline constexpr std::array<std::string_view, 25> kRouteZoneNames{
-    "Гринвичское  всемирное",
-    "Среднеевропейское ",
-    "Восточноевропейское",
-    "Московское",
-    "Волжское",
-    "Уральское ",
-    "Западносибирское (Омское)",
-    "Енисейское (Красноярское)",
-    "Иркутское",
-    "Амурское (Читинское)",
-    "Приморское (Хабаровское)",
-    "Магаданское (Охотское)",
-    "Камчатское",
-    "Чукотское (Анадырьское)",
-    "Время 13 пояса",
-    "Фербенское",
-    "Юконское",
-    "Тихоокеанское",
-    "Горное (Аризона)",
-    "Центральное (США, Канада)",
-    "Восточное (Вашингтонское)",
-    "Атлантическое",
-    "Время 21 пояса",
-    "Среднеатлантическое",
-    "Исландское",
-};
 
 // Headings of the input window's airfield grid, columns 0..7.
 inline constexpr std::array<std::string_view, 8> kAirfieldInputHeadings{

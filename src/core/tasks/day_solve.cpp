@@ -10,15 +10,8 @@ namespace {
 HourMin ShownTime(HourMin t) { return NeedsWrap(t) ? WrapEventTime(t) : t; }
 
 std::optional<std::string> KindLabel(EventKind kind) {
-  switch (kind) {
-    case EventKind::TwilightDay: return kTwilightDayLabel;
-    case EventKind::PolarDay: return kPolarDayLabel;
-    case EventKind::TwilightDays: return kTwilightDaysLabel;
-    case EventKind::WhiteNight: return kWhiteNightLabel;
-    case EventKind::PolarNight: return kPolarNightLabel;
-    case EventKind::AllEvents: break;
-  }
-  return std::nullopt;
+  if (kind == EventKind::AllEvents) return std::nullopt;
+  return std::string(KindName(kDayKindLabels, kind));
 }
 
 // The verdicts that show `Label12` instead of the start and end.
@@ -52,16 +45,16 @@ SunLabelTexts SunLabels(SolarMode mode, HourMin clock, DayMonth date, YearSince1
 }  // namespace
 
 Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
-  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, ThirdField::Height);
   if (const Refusal* r = RefusalOf(fields)) return *r;
   const PlaceFields& f = std::get<PlaceFields>(fields);
 
   const YearSince1900 year = in.year - 1900;
   const DayMonth date = MakeDayMonth(in.day, in.month);
   if (!DateExistsIn(mode, date, year)) return Refusal{Message::DateNotInRealCalendar};
-  const double heightKm = f.third * 0.001;
+  const double heightKm = f.height_m * 0.001;
   // The zone list is pick-only, so the index always names an entry.
-  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0);
+  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer));
 
   // The day's events: a field is shown exactly when its event happens.
   DayResult r;
@@ -85,20 +78,11 @@ Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
     r.tvRefusal = Refusal{Message::IlluminanceTooLow};
     return r;
   }
-  const auto depression = RequiredDepression(*lux, CoverPair{in.groundCover, in.cloudKind});
-  if (!depression) {
-    ShowVerdict(r, TvVerdict::TooBright);
-    return r;
-  }
-  if (mode == SolarMode::Design) {
-    const TvVerdict decision = TvDayDecision(events.kind, -*depression);
-    if (decision != TvVerdict::Compute) {
-      ShowVerdict(r, decision);
-      return r;
-    }
-  }
-  const TvDay tv = AltitudeCrossingIn(mode, f.place.latitude, f.place.longitude, heightKm, *depression, date,
-                                      year, zoneNumber);
+  const TvDay tv = TelevisionDayIn(mode, events.kind, *lux, CoverPair{in.groundCover, in.cloudKind},
+                                   [&](double depression) {
+                                     return AltitudeCrossingIn(mode, f.place.latitude, f.place.longitude,
+                                                               heightKm, depression, date, year, zoneNumber);
+                                   });
   if (tv.verdict != TvVerdict::Compute) {
     ShowVerdict(r, tv.verdict);
     return r;
@@ -120,31 +104,31 @@ Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
 }
 
 std::vector<std::string> DayLines(const DayInput& in) {
-  return {
-      FormatFixed(MakeDayMonth(in.day, in.month).value, 5, 2),
-      FormatInt(in.year, 4),
-      FormatInt(in.zoneIndex, 2),
-      CutLineRecord(in.latitude),
-      CutLineRecord(in.longitude),
-      CutLineRecord(in.height),
-      FormatInt(static_cast<int>(SummerTimeOf(in.summer)), 1),
-  };
+  stored::Lines lines;
+  stored::Put(lines, kDayLayout, DayLine::Date, MakeDayMonth(in.day, in.month).value);
+  stored::Put(lines, kDayLayout, DayLine::Year, in.year);
+  stored::Put(lines, kDayLayout, DayLine::Zone, in.zoneIndex);
+  stored::Put(lines, kDayLayout, DayLine::Latitude, in.latitude);
+  stored::Put(lines, kDayLayout, DayLine::Longitude, in.longitude);
+  stored::Put(lines, kDayLayout, DayLine::Height, in.height);
+  stored::Put(lines, kDayLayout, DayLine::Summer, static_cast<int>(SummerTimeOf(in.summer)));
+  return lines;
 }
 
 DayInput DayInputFromLines(const LoadedLines& loaded) {
   DayInput in;
   if (!loaded.ok()) return in;
   const stored::Lines& lines = loaded.lines;
-  in.year = stored::SpinValue(lines, 1, kFirstYear, kLastYear, in.year);
-  const auto date = stored::Date(lines, 0, in.year, {in.day, in.month});
+  in.year = stored::SpinValue(lines, DayLine::Year, kFirstYear, kLastYear, in.year);
+  const auto date = stored::Date(lines, DayLine::Date, in.year, {in.day, in.month});
   in.day = date.day;
   in.month = date.month;
-  in.zoneIndex = stored::ListEntry(lines, 2, 0, 24, in.zoneIndex);
-  in.latitude = stored::Text(lines, 3);
-  in.longitude = stored::Text(lines, 4);
-  in.height = stored::Text(lines, 5);
-  in.summer = stored::SummerBox(lines, 6);
-  if (in.zoneIndex == 0) in.summer = CheckState::Grayed;
+  in.zoneIndex = stored::ListEntry(lines, DayLine::Zone, 0, kZoneCount - 1, in.zoneIndex);
+  in.latitude = stored::Text(lines, DayLine::Latitude);
+  in.longitude = stored::Text(lines, DayLine::Longitude);
+  in.height = stored::Text(lines, DayLine::Height);
+  in.summer = stored::SummerBox(lines, DayLine::Summer);
+  if (!HasSummerTime(in.zoneIndex)) in.summer = CheckState::Grayed;
   return in;
 }
 

@@ -17,6 +17,8 @@
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/solve_common.hpp"
+#include "core/tasks/stored_fields.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 
@@ -50,11 +52,11 @@ struct Shown {
 inline const std::string kDayCleared = "      ";
 
 // Kind labels `lblSD`, `lblPD`, `lblSS`, `lblBN`, `lblPN`, by kind of day.
-inline const std::string kTwilightDayLabel = "СУМЕРЕЧНЫЙ  ДЕНЬ";
-inline const std::string kPolarDayLabel = "ПОЛЯРНЫЙ    ДЕНЬ";
-inline const std::string kTwilightDaysLabel = "СУМЕРЕЧНЫЕ   СУТКИ";
-inline const std::string kWhiteNightLabel = "БЕЛАЯ   НОЧЬ";
-inline const std::string kPolarNightLabel = "ПОЛЯРНАЯ    НОЧЬ";
+inline const std::string kTwilightDayLabel{KindName(kDayKindLabels, EventKind::TwilightDay)};
+inline const std::string kPolarDayLabel{KindName(kDayKindLabels, EventKind::PolarDay)};
+inline const std::string kTwilightDaysLabel{KindName(kDayKindLabels, EventKind::TwilightDays)};
+inline const std::string kWhiteNightLabel{KindName(kDayKindLabels, EventKind::WhiteNight)};
+inline const std::string kPolarNightLabel{KindName(kDayKindLabels, EventKind::PolarNight)};
 
 // `Label12`: its design text, and the two verdicts it is given.
 inline const std::string kTvDesignText =
@@ -117,7 +119,14 @@ struct DayResult {
 // and end as computed (a time before midnight belongs to the day before).
 Solved<DayResult> SolveDay(const DayInput& input, SolarMode mode = SolarMode::Design);
 
-inline constexpr int kDayLineCount = 7;
+// osvd2.dat: its lines and the format of each.
+struct DayLine {
+  enum : std::size_t { Date, Year, Zone, Latitude, Longitude, Height, Summer, Count };
+};
+inline constexpr stored::Layout<DayLine::Count> kDayLayout{
+    stored::Fixed(5, 2), stored::Whole(4),  stored::Whole(2), stored::kTextLine,
+    stored::kTextLine,   stored::kTextLine, stored::Whole(1)};
+inline constexpr int kDayLineCount = DayLine::Count;
 inline constexpr int kDayReadPosition = 6;
 inline constexpr const char* kDayFile = "osvd2.dat";
 

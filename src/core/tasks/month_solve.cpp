@@ -85,14 +85,14 @@ MonthCells ClearedMonthCells() {
 }
 
 Solved<MonthResult> SolveMonth(const MonthInput& in, SolarMode mode) {
-  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, Message::HeightNotNumber);
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, ThirdField::Height);
   if (const Refusal* r = RefusalOf(fields)) return *r;
   const PlaceFields& f = std::get<PlaceFields>(fields);
 
   const YearSince1900 year = in.year - 1900;
-  const double heightKm = f.third * 0.001;
+  const double heightKm = f.height_m * 0.001;
   // The zone list is pick-only, so the index always names an entry.
-  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0);
+  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer));
 
   // Built in place: the grid is 187 strings.
   Solved<MonthResult> solved{std::in_place_type<MonthResult>};
@@ -117,27 +117,48 @@ Solved<MonthResult> SolveMonth(const MonthInput& in, SolarMode mode) {
   return solved;
 }
 
+Solved<DaylightChartRequest> DaylightRequestOf(const MonthInput& in, SolarMode mode) {
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, ThirdField::Height);
+  if (const Refusal* r = RefusalOf(fields)) return *r;
+  const PlaceFields& f = std::get<PlaceFields>(fields);
+  const Summer summer = SummerTimeOf(in.summer);
+  DaylightChartRequest request;
+  request.where = {f.place.latitude, f.place.longitude, f.height_m * 0.001, ZoneNumber(in.zoneIndex, summer)};
+  request.solver = DaylightSolverFor(request.where, mode);
+  request.place = in.place;
+  request.zoneName = std::string(kMonthZoneNames.at(static_cast<std::size_t>(in.zoneIndex)));
+  request.summer = summer == Summer::On;
+  request.month = in.month;
+  request.year = in.year;
+  return request;
+}
+
 std::vector<std::string> MonthLines(const MonthInput& in) {
-  return {
-      FormatInt(in.month, 2),      FormatInt(in.year, 4),
-      FormatInt(in.zoneIndex, 2),  CutLineRecord(in.latitude),
-      CutLineRecord(in.longitude), CutLineRecord(in.place),
-      CutLineRecord(in.height),    FormatInt(static_cast<int>(SummerTimeOf(in.summer)), 1),
-  };
+  stored::Lines lines;
+  stored::Put(lines, kMonthLayout, MonthLine::Month, in.month);
+  stored::Put(lines, kMonthLayout, MonthLine::Year, in.year);
+  stored::Put(lines, kMonthLayout, MonthLine::Zone, in.zoneIndex);
+  stored::Put(lines, kMonthLayout, MonthLine::Latitude, in.latitude);
+  stored::Put(lines, kMonthLayout, MonthLine::Longitude, in.longitude);
+  stored::Put(lines, kMonthLayout, MonthLine::Place, in.place);
+  stored::Put(lines, kMonthLayout, MonthLine::Height, in.height);
+  stored::Put(lines, kMonthLayout, MonthLine::Summer, static_cast<int>(SummerTimeOf(in.summer)));
+  return lines;
 }
 
 MonthInput MonthInputFromLines(const LoadedLines& loaded) {
   MonthInput in;
   if (!loaded.ok()) return in;
   const stored::Lines& lines = loaded.lines;
-  in.month = stored::ListEntry(lines, 0, 1, 12, in.month);
-  in.year = stored::SpinValue(lines, 1, kFirstYear, kLastYear, in.year);
-  in.zoneIndex = stored::ListEntry(lines, 2, 0, 24, in.zoneIndex);
-  in.latitude = stored::Text(lines, 3);
-  in.longitude = stored::Text(lines, 4);
-  in.place = stored::Text(lines, 5);
-  in.height = stored::Text(lines, 6);
-  in.summer = in.zoneIndex == 0 ? CheckState::Unchecked : stored::SummerBox(lines, 7);
+  in.month = stored::ListEntry(lines, MonthLine::Month, 1, 12, in.month);
+  in.year = stored::SpinValue(lines, MonthLine::Year, kFirstYear, kLastYear, in.year);
+  in.zoneIndex = stored::ListEntry(lines, MonthLine::Zone, 0, kZoneCount - 1, in.zoneIndex);
+  in.latitude = stored::Text(lines, MonthLine::Latitude);
+  in.longitude = stored::Text(lines, MonthLine::Longitude);
+  in.place = stored::Text(lines, MonthLine::Place);
+  in.height = stored::Text(lines, MonthLine::Height);
+  in.summer =
+      !HasSummerTime(in.zoneIndex) ? CheckState::Unchecked : stored::SummerBox(lines, MonthLine::Summer);
   return in;
 }
 

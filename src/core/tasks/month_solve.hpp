@@ -10,10 +10,12 @@
 
 #include "core/astro/events.hpp"
 #include "core/astro/solar_mode.hpp"
+#include "core/charts/daylight.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/month_cells.hpp"
 #include "core/tasks/solve_common.hpp"
+#include "core/tasks/stored_fields.hpp"
 
 namespace natlight {
 
@@ -63,7 +65,19 @@ struct MonthResult {
 // blanked like the days a month lacks.
 Solved<MonthResult> SolveMonth(const MonthInput& input, SolarMode mode = SolarMode::Design);
 
-inline constexpr int kMonthLineCount = 8;
+// The daylight chart of a month's inputs in a mode (the month window's
+// "ГРАФИК" and natlight-cli's --chart): its place, solver and captions'
+// words, without a television day. Refused as SolveMonth refuses the fields.
+Solved<DaylightChartRequest> DaylightRequestOf(const MonthInput& input, SolarMode mode);
+
+// osvd3.dat: its lines and the format of each.
+struct MonthLine {
+  enum : std::size_t { Month, Year, Zone, Latitude, Longitude, Place, Height, Summer, Count };
+};
+inline constexpr stored::Layout<MonthLine::Count> kMonthLayout{
+    stored::Whole(2),  stored::Whole(4),  stored::Whole(2),  stored::kTextLine,
+    stored::kTextLine, stored::kTextLine, stored::kTextLine, stored::Whole(1)};
+inline constexpr int kMonthLineCount = MonthLine::Count;
 inline constexpr int kMonthReadPosition = 8;
 inline constexpr const char* kMonthFile = "osvd3.dat";
 

@@ -21,19 +21,20 @@ std::string Fixed(double x, int decimals) {
 
 Solved<MoonPlace> ReadMoonPlace(const MoonPlaceInput& input) {
   const auto fields =
-      ReadPlaceFields(input.latitude, input.longitude, input.height, Message::HeightNotNumber);
+      ReadPlaceFields(input.latitude, input.longitude, input.height, ThirdField::Height);
   if (const Refusal* r = RefusalOf(fields)) return *r;
   const PlaceFields& f = std::get<PlaceFields>(fields);
-  const std::optional<int> zone = ZoneNumber(input.zoneIndex, SummerTimeOf(input.summer));
-  if (!zone) return Refusal{Message::ZoneOutOfRange};
+  // The zone list's position comes from a list, never from typing: a position
+  // outside it is the caller's fault and throws.
+  const int zone = ZoneNumber(input.zoneIndex, SummerTimeOf(input.summer));
   if (!precise::IsGregorianDate(input.year, input.month, input.day))
     return Refusal{Message::DateNotInRealCalendar};
   const std::optional<SkyCondition> sky = SkyConditionOf(input.sky);
   if (!sky) return Refusal{Message::SkyOutOfRange};
   MoonPlace p;
-  p.site = {f.place.latitude, f.place.longitude, f.third};
+  p.site = {f.place.latitude, f.place.longitude, f.height_m};
   p.date = {input.year, input.month, input.day};
-  p.zone_number = *zone;
+  p.zone_number = zone;
   p.sky = *sky;
   return p;
 }

@@ -10,6 +10,7 @@
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/solve_common.hpp"
+#include "core/tasks/stored_fields.hpp"
 
 namespace natlight {
 
@@ -48,7 +49,14 @@ Solved<PositionResult> SolvePosition(const PositionInput& input, SolarMode mode 
 
 // Number of lines of the task's stored inputs (osvd4.dat) and the highest
 // position the window reads (one more than it writes).
-inline constexpr int kPositionLineCount = 9;
+// osvd4.dat: its lines and the format of each. Line Unused always holds 0.
+struct PositionLine {
+  enum : std::size_t { Date, Year, Zone, Latitude, Longitude, Clock, Unused, Summer, Course, Count };
+};
+inline constexpr stored::Layout<PositionLine::Count> kPositionLayout{
+    stored::Fixed(5, 2), stored::Whole(4), stored::Whole(2), stored::kTextLine, stored::kTextLine,
+    stored::Fixed(5, 2), stored::Whole(1), stored::Whole(1), stored::kTextLine};
+inline constexpr int kPositionLineCount = PositionLine::Count;
 inline constexpr int kPositionReadPosition = 9;
 inline constexpr const char* kPositionFile = "osvd4.dat";
 

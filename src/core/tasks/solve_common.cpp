@@ -3,21 +3,22 @@
 namespace natlight {
 
 Solved<PlaceFields> ReadPlaceFields(const std::string& latitude, const std::string& longitude,
-                                    const std::string& third, Message thirdNotNumber) {
+                                    const std::string& third, ThirdField kind) {
+  const bool height = kind == ThirdField::Height;
   const auto lat = ReadNumber(latitude);
   if (!lat) return Refusal{Message::LatitudeNotNumber};
   const auto lon = ReadNumber(longitude);
   if (!lon) return Refusal{Message::LongitudeNotNumber};
   const auto other = ReadNumber(third);
-  if (!other) return Refusal{thirdNotNumber};
+  if (!other) return Refusal{height ? Message::HeightNotNumber : Message::CourseNotNumber};
   if (!LatitudeInRange(*lat)) return Refusal{Message::LatitudeOutOfRange};
   if (SouthOfLatitudeLimit(*lat)) return Refusal{Message::SouthLatitudeLimit};
   if (!LongitudeInRange(*lon)) return Refusal{Message::LongitudeOutOfRange};
-  if (thirdNotNumber == Message::HeightNotNumber && !HeightInRange(*other))
-    return Refusal{Message::HeightOutOfRange};
-  if (thirdNotNumber == Message::CourseNotNumber && !CourseInRange(*other))
-    return Refusal{Message::CourseOutOfRange};
-  return PlaceFields{{DegMin(*lat), DegMin(*lon)}, *other};
+  if (height && !HeightInRange(*other)) return Refusal{Message::HeightOutOfRange};
+  if (!height && !CourseInRange(*other)) return Refusal{Message::CourseOutOfRange};
+  PlaceFields fields{{DegMin(*lat), DegMin(*lon)}};
+  (height ? fields.height_m : fields.course_deg) = *other;
+  return fields;
 }
 
 }  // namespace natlight

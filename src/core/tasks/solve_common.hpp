@@ -38,17 +38,23 @@ struct Place {
   DegMin longitude;  // packed degrees.minutes, west negative
 };
 
-// Place fields and one more numeric field of a window (height or course),
-// read as the solve buttons read them. Refused, in this order: a text that
-// is not a number (latitude, longitude, the third field), a latitude above
-// 90, a latitude south of 70° S, a longitude beyond ±180, then the third
-// field outside its limits: a height (thirdNotNumber HeightNotNumber)
-// below -500 or above 30000 m, a course (CourseNotNumber) beyond ±360.
+// The numeric field a point-task window has beside its latitude and
+// longitude.
+enum class ThirdField {
+  Height,  // above sea level in metres, -500..30000
+  Course,  // of the flight in degrees, -360..360
+};
+
+// Place fields and the third field of a window, read as the solve buttons
+// read them. Refused, in this order: a text that is not a number (latitude,
+// longitude, the third field), a latitude above 90, a latitude south of
+// 70° S, a longitude beyond ±180, then the third field outside its limits.
 struct PlaceFields {
   Place place;
-  double third = 0.0;  // height in metres or course in degrees, as typed
+  double height_m = 0.0;    // as typed; 0 when the third field is a course
+  double course_deg = 0.0;  // as typed; 0 when the third field is a height
 };
 Solved<PlaceFields> ReadPlaceFields(const std::string& latitude, const std::string& longitude,
-                                    const std::string& third, Message thirdNotNumber);
+                                    const std::string& third, ThirdField kind);
 
 }  // namespace natlight

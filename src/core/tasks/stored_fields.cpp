@@ -1,8 +1,10 @@
 #include "core/tasks/stored_fields.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/astro/numbers.hpp"
+#include "core/store/line_records.hpp"
 
 namespace natlight::stored {
 
@@ -40,6 +42,20 @@ DayAndMonth Date(const Lines& lines, std::size_t i, int year, DayAndMonth design
 CheckState SummerBox(const Lines& lines, std::size_t i) {
   const auto v = Number(lines, i);
   return v && *v != 0.0 ? CheckState::Checked : CheckState::Unchecked;
+}
+
+void Put(Lines& lines, std::span<const LineFormat> layout, std::size_t i, double value) {
+  const LineFormat& f = layout[i];
+  if (f.kind == LineFormat::Kind::Text) throw std::logic_error("a number on a text line");
+  if (lines.size() < layout.size()) lines.resize(layout.size());
+  lines[i] = f.kind == LineFormat::Kind::Whole ? FormatInt(static_cast<std::int64_t>(value), f.width)
+                                               : FormatFixed(value, f.width, f.decimals);
+}
+
+void Put(Lines& lines, std::span<const LineFormat> layout, std::size_t i, const std::string& text) {
+  if (layout[i].kind != LineFormat::Kind::Text) throw std::logic_error("a text on a number line");
+  if (lines.size() < layout.size()) lines.resize(layout.size());
+  lines[i] = CutLineRecord(text);
 }
 
 }  // namespace natlight::stored

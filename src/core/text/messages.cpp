@@ -40,22 +40,6 @@ MessageText TextOf(Message message) {
           {},
           {"Исходные данные не сохранены: не удалось записать %1.", "Прежние файлы остались без изменений."}};
     case Message::ExitStatusNotWritten: return {{}, {"Не удалось записать файл %1: %2"}};
-    case Message::PrintFileNotWritten: return {{}, {"Не удалось записать файл %1"}};
-    case Message::PrinterNotStarted: return {{}, {"Не удалось начать печать на принтере %1"}};
-    case Message::PrintNotFinished: return {{}, {"Печать не завершена"}};
-
-    case Message::DateForm: return {{}, {"Дата должна иметь вид ГГГГ-ММ-ДД: %1"}};
-    case Message::YearMonthForm: return {{}, {"Месяц должен иметь вид ГГГГ-ММ: %1"}};
-    case Message::ClockForm: return {{}, {"Время должно иметь вид ЧЧ:ММ: %1"}};
-    case Message::YearOutOfRange: return {{}, {"Год вне пределов 1900..2100: %1"}};
-    case Message::MonthOutOfRange: return {{}, {"Месяц вне пределов 1..12: %1"}};
-    case Message::NoSuchDay: return {{}, {"В этом месяце нет такого дня: %1"}};
-    case Message::ClockOutOfRange: return {{}, {"Время вне пределов 00:00..23:59: %1"}};
-    case Message::ZoneOutOfRange: return {{}, {"Номер пояса в списке вне пределов 0..24: %1"}};
-    case Message::CloudOutOfRange: return {{}, {"Вид облачности вне пределов 0..6: %1"}};
-    case Message::RouteSourceNotGiven: return {{}, {"Укажите --dir ПАПКА или --example ПАПКА"}};
-    case Message::ExampleNotWritten: return {{}, {"Не удалось записать файлы примера в %1"}};
-
     case Message::StoredFileMissing: return {{}, {"Нет файла %1"}};
     case Message::StoredFileUnreadable: return {{}, {"Файл %1 есть, но прочитать его не удалось"}};
     case Message::StoredFileNotRegular:
@@ -76,46 +60,10 @@ MessageText TextOf(Message message) {
     case Message::DateNotInRealCalendar:
       return {kAttention, {"В точном расчете нет даты", "29 февраля 1900 и 2100 гг."}};
 
-    case Message::CommandNotGiven: return {{}, {"Укажите команду: %1"}};
-    case Message::CommandUnknown: return {{}, {"Нет команды %1; есть команды: %2"}};
-    case Message::OptionNotGiven: return {{}, {"Не задан обязательный параметр %1"}};
-    case Message::ArgumentsUnexpected: return {{}, {"Лишние или неизвестные аргументы: %1"}};
-    case Message::OptionNeedsOneValue: return {{}, {"Параметру %1 нужно одно значение"}};
-    case Message::FlagTakesNoValue: return {{}, {"Параметр %1 задается без значения"}};
-    case Message::OptionsExclusive: return {{}, {"Параметры %1 и %2 вместе не задаются"}};
-    case Message::ArgumentsNotRead: return {{}, {"Аргументы командной строки не разобраны"}};
-    case Message::ZoneNotNumber: return {{}, {"Номер пояса в списке должен быть целым числом 0..24: %1"}};
-    case Message::CloudNotNumber: return {{}, {"Вид облачности должен быть целым числом 0..6: %1"}};
-    case Message::YearNotNumber: return {{}, {"Год должен быть целым числом 1900..2100: %1"}};
-    case Message::NameEmpty: return {{}, {"Параметру %1 нужно непустое имя"}};
-    case Message::RequestNotJson: return {{}, {"Запрос не разобран как JSON (байт %1)"}};
-    case Message::RequestNotObject: return {{}, {"Запрос должен быть объектом JSON"}};
-    case Message::RequestTooLong: return {{}, {"Запрос длиннее %1 байт"}};
-    case Message::RequestEmpty: return {{}, {"Пустая строка вместо запроса"}};
-    case Message::FieldNeedsText: return {{}, {"Поле %1 должно быть строкой или числом"}};
-    case Message::FieldNeedsString: return {{}, {"Поле %1 должно быть строкой"}};
-    case Message::FieldNeedsFlag: return {{}, {"Поле %1 должно быть true или false"}};
-    case Message::FieldRepeated: return {{}, {"Поле %1 задано дважды"}};
-    case Message::FieldUnknown: return {{}, {"Неизвестное поле %1"}};
-    case Message::RequestFailed: return {{}, {"Запрос не выполнен"}};
-    case Message::NotInBatch: return {{}, {"В пакете не допускается: %1"}};
-    case Message::RenderLibraryMissing: return {{}, {"Нет библиотеки печати %1"}};
-    case Message::RenderLibraryNotLoaded: return {{}, {"Не удалось загрузить библиотеку печати %1: %2"}};
-    case Message::RenderLibraryMismatch: return {{}, {"Библиотека печати %1 не от этой сборки программы"}};
-    case Message::OutputNotWritten: return {{}, {"Не удалось записать результат в стандартный вывод"}};
-    case Message::InputNotRead: return {{}, {"Не удалось прочитать стандартный ввод: %1"}};
-    case Message::FieldHasNul: return {{}, {"Поле %1 содержит нулевой символ: %2"}};
-    case Message::CommandFailed: return {{}, {"Команда не выполнена: %1"}};
-    case Message::ProgramFolderUnknown:
-      return {{}, {"Не удалось узнать папку программы; библиотека печати не загружена"}};
     case Message::ChartFormatUnknown:
       return {{}, {"Файл графика %1: расширение должно быть .png, .svg или .pdf"}};
-    case Message::ChartNotDrawn: return {{}, {"Не удалось построить график %1: %2"}};
-    case Message::OptionNeedsOther: return {{}, {"Параметр %1 задается только вместе с %2"}};
 
-    case Message::SkyNotNumber: return {{}, {"Состояние неба должно быть целым числом 1, 2, 3 или 10: %1"}};
     case Message::SkyOutOfRange: return {{}, {"Состояние неба может быть только 1, 2, 3 или 10: %1"}};
-    case Message::StepNotNumber: return {{}, {"Шаг должен быть целым числом минут: %1"}};
     case Message::StepOutOfRange: return {{}, {"Шаг должен быть не меньше 1 минуты: %1"}};
     case Message::TooManySamples: return {{}, {"Больше 1440 значений: %1"}};
     case Message::ThresholdOutOfRange: return {{}, {"Порог освещенности должен быть больше 0 лк: %1"}};
@@ -162,27 +110,35 @@ std::string_view Trim(std::string_view s) {
 }
 }  // namespace
 
-std::string MessageWith(Message message, std::initializer_list<std::string_view> values) {
-  const MessageText text = TextOf(message);
-  std::string out;
-  for (std::size_t l = 0; l < text.lines.size(); ++l) {
-    if (l > 0) out += '\n';
-    const std::string_view line = text.lines[l];
+std::vector<std::string> LinesWith(const MessageText& text, std::initializer_list<std::string_view> values) {
+  std::vector<std::string> out;
+  out.reserve(text.lines.size());
+  for (const std::string_view line : text.lines) {
+    std::string& filled = out.emplace_back();
     for (std::size_t i = 0; i < line.size(); ++i) {
       const std::size_t n = i + 1 < line.size() ? static_cast<std::size_t>(line[i + 1] - '1') : values.size();
       if (line[i] == '%' && n < values.size()) {
-        out += values.begin()[n];
+        filled += values.begin()[n];
         ++i;
       } else {
-        out += line[i];
+        filled += line[i];
       }
     }
   }
   return out;
 }
 
-std::string MessageLine(Message message) {
-  const MessageText text = TextOf(message);
+std::string JoinedWith(const MessageText& text, std::initializer_list<std::string_view> values) {
+  const std::vector<std::string> lines = LinesWith(text, values);
+  std::string out;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    if (l > 0) out += '\n';
+    out += lines[l];
+  }
+  return out;
+}
+
+std::string SingleLine(const MessageText& text) {
   std::string out(text.title);
   out += ':';
   bool glued = false;  // previous line ended in a hyphen

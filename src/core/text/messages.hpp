@@ -1,6 +1,9 @@
 #pragma once
-// Every refusal, verdict and failure the system words for the user, and its
-// exact text. The windows and the command line both take the words from here.
+// Every refusal, verdict and failure the core's solves and stored files word
+// for the user, and its exact text: the windows and the command line both
+// take those words from here. The command line's words about its own
+// arguments and the printing's failures live in their own layers' tables,
+// which share the placeholder and one-line forms below.
 
 #include <initializer_list>
 #include <string>
@@ -38,27 +41,10 @@ enum class Message {
   RouteTooLong,
 
   // Failures told in the system's error box (no title of their own); %1
-  // names the file or printer, %2 the reason.
+  // names the file, %2 the reason.
   TaskInputsNotSaved,
   RouteInputsNotSaved,
   ExitStatusNotWritten,
-  PrintFileNotWritten,
-  PrinterNotStarted,
-  PrintNotFinished,
-
-  // The command line's refusals of its arguments (no title); %1 is what was
-  // given, %2 a line number.
-  DateForm,
-  YearMonthForm,
-  ClockForm,
-  YearOutOfRange,
-  MonthOutOfRange,
-  NoSuchDay,
-  ClockOutOfRange,
-  ZoneOutOfRange,
-  CloudOutOfRange,
-  RouteSourceNotGiven,
-  ExampleNotWritten,
 
   // A stored file that could not be used (no title): %1 names the file, %2
   // the line. Missing; there but not readable; a folder, FIFO or device; a
@@ -82,60 +68,13 @@ enum class Message {
   // in 1900 and 2100 (the design's calendar has).
   DateNotInRealCalendar,
 
-  // The command line's own refusals of how it was called (no title): a
-  // command or option missing, unknown, repeated or given with another that
-  // excludes it; %1 names it, %2 what there is to choose from.
-  CommandNotGiven,
-  CommandUnknown,
-  OptionNotGiven,
-  ArgumentsUnexpected,
-  OptionNeedsOneValue,
-  FlagTakesNoValue,
-  OptionsExclusive,
-  ArgumentsNotRead,
-  // Values the command line reads itself: whole decimal numbers only, and
-  // names of files and folders that are not empty.
-  ZoneNotNumber,
-  CloudNotNumber,
-  YearNotNumber,
-  NameEmpty,
-  // Request lines of a batch: %1 the byte where the reading stopped or the
-  // longest line, or the field.
-  RequestNotJson,
-  RequestNotObject,
-  RequestTooLong,
-  RequestEmpty,
-  FieldNeedsText,
-  FieldNeedsString,
-  FieldNeedsFlag,
-  FieldRepeated,
-  FieldUnknown,
-  RequestFailed,
-  NotInBatch,
-  // The printing library, loaded only when a PDF is asked for; %1 its file,
-  // %2 the loader's reason.
-  RenderLibraryMissing,
-  RenderLibraryNotLoaded,
-  RenderLibraryMismatch,
-  // Results that could not be written out.
-  OutputNotWritten,
-  InputNotRead,
-  FieldHasNul,
-  CommandFailed,
-  ProgramFolderUnknown,
-  // A chart file: %1 its name.
+  // A chart file whose extension names no format (%1 its name): refused by
+  // the command line before a solve and by the drawing itself.
   ChartFormatUnknown,
-  ChartNotDrawn,  // %2 why
-  // An option %1 that only means something together with option %2.
-  OptionNeedsOther,
-
   // The moon and light answers: a sky condition other than 1, 2, 3 or 10;
-  // a step of samples below one minute or not a whole number; more samples
-  // than a day has minutes; a threshold illuminance that is not a positive
-  // number.
-  SkyNotNumber,
+  // a step of samples below one minute; more samples than a day has minutes;
+  // a threshold illuminance that is not a positive number.
   SkyOutOfRange,
-  StepNotNumber,
   StepOutOfRange,
   TooManySamples,
   ThresholdOutOfRange,
@@ -176,13 +115,22 @@ struct MessageText {
 
 MessageText TextOf(Message message);
 
+// A message's lines with each %1, %2, ... replaced by values[0], values[1],
+// ... (a value goes in as it stands; placeholders in it are not filled in
+// turn).
+std::vector<std::string> LinesWith(const MessageText& text,
+                                   std::initializer_list<std::string_view> values = {});
+// Those lines joined by line breaks.
+std::string JoinedWith(const MessageText& text, std::initializer_list<std::string_view> values = {});
 // The message on one line, for a console: "title: line line ...", with the
 // lines trimmed and a word broken by a hyphen at a line end joined again.
-std::string MessageLine(Message message);
+std::string SingleLine(const MessageText& text);
 
-// The message's lines joined by line breaks, each %1, %2, ... replaced by
-// values[0], values[1], ... (a value goes in as it stands; placeholders in it
-// are not filled in turn). For the messages without a title.
-std::string MessageWith(Message message, std::initializer_list<std::string_view> values = {});
+// The forms above of a message of this table.
+inline std::string MessageLine(Message message) { return SingleLine(TextOf(message)); }
+// For the messages without a title.
+inline std::string MessageWith(Message message, std::initializer_list<std::string_view> values = {}) {
+  return JoinedWith(TextOf(message), values);
+}
 
 }  // namespace natlight

@@ -8,13 +8,14 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "core/text/fixed_lists.hpp"
 #include "render/charts/chart_marks.hpp"
 #include "render/charts/chart_style.hpp"
 
 namespace natlight::render {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QString bandName(Band band) {
   switch (band) {
@@ -57,17 +58,7 @@ QString curveName(DaylightCurve curve) {
   return {};
 }
 
-QString kindWords(EventKind kind) {
-  switch (kind) {
-    case EventKind::TwilightDay: return QStringLiteral("сумеречный день");
-    case EventKind::PolarDay: return QStringLiteral("полярный день");
-    case EventKind::TwilightDays: return QStringLiteral("сумеречные сутки");
-    case EventKind::WhiteNight: return QStringLiteral("белые ночи");
-    case EventKind::PolarNight: return QStringLiteral("полярная ночь");
-    case EventKind::AllEvents: break;
-  }
-  return {};
-}
+QString kindWords(EventKind kind) { return qs(KindName(kDayKindBandWords, kind)); }
 
 // Adds series on the chart's two axes.
 class Adder {
@@ -113,14 +104,14 @@ QAbstractAxis* dayAxis(QChart* chart, const DaylightChartData& d) {
     axis->setTickInterval(1);
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->setGridLineVisible(false);
-    styleAxis(axis, QStringLiteral("Число месяца: %1").arg(qs(MonthTitleName(d.month)).toLower()));
+    styleAxis(axis, QStringLiteral("Число месяца: %1").arg(qs(MonthName(kMonthNominativeLower, d.month))));
     return axis;
   }
   auto* axis = new QCategoryAxis;
   axis->setStartValue(0.5);
   for (std::size_t m = 0; m < d.monthStarts.size(); ++m) {
     const double end = m + 1 < d.monthStarts.size() ? d.monthStarts[m + 1] - 0.5 : last + 0.5;
-    axis->append(qs(MonthShortName(static_cast<int>(m) + 1)), end);
+    axis->append(qs(MonthName(kMonthShort, static_cast<int>(m) + 1)), end);
   }
   axis->setRange(0.5, last + 0.5);
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);

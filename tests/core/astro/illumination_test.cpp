@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/astro/solar_mode.hpp"
+
 namespace natlight {
 namespace {
 
@@ -149,6 +151,45 @@ TEST(AltitudeCrossing, SunNeverReachesTheAltitude) {
   const TvDay dark = AltitudeCrossing(DegMin(80.00), DegMin(37.37), 0.0, 2.0, winter, 3);
   EXPECT_GT(dark.cosine, 1.0);
   EXPECT_EQ(dark.verdict, TvVerdict::Impossible);
+}
+
+// The television day's order of decisions, which the day task and the
+// daylight chart share: too bright first, then (design mode only) the kind of
+// day, and only then a search for the crossings.
+TEST(TelevisionDay, DecidesBeforeSeekingCrossings) {
+  struct Case {
+    SolarMode mode;
+    EventKind kind;
+    double lux;
+    TvVerdict want;
+    bool crossingSought;
+  };
+  const Case cases[] = {
+      {SolarMode::Design, EventKind::AllEvents, 3500.1, TvVerdict::TooBright, false},
+      {SolarMode::Precise, EventKind::AllEvents, 3500.1, TvVerdict::TooBright, false},
+      // 100 lux asks for an altitude above -6°: a polar night never gets there.
+      {SolarMode::Design, EventKind::PolarNight, 100, TvVerdict::Impossible, false},
+      {SolarMode::Design, EventKind::PolarDay, 0.2, TvVerdict::RoundTheClock, false},
+      {SolarMode::Design, EventKind::AllEvents, 0.2, TvVerdict::Compute, true},
+      // The precise mode follows the sun's real course, whatever the kind.
+      {SolarMode::Precise, EventKind::PolarNight, 100, TvVerdict::Compute, true},
+  };
+  for (const Case& c : cases) {
+    std::optional<double> sought;
+    const TvDay got = TelevisionDayIn(c.mode, c.kind, c.lux, kNoSnowClear, [&](double depression) {
+      sought = depression;
+      return TvDay{TvVerdict::Compute, HourMin(6.10), HourMin(18.20)};
+    });
+    const std::string label = "kind " + std::to_string(static_cast<int>(c.kind)) + ", " +
+                              std::to_string(c.lux) + " lux, mode " +
+                              std::to_string(static_cast<int>(c.mode));
+    EXPECT_EQ(got.verdict, c.want) << label;
+    EXPECT_EQ(sought.has_value(), c.crossingSought) << label;
+    if (sought) {
+      EXPECT_EQ(*sought, *RequiredDepression(c.lux, kNoSnowClear)) << label;
+      EXPECT_EQ(got.start.value, 6.10) << label;
+    }
+  }
 }
 
 }  // namespace

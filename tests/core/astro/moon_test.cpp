@@ -304,7 +304,6 @@ TEST(MoonSolve, RefusalsAndTexts) {
       {[](MoonPlaceInput& in) { in.latitude = "56.0x"; }, "0.0022", Message::LatitudeNotNumber},
       {[](MoonPlaceInput& in) { in.height = "high"; }, "0.0022", Message::HeightNotNumber},
       {[](MoonPlaceInput& in) { in.latitude = "-71.00"; }, "0.0022", Message::SouthLatitudeLimit},
-      {[](MoonPlaceInput& in) { in.zoneIndex = 25; }, "0.0022", Message::ZoneOutOfRange},
       {[](MoonPlaceInput& in) { in.year = 1900, in.month = 2, in.day = 29; }, "0.0022",
        Message::DateNotInRealCalendar},
       {[](MoonPlaceInput& in) { in.sky = 4; }, "0.0022", Message::SkyOutOfRange},
@@ -319,6 +318,11 @@ TEST(MoonSolve, RefusalsAndTexts) {
     ASSERT_NE(r, nullptr) << static_cast<int>(c.message);
     EXPECT_EQ(r->message, c.message);
   }
+
+  // A zone position outside the list is the caller's fault, not the user's.
+  MoonPlaceInput outside;
+  outside.zoneIndex = 25;
+  EXPECT_THROW(SolveMoonDay(outside, std::string("0.0022")), std::out_of_range);
 
   MoonPlaceInput in;
   in.day = 25, in.month = 1, in.year = 2024;

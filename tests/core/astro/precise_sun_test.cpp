@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text/messages.hpp"
+#include "support/files.hpp"
 #include "support/sun_reference.hpp"
 
 namespace natlight {
@@ -21,6 +22,48 @@ using reference::MinutesOf;
 std::string DataFile(const std::string& name) {
   const char* dir = std::getenv("NATLIGHT_TEST_DATA");
   return std::string(dir ? dir : "tests/core/astro/data") + "/sun_reference/" + name;
+}
+
+// A damaged reference table must stop the comparison with its file and line,
+// never hand shifted columns to it.
+TEST(ReferenceTable, DamagedTableNamesFileAndLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;  // after the file's path
+  };
+  const std::string heading = "# comment\nlat,lon,clock\n";
+  const Case cases[] = {
+      {"a cell missing", heading + "56.00,37.37,12.00\n56.00,37.37\n", ":4: 2 columns, the heading has 3"},
+      {"a cell too many", heading + "56.00,37.37,12.00,1\n", ":3: 4 columns, the heading has 3"},
+      {"not a number", heading + "56.00,x,12.00\n", ":3: column lon: not a number: 'x'"},
+      {"number with a tail", heading + "56.00,37.37,12.00h\n", ":3: column clock: not a number: '12.00h'"},
+      {"empty cell read as a number", heading + "56.00,,12.00\n", ":3: column lon: not a number: ''"},
+  };
+  const testsupport::TempFolder folder;
+  for (const Case& c : cases) {
+    const std::string path = (folder.path() / "table.csv").string();
+    testsupport::WriteBytes(path, c.text);
+    try {
+      const reference::Table table(path);
+      for (std::size_t r = 0; r < table.size(); ++r)
+        for (const char* column : {"lat", "lon", "clock"}) table.Number(r, column);
+      ADD_FAILURE() << c.what << ": read without complaint";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), path + c.message) << c.what;
+    }
+  }
+}
+
+TEST(ReferenceTable, ReadsCellsByColumnName) {
+  const testsupport::TempFolder folder;
+  const std::string path = (folder.path() / "table.csv").string();
+  testsupport::WriteBytes(path, "# made by hand\nlat,lon,note\n56.30,-37.37,\n");
+  const reference::Table table(path);
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table.Number(0, "lon"), -37.37);
+  EXPECT_EQ(table.Text(0, "note"), "");
+  EXPECT_THROW(table.Text(0, "height_m"), std::runtime_error);
 }
 
 // Positions of EventTimes each kind shows.

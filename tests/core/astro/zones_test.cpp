@@ -27,7 +27,17 @@ TEST(Zones, OffsetsFollowOneRule) {
 TEST(Zones, IndexOutsideListChangesNothing) {
   EXPECT_FALSE(ZoneCities(-1, Summer::Off).has_value());
   EXPECT_FALSE(ZoneCities(25, Summer::On).has_value());
-  EXPECT_FALSE(ZoneNumber(25, Summer::Off).has_value());
+}
+
+// Every reader holds a position to 0..24; one outside is a caller's fault and
+// must not pass for Greenwich.
+TEST(Zones, ZoneNumberRefusesPositionOutsideList) {
+  for (int index : {-1, 25, 100}) EXPECT_THROW(ZoneNumber(index, Summer::Off), std::out_of_range) << index;
+}
+
+TEST(Zones, OnlyGreenwichHasNoSummerTime) {
+  EXPECT_FALSE(HasSummerTime(0));
+  for (int i = 1; i < kZoneCount; ++i) EXPECT_TRUE(HasSummerTime(i)) << i;
 }
 
 TEST(Zones, HintTextsExact) {

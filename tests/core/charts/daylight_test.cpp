@@ -481,12 +481,5 @@ TEST(DaylightCaptions, PlaceAndPeriodInWords) {
             "Восход, заход, рассвет и темнота");
 }
 
-TEST(DaylightYear, MonthNames) {
-  EXPECT_EQ(MonthTitleName(9), "Сентябрь");
-  EXPECT_EQ(MonthShortName(1), "янв");
-  EXPECT_EQ(MonthShortName(12), "дек");
-  EXPECT_EQ(MonthTitleName(13), "");
-}
-
 }  // namespace
 }  // namespace natlight

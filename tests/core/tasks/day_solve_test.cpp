@@ -310,5 +310,21 @@ TEST(DayLines, ReadBack) {
   EXPECT_EQ(DayInputFromLines(Loaded({"29.02", "1997", " 3", "", "", "", "0"})).day, 28);
 }
 
+// A file's layout gives each line its format; a value of the wrong kind for
+// its line is a fault in the writer, not something to store.
+TEST(StoredLayout, PutWritesEachLineInItsFormat) {
+  stored::Lines lines;
+  stored::Put(lines, kDayLayout, DayLine::Date, 5.1);
+  stored::Put(lines, kDayLayout, DayLine::Zone, 3);
+  stored::Put(lines, kDayLayout, DayLine::Latitude, std::string("  56.00"));
+  ASSERT_EQ(lines.size(), std::size_t{DayLine::Count});
+  EXPECT_EQ(lines[DayLine::Date], " 5.10");
+  EXPECT_EQ(lines[DayLine::Zone], " 3");
+  EXPECT_EQ(lines[DayLine::Latitude], "  56.00");
+  EXPECT_EQ(lines[DayLine::Year], "");  // not written yet
+  EXPECT_THROW(stored::Put(lines, kDayLayout, DayLine::Height, 10.0), std::logic_error);
+  EXPECT_THROW(stored::Put(lines, kDayLayout, DayLine::Year, std::string("1997")), std::logic_error);
+}
+
 }  // namespace
 }  // namespace natlight

@@ -70,10 +70,9 @@ TEST(Messages, PlaceholdersFilled) {
       {Message::StoredFileLineBroken,
        {"/r/astr1.dat", "3"},
        "Файл /r/astr1.dat: строка 3 отсутствует или испорчена"},
-      {Message::DateForm, {"2024-13"}, "Дата должна иметь вид ГГГГ-ММ-ДД: 2024-13"},
-      {Message::PrintNotFinished, {}, "Печать не завершена"},
-      {Message::PrintFileNotWritten, {"/tmp/100%2.pdf"}, "Не удалось записать файл /tmp/100%2.pdf"},
-      {Message::ZoneOutOfRange, {}, "Номер пояса в списке вне пределов 0..24: %1"},  // nothing to put in
+      {Message::SaveTooManyLines, {}, "больше 500 строк"},
+      {Message::StoredFileMissing, {"/tmp/100%2.dat"}, "Нет файла /tmp/100%2.dat"},
+      {Message::StoredFileMissing, {}, "Нет файла %1"},  // nothing to put in
   };
   for (const Case& c : cases) {
     std::string got;

@@ -14,7 +14,7 @@ namespace {
 using precise::Side;
 using precise::SunCourse;
 
-constexpr double kRadian = std::numbers::pi / 180.0;
+constexpr double kOneDegreeInRadians = std::numbers::pi / 180.0;
 
 // A place and a date in the units of the theory.
 struct PlaceDate {
@@ -26,8 +26,8 @@ struct PlaceDate {
 
 PlaceDate MakePlaceDate(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year) {
   PlaceDate p;
-  p.latitude = DegMinToDegrees(latitude) * kRadian;
-  p.east_longitude = DegMinToDegrees(longitude) * kRadian;
+  p.latitude = DegMinToDegrees(latitude) * kOneDegreeInRadians;
+  p.east_longitude = DegMinToDegrees(longitude) * kOneDegreeInRadians;
   p.midnight = precise::UtDaysAtDate(1900 + static_cast<int>(std::lround(year)), MonthOf(date), DayOf(date));
   p.noon = p.midnight + (12.0 - LongitudeHours(longitude)) / 24.0;
   return p;
@@ -149,8 +149,8 @@ SunHorizontal PreciseHorizontal(DegMin latitude, DegMin longitude, DayMonth date
   const double north = sd * cp + std::cos(t) * (cd * (-sp));
 
   SunHorizontal out;
-  out.altitude = (h - precise::SunParallax(sun.distance) * std::cos(h)) / kRadian;
-  out.azimuth = full_angle(east, north) / kRadian;
+  out.altitude = (h - precise::SunParallax(sun.distance) * std::cos(h)) / kOneDegreeInRadians;
+  out.azimuth = full_angle(east, north) / kOneDegreeInRadians;
   return out;
 }
 

@@ -1,111 +1,62 @@
 #pragma once
-// The sun's apparent place from a modern solar theory, the clock of the
-// Earth's rotation and the difference between the two time scales. The
-// precise mode builds everything on these; the design formulas of the
-// default mode do not use them.
-//
-// Times are days from J2000.0 (2000 January 1, 12 h) on the scale named:
-// "ut" Universal Time (the Earth's rotation, the civil clocks), "tt"
-// Terrestrial Time (the scale of the theories). Angles are radians.
+// The sun's apparent place from a modern solar theory. The precise mode
+// builds everything on this, the calendar and time scales
+// (time_scales.hpp), the Earth's rotation (earth_rotation.hpp) and the
+// nutation (nutation.hpp); the design formulas of the default mode use none
+// of them. Angles are radians.
 //
 // Validity: the theory reproduces the Bretagnon-Francou planetary solution
 // to better than 1" in longitude over 1900-2100 (it stays good to a few
-// arcseconds for centuries beyond); the time-scale difference is observed
-// up to 2018 and a conventional prediction after that (see DeltaTSeconds).
+// arcseconds for centuries beyond).
 
-#include <cstdint>
+#include "core/astro/precise/earth_rotation.hpp"
+#include "core/astro/precise/nutation.hpp"
+#include "core/astro/precise/time_scales.hpp"
+#include "core/astro/precise/units.hpp"
 
 namespace natlight::precise {
 
-inline constexpr double kArcsecond = 4.84813681109535993589914e-6;  // radians
-inline constexpr double kDaysPerJulianCentury = 36525.0;
-
-// --- Calendar and time scales -----------------------------------------------
-
-// Whether day.month.year exists in the Gregorian calendar (every fourth year a
-// leap year, except the centuries not divisible by 400: 1900 and 2100 have no
-// 29 February).
-bool IsGregorianDate(int year, int month, int day);
-
-// UT days from J2000.0 to 0 h UT of a Gregorian date (2000-01-01 gives -0.5).
-// Days past the end of a month run on into the next one.
-double UtDaysAtDate(int year, int month, int day);
-
-// Decimal year of an instant (2000.0 at 0 h UT on 1 January 2000).
-double DecimalYear(double ut_days);
-
-// ΔT = TT - UT in seconds at a decimal year.
-//   1860-2005: the polynomial fits of Espenak and Meeus to the observed values
-//              (Five Millennium Canon of Solar Eclipses, NASA/TP-2006-214141),
-//              within about 0.2 s of the observations;
-//   2005-2018: a quadratic fitted to the observed yearly values (IERS),
-//              within 0.1 s of them;
-//   after 2018: a prediction, the long-term parabola of Morrison and Stephenson
-//              (2004, J. Hist. Astron. 35, 327), -20 + 32·u² with u the
-//              centuries from 1820, reached in 2118 by a cubic that continues
-//              the value of 2018 with the mean rate of 2008-2018 (0.351 s a
-//              year). XEphem's library predicts the same way, so tables made
-//              with it agree. Any prediction may be off by tens of seconds by
-//              2100; nothing better is known today.
-//   before 1860: the parabola alone (outside the program's years).
-double DeltaTSeconds(double decimal_year);
-
-// TT days of a UT instant.
-double TtFromUt(double ut_days);
-
-// --- Earth's rotation ----------------------------------------------------------
-
-// Greenwich mean sidereal time (IAU 1982, Aoki et al.; Meeus, Astronomical
-// Algorithms, 2nd ed., eq. 12.4), radians in 0..2π. Good to about 0.1 ms of
-// time over 1900-2100 (the difference to the Earth-rotation-angle form of
-// IAU 2006 is below that).
-double MeanSiderealTime(double ut_days);
-
-// --- Nutation and obliquity -----------------------------------------------------
-
-struct Nutation {
-  double longitude = 0.0;  // Δψ
-  double obliquity = 0.0;  // Δε
-};
-
-// Nutation by the IAU 1980 theory (Wahr), its 33 largest terms (Meeus,
-// Astronomical Algorithms, table 22.A, down to 0.0012"); the neglected terms
-// add up to less than 0.02". t: TT Julian centuries from J2000.
-Nutation NutationAt(double t);
-
-// Mean obliquity of the ecliptic (Lieske 1977, IAU 1976; Meeus eq. 22.2);
-// 0.01" over 1000 years around J2000. t: TT Julian centuries from J2000.
-double MeanObliquity(double t);
-
-// --- The sun --------------------------------------------------------------------
-
-// The sun's apparent geocentric ecliptic longitude, ecliptic and equinox of
-// date, with its first two rates, and the latitude and distance. Heliocentric
-// Earth from VSOP87D (Bretagnon and Francou 1988, A&A 202, 309), the terms of
-// at least 0.1" over 1900-2100 (57 in longitude: within 1" of the full
-// series there, 0.25" rms; latitude within 0.4"), reduced as in Meeus chapter
-// 25: to FK5 (-0.09033"), nutation in longitude added, aberration
-// -20.4898"/R (light time included).
 struct EclipticSun {
-  double longitude = 0.0;              // λ, radians, not reduced
+  double longitude = 0.0;              // λ, radians, not reduced to 0..2π
   double rate = 0.0;                   // dλ/dt, radians per day
   double acceleration = 0.0;           // d²λ/dt², radians per day²
-  double latitude = 0.0;               // β
+  double latitude = 0.0;               // β, radians
   double distance = 1.0;               // astronomical units
   double obliquity = 0.0;              // true obliquity of date, ε0 + Δε
   double equation_of_equinoxes = 0.0;  // Δψ·cos ε: apparent minus mean sidereal time
 };
+
+// SunEcliptic: the sun's apparent geocentric place, ecliptic and equinox of
+// date.
+//   Given:     TT days from J2000.0
+//   Returned:  EclipticSun: λ with its first two rates, β, the distance, the
+//              true obliquity and the equation of the equinoxes
+//   Notes:     the heliocentric Earth from the terms of at least 0.1" over
+//              1900-2100 (57 in longitude: within 1" of the full series
+//              there, 0.25" rms; latitude within 0.4"), turned round to the
+//              sun, reduced to FK5 (-0.09033"), with the nutation in
+//              longitude and the aberration -20.4898"/R (light time
+//              included). The rates are the series' own derivatives.
+//   Reference: VSOP87D, Bretagnon and Francou 1988, A&A 202, 309; Meeus,
+//              Astronomical Algorithms, 2nd ed., chapter 25.
 EclipticSun SunEcliptic(double tt_days);
 
-// Ecliptic of date to equator of date.
 struct Equatorial {
-  double right_ascension = 0.0;  // 0..2π
-  double declination = 0.0;
+  double right_ascension = 0.0;  // radians, 0..2π
+  double declination = 0.0;      // radians
 };
+
+// ToEquator: ecliptic of date to equator of date.
+//   Given:     ecliptic longitude and latitude, obliquity (radians)
+//   Returned:  right ascension (0..2π) and declination
+//   Reference: Meeus, Astronomical Algorithms, 2nd ed., eq. 13.3 and 13.4.
 Equatorial ToEquator(double longitude, double latitude, double obliquity);
 
-// The sun's equatorial horizontal parallax at a distance in astronomical
-// units (8.794148" at 1 au, IAU 1976).
+// SunParallax: the sun's equatorial horizontal parallax.
+//   Given:     distance in astronomical units
+//   Returned:  parallax in radians
+//   Notes:     8.794148" at 1 au.
+//   Reference: IAU 1976 system of astronomical constants.
 double SunParallax(double distance_au);
 
 }  // namespace natlight::precise
