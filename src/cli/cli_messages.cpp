@@ -49,7 +49,8 @@ MessageText TextOf(CliMessage message) {
     case CliMessage::CommandFailed: return {{}, {"Команда не выполнена: %1"}};
     case CliMessage::ProgramFolderUnknown:
       return {{}, {"Не удалось узнать папку программы; библиотека печати не загружена"}};
-    case CliMessage::SkyNotNumber: return {{}, {"Состояние неба должно быть целым числом 1, 2, 3 или 10: %1"}};
+    case CliMessage::SkyNotNumber:
+      return {{}, {"Состояние неба должно быть целым числом 1, 2, 3 или 10: %1"}};
     case CliMessage::StepNotNumber: return {{}, {"Шаг должен быть целым числом минут: %1"}};
     case CliMessage::OptionNeedsOther: return {{}, {"Параметр %1 задается только вместе с %2"}};
   }

@@ -2,6 +2,7 @@
 // sky) at a place, or of moments from one clock time to another.
 
 #include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/tasks/moon_solve.hpp"

@@ -17,10 +17,10 @@
 #include "core/export/moon_csv.hpp"
 #include "core/export/typed_values.hpp"
 #include "core/route/example.hpp"
-#include "core/route/route_light.hpp"
 #include "core/route/exchange/plan.hpp"
 #include "core/route/exchange/route_import.hpp"
 #include "core/route/exchange/route_maps.hpp"
+#include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
 #include "core/store/file_access.hpp"
 #include "core/store/line_records.hpp"
@@ -216,11 +216,11 @@ void WritePoints(JsonWriter& j, const SolvedRoute& r, const RouteLight& light) {
     j.key("sun_altitude").number(NumberLiteral(row.SunAltitude));
     j.key("sun_azimuth").number(NumberLiteral(row.SunAzimuth));
     j.key("sun_course_angle").number(NumberLiteral(row.SunCourseAngle));
-    if (i < light.row_steps.size()) {
-      const RouteLightStep& s = light.steps[light.row_steps[i]];
-      j.key("moon_altitude").number(NumberText(s.moon_altitude, 2));
-      j.key("total_lux").number(LuxText(s.lux.total));
-    }
+    // The light where the row was reached; a passed event has no place.
+    const bool placed = facts[i].kind != RouteRowKind::PassedEvent && i < light.row_steps.size();
+    const RouteLightStep* s = placed ? &light.steps[light.row_steps[i]] : nullptr;
+    j.key("moon_altitude").number(s ? NumberText(s->moon_altitude, 2) : std::string());
+    j.key("total_lux").number(s ? LuxText(s->lux.total) : std::string());
     j.endObject();
   }
   j.endArray();
@@ -379,7 +379,8 @@ void Run(const RouteArgs& a, Output& out) {
   for (const auto& [option, text] :
        {std::pair{"--speed", &a.speed}, std::pair{"--height", &a.height}, std::pair{"--date", &a.date},
         std::pair{"--time", &a.time}, std::pair{"--zone", &a.zone}})
-    if (!text->empty()) throw Refused(MessageWith(CliMessage::OptionNeedsOther, {option, "--import / --icao"}));
+    if (!text->empty())
+      throw Refused(MessageWith(CliMessage::OptionNeedsOther, {option, "--import / --icao"}));
   if (a.dir.empty()) throw Refused(MessageWith(CliMessage::RouteSourceNotGiven));
   if (!a.chart.empty()) CheckChartFile(a.chart);
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));

@@ -168,7 +168,7 @@ JsonWriter& JsonWriter::number(std::string_view literal) {
 
 void WriteZone(JsonWriter& j, int zoneIndex, Summer summer) {
   j.key("zone").beginObject().key("index").integer(zoneIndex);
-  j.key("utc_offset").integer(ZoneNumber(zoneIndex, summer).value_or(0));
+  j.key("utc_offset").integer(ZoneNumber(zoneIndex, summer));
   j.key("summer").boolean(summer == Summer::On).endObject();
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/astro/numbers.hpp"
-#include "core/text/mode_mark.hpp"
 #include "core/text/fixed_lists.hpp"
+#include "core/text/mode_mark.hpp"
 #include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 

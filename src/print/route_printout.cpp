@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/astro/numbers.hpp"
-#include "core/text/mode_mark.hpp"
 #include "core/astro/zones.hpp"
+#include "core/text/mode_mark.hpp"
 #include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/text/messages.hpp"
+#include "render/render_messages.hpp"
 
 namespace natlight::render {
 

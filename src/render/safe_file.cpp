@@ -1,6 +1,7 @@
 #include "render/safe_file.hpp"
 
 #include "core/text/messages.hpp"
+#include "render/render_messages.hpp"
 
 namespace natlight::render {
 

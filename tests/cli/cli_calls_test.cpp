@@ -228,7 +228,7 @@ TEST(CliYear, TableAndCsv) {
 }
 
 // A time cut to the minute at the very end of the day, which the windows show
-// as 24.00, is 00:00 in CSV and JSON.
+// as 24.00, is 00:00 in CSV and JSON; the windows' texts keep it as shown.
 TEST(CliYear, TimesWithinTheClockFace) {
   const std::vector<std::string> call = {"year",  "--year", "1984",  "--zone",   "3", "--lat",
                                          "66.33", "--lon",  "37.37", "--height", "0", "--precise"};
@@ -244,10 +244,17 @@ TEST(CliYear, TimesWithinTheClockFace) {
   const CliRun json = Cli(with("--json"));
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.out.find("\"24:"), std::string::npos);
-  const CliRun day = Cli({"day", "--date", "1984-05-08", "--zone", "3", "--lat", "66.33", "--lon", "37.37",
-                          "--height", "0", "--precise", "--json"});
-  ASSERT_EQ(day.status, 0) << day.err;
-  EXPECT_NE(day.out.find("\"darkness\":\"  0.00\""), std::string::npos) << day.out;
+  const std::vector<std::string> day = {"day",   "--date",    "1984-05-08", "--zone", "3",
+                                        "--lat", "66.33",     "--lon",      "37.37",  "--height",
+                                        "0",     "--precise", "--json"};
+  const CliRun typed = Cli(day);
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  EXPECT_NE(typed.out.find("\"darkness\":\"00:00\""), std::string::npos) << typed.out;
+  std::vector<std::string> texts = day;
+  texts.push_back("--window-texts");
+  const CliRun shown = Cli(texts);
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.out.find("\"darkness\":\" 24.00\""), std::string::npos) << shown.out;
 }
 
 TEST(CliCsv, MonthAndRoute) {

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <functional>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,8 +19,8 @@
 
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
-#include "cli/command.hpp"
 #include "cli/cli_messages.hpp"
+#include "cli/command.hpp"
 #include "cli/output.hpp"
 #include "cli/render_library.hpp"
 #include "support/files.hpp"
@@ -344,6 +344,8 @@ TEST(BatchSchema, RequestFieldsAreTheOptionTables) {
     EXPECT_EQ(def["additionalProperties"], false) << name;
   }
   EXPECT_EQ(schema["properties"]["command"]["enum"].get<std::set<std::string>>(), named);
+}
+
 // The limit counts the request, not its line end: CR LF and LF lines of the
 // same request get the same answer.
 TEST(Batch, OneLimitForBothLineEnds) {

@@ -48,17 +48,31 @@ TEST_P(RouteCliFixture, JsonIsWhatTheResultsWindowShows) {
   EXPECT_TRUE(r.err.empty()) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one line of JSON";
   std::ifstream want_file(dir / "expected.json");
-  nlohmann::json got = nlohmann::json::parse(r.out);
-  // The natural light along the route comes on top of the window's texts:
-  // one entry per result row, one per step of the walk, the darkest step.
-  ASSERT_TRUE(got.contains("route_light") && got.contains("minutes_light") && got.contains("darkest"));
-  EXPECT_EQ(got["route_light"].size(), got["route"].size());
-  EXPECT_GE(got["minutes_light"].size(), got["route"].size());
-  for (const char* key : {"route_light", "minutes_light", "darkest"}) got.erase(key);
+  const nlohmann::json got = nlohmann::json::parse(r.out);
   EXPECT_EQ(got, nlohmann::json::parse(want_file));
   EXPECT_EQ(r.out.find("{\"header\":{\"hour\":"), 0u) << "keys in the documented order";
   EXPECT_EQ(ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile), before)
       << "the files are read, never rewritten";
+}
+
+// The typed answer carries the natural light along the route: each result
+// row's moon altitude and total illuminance, every step of the walk, and the
+// darkest step, which is one of the steps.
+TEST_P(RouteCliFixture, TypedAnswerCarriesTheLight) {
+  const CliRun r = Cli({"route", "--dir", (TestData() / GetParam()).string(), "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json got = nlohmann::json::parse(r.out);
+  ASSERT_TRUE(got.contains("minutes_light") && got.contains("darkest"));
+  for (const nlohmann::json& point : got["points"]) {
+    if (point["type"] == "passed_event") continue;
+    EXPECT_TRUE(point["moon_altitude"].is_number()) << point;
+    EXPECT_GT(point["total_lux"].get<double>(), 0.0) << point;
+  }
+  EXPECT_GE(got["minutes_light"].size(), 2u);
+  double least = 1e9;
+  for (const nlohmann::json& step : got["minutes_light"])
+    least = std::min(least, step["total_lux"].get<double>());
+  EXPECT_EQ(got["darkest"]["total_lux"].get<double>(), least);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RouteCliFixture,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/text/mode_mark.hpp"
 #include "core/text/fixed_lists.hpp"
+#include "core/text/mode_mark.hpp"
 
 namespace natlight {
 namespace {

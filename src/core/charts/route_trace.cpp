@@ -6,8 +6,8 @@
 
 #include "core/route/airfields.hpp"
 #include "core/route/walk.hpp"
-#include "core/text/mode_mark.hpp"
 #include "core/text/fixed_lists.hpp"
+#include "core/text/mode_mark.hpp"
 
 namespace natlight {
 namespace {

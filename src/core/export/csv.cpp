@@ -148,7 +148,7 @@ std::string_view ModeWord(SolarMode mode) { return mode == SolarMode::Precise ? 
 }  // namespace
 
 CsvPlace CsvPlaceOf(const MonthInput& in, SolarMode mode) {
-  return {in.latitude, in.longitude, ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0), mode};
+  return {in.latitude, in.longitude, ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)), mode};
 }
 
 std::string DaysCsv(const std::vector<DatedEvents>& days, const CsvPlace& place) {

@@ -20,8 +20,7 @@ std::string Fixed(double x, int decimals) {
 }  // namespace
 
 Solved<MoonPlace> ReadMoonPlace(const MoonPlaceInput& input) {
-  const auto fields =
-      ReadPlaceFields(input.latitude, input.longitude, input.height, ThirdField::Height);
+  const auto fields = ReadPlaceFields(input.latitude, input.longitude, input.height, ThirdField::Height);
   if (const Refusal* r = RefusalOf(fields)) return *r;
   const PlaceFields& f = std::get<PlaceFields>(fields);
   // The zone list's position comes from a list, never from typing: a position
