@@ -51,12 +51,15 @@ class TMainForm : public gui::Form {
 
   // The help text, one entry per line, blanks included.
   static QStringList helpLines();
+  // The precise mode item's tooltip: what the mode changes.
+  static QString preciseModeHint();
 
  signals:
   // The user switched the mode (the task windows follow it).
   void solarModeChanged(SolarMode mode);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void FormCreate() override;
   void FormActivate() override;
 
