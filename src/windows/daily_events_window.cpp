@@ -308,11 +308,12 @@ void TAstroForm2::EtrChange() {
 // The warning box; what was typed stays for the user to correct, the
 // refused field focused.
 void TAstroForm2::refuse(const Refusal& r) {
-  keepShown_ = true;
-  showRefusal(Resch, r);
-  keepShown_ = false;
-  focusRefusedField(r,
-                    {.latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr});
+  {
+    const KeepShown keep(keepShown_);
+    showRefusal(Resch, r);
+  }
+  focusRefusedField(
+      r, {.date = Day, .latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr});
 }
 
 void TAstroForm2::ReschClick() {
@@ -366,9 +367,8 @@ void TAstroForm2::ReschClick() {
   }
 
   if (res.stores()) {
-    keepShown_ = true;
+    const KeepShown keep(keepShown_);
     saveTaskLines(this, kDayFile, DayLines(in));
-    keepShown_ = false;
   }
 }
 

@@ -230,9 +230,10 @@ void TAstroForm3::StartBtnClick() {
   const Solved<MonthResult> solved = SolveMonth(in, mode_);
   if (const Refusal* r = RefusalOf(solved)) {
     // What was typed stays for the user to correct, the refused field focused.
-    keepShown_ = true;
-    showRefusal(StartBtn, *r);
-    keepShown_ = false;
+    {
+      const KeepShown keep(keepShown_);
+      showRefusal(StartBtn, *r);
+    }
     focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .height = editH});
     return;
   }
@@ -242,9 +243,8 @@ void TAstroForm3::StartBtnClick() {
   shown_ = res;
   shownInput_ = in;
   enableResultButtons();
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   saveTaskLines(this, kMonthFile, MonthLines(in));
-  keepShown_ = false;
 }
 
 // The table as it stands, under the header of this window's controls, of the
@@ -265,10 +265,9 @@ void TAstroForm3::PrnBtnClick() {
   QLabel* header[] = {Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22};
   for (int i = 0; i < 9; ++i) header[i]->setText(fromStd(texts[i]));
 
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   const gui::PrintOutcome outcome = gui::printMonthTable(this, printout);
   if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
-  keepShown_ = false;
 }
 
 // The daylight chart of the place and month of the solve shown, in its mode.
@@ -289,9 +288,8 @@ void TAstroForm3::GraphBtnClick() {
   request.year = in.year;
   if (!chart_) chart_ = new TChartForm(this);
   chart_->showDaylight(request);
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   chart_->ShowModal();
-  keepShown_ = false;
 }
 
 // The table shown as CSV (the days' times and kinds), or its printout as PDF.
@@ -299,7 +297,7 @@ void TAstroForm3::SaveBtnClick() {
   if (!shown_) return;
   const QString name =
       kMonths.value(shownInput_.month - 1) + QLatin1Char('_') + QString::number(shownInput_.year);
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   if (const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, name)) {
     QString error;
     if (target->format == gui::SaveFormat::Csv)
@@ -310,7 +308,6 @@ void TAstroForm3::SaveBtnClick() {
       error = fromStd(render::writeMonthPdf(QFile::encodeName(target->path).toStdString(), printout()));
     if (!error.isEmpty()) gui::errorBox(this, error);
   }
-  keepShown_ = false;
 }
 
 }  // namespace natlight

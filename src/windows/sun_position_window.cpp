@@ -240,19 +240,19 @@ void TAstroForm4::Button2Click() {
   const Solved<PositionResult> solved = SolvePosition(in, mode_);
   if (const Refusal* r = RefusalOf(solved)) {
     // What was typed stays for the user to correct, the refused field focused.
-    keepShown_ = true;
-    showRefusal(Button2, *r);
-    keepShown_ = false;
-    focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .course = EditKurs});
+    {
+      const KeepShown keep(keepShown_);
+      showRefusal(Button2, *r);
+    }
+    focusRefusedField(*r, {.date = Day, .latitude = editBgeo, .longitude = editLgeo, .course = EditKurs});
     return;
   }
   const PositionResult& res = *ResultOf(solved);
   Vsoln->setText(fromStd(res.altitude));
   AzSoln->setText(fromStd(res.azimuth));
   KuSoln->setText(fromStd(res.courseAngle));
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   saveTaskLines(this, kPositionFile, PositionLines(in));
-  keepShown_ = false;
 }
 
 }  // namespace natlight
