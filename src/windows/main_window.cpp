@@ -154,10 +154,9 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   connect(N2, &QAction::toggled, this, &TMainForm::N2Toggled);
 }
 
-void TMainForm::setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
-                               gui::Form* form6) {
-  tasks_ = {form5, form2, form3, form4};
-  form6_ = form6;
+void TMainForm::setTaskWindows(const TaskWindows& windows) {
+  tasks_ = {windows.routeInput, windows.dailyEvents, windows.monthTable, windows.sunPosition};
+  routeResults_ = windows.routeResults;
 }
 
 // The menu bar's items show their tooltips where the pointer rests on them.
@@ -179,7 +178,7 @@ void TMainForm::FormCreate() { setDesignPos(102, 172); }
 void TMainForm::FormActivate() {
   for (gui::Form* f : tasks_)
     if (f && f->isVisible()) f->hide();
-  if (form6_ && form6_->isVisible()) form6_->hide();
+  if (routeResults_ && routeResults_->isVisible()) routeResults_->hide();
   // The task follows the item shown, so "ДАЛЕЕ" opens what the user sees chosen.
   taskNumber_ = RadioGroup1->ItemIndex() >= 0 ? RadioGroup1->ItemIndex() + 1 : 1;
 }
