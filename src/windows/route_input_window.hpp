@@ -142,6 +142,13 @@ class TAstroForm5 : public gui::Form {
   void layOutGrids();
   void focusRefusedCell(const RouteRefusal& refusal);
 
+  // The constructor's steps, in order.
+  void placeTimesAndDate();
+  void placeCountsZoneAndVariant();
+  void placeGrids();
+  void placeButtons();
+  void connectHandlers();
+
   // The state of VariantBtn: which height the route is worked out for.
   HeightMode heightVariant_ = HeightMode::Ground;
   RouteSolution solution_;
