@@ -93,6 +93,11 @@ class TAstroForm2 : public PointTaskForm {
   void SnegClick();
   void EtrChange();
   RefusableFields refusable() const;
+
+  // The constructor's steps, in order.
+  void placeInputs();
+  void placeResults();
+  void connectHandlers();
 };
 
 }  // namespace natlight
