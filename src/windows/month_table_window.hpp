@@ -91,6 +91,11 @@ class TAstroForm3 : public PointTaskForm {
   print::MonthPrintout printout() const;
   void ComboBoxTimeChange(int index);
 
+  // The constructor's steps after the inputs, in order.
+  void placeTableAndButtons();
+  void placeHiddenHeader();
+  void connectHandlers();
+
   Place lastSolve_{};  // latitude and longitude the last solve read (printout header)
   // The solve the table shows, and its input; none once the table is cleared.
   std::optional<MonthResult> shown_;
