@@ -81,6 +81,7 @@ class TMainForm : public gui::Form {
   void N2Toggled(bool precise);
   void markPreciseItem();
   void leaveWith(const char* status);
+  void connectHandlers();
 
   int taskNumber_ = 1;
   std::array<gui::Form*, 4> tasks_{};

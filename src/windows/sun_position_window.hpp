@@ -64,6 +64,7 @@ class TAstroForm4 : public PointTaskForm {
   void Button2Click();
   void T_hourChange();
   void T_minChange();
+  void connectHandlers();
 };
 
 }  // namespace natlight
