@@ -24,6 +24,7 @@
 #include "print/recording_canvas.hpp"
 #include "render/charts/chart_page.hpp"
 #include "support/pdf_text.hpp"
+#include "support/print_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/chart_window.hpp"
 
@@ -270,15 +271,9 @@ class MonthWindowTest : public QObject {
     auto w = openWindow<TAstroForm3>();
     fillIn(*w, 9, 1997, "56.00", "37.37");
     QTest::mouseClick(w->StartBtn, Qt::LeftButton);
-    const QString pdf = dir.path() + "/month.pdf";
-    gui::setPrintDialogHook([&](QPrinter& p) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(pdf);
-      return true;
-    });
+    const PrintToPdf print(dir.path() + "/month.pdf");
     QTest::mouseClick(w->PrnBtn, Qt::LeftButton);
-    gui::setPrintDialogHook({});
-    QVERIFY(QFileInfo(pdf).size() > 1000);
+    QVERIFY(QFileInfo(print.path()).size() > 1000);
     QCOMPARE(w->Label14->text(), QStringLiteral("СЕНТЯБРЬ"));
     QCOMPARE(w->Label16->text(), QStringLiteral("МОСКВА"));
     QVERIFY(!w->Label14->isVisible());

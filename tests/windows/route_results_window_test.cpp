@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "render/qt_print_canvas.hpp"
 #include "support/gui_testing.hpp"
 #include "support/pdf_text.hpp"
+#include "support/print_dialog_hooks.hpp"
 #include "support/route_windows_fixture.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/chart_window.hpp"
@@ -86,15 +88,9 @@ class RouteResultsWindowTest : public QObject {
     moscowRoute(3).save();
     Windows w;
     w.open();
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("route.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(pdf);
-      return true;
-    });
+    const PrintToPdf print(QDir::current().absoluteFilePath(QStringLiteral("route.pdf")));
     solveShown(w, [](TAstroForm6& r) { QTest::mouseClick(r.PrnBtn, Qt::LeftButton); });
-    gui::setPrintDialogHook({});
-    const QString page = pdfText(pdf);
+    const QString page = pdfText(print.path());
     for (const char* want : {"СЕНТЯБРЯ", "Московское", "Чкаловский", "ППМ3", "Посадка"})
       QVERIFY2(page.contains(QString::fromUtf8(want)), want);
   }
@@ -207,18 +203,27 @@ class RouteResultsWindowTest : public QObject {
     });
   }
 
-  // Both windows with a 20-point route, saved as pictures when
-  // NATLIGHT_SCREENSHOTS names a folder (for a person to look at).
-  void screenshots() {
+  // Both windows with a 20-point route as a person sees them: the input
+  // window's buttons within its picture, the results' last row brought into
+  // view by scrolling, which changes what is drawn. The pictures are saved
+  // when NATLIGHT_SCREENSHOTS names a folder (for a person to look at).
+  void twentyPointRouteIsDrawnWholeAndScrollsToItsLastRow() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(20).save();
     Windows w;
     w.open();
+    const QImage input = w.input.grab().toImage();
+    for (QWidget* c : {static_cast<QWidget*>(w.input.StartBtn), static_cast<QWidget*>(w.input.ExitBtn)})
+      QVERIFY(input.rect().contains(QRect(c->mapTo(&w.input, QPoint(0, 0)), c->size())));
     t::shoot(&w.input, QStringLiteral("route_input_20_points"));
     solveShown(w, [&](TAstroForm6& r) {
       QVERIFY(r.Tabl2->RowCount() > 22);
+      const QImage top = r.grab().toImage();
       t::shoot(&r, QStringLiteral("route_results_20_points"));
       r.Tabl2->scrollToBottom();
+      const QRect last = r.Tabl2->visualRect(r.Tabl2->model()->index(r.Tabl2->RowCount() - 1, 2));
+      QVERIFY(r.Tabl2->viewport()->rect().contains(last));
+      QVERIFY(r.grab().toImage() != top);  // the rows drawn are others
       t::shoot(&r, QStringLiteral("route_results_20_points_end"));
     });
   }
