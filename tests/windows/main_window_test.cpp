@@ -67,7 +67,7 @@ class MainWindowTest : public QObject {
 
   // "Точный расчет": off at the first start; switching it sets every task
   // window's mode and is remembered by the next start.
-  void preciseModeItem() {
+  void preciseModeItemSetsEveryTaskAndIsRemembered() {
     const QList<SolarMode> design(4, SolarMode::Design);
     const QList<SolarMode> precise(4, SolarMode::Precise);
     {
@@ -118,7 +118,7 @@ class MainWindowTest : public QObject {
 
   // The main window as designed: caption with its 38 leading blanks, the four
   // task items with the first chosen, the menu item.
-  void mainWindowDesign() {
+  void mainWindowLooksAsDesigned() {
     Program program;
     TMainForm* m = program.MainForm();
     QCOMPARE(m->windowTitle(),
@@ -134,13 +134,13 @@ class MainWindowTest : public QObject {
   }
 
   // Leaving through either exit button writes the one-line status and closes.
-  void exitStatus_data() {
+  void exitButtonsWriteTheirStatus_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("ВЫХОД") << "BitBtn1" << QByteArray("1001\r\n");
     QTest::newRow("НАЗАД") << "BitBtn2" << QByteArray("100\r\n");
   }
-  void exitStatus() {
+  void exitButtonsWriteTheirStatus() {
     QFETCH(QString, button);
     QFETCH(QByteArray, content);
     t::FailOnUnexpectedModal guard;
@@ -185,7 +185,7 @@ class MainWindowTest : public QObject {
   // minimise and close on the main window (a window of its own, which the
   // task windows opened over it stay in front of), none on the task windows;
   // the results window is held in front of the route input window.
-  void captionButtons() {
+  void captionButtonsAreThoseOfEachWindow() {
     Program program;
     const Qt::WindowFlags buttons =
         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
@@ -233,7 +233,7 @@ class MainWindowTest : public QObject {
   }
 
   // A status file that cannot be written is reported; the window stays open.
-  void exitStatusFailureReported() {
+  void exitStatusFailureIsReported() {
     t::FailOnUnexpectedModal guard;
     QVERIFY(QDir().mkdir(QStringLiteral("Wait.dat")));
     Program program;
@@ -254,7 +254,7 @@ class MainWindowTest : public QObject {
 
   // Help: the text over the task choice, "НАЗАД" of the help the only button,
   // the menu still there; and back.
-  void helpText() {
+  void helpTextShowsAndHides() {
     Program program;
     TMainForm* m = program.MainForm();
     m->show();
@@ -288,7 +288,7 @@ class MainWindowTest : public QObject {
 
   // Item 3 and "ДАЛЕЕ" open the sun position window; after its return the
   // task still follows the shown item.
-  void taskChoiceOpensWindow() {
+  void taskChoiceOpensItsWindow() {
     t::FailOnUnexpectedModal guard;
     Program program;
     TMainForm* m = program.MainForm();

@@ -49,7 +49,7 @@ class RouteResultsWindowTest : public QObject {
   void cleanup() { dir_.reset(); }
 
   // After a solve: astr1.dat line by line; the results header.
-  void solveStoresAndShows() {
+  void solveStoresAndShowsTheResults() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
     QFile::remove(QString::fromLatin1(kRouteSettingsFile));
@@ -83,7 +83,7 @@ class RouteResultsWindowTest : public QObject {
 
   // "ПЕЧАТЬ" prints both tables through the print dialog (here answered with
   // a PDF file): the header and the route's rows are on the page.
-  void printing() {
+  void printsBothTables() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(3).save();
     Windows w;
@@ -132,7 +132,7 @@ class RouteResultsWindowTest : public QObject {
   // More than 50 result rows all reach the results grid. The route zigzags
   // between 58° and 72° N around midsummer midnight, drifting west with the
   // sun, so every leg passes the twilight and the rise altitudes twice.
-  void moreThanFiftyRows() {
+  void moreThanFiftyRowsAreAllShown() {
     t::FailOnUnexpectedModal guard;
     StoredRoute r;
     r.settings.FlightDate = DayMonth(21.06);
@@ -303,8 +303,8 @@ class RouteResultsWindowTest : public QObject {
 
   // ГРАФИК: the sun along the route and the route on a map, of the solve
   // shown and in its mode.
-  void chartOfTheRoute_data() { solvesInTheInputWindowsMode_data(); }
-  void chartOfTheRoute() {
+  void chartButtonShowsTheRoutesCharts_data() { solvesInTheInputWindowsMode_data(); }
+  void chartButtonShowsTheRoutesCharts() {
     QFETCH(SolarMode, mode);
     t::FailOnUnexpectedModal guard;
     moscowRoute(3).save();
@@ -331,7 +331,7 @@ class RouteResultsWindowTest : public QObject {
   }
 
   // СОХРАНИТЬ: both tables as CSV, or the printout as PDF.
-  void savesTheTables() {
+  void savesTheTablesAsCsvOrPdf() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(3).save();
     const RouteInputBuild stored = LoadRouteInput(std::filesystem::current_path());
