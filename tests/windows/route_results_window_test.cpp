@@ -205,7 +205,8 @@ class RouteResultsWindowTest : public QObject {
 
   // Both windows with a 20-point route as a person sees them: the input
   // window's buttons within its picture, the results' last row brought into
-  // view by scrolling, which changes what is drawn. The pictures are saved
+  // view (by scrolling, which changes what is drawn, where the screen is too
+  // low for all rows). The pictures are saved
   // when NATLIGHT_SCREENSHOTS names a folder (for a person to look at).
   void twentyPointRouteIsDrawnWholeAndScrollsToItsLastRow() {
     t::FailOnUnexpectedModal guard;
@@ -223,7 +224,8 @@ class RouteResultsWindowTest : public QObject {
       r.Tabl2->scrollToBottom();
       const QRect last = r.Tabl2->visualRect(r.Tabl2->model()->index(r.Tabl2->RowCount() - 1, 2));
       QVERIFY(r.Tabl2->viewport()->rect().contains(last));
-      QVERIFY(r.grab().toImage() != top);  // the rows drawn are others
+      if (r.Tabl2->verticalScrollBar()->maximum() > 0)
+        QVERIFY(r.grab().toImage() != top);  // the rows drawn are others
       t::shoot(&r, QStringLiteral("route_results_20_points_end"));
     });
   }
