@@ -7,7 +7,6 @@
 #include "core/astro/illumination.hpp"
 #include "core/text/fixed_lists.hpp"
 #include "gui/controls.hpp"
-#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -24,7 +23,7 @@ void showText(QWidget* w, const Shown& s) { w->setVisible(s.shown); }
 
 }  // namespace
 
-TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
+TAstroForm2::TAstroForm2(QWidget* parent) : PointTaskForm(parent, 795) {
   setObjectName(QStringLiteral("AstroForm2"));
   setWindowTitle(
       QStringLiteral("  РАСЧЕТ ВРЕМЕНИ ВОСХОДА И ЗАХОДА СОЛНЦА, РССВЕТА И ТЕМНОТЫ, НАЧАЛА И КОНЦА "
@@ -32,13 +31,18 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   setNoCaptionButtons();
   setClientSize(803, 563);
   setCentred(true);
-  ModeLabel = makeModeLabel(this, 795, 4);
 
+  placeInputs();
+  placeResults();
+  connectHandlers();
+}
+
+// The date, zone and place, the illuminance with ground cover and clouds.
+void TAstroForm2::placeInputs() {
   using namespace gui::color;
   const QFont label = gui::designFont("MS Sans Serif", 13, true);
   const QFont heading = gui::designFont("MS Sans Serif", 19, true);
   const QFont input = gui::designFont("MS Sans Serif", 16, true);
-  const QFont result = gui::designFont("MS Sans Serif", 16, true);
   const QFont small = gui::designFont("MS Sans Serif", 11, true);
 
   raisedBevel(this, "Bevel1", 8, 48, 489, 201);
@@ -99,6 +103,14 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
     gui::setTextColor(g, navy);
     g->setItemIndex(0);
   }
+}
+
+// The events, the kinds of day, the television day and the two buttons.
+void TAstroForm2::placeResults() {
+  using namespace gui::color;
+  const QFont label = gui::designFont("MS Sans Serif", 13, true);
+  const QFont heading = gui::designFont("MS Sans Serif", 19, true);
+  const QFont result = gui::designFont("MS Sans Serif", 16, true);
 
   Label9 = gui::makeLabel(this, "Label9", "РЕЗУЛЬТАТЫ     РАСЧЕТА", 256, 264, heading, red);
   Label10 = gui::makeLabel(this, "Label10", "В  ЗАДАННОЙ   ТОЧКЕ  НАБЛЮДАЕТСЯ", 232, 316, label, blue);
@@ -149,16 +161,16 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   Button1 = gui::place(new QPushButton("НАЗАД"), this, "Button1", 512, 504, 150, 34);
   Resch->setFont(label);
   Button1->setFont(label);
+}
 
+// Each control's change runs the rule the window keeps for it.
+void TAstroForm2::connectHandlers() {
   connect(Resch, &QPushButton::clicked, this, &TAstroForm2::ReschClick);
   connect(Button1, &QPushButton::clicked, this, [this] { Close(); });
-  connect(Day, &QSpinBox::valueChanged, this, &TAstroForm2::fullReset);
-  connect(ComboBoxNm, &gui::ComboList::userChanged, this, &TAstroForm2::ComboBoxNmChange);
-  connect(God, &QSpinBox::valueChanged, this, &TAstroForm2::GodChange);
-  connect(ComboBoxTime, &gui::ComboList::userChanged, this, &TAstroForm2::ComboBoxTimeChange);
-  connect(perehod, &QCheckBox::stateChanged, this, &TAstroForm2::perehodClick);
+  followDate({Day, ComboBoxNm, God});
+  followZone(ComboBoxTime, perehod);
   for (QLineEdit* e : {editBgeo, editLgeo, editHnabl})
-    connect(e, &QLineEdit::textChanged, this, &TAstroForm2::fullReset);
+    connect(e, &QLineEdit::textChanged, this, &TAstroForm2::clearResults);
   connect(Etr, &QLineEdit::textChanged, this, &TAstroForm2::EtrChange);
   connect(Obl, &gui::RadioGroup::itemIndexChanged, this, &TAstroForm2::OblClick);
   connect(Sneg, &gui::RadioGroup::itemIndexChanged, this, &TAstroForm2::SnegClick);
@@ -184,10 +196,7 @@ DayInput TAstroForm2::input() const {
 // set, so what is shown is what the next solve uses. The illuminance, ground
 // cover and cloud kind are left as they are.
 void TAstroForm2::showInput(const DayInput& in) {
-  ComboBoxNm->setItemIndex(in.month - 1);
-  God->setValue(in.year);
-  Day->setMaxValue(DaysInMonth(in.month, in.year));
-  Day->setValue(in.day);
+  showDate(in.day, in.month, in.year);
   ComboBoxTime->setItemIndex(in.zoneIndex);
   setState(perehod, in.summer);
   editBgeo->setText(fromStd(in.latitude));
@@ -205,12 +214,8 @@ void TAstroForm2::FormCreate() {
   loadStored(true);
 }
 
-void TAstroForm2::FormActivate() {
-  if (!keepShown_) loadStored(false);
-  notice_.tell(this);
-}
-
-void TAstroForm2::fullReset() {
+// Every result back to blanks, the kinds of day hidden.
+void TAstroForm2::clearResults() {
   for (QWidget* w : {static_cast<QWidget*>(lblV), static_cast<QWidget*>(lblZ), static_cast<QWidget*>(lblR),
                      static_cast<QWidget*>(lblT), static_cast<QWidget*>(Vsoln), static_cast<QWidget*>(Zsoln),
                      static_cast<QWidget*>(Rassv), static_cast<QWidget*>(Temn)})
@@ -238,30 +243,6 @@ void TAstroForm2::tvReset() {
   }
 }
 
-void TAstroForm2::ComboBoxNmChange(int index) {
-  Day->setMaxValue(DaysInMonth(index + 1, God->Value()));
-  fullReset();
-}
-
-void TAstroForm2::GodChange() {
-  Day->setMaxValue(DaysInMonth(ComboBoxNm->ItemIndex() + 1, God->Value()));
-  fullReset();
-}
-
-void TAstroForm2::ComboBoxTimeChange(int) {
-  // The box keeps the summer flag in force: a grayed box becomes unchecked.
-  if (perehod->isGrayed()) perehod->setCheckState(Qt::Unchecked);
-  fullReset();
-}
-
-void TAstroForm2::setSolarMode(SolarMode mode) {
-  if (mode != mode_) fullReset();
-  mode_ = mode;
-  showMode(ModeLabel, mode);
-}
-
-void TAstroForm2::perehodClick() { fullReset(); }
-
 // The ground cover and cloud kind stay one of the pairs the illuminance
 // table covers; moving the cloud kind runs this again through its own signal.
 void TAstroForm2::keepCoveredPair() {
@@ -279,21 +260,15 @@ void TAstroForm2::EtrChange() {
   tvReset();
 }
 
-// The warning box; what was typed stays for the user to correct, the
-// refused field focused.
-void TAstroForm2::refuse(const Refusal& r) {
-  keepShown_ = true;
-  showRefusal(Resch, r);
-  keepShown_ = false;
-  focusRefusedField(r,
-                    {.latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr});
+RefusableFields TAstroForm2::refusable() const {
+  return {.date = Day, .latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr};
 }
 
 void TAstroForm2::ReschClick() {
   const DayInput in = input();
-  const Solved<DayResult> solved = SolveDay(in, mode_);
+  const Solved<DayResult> solved = SolveDay(in, solarMode());
   if (const Refusal* r = RefusalOf(solved)) {
-    refuse(*r);
+    refuse(Resch, *r, refusable());
     return;
   }
   const DayResult& res = *ResultOf(solved);
@@ -318,7 +293,7 @@ void TAstroForm2::ReschClick() {
   }
 
   if (res.tvRefusal) {
-    refuse(*res.tvRefusal);
+    refuse(Resch, *res.tvRefusal, refusable());
     return;
   }
 
@@ -339,11 +314,7 @@ void TAstroForm2::ReschClick() {
     sun[i]->setVisible(s.shown);
   }
 
-  if (res.stores()) {
-    keepShown_ = true;
-    saveTaskLines(this, kDayFile, DayLines(in));
-    keepShown_ = false;
-  }
+  if (res.stores()) saveStored(kDayFile, DayLines(in));
 }
 
 }  // namespace natlight

@@ -20,43 +20,53 @@ namespace gui {
 class RadioGroup;
 }
 
+// The windows the main window opens and hides, by their tasks.
+struct TaskWindows {
+  gui::Form* routeInput = nullptr;    // TAstroForm5, task 1
+  gui::Form* dailyEvents = nullptr;   // TAstroForm2, task 2
+  gui::Form* monthTable = nullptr;    // TAstroForm3, task 3
+  gui::Form* sunPosition = nullptr;   // TAstroForm4, task 4
+  gui::Form* routeResults = nullptr;  // TAstroForm6: opened by the route input, hidden here too
+};
+
 class TMainForm : public gui::Form {
   Q_OBJECT
  public:
   explicit TMainForm(QWidget* parent = nullptr);
 
-  // The task windows "ДАЛЕЕ" opens: index 0 route input (TAstroForm5),
-  // 1 daily events (TAstroForm2), 2 month (TAstroForm3), 3 sun position
-  // (TAstroForm4); `others` are hidden at activation as well (route results).
-  void setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
-                      gui::Form* form6);
+  // The task windows "ДАЛЕЕ" opens, in the order of the task list; all of
+  // them are hidden when the main window becomes active again.
+  void setTaskWindows(const TaskWindows& windows);
 
   // 1 route, 2 daily events, 3 month, 4 sun position.
   int TaskNumber() const { return taskNumber_; }
 
-  QMenuBar* MainMenu1;
-  QAction* N1;
-  QAction* N2;  // "Точный расчет", checkable: the solar mode of every task
+  QMenuBar* MainMenu1;  // menu bar: about, precise mode
+  QAction* N1;          // "О программе": the about box
+  QAction* N2;          // "Точный расчет", checkable: the solar mode of every task
 
   // The solar mode the item chooses; remembered between runs.
   SolarMode solarMode() const;
-  QLabel* Label1;
-  gui::RadioGroup* RadioGroup1;
-  QPushButton* Button1;
-  QPushButton* Button3;
-  QPlainTextEdit* Memo1;
-  QPushButton* Button4;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
+  QLabel* Label1;                // heading "ВАРИАНТЫ РАСЧЕТОВ"
+  gui::RadioGroup* RadioGroup1;  // the four tasks, one chosen
+  QPushButton* Button1;          // "ДАЛЕЕ": open the chosen task
+  QPushButton* Button3;          // "ПОМОЩЬ": show the help text
+  QPlainTextEdit* Memo1;         // the help text
+  QPushButton* Button4;          // "НАЗАД": leave the help text
+  QPushButton* BitBtn1;          // "ВЫХОД": leave the whole system (status 1001)
+  QPushButton* BitBtn2;          // "НАЗАД": back to the program that started this one (status 100)
 
   // The help text, one entry per line, blanks included.
   static QStringList helpLines();
+  // The precise mode item's tooltip: what the mode changes.
+  static QString preciseModeHint();
 
  signals:
   // The user switched the mode (the task windows follow it).
   void solarModeChanged(SolarMode mode);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void FormCreate() override;
   void FormActivate() override;
 
@@ -71,10 +81,11 @@ class TMainForm : public gui::Form {
   void N2Toggled(bool precise);
   void markPreciseItem();
   void leaveWith(const char* status);
+  void connectHandlers();
 
   int taskNumber_ = 1;
   std::array<gui::Form*, 4> tasks_{};
-  gui::Form* form6_ = nullptr;
+  gui::Form* routeResults_ = nullptr;
 };
 
 // The exit status file the program that started this one reads, and its two

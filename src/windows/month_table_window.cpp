@@ -14,7 +14,6 @@
 #include "gui/save_dialog.hpp"
 #include "print/month_source.hpp"
 #include "windows/chart_window.hpp"
-#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -28,7 +27,7 @@ QStringList zoneList() { return listItems(kMonthZoneNames); }
 
 }  // namespace
 
-TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
+TAstroForm3::TAstroForm3(QWidget* parent) : PointTaskForm(parent, 774) {
   setObjectName(QStringLiteral("AstroForm3"));
   setWindowTitle(QStringLiteral(
       "             РАСЧЕТ  ВОСХОДА,  ЗАХОДА   СОЛНЦА,  НАСТУПЛЕНИЯ  РАССВЕТА   И  ТЕМНОТЫ  НА  "
@@ -70,6 +69,16 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod", 24, 112,
                        320, 20);
 
+  placeTableAndButtons();
+  placeHiddenHeader();
+  ModeLabel->raise();
+  connectHandlers();
+}
+
+// The results' heading, the table and the buttons under it.
+void TAstroForm3::placeTableAndButtons() {
+  using namespace gui::color;
+  const QFont heading = gui::designFont("MS Sans Serif", 19, true);
   Label8 = gui::makeLabel(this, "Label8", "РЕЗУЛЬТАТЫ   РЕШЕНИЯ", 288, 137, heading, red);
 
   Tabl1 = gui::place(new gui::StringGrid(kMonthColumns, kMonthRows), this, "Tabl1", 8, 168, 761, 361);
@@ -89,8 +98,11 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
   SaveBtn = gui::place(new QPushButton("СОХРАНИТЬ"), this, "SaveBtn", 478, 536, 130, 30);
   ExitBtn = gui::place(new QPushButton("НАЗАД"), this, "ExitBtn", 630, 536, 130, 30);
   enableResultButtons();
+}
 
-  // Header texts of the printout; never shown.
+// The printout header's labels, hidden, that take its texts when printing.
+void TAstroForm3::placeHiddenHeader() {
+  using namespace gui::color;
   const char* hiddenNames[] = {"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
                                "Label17", "Label18", "Label19", "Label20", "Label21", "Label22"};
   const char* hiddenTexts[] = {
@@ -115,9 +127,10 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
     gui::setBackground(*hidden[i], white);
     (*hidden[i])->hide();
   }
+}
 
-  ModeLabel = makeModeLabel(this, 774, 4);
-
+// Each control's change runs the rule the window keeps for it.
+void TAstroForm3::connectHandlers() {
   connect(StartBtn, &QPushButton::clicked, this, &TAstroForm3::StartBtnClick);
   connect(PrnBtn, &QPushButton::clicked, this, &TAstroForm3::PrnBtnClick);
   connect(GraphBtn, &QPushButton::clicked, this, &TAstroForm3::GraphBtnClick);
@@ -174,12 +187,6 @@ void TAstroForm3::enableResultButtons() {
   }
 }
 
-void TAstroForm3::setSolarMode(SolarMode mode) {
-  if (mode != mode_) clearTable();
-  mode_ = mode;
-  showMode(ModeLabel, mode);
-}
-
 // Greenwich has no summer time: the box is unchecked and disabled there.
 void TAstroForm3::setSummerBoxForZone() {
   const bool greenwich = !HasSummerTime(ComboBoxTime->ItemIndex());
@@ -208,10 +215,14 @@ void TAstroForm3::FormActivate() {
   for (int c = 1; c < kMonthColumns; ++c)
     Tabl1->setCell(c, 0, fromStd(std::string(kMonthHeadings[static_cast<size_t>((c - 1) % 5)])));
   if (keepShown_) return;
-  if (const auto loaded = storedLinesToShow(kMonthFile, kMonthReadPosition, !loadedOnce_, notice_))
-    showInput(MonthInputFromLines(*loaded));
+  loadStored(!loadedOnce_);
   loadedOnce_ = true;
   notice_.tell(this);
+}
+
+void TAstroForm3::loadStored(bool creating) {
+  if (const auto loaded = storedLinesToShow(kMonthFile, kMonthReadPosition, creating, notice_))
+    showInput(MonthInputFromLines(*loaded));
 }
 
 void TAstroForm3::ComboBoxTimeChange(int) {
@@ -221,13 +232,9 @@ void TAstroForm3::ComboBoxTimeChange(int) {
 
 void TAstroForm3::StartBtnClick() {
   const MonthInput in = input();
-  const Solved<MonthResult> solved = SolveMonth(in, mode_);
+  const Solved<MonthResult> solved = SolveMonth(in, solarMode());
   if (const Refusal* r = RefusalOf(solved)) {
-    // What was typed stays for the user to correct, the refused field focused.
-    keepShown_ = true;
-    showRefusal(StartBtn, *r);
-    keepShown_ = false;
-    focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .height = editH});
+    refuse(StartBtn, *r, {.latitude = editBgeo, .longitude = editLgeo, .height = editH});
     return;
   }
   const MonthResult& res = *ResultOf(solved);
@@ -236,16 +243,14 @@ void TAstroForm3::StartBtnClick() {
   shown_ = res;
   shownInput_ = in;
   enableResultButtons();
-  keepShown_ = true;
-  saveTaskLines(this, kMonthFile, MonthLines(in));
-  keepShown_ = false;
+  saveStored(kMonthFile, MonthLines(in));
 }
 
 // The table as it stands, under the header of this window's controls, of the
 // place of its last solve and of its mode; printed or saved as PDF.
 print::MonthPrintout TAstroForm3::printout() const {
   print::MonthPrintout p = print::monthPrintoutOf(input(), lastSolve_, shownCells());
-  p.header.mode = mode_;
+  p.header.mode = solarMode();
   return p;
 }
 
@@ -259,29 +264,27 @@ void TAstroForm3::PrnBtnClick() {
   QLabel* header[] = {Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22};
   for (int i = 0; i < 9; ++i) header[i]->setText(fromStd(texts[i]));
 
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   const gui::PrintOutcome outcome = gui::printMonthTable(this, printout);
   if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
-  keepShown_ = false;
 }
 
 // The daylight chart of the place and month of the solve shown, in its mode.
 void TAstroForm3::GraphBtnClick() {
   if (!shown_) return;
-  const auto request = DaylightRequestOf(shownInput_, mode_);
+  const auto request = DaylightRequestOf(shownInput_, solarMode());
   if (!ResultOf(request)) return;  // the solve read these very texts
   if (!chart_) chart_ = new TChartForm(this);
   chart_->showDaylight(*ResultOf(request));
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   chart_->ShowModal();
-  keepShown_ = false;
 }
 
 // The table shown as CSV (the days' times and kinds), or its printout as PDF.
 void TAstroForm3::SaveBtnClick() {
   if (!shown_) return;
   const QString name = fromStd(MonthCsvName(shownInput_));
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   if (const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, name)) {
     QString error;
     if (target->format == gui::SaveFormat::Csv)
@@ -292,7 +295,6 @@ void TAstroForm3::SaveBtnClick() {
       error = fromStd(render::writeMonthPdf(QFile::encodeName(target->path).toStdString(), printout()));
     if (!error.isEmpty()) gui::errorBox(this, error);
   }
-  keepShown_ = false;
 }
 
 }  // namespace natlight

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
@@ -26,6 +28,7 @@
 #include "windows/mode_mark.hpp"
 #include "windows/route_import_dialog.hpp"
 #include "windows/route_results_window.hpp"
+#include "windows/task_support.hpp"
 
 namespace natlight {
 
@@ -56,12 +59,16 @@ gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int wi
   return gui::place(s, parent, name, left, top, width, kSpinHeight);
 }
 
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
 QStringList toList(const auto& items) {
   QStringList out;
   for (const auto& s : items) out << QString::fromUtf8(s.data(), qsizetype(s.size()));
   return out;
+}
+
+// A label of the design area in the window's font and colour unless told.
+QLabel* designLabel(QWidget* area, const char* name, const QString& text, int left, int top,
+                    const QFont& font = windowFont(), const QColor& color = gui::color::navy) {
+  return gui::makeLabel(area, name, text, left, top, font, color);
 }
 
 }  // namespace
@@ -81,73 +88,83 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   setMinimumSize(kDesignWidth, kDesignHeight);
   resize(kDesignWidth, kDesignHeight);
 
-  // The design area keeps its width and is centred in the window; it grows
-  // in height with the grids' rows as far as the window allows.
+  // The design area keeps its width and is centred across the window, its
+  // top at the window's top; it grows downwards with the grids' rows as far
+  // as the window allows, so a change of a count never moves the controls
+  // under the pointer.
   Canvas = new QWidget(this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
   Canvas->setFixedSize(kDesignWidth, kDesignHeight);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Canvas, 0, 0, Qt::AlignCenter);
-  QWidget* c = Canvas;
-  ModeLabel = makeModeLabel(c, kDesignWidth - 8, 4);
+  layout->addWidget(Canvas, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
+  ModeLabel = makeModeLabel(Canvas, kDesignWidth - 8, 4);
 
+  placeTimesAndDate();
+  placeCountsZoneAndVariant();
+  placeGrids();
+  placeButtons();
+  connectHandlers();
+}
+
+// The heading, the take-off time and date, and the three timed legs.
+void TAstroForm5::placeTimesAndDate() {
+  QWidget* c = Canvas;
   const QFont plain = plainFont();
-  auto label = [&](const char* name, const QString& text, int left, int top, const QFont& font = windowFont(),
-                   const QColor& color = gui::color::navy) {
-    return gui::makeLabel(c, name, text, left, top, font, color);
-  };
 
   Bevel1 = gui::place(new QFrame, c, "Bevel1", 264, 8, 249, 33);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Label12 = label("Label12", QStringLiteral("ИСХОДНЫЕ   ДАННЫЕ"), 296, 16,
-                  gui::designFont(QStringLiteral("MS Sans Serif"), 16, true), gui::color::red);
+  Label12 = designLabel(c, "Label12", QStringLiteral("ИСХОДНЫЕ   ДАННЫЕ"), 296, 16,
+                        gui::designFont(QStringLiteral("MS Sans Serif"), 16, true), gui::color::red);
   Label12->raise();
 
   // Take-off time and date.
-  Label4 = label("Label4", QStringLiteral("Время   взлета   и   дата   полета"), 24, 72);
+  Label4 = designLabel(c, "Label4", QStringLiteral("Время   взлета   и   дата   полета"), 24, 72);
   Tvzl_h = spin(c, "Tvzl_h", 280, 64, kTimeSpinWidth, 0, 23, 0);
-  label("LabelTvzlHours", QStringLiteral("ч"), 328, 67);
+  designLabel(c, "LabelTvzlHours", QStringLiteral("ч"), 328, 67);
   Tvzl_m = spin(c, "Tvzl_m", 352, 64, kTimeSpinWidth, 0, 59, 0);
-  label("LabelTvzlMinutes", QStringLiteral("мин"), 400, 67);
-  Label25 = label("Label25", QString(), 440, 58, plain);
+  designLabel(c, "LabelTvzlMinutes", QStringLiteral("мин"), 400, 67);
+  Label25 = designLabel(c, "Label25", QString(), 440, 58, plain);
   Label25->setToolTip(QStringLiteral("Московское время"));
-  Label26 = label("Label26", QString(), 440, 74, plain);
+  Label26 = designLabel(c, "Label26", QString(), 440, 74, plain);
   Label26->setToolTip(QStringLiteral("Гринвичское время"));
   Day = spin(c, "Day", 480, 64, 48, 1, 31, 1);
   ComboBoxNm =
       gui::place(new gui::ComboList(toList(kMonthGenitiveUpper)), c, "ComboBoxNm", 536, 64, 112, kSpinHeight);
   ComboBoxNm->setItemIndex(8);  // "СЕНТЯБРЯ"
   God = spin(c, "God", 656, 64, 58, 1900, 2100, 1997);
-  label("LabelGoda", QStringLiteral("года"), 720, 67);
+  designLabel(c, "LabelGoda", QStringLiteral("года"), 720, 67);
 
   // The three timed legs.
-  Label13 = label("Label13", QStringLiteral("Время полета от взлета до ИПМ"), 24, 96);
+  Label13 = designLabel(c, "Label13", QStringLiteral("Время полета от взлета до ИПМ"), 24, 96);
   Tipm_h = spin(c, "Tipm_h", 280, 88, kTimeSpinWidth, 0, 23, 0);
-  label("LabelTipmHours", QStringLiteral("ч"), 328, 91);
+  designLabel(c, "LabelTipmHours", QStringLiteral("ч"), 328, 91);
   Tipm_m = spin(c, "Tipm_m", 352, 88, kTimeSpinWidth, 0, 59, 0);
-  label("LabelTipmMinutes", QStringLiteral("мин"), 400, 91);
-  Label16 = label("Label16", QStringLiteral("Время полета от цели  до ИПОМ"), 24, 120);
+  designLabel(c, "LabelTipmMinutes", QStringLiteral("мин"), 400, 91);
+  Label16 = designLabel(c, "Label16", QStringLiteral("Время полета от цели  до ИПОМ"), 24, 120);
   Tipom_h = spin(c, "Tipom_h", 280, 112, kTimeSpinWidth, 0, 23, 0);
-  label("LabelTipomHours", QStringLiteral("ч"), 328, 115);
+  designLabel(c, "LabelTipomHours", QStringLiteral("ч"), 328, 115);
   Tipom_m = spin(c, "Tipom_m", 352, 112, kTimeSpinWidth, 0, 59, 0);
-  label("LabelTipomMinutes", QStringLiteral("мин"), 400, 115);
-  Label10 = label("Label10", QStringLiteral("Время полета от КПМ до посадки"), 24, 144);
+  designLabel(c, "LabelTipomMinutes", QStringLiteral("мин"), 400, 115);
+  Label10 = designLabel(c, "Label10", QStringLiteral("Время полета от КПМ до посадки"), 24, 144);
   Tkpm_h = spin(c, "Tkpm_h", 280, 136, kTimeSpinWidth, 0, 23, 0);
-  label("LabelTkpmHours", QStringLiteral("ч"), 328, 139);
+  designLabel(c, "LabelTkpmHours", QStringLiteral("ч"), 328, 139);
   Tkpm_m = spin(c, "Tkpm_m", 352, 136, kTimeSpinWidth, 0, 59, 0);
-  label("LabelTkpmMinutes", QStringLiteral("мин"), 400, 139);
+  designLabel(c, "LabelTkpmMinutes", QStringLiteral("мин"), 400, 139);
+}
 
-  // Counts and summer time.
-  Label1 = label("Label1", QStringLiteral("Количество   аэродромов"), 480, 96);
+// The counts, summer time, the zone and the height variant.
+void TAstroForm5::placeCountsZoneAndVariant() {
+  QWidget* c = Canvas;
+  Label1 = designLabel(c, "Label1", QStringLiteral("Количество   аэродромов"), 480, 96);
   N_a = spin(c, "N_a", 728, 91, 48, kMinAirfields, kMaxAirfields, 2);
-  Label11 = label("Label11", QStringLiteral("Количество пунктов маршрута  "), 480, 120);
+  Label11 = designLabel(c, "Label11", QStringLiteral("Количество пунктов маршрута  "), 480, 120);
   N_ppm = spin(c, "N_ppm", 728, 113, 48, kMinRoutePoints, kMaxRoutePoints, 2);
   perehod = gui::place(new gui::CheckBox(QStringLiteral("учесть  переход  на  летнее  время")), c, "perehod",
                        480, 147);
 
   // Zone.
-  Label2 = label("Label2", QStringLiteral("Время"), 104, 176);
+  Label2 = designLabel(c, "Label2", QStringLiteral("Время"), 104, 176);
   ComboBoxTime =
       gui::place(new gui::ComboList(toList(kRouteZoneNames)), c, "ComboBoxTime", 168, 168, 260, kSpinHeight);
   ComboBoxTime->setItemIndex(3);  // "Московское"
@@ -155,17 +172,23 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   ComboBoxTime->setToolTip(QStringLiteral("Поясное (летнее),   для России - декретное (летнее) "));
 
   // Height variant.
-  Label7 = label("Label7", QStringLiteral("Условия естественного освещения на маршруте определить"), 48, 200);
+  Label7 = designLabel(c, "Label7", QStringLiteral("Условия естественного освещения на маршруте определить"),
+                       48, 200);
   VariantBtn = gui::place(new QPushButton(QStringLiteral("у земной  поверхности")), c, "VariantBtn", 512, 192,
                           200, 26);
+}
 
+// The airfield and route grids with their captions and headings.
+void TAstroForm5::placeGrids() {
+  QWidget* c = Canvas;
+  const QFont plain = plainFont();
   // The airfield grid: row i is airfield i (1 take-off, 2 landing, then alternates).
-  Label9 = label("Label9", QStringLiteral("ДАННЫЕ ПО   АЭРОДРОМАМ"), 176, 232, plain);
+  Label9 = designLabel(c, "Label9", QStringLiteral("ДАННЫЕ ПО   АЭРОДРОМАМ"), 176, 232, plain);
   Tabl1 = gui::place(new gui::StringGrid(8, 4), c, "Tabl1", 128, 256, 545, 100);
   Tabl1->setColWidths({2, 38, 105, 64, 67, 60, 60, 121});
 
   // The route grid: take-off row, the route points, the landing row.
-  Label8 = label("Label8", QStringLiteral("ДАННЫЕ  ПО  МАРШРУТУ  ПОЛЕТА"), 112, 368, plain);
+  Label8 = designLabel(c, "Label8", QStringLiteral("ДАННЫЕ  ПО  МАРШРУТУ  ПОЛЕТА"), 112, 368, plain);
   Tabl2 = gui::place(new gui::StringGrid(10, 5), c, "Tabl2", 64, 392, 665, 121);
   Tabl2->setColWidths({2, 38, 115, 65, 67, 51, 54, 75, 70, 97});
   for (gui::StringGrid* g : {Tabl1, Tabl2}) {
@@ -185,8 +208,13 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
     Tabl2->setCell(col, 0, QString::fromUtf8(kRouteInputHeadings[col].data()));
   pinHeadingRow(Tabl1, kGridRowHeight);
   pinHeadingRow(Tabl2, kGridRowHeight);
+}
 
-  Label24 = label("Label24", QString(), 64, 520, plain, gui::color::black);
+// The zone's cities, the two buttons, and the grids' stretch below them.
+void TAstroForm5::placeButtons() {
+  QWidget* c = Canvas;
+  const QFont plain = plainFont();
+  Label24 = designLabel(c, "Label24", QString(), 64, 520, plain, gui::color::black);
   Label24->setToolTip(
       QStringLiteral("Города (страны), в которых  время соответствует  времени указанного  пояса"));
 
@@ -201,8 +229,10 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   for (QPushButton* b : {StartBtn, ExitBtn, VariantBtn, ImportBtn}) b->setAutoDefault(false);
 
   stretch_ = std::make_unique<gui::GridStretch>(Canvas, kDesignHeight, std::initializer_list{Tabl1, Tabl2});
+}
 
-  // Handlers.
+// Each control's change runs the rule the window keeps for it.
+void TAstroForm5::connectHandlers() {
   connect(Tvzl_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, true); });
   connect(Tvzl_m, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, false); });
   connect(Tipm_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::ToIpm, true); });
@@ -298,8 +328,8 @@ void TAstroForm5::layOutGrids() {
   const int height = std::max(kDesignHeight, std::min(this->height(), stretch_->neededHeight()));
   Canvas->setFixedHeight(height);
   stretch_->apply(height);
-  // Centred again at once, not only when the layout's turn comes: until then
-  // a higher area would hang off the window's bottom.
+  // Laid out again at once, not only when the layout's turn comes: until
+  // then a higher area would hang off the window's bottom.
   if (layout()) layout()->activate();
 }
 
@@ -423,8 +453,20 @@ void TAstroForm5::setSolarMode(SolarMode mode) {
   showMode(ModeLabel, mode);
 }
 
+TAstroForm5::StoredPair TAstroForm5::StoredPair::read() {
+  return {LoadLines(kRouteSettingsFile, kSettingsLastLine), LoadLines(kRouteGridFile, kGridLastLine)};
+}
+
+bool TAstroForm5::StoredPair::operator==(const StoredPair& other) const {
+  auto same = [](const LoadedLines& a, const LoadedLines& b) {
+    return a.status == b.status && a.lines_in_file == b.lines_in_file && a.lines == b.lines;
+  };
+  return same(settings, other.settings) && same(grids, other.grids);
+}
+
 void TAstroForm5::FormCreate() {
   setDesignPos(0, 0);
+  seen_ = StoredPair::read();
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
   showInput(build.input, build.settings_file == StoredFileState::Missing);
   // A file that is there but unusable is told when the window opens; a
@@ -441,10 +483,55 @@ void TAstroForm5::FormCreate() {
 
 // Every time the window becomes active it takes the stored settings again, so
 // that what is shown and what is solved agree; but not behind its refusal
-// box, where the user goes on correcting what was typed.
+// box, where the user goes on correcting what was typed. Files another
+// program replaced meanwhile hold a whole other task: the window takes all
+// of it or, when it cannot be used, none of it, and says which.
 void TAstroForm5::FormActivate() {
+  if (!keepShown_) {
+    StoredPair onDisk = StoredPair::read();
+    if (onDisk == seen_) {
+      if (storedIsOurs_) takeStoredSettings();
+    } else {
+      seen_ = std::move(onDisk);
+      const QString told = takeChangedTask(LoadRouteInput(std::filesystem::current_path()));
+      const KeepShown keep(keepShown_);
+      gui::messageBox(this, gui::BoxIcon::Warning, QStringLiteral("Внимание"), told);
+    }
+  }
   notice_.tell(this);
-  if (keepShown_) return;
+}
+
+// The task of files another program wrote, taken whole when both files can
+// be used; otherwise the window keeps its own and takes nothing from those
+// files until it stores its task again. Returns what to tell the user.
+QString TAstroForm5::takeChangedTask(const RouteInputBuild& build) {
+  const bool usable =
+      build.settings_file == StoredFileState::Read && build.grid_file == StoredFileState::Read;
+  storedIsOurs_ = usable;
+  QStringList text{QStringLiteral("Файлы маршрута %1 и %2 изменены другой программой.")
+                       .arg(QString::fromLatin1(kRouteSettingsFile), QString::fromLatin1(kRouteGridFile))};
+  if (usable) {
+    showInput(build.input, false);
+    settingsUnsaved_ = false;
+    text << QStringLiteral("В окне теперь маршрут из этих файлов.");
+    return text.join(QLatin1Char('\n'));
+  }
+  const std::tuple<const char*, StoredFileState, StoredFileLoad> files[] = {
+      {kRouteSettingsFile, build.settings_file, build.settings_load},
+      {kRouteGridFile, build.grid_file, build.grid_load}};
+  for (const auto& [file, state, load] : files) {
+    if (state == StoredFileState::Missing)
+      text << QStringLiteral("%1: файла нет").arg(QString::fromLatin1(file));
+    else if (state != StoredFileState::Read)
+      text << fromStd(LoadProblemText(file, load.status, load.bad_line));
+  }
+  text << QStringLiteral("Их нельзя использовать: в окне оставлены прежние данные.");
+  return text.join(QLatin1Char('\n'));
+}
+
+// Takes the month with the day's bound, the zone, summer time and the height
+// variant from the stored settings.
+void TAstroForm5::takeStoredSettings() {
   // Settings of a solve whose save failed stand in for the file they should
   // have replaced.
   const LoadedLines lines = settingsUnsaved_ ? LoadedLines{LinesStatus::Ok, solution_.settings_lines}
@@ -464,9 +551,10 @@ void TAstroForm5::StartBtnClick() {
   RouteSolveOutcome outcome = SolveRoute(input, mode_);
   if (!outcome.ok()) {
     const RouteRefusal& r = *outcome.refusal;
-    keepShown_ = true;
-    ShowInf(StartBtn, fromStd(r.title), fromStd(r.line2), fromStd(r.line3));
-    keepShown_ = false;
+    {
+      const KeepShown keep(keepShown_);
+      ShowInf(StartBtn, fromStd(r.title), fromStd(r.line2), fromStd(r.line3));
+    }
     focusRefusedCell(r);
     return;
   }
@@ -477,8 +565,14 @@ void TAstroForm5::StartBtnClick() {
 }
 
 // The refused cell becomes the current one, ready to be typed over; a
-// refusal that names a row only points at the row's name.
+// refusal that names a row only points at the row's name, one of the flight's
+// date at the day.
 void TAstroForm5::focusRefusedCell(const RouteRefusal& r) {
+  if (r.message == Message::DateNotInRealCalendar) {
+    Day->setFocus(Qt::OtherFocusReason);
+    Day->selectAll();
+    return;
+  }
   gui::StringGrid* grid = r.grid == RouteGrid::Route ? Tabl2 : Tabl1;
   const int nameColumn = r.grid == RouteGrid::Route ? int(kRouteNameCol) : int(kAirfieldNameCol);
   const int column = r.column > 0 ? r.column : nameColumn;
@@ -493,6 +587,11 @@ void TAstroForm5::saveInputs() {
   const ReplaceOutcome saved = SaveLinesTogether(
       {{kRouteSettingsFile, solution_.settings_lines}, {kRouteGridFile, solution_.grid_lines}});
   settingsUnsaved_ = !saved.ok();
+  // What is stored now counts as this window's task, whether the save
+  // replaced the files or left them as they were (the solve's settings then
+  // stand in for the file).
+  seen_ = StoredPair::read();
+  storedIsOurs_ = true;
   if (saved.ok()) return;
   const std::string failed = saved.failed == 0 ? kRouteSettingsFile : kRouteGridFile;
   gui::errorBox(

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 #include <optional>
 
 #include "app/program.hpp"
@@ -64,7 +67,7 @@ class MainWindowTest : public QObject {
 
   // "Точный расчет": off at the first start; switching it sets every task
   // window's mode and is remembered by the next start.
-  void preciseModeItem() {
+  void preciseModeItemSetsEveryTaskAndIsRemembered() {
     const QList<SolarMode> design(4, SolarMode::Design);
     const QList<SolarMode> precise(4, SolarMode::Precise);
     {
@@ -96,9 +99,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(taskModes(program), design);
   }
 
+  // Pointing at "Точный расчет" tells what the mode changes.
+  void preciseModeItemHasATooltipSayingWhatItChanges() {
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    const QRect item = m->MainMenu1->actionGeometry(m->N2);
+    QVERIFY(item.isValid());
+    QHelpEvent hover(QEvent::ToolTip, item.center(), m->MainMenu1->mapToGlobal(item.center()));
+    QApplication::sendEvent(m->MainMenu1, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), TMainForm::preciseModeHint());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("реальному календарю")));
+    QToolTip::hideText();
+  }
+
   // The main window as designed: caption with its 38 leading blanks, the four
   // task items with the first chosen, the menu item.
-  void mainWindowDesign() {
+  void mainWindowLooksAsDesigned() {
     Program program;
     TMainForm* m = program.MainForm();
     QCOMPARE(m->windowTitle(),
@@ -114,13 +134,13 @@ class MainWindowTest : public QObject {
   }
 
   // Leaving through either exit button writes the one-line status and closes.
-  void exitStatus_data() {
+  void exitButtonsWriteTheirStatus_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("ВЫХОД") << "BitBtn1" << QByteArray("1001\r\n");
     QTest::newRow("НАЗАД") << "BitBtn2" << QByteArray("100\r\n");
   }
-  void exitStatus() {
+  void exitButtonsWriteTheirStatus() {
     QFETCH(QString, button);
     QFETCH(QByteArray, content);
     t::FailOnUnexpectedModal guard;
@@ -165,7 +185,7 @@ class MainWindowTest : public QObject {
   // minimise and close on the main window (a window of its own, which the
   // task windows opened over it stay in front of), none on the task windows;
   // the results window is held in front of the route input window.
-  void captionButtons() {
+  void captionButtonsAreThoseOfEachWindow() {
     Program program;
     const Qt::WindowFlags buttons =
         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
@@ -213,7 +233,7 @@ class MainWindowTest : public QObject {
   }
 
   // A status file that cannot be written is reported; the window stays open.
-  void exitStatusFailureReported() {
+  void exitStatusFailureIsReported() {
     t::FailOnUnexpectedModal guard;
     QVERIFY(QDir().mkdir(QStringLiteral("Wait.dat")));
     Program program;
@@ -234,7 +254,7 @@ class MainWindowTest : public QObject {
 
   // Help: the text over the task choice, "НАЗАД" of the help the only button,
   // the menu still there; and back.
-  void helpText() {
+  void helpTextShowsAndHides() {
     Program program;
     TMainForm* m = program.MainForm();
     m->show();
@@ -247,6 +267,11 @@ class MainWindowTest : public QObject {
                            "Для выбора варианта расчетов пометьте на форме \"ВАРИАНТЫ РАСЧЕТОВ\" с помощью ");
     QCOMPARE(lines[18], QStringLiteral(" "));
     QCOMPARE(lines[23], QString());
+    // The precise mode's line: what the menu item changes.
+    QVERIFY(lines[20].contains(QStringLiteral("\"Точный расчет\"")));
+    QVERIFY(lines.mid(20, 3).join(' ').contains(QStringLiteral("29 февраля 1900 и 2100")));
+    const qsizetype widest = std::max(lines[1].size(), lines[3].size());
+    for (const QString& l : lines.mid(20, 3)) QVERIFY2(l.size() <= widest, qPrintable(l));  // as the design's
     QVERIFY(m->Memo1->isReadOnly());
 
     m->Button3->click();
@@ -263,7 +288,7 @@ class MainWindowTest : public QObject {
 
   // Item 3 and "ДАЛЕЕ" open the sun position window; after its return the
   // task still follows the shown item.
-  void taskChoiceOpensWindow() {
+  void taskChoiceOpensItsWindow() {
     t::FailOnUnexpectedModal guard;
     Program program;
     TMainForm* m = program.MainForm();

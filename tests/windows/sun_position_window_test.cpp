@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "gui/controls.hpp"
+#include "support/point_window_checks.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -37,25 +38,15 @@ class SunPositionWindowTest : public QObject {
 
   // The precise mode: the mark, the solve in that mode, results of the other
   // mode cleared by a switch; 29 February 1900, which the real calendar
-  // lacks, refused with the core's words and the typed date kept.
-  void preciseMode() {
+  // lacks, refused with the core's words and the typed date kept and focused.
+  void preciseModeSolvesItsOwnWayAndRefusesAMissingDate() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();
-    QVERIFY(w->ModeLabel->isHidden());
-    w->setSolarMode(SolarMode::Precise);
-    QVERIFY(w->ModeLabel->isVisible());
-    // Before any solve, so that no stored inputs come back as the box closes.
-    t::retype(w->God, "1900");
-    t::pick(w->ComboBoxNm, 1);
-    t::retype(w->Day, "29");
-    const auto refused = SolvePosition(w->input(), SolarMode::Precise);
-    QVERIFY(RefusalOf(refused));
-    auto box = expectWarning();
-    QTest::mouseClick(w->Button2, Qt::LeftButton);
-    QCOMPARE(*box, refusalBox(*RefusalOf(refused)));
-    QCOMPARE(w->Day->Value(), 29);
-    QCOMPARE(w->God->Value(), 1900);
+    checkModeMarkFollowsTheMode(*w);
+    checkPreciseModeRefusesAMissingLeapDay(
+        *w, w->Button2, [](const PositionInput& in, SolarMode mode) { return SolvePosition(in, mode); });
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(results(*w), (QStringList{kBlank7, kBlank7, kBlank7}));
 
     t::retype(w->God, "1997");
@@ -75,7 +66,7 @@ class SunPositionWindowTest : public QObject {
   }
 
   // Without a stored file the window starts from its design values.
-  void designValuesWithoutFile() {
+  void designValuesAreShownWithoutAStoredFile() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm4>();
     QCOMPARE(w->Day->Value(), 24);
@@ -94,7 +85,7 @@ class SunPositionWindowTest : public QObject {
 
   // Worked example: the three fields and the stored file line by line; then
   // a new window (a new program run) offers the stored inputs again.
-  void workedExample() {
+  void solvesTheWorkedExample() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();
@@ -156,7 +147,7 @@ class SunPositionWindowTest : public QObject {
 
   // -70.00 is accepted; -70.01 and text that is not a number bring the
   // warning box: nothing stored, results kept, the stored texts shown again.
-  void refusedLatitude_data() {
+  void refusedLatitudeIsFocused_data() {
     QTest::addColumn<QString>("latitude");
     QTest::addColumn<QString>("line2");
     QTest::newRow("south of 70") << "-70.01"
@@ -166,7 +157,7 @@ class SunPositionWindowTest : public QObject {
     QTest::newRow("not a number") << "56.ab"
                                   << "В поле широты";
   }
-  void refusedLatitude() {
+  void refusedLatitudeIsFocused() {
     QFETCH(QString, latitude);
     QFETCH(QString, line2);
     WorkFolder dir;
@@ -196,7 +187,7 @@ class SunPositionWindowTest : public QObject {
   }
 
   // A course beyond ±360 is refused by name, the course field focused.
-  void refusedCourse() {
+  void refusedCourseIsFocused() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();
@@ -212,7 +203,7 @@ class SunPositionWindowTest : public QObject {
 
   // With the minutes at 0 the hour steps from 23 to 0; with minutes above 0
   // it stops at 23; minutes above 0 pull a 24 back to 23.
-  void hourStepping() {
+  void hourStepsWrapAtMidnight() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm4>();
     t::retype(w->T_min, "0");
@@ -235,7 +226,7 @@ class SunPositionWindowTest : public QObject {
 
   // Day limits follow month and year; February 29 in 1900 and 2100 (every
   // year divisible by 4), not in 1997; a too large day is lowered.
-  void dayLimits() {
+  void dayLimitsFollowMonthAndYear() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm4>();
     t::pick(w->ComboBoxNm, 0);  // January
@@ -258,7 +249,7 @@ class SunPositionWindowTest : public QObject {
 
   // Greenwich keeps the check mark (the zone number is 0 anyway); a stored
   // Greenwich grays the box; picking another zone turns gray into unchecked.
-  void summerTimeBox() {
+  void summerTimeBoxHasThreeStates() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();
@@ -328,7 +319,7 @@ class SunPositionWindowTest : public QObject {
   }
 
   // A failed save is reported; the results and the inputs stay shown.
-  void saveFailureReported() {
+  void saveFailureIsReported() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();

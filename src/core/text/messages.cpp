@@ -32,6 +32,7 @@ MessageText TextOf(Message message) {
     case Message::SpeedNotPositive: return {kAttention, {"%1", "скорость должна быть > 0"}};
     case Message::SpeedOutOfRange: return {kAttention, {"%1", "скорость вне 1..4000 км/ч"}};
     case Message::RouteTooLong: return {kAttention, {"%1", "полет дольше 72 часов"}};
+    case Message::AlternateAirfieldEmpty: return {kAttention, {"%1", "запасной аэродром не задан"}};
 
     case Message::TaskInputsNotSaved:
       return {{}, {"Исходные данные не сохранены: не удалось записать файл %1."}};

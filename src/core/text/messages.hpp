@@ -39,6 +39,7 @@ enum class Message {
   SpeedNotPositive,
   SpeedOutOfRange,
   RouteTooLong,
+  AlternateAirfieldEmpty,
 
   // Failures told in the system's error box (no title of their own); %1
   // names the file, %2 the reason.
