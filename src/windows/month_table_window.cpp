@@ -290,7 +290,7 @@ void TAstroForm3::SaveBtnClick() {
     if (target->format == gui::SaveFormat::Csv)
       error = gui::writeWholeFile(target->path, QByteArray::fromStdString(DaysCsv(
                                                     MonthDays(shownInput_.year, shownInput_.month, *shown_),
-                                                    CsvPlaceOf(shownInput_, mode_))));
+                                                    CsvPlaceOf(shownInput_, solarMode()))));
     else
       error = fromStd(render::writeMonthPdf(QFile::encodeName(target->path).toStdString(), printout()));
     if (!error.isEmpty()) gui::errorBox(this, error);

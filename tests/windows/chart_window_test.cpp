@@ -127,18 +127,23 @@ class ChartWindowTest : public QObject {
     QVERIFY(!w.isVisible());
   }
 
-  // The page takes the chart area of the window at every size (within the
-  // screen, which no window leaves).
+  // The page takes the chart area of the window at every size within the
+  // screen (which no window leaves) down to the page's least size; a window
+  // smaller than that scrolls the page rather than squeezing it.
   void pageFollowsTheWindowSize() {
     TChartForm w;
     w.showDaylight(moscow());
     w.show();
-    for (const QSize size : {QSize(640, 480), QSize(790, 760)}) {
+    for (const QSize size : {QSize(780, 580), QSize(790, 760)}) {
       w.resize(size);
       QApplication::processEvents();
       QCOMPARE(w.page()->size(), QSizeF(w.ChartView->viewport()->size()));
       QVERIFY(w.page()->size().width() > size.width() - 40);
     }
+    w.resize(640, 480);
+    QApplication::processEvents();
+    QVERIFY(w.page()->size().width() >= w.ChartView->viewport()->width());
+    QVERIFY(w.page()->size().height() >= w.ChartView->viewport()->height());
   }
 
   void routeShowsBothChartsWithoutThePeriodSwitch() {
