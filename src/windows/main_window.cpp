@@ -103,7 +103,9 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
            QStringLiteral("Расчет  восхода  и захода Солнца, рассвета и темноты  и телевизионного дня"),
            QStringLiteral("Расчет  условий  естественного   освещения   в  заданном   пункте   на   месяц"),
            QStringLiteral(
-               "Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте")}),
+               "Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте"),
+           QStringLiteral(
+               "Расчет  восхода  и  захода  Луны  и  естественной  освещенности  ночью  в  пункте")}),
       client, "RadioGroup1", 40, 88, 724, 300);
   RadioGroup1->setFont(text);
   gui::setTextColor(RadioGroup1, gui::color::navy);
@@ -145,7 +147,7 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
 
 void TMainForm::setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
                                gui::Form* form6) {
-  tasks_ = {form5, form2, form3, form4};
+  tasks_ = {form5, form2, form3, form4, tasks_[4]};
   form6_ = form6;
 }
 

@@ -30,8 +30,11 @@ class TMainForm : public gui::Form {
   // (TAstroForm4); `others` are hidden at activation as well (route results).
   void setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
                       gui::Form* form6);
+  // The fifth task: the moon and natural illuminance (TAstroForm7).
+  void setMoonWindow(gui::Form* form7) { tasks_[4] = form7; }
 
-  // 1 route, 2 daily events, 3 month, 4 sun position.
+  // 1 route, 2 daily events, 3 month, 4 sun position, 5 moon and natural
+  // illuminance.
   int TaskNumber() const { return taskNumber_; }
 
   QMenuBar* MainMenu1;
@@ -73,7 +76,7 @@ class TMainForm : public gui::Form {
   void leaveWith(const char* status);
 
   int taskNumber_ = 1;
-  std::array<gui::Form*, 4> tasks_{};
+  std::array<gui::Form*, 5> tasks_{};
   gui::Form* form6_ = nullptr;
 };
 

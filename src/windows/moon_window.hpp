@@ -1,0 +1,105 @@
+#pragma once
+// The moon and natural illuminance window: for a date, a zone clock, a place
+// and a sky condition, the moon's rising, setting and transit, its fraction,
+// phase and age, the night's illuminance chart from noon to noon with the
+// stretches above and below a threshold, and, under its "МЕСЯЦ" switch, the
+// moon table of the month. Its printout and its saving as CSV or PDF. Its
+// inputs of the last solve are kept in osvd5.dat.
+
+#include <optional>
+
+#include "core/tasks/moon_solve.hpp"
+#include "gui/form.hpp"
+#include "print/moon_printout.hpp"
+#include "windows/stored_file_notice.hpp"
+
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace natlight {
+
+namespace gui {
+class CheckBox;
+class ComboList;
+class RadioGroup;
+class ResultField;
+class SpinEdit;
+class StringGrid;
+}  // namespace gui
+
+class TAstroForm7 : public gui::Form {
+  Q_OBJECT
+ public:
+  explicit TAstroForm7(QWidget* parent = nullptr);
+
+  // The solar mode of the sun's part of the light; a change clears the
+  // results shown. The moon is always computed precisely.
+  void setSolarMode(SolarMode mode);
+  SolarMode solarMode() const { return mode_; }
+  QLabel* ModeLabel;  // shown in the precise mode
+
+  // The controls' values as the solve takes them.
+  MoonWindowInput input() const;
+  // Whether results of the inputs are shown.
+  bool solved() const { return day_.has_value(); }
+  // The printout of what is shown: the night, or the month under "МЕСЯЦ".
+  print::MoonPrintout printout() const;
+
+  QLabel* LabelInput;
+  gui::SpinEdit* Day;
+  gui::ComboList* ComboBoxNm;
+  gui::SpinEdit* God;
+  gui::ComboList* ComboBoxTime;
+  gui::CheckBox* perehod;
+  QLineEdit* editBgeo;
+  QLineEdit* editLgeo;
+  QLineEdit* editHnabl;
+  gui::RadioGroup* Sky;
+  QLineEdit* Threshold;
+  QLabel* LabelResults;
+  gui::ResultField* Moonrise;
+  gui::ResultField* Moonset;
+  gui::ResultField* Transit;
+  gui::ResultField* TransitAltitude;
+  gui::ResultField* Fraction;
+  gui::ResultField* Phase;
+  gui::ResultField* Age;
+  QChartView* Chart;            // the night's illuminance
+  QPlainTextEdit* Stretches;    // the night's stretches above and below the threshold
+  gui::StringGrid* MonthTable;  // under "МЕСЯЦ": day, moonrise, moonset, fraction
+  QPlainTextEdit* Phases;       // under "МЕСЯЦ": the principal phases of the month
+  gui::CheckBox* MonthSwitch;   // "МЕСЯЦ"
+  QPushButton* Resch;
+  QPushButton* PrnBtn;   // enabled while results are shown
+  QPushButton* SaveBtn;  // enabled while results are shown
+  QPushButton* ExitBtn;
+
+ protected:
+  void FormCreate() override;
+  void FormActivate() override;
+
+ private:
+  void loadStored(bool creating);
+  void showInput(const MoonWindowInput& in);
+  void clearResults();
+  void showView();
+  void dateChanged();
+  void ReschClick();
+  void PrnBtnClick();
+  void SaveBtnClick();
+  void refuse(const Refusal& refusal);
+
+  SolarMode mode_ = SolarMode::Design;
+  // The solves shown and their input; none once an input changed.
+  std::optional<MoonDayResult> day_;
+  std::optional<MoonMonthResult> month_;
+  MoonWindowInput shownInput_;
+  // Activation by the window's own boxes keeps the inputs shown.
+  bool keepShown_ = false;
+  StoredFileNotice notice_;  // a stored file that could not be used, told on opening
+};
+
+}  // namespace natlight
