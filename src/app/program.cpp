@@ -39,8 +39,12 @@ Program::Program() {
   create(new TF_Inf1(owner));
   create(new TF_Inf(owner));
   create(new TF_Info(owner));
-  main_->setTaskWindows(form5_, form2_, form3_, form4_, form6_);
-  main_->setMoonWindow(form7_);
+  main_->setTaskWindows({.routeInput = form5_,
+                         .dailyEvents = form2_,
+                         .monthTable = form3_,
+                         .sunPosition = form4_,
+                         .routeResults = form6_,
+                         .moon = form7_});
   // The task windows solve in the mode of the main window's menu item.
   auto setMode = [=](SolarMode mode) {
     days->setSolarMode(mode);

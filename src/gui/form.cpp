@@ -81,12 +81,40 @@ QRect Form::availableArea() const {
 }
 
 QMargins Form::frameMarginsGuess() const {
-  const QMargins own = marginsOf(this);
+  const QRect area = availableArea();
+  const QMargins own = plausibleFrame(marginsOf(this), area);
   if (!own.isNull()) return own;
   for (const QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && w->isWindow())
-      if (const QMargins m = marginsOf(w); !m.isNull()) return m;
+      if (const QMargins m = plausibleFrame(marginsOf(w), area); !m.isNull()) return m;
   return own;
+}
+
+QMargins plausibleFrame(const QMargins& frame, const QRect& area) {
+  const bool negative = frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0;
+  const bool oversized =
+      (frame.left() + frame.right()) * 4 > area.width() || (frame.top() + frame.bottom()) * 4 > area.height();
+  return negative || oversized ? QMargins() : frame;
+}
+
+QRect fillingGeometry(const QRect& area, const QMargins& frame, const QSize& minimum) {
+  QRect client = area.marginsRemoved(frame);
+  client.setSize(client.size().expandedTo(minimum));
+  return client;
+}
+
+QRect geometryWithin(const QRect& client, const QMargins& frame, const QRect& area, const QSize& minimum,
+                     bool resizable) {
+  QRect fitted = client;
+  if (resizable)
+    fitted.setSize(client.size().boundedTo(area.marginsRemoved(frame).size()).expandedTo(minimum));
+  const QRect outer = fitted.marginsAdded(frame);
+  QPoint shift;
+  if (outer.right() > area.right()) shift.rx() = area.right() - outer.right();
+  if (outer.bottom() > area.bottom()) shift.ry() = area.bottom() - outer.bottom();
+  if (outer.left() + shift.x() < area.left()) shift.rx() = area.left() - outer.left();
+  if (outer.top() + shift.y() < area.top()) shift.ry() = area.top() - outer.top();
+  return fitted.translated(shift);
 }
 
 void Form::setNoCaptionButtons() {
@@ -109,9 +137,7 @@ void Form::showEvent(QShowEvent* e) {
   const QRect area = availableArea();
   const QMargins m = frameMarginsGuess();
   if (fillsScreen_) {
-    QRect client = area.marginsRemoved(m);
-    client.setSize(client.size().expandedTo(minimumSize()));
-    setGeometry(client);
+    setGeometry(fillingGeometry(area, m, minimumSize()));
   } else if (centred_) {
     const QSize frame = size().grownBy(m);
     QPoint at(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
@@ -121,6 +147,33 @@ void Form::showEvent(QShowEvent* e) {
     move(at);
   }
   QDialog::showEvent(e);
+}
+
+// Every move and resize of a shown window, whoever made it, is checked
+// against the working area: the window manager may answer late or in any
+// order, and a frame guessed before it answered may have been wrong.
+bool Form::event(QEvent* e) {
+  const bool handled = QDialog::event(e);
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible()) keepWithinArea();
+  return handled;
+}
+
+// Nothing is done while the window lies within the area, so a window manager
+// that agrees is never fought; a window made larger than the area by its
+// minimum size keeps that size in the area's corner.
+void Form::keepWithinArea() {
+  if (fitting_ || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    return;
+  const QRect area = availableArea();
+  const QMargins m = frameMarginsGuess();
+  if (area.contains(geometry().marginsAdded(m))) return;
+  const QRect target =
+      fillsScreen_ ? fillingGeometry(area, m, minimumSize())
+                   : geometryWithin(geometry(), m, area, minimumSize(), minimumSize() != maximumSize());
+  if (target == geometry()) return;
+  fitting_ = true;
+  setGeometry(target);
+  fitting_ = false;
 }
 
 // Escape in a window left only through its own buttons (or told so) does

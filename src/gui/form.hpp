@@ -63,7 +63,8 @@ class Form : public QDialog {
 
   // The screen's working area, and the frame the window manager puts around
   // this window (as far as known: before this window was ever framed, the
-  // frame of another window of the program that is).
+  // frame of another window of the program that is; none while what the
+  // window system tells cannot be a frame).
   QRect availableArea() const;
   QMargins frameMarginsGuess() const;
 
@@ -90,16 +91,38 @@ class Form : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
   void changeEvent(QEvent* e) override;
   void reject() override;
+  bool event(QEvent* e) override;
 
  private:
+  // Brings the window back within the screen's working area when the window
+  // system placed or sized it beyond (a frame guessed wrong, a late answer).
+  void keepWithinArea();
   friend int runModal(QDialog* dialog);
   bool userClosable_ = true;
   bool escapeCloses_ = true;
   bool centred_ = false;
   bool fillsScreen_ = false;
   bool closing_ = false;
+  bool fitting_ = false;
   static Form* active_;
 };
+
+// Frame margins as the window system tells them, if they can be a frame: no
+// side negative and the frame at most a quarter of the area across and down.
+// Anything else (seen while a window manager was still framing a window) is
+// taken as no frame known.
+QMargins plausibleFrame(const QMargins& frame, const QRect& area);
+
+// The client geometry of a window that fills `area` with the frame `frame`
+// around it, never smaller than `minimum`.
+QRect fillingGeometry(const QRect& area, const QMargins& frame, const QSize& minimum);
+
+// The client geometry `client` (frame `frame` around it) brought within
+// `area`: a window that may change size shrinks to the area (not below
+// `minimum`), then it moves in, keeping its top left corner on the area
+// where it cannot fit whole.
+QRect geometryWithin(const QRect& client, const QMargins& frame, const QRect& area, const QSize& minimum,
+                     bool resizable);
 
 // Runs any dialog modally under the program's activation rule: the window
 // active before it is activated again (and runs FormActivate) when it closes.

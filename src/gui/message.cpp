@@ -1,5 +1,7 @@
 #include "gui/message.hpp"
 
+#include <QPushButton>
+
 #include "gui/form.hpp"
 
 namespace natlight::gui {
@@ -11,6 +13,9 @@ QMessageBox::StandardButton messageBox(QWidget* owner, BoxIcon icon, const QStri
                                                        : QMessageBox::Information;
   QMessageBox box(qicon, title, text, buttons, owner ? owner->window() : nullptr);
   box.setObjectName(QStringLiteral("messageBox"));
+  // The program's own boxes are answered with "Да"; a box of one button says
+  // the same.
+  if (buttons == QMessageBox::Ok) box.button(QMessageBox::Ok)->setText(QStringLiteral("Да"));
   runModal(&box);
   QAbstractButton* clicked = box.clickedButton();
   if (!clicked) return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;

@@ -17,7 +17,8 @@ QMessageBox::StandardButton messageBox(QWidget* owner, BoxIcon icon, const QStri
                                        const QString& text,
                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
-// The standard error box for a failed operation (title "Ошибка").
+// The standard error box for a failed operation (title "Ошибка"), answered
+// with "Да" like the program's own boxes.
 void errorBox(QWidget* owner, const QString& text);
 
 }  // namespace natlight::gui

@@ -6,7 +6,6 @@
 
 #include "core/astro/illumination.hpp"
 #include "gui/controls.hpp"
-#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -50,7 +49,7 @@ void showText(QWidget* w, const Shown& s) { w->setVisible(s.shown); }
 
 }  // namespace
 
-TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
+TAstroForm2::TAstroForm2(QWidget* parent) : PointTaskForm(parent, 795) {
   setObjectName(QStringLiteral("AstroForm2"));
   setWindowTitle(
       QStringLiteral("  РАСЧЕТ ВРЕМЕНИ ВОСХОДА И ЗАХОДА СОЛНЦА, РССВЕТА И ТЕМНОТЫ, НАЧАЛА И КОНЦА "
@@ -58,7 +57,6 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
   setNoCaptionButtons();
   setClientSize(803, 563);
   setCentred(true);
-  ModeLabel = makeModeLabel(this, 795, 4);
 
   using namespace gui::color;
   const QFont label = gui::designFont("MS Sans Serif", 13, true);
@@ -178,13 +176,10 @@ TAstroForm2::TAstroForm2(QWidget* parent) : gui::Form(parent) {
 
   connect(Resch, &QPushButton::clicked, this, &TAstroForm2::ReschClick);
   connect(Button1, &QPushButton::clicked, this, [this] { Close(); });
-  connect(Day, &QSpinBox::valueChanged, this, &TAstroForm2::fullReset);
-  connect(ComboBoxNm, &gui::ComboList::userChanged, this, &TAstroForm2::ComboBoxNmChange);
-  connect(God, &QSpinBox::valueChanged, this, &TAstroForm2::GodChange);
-  connect(ComboBoxTime, &gui::ComboList::userChanged, this, &TAstroForm2::ComboBoxTimeChange);
-  connect(perehod, &QCheckBox::stateChanged, this, &TAstroForm2::perehodClick);
+  followDate({Day, ComboBoxNm, God});
+  followZone(ComboBoxTime, perehod);
   for (QLineEdit* e : {editBgeo, editLgeo, editHnabl})
-    connect(e, &QLineEdit::textChanged, this, &TAstroForm2::fullReset);
+    connect(e, &QLineEdit::textChanged, this, &TAstroForm2::clearResults);
   connect(Etr, &QLineEdit::textChanged, this, &TAstroForm2::EtrChange);
   connect(Obl, &gui::RadioGroup::itemIndexChanged, this, &TAstroForm2::OblClick);
   connect(Sneg, &gui::RadioGroup::itemIndexChanged, this, &TAstroForm2::SnegClick);
@@ -210,10 +205,7 @@ DayInput TAstroForm2::input() const {
 // set, so what is shown is what the next solve uses. The illuminance, ground
 // cover and cloud kind are left as they are.
 void TAstroForm2::showInput(const DayInput& in) {
-  ComboBoxNm->setItemIndex(in.month - 1);
-  God->setValue(in.year);
-  Day->setMaxValue(DaysInMonth(in.month, in.year));
-  Day->setValue(in.day);
+  showDate(in.day, in.month, in.year);
   ComboBoxTime->setItemIndex(in.zoneIndex);
   setState(perehod, in.summer);
   editBgeo->setText(fromStd(in.latitude));
@@ -231,12 +223,8 @@ void TAstroForm2::FormCreate() {
   loadStored(true);
 }
 
-void TAstroForm2::FormActivate() {
-  if (!keepShown_) loadStored(false);
-  notice_.tell(this);
-}
-
-void TAstroForm2::fullReset() {
+// Every result back to blanks, the kinds of day hidden.
+void TAstroForm2::clearResults() {
   for (QWidget* w : {static_cast<QWidget*>(lblV), static_cast<QWidget*>(lblZ), static_cast<QWidget*>(lblR),
                      static_cast<QWidget*>(lblT), static_cast<QWidget*>(Vsoln), static_cast<QWidget*>(Zsoln),
                      static_cast<QWidget*>(Rassv), static_cast<QWidget*>(Temn)})
@@ -264,30 +252,6 @@ void TAstroForm2::tvReset() {
   }
 }
 
-void TAstroForm2::ComboBoxNmChange(int index) {
-  Day->setMaxValue(DaysInMonth(index + 1, God->Value()));
-  fullReset();
-}
-
-void TAstroForm2::GodChange() {
-  Day->setMaxValue(DaysInMonth(ComboBoxNm->ItemIndex() + 1, God->Value()));
-  fullReset();
-}
-
-void TAstroForm2::ComboBoxTimeChange(int) {
-  // The box keeps the summer flag in force: a grayed box becomes unchecked.
-  if (perehod->isGrayed()) perehod->setCheckState(Qt::Unchecked);
-  fullReset();
-}
-
-void TAstroForm2::setSolarMode(SolarMode mode) {
-  if (mode != mode_) fullReset();
-  mode_ = mode;
-  showMode(ModeLabel, mode);
-}
-
-void TAstroForm2::perehodClick() { fullReset(); }
-
 // The ground cover and cloud kind stay one of the pairs the illuminance
 // table covers; moving the cloud kind runs this again through its own signal.
 void TAstroForm2::keepCoveredPair() {
@@ -305,21 +269,15 @@ void TAstroForm2::EtrChange() {
   tvReset();
 }
 
-// The warning box; what was typed stays for the user to correct, the
-// refused field focused.
-void TAstroForm2::refuse(const Refusal& r) {
-  keepShown_ = true;
-  showRefusal(Resch, r);
-  keepShown_ = false;
-  focusRefusedField(r,
-                    {.latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr});
+RefusableFields TAstroForm2::refusable() const {
+  return {.date = Day, .latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Etr};
 }
 
 void TAstroForm2::ReschClick() {
   const DayInput in = input();
-  const Solved<DayResult> solved = SolveDay(in, mode_);
+  const Solved<DayResult> solved = SolveDay(in, solarMode());
   if (const Refusal* r = RefusalOf(solved)) {
-    refuse(*r);
+    refuse(Resch, *r, refusable());
     return;
   }
   const DayResult& res = *ResultOf(solved);
@@ -344,7 +302,7 @@ void TAstroForm2::ReschClick() {
   }
 
   if (res.tvRefusal) {
-    refuse(*res.tvRefusal);
+    refuse(Resch, *res.tvRefusal, refusable());
     return;
   }
 
@@ -365,11 +323,7 @@ void TAstroForm2::ReschClick() {
     sun[i]->setVisible(s.shown);
   }
 
-  if (res.stores()) {
-    keepShown_ = true;
-    saveTaskLines(this, kDayFile, DayLines(in));
-    keepShown_ = false;
-  }
+  if (res.stores()) saveStored(kDayFile, DayLines(in));
 }
 
 }  // namespace natlight

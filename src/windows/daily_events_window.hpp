@@ -7,8 +7,7 @@
 #include <array>
 
 #include "core/tasks/day_solve.hpp"
-#include "gui/form.hpp"
-#include "windows/stored_file_notice.hpp"
+#include "windows/point_task_form.hpp"
 
 class QFrame;
 class QLabel;
@@ -25,15 +24,10 @@ class ResultField;
 class SpinEdit;
 }  // namespace gui
 
-class TAstroForm2 : public gui::Form {
+class TAstroForm2 : public PointTaskForm {
   Q_OBJECT
  public:
   explicit TAstroForm2(QWidget* parent = nullptr);
-
-  // The solar mode of the solves; a change clears the results shown.
-  void setSolarMode(SolarMode mode);
-  SolarMode solarMode() const { return mode_; }
-  QLabel* ModeLabel;  // shown in the precise mode
 
   // The controls' values as the solve takes them.
   DayInput input() const;
@@ -87,28 +81,18 @@ class TAstroForm2 : public gui::Form {
 
  protected:
   void FormCreate() override;
-  void FormActivate() override;
+  void clearResults() override;
+  void loadStored(bool creating) override;
 
  private:
-  SolarMode mode_ = SolarMode::Design;
-  void loadStored(bool creating);
   void showInput(const DayInput& in);
-  void fullReset();
   void tvReset();
   void ReschClick();
-  void ComboBoxNmChange(int index);
-  void GodChange();
-  void ComboBoxTimeChange(int index);
-  void perehodClick();
   void keepCoveredPair();
   void OblClick();
   void SnegClick();
   void EtrChange();
-  void refuse(const Refusal& refusal);
-
-  // Activation by the refusal or save-failure box keeps the inputs shown.
-  bool keepShown_ = false;
-  StoredFileNotice notice_;  // a stored file that could not be used, told on opening
+  RefusableFields refusable() const;
 };
 
 }  // namespace natlight

@@ -1,11 +1,13 @@
 #include "windows/main_window.hpp"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolTip>
 #include <string>
 
 #include "core/astro/solar_mode.hpp"
@@ -48,14 +50,21 @@ QStringList TMainForm::helpLines() {
       {8, "час, необходимо  ввести признак  учета  перехода на летнее время.", 1},
       {1, "", 0},
       {0, "", 0},
-      {0, "", 0},
-      {0, "", 0},
-      {0, "", 0},
+      {17, "Пункт меню \"Точный расчет\" ведет все расчеты по современной теории движения", 1},
+      {8, "Солнца на момент каждого события и по реальному календарю (29 февраля 1900 и 2100 гг.", 0},
+      {8, "в нем нет); выбор запоминается до следующего запуска.", 0},
       {0, "", 0},
   };
   QStringList out;
   for (const Line& l : lines) out << blanks(l.before) + QString::fromUtf8(l.text) + blanks(l.after);
   return out;
+}
+
+QString TMainForm::preciseModeHint() {
+  return QStringLiteral(
+      "Расчет по современной теории движения Солнца на момент каждого события,\n"
+      "по реальному календарю (без 29 февраля 1900 и 2100 гг.).\n"
+      "Без отметки - расчет по исходным формулам.");
 }
 
 TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
@@ -76,9 +85,11 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   N2 = new QAction(this);
   N2->setObjectName(QStringLiteral("N2"));
   N2->setCheckable(true);
+  N2->setToolTip(preciseModeHint());
   N2->setChecked(QSettings(kSettingsName, kSettingsName).value(kPreciseModeKey, false).toBool());
   markPreciseItem();
   MainMenu1->addAction(N2);
+  MainMenu1->installEventFilter(this);  // a menu bar shows no tooltips of its own
   const int menuH = MainMenu1->sizeHint().height();
   MainMenu1->setGeometry(0, 0, 804, menuH);
   setClientSize(804, 612 + menuH);
@@ -145,10 +156,23 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   connect(N2, &QAction::toggled, this, &TMainForm::N2Toggled);
 }
 
-void TMainForm::setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
-                               gui::Form* form6) {
-  tasks_ = {form5, form2, form3, form4, tasks_[4]};
-  form6_ = form6;
+void TMainForm::setTaskWindows(const TaskWindows& windows) {
+  tasks_ = {windows.routeInput, windows.dailyEvents, windows.monthTable, windows.sunPosition, windows.moon};
+  routeResults_ = windows.routeResults;
+}
+
+// The menu bar's items show their tooltips where the pointer rests on them.
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == MainMenu1 && e->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(e);
+    QAction* item = MainMenu1->actionAt(help->pos());
+    if (item && !item->toolTip().isEmpty() && item->toolTip() != item->text())
+      QToolTip::showText(help->globalPos(), item->toolTip(), MainMenu1, MainMenu1->actionGeometry(item));
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return gui::Form::eventFilter(watched, e);
 }
 
 void TMainForm::FormCreate() { setDesignPos(102, 172); }
@@ -156,7 +180,7 @@ void TMainForm::FormCreate() { setDesignPos(102, 172); }
 void TMainForm::FormActivate() {
   for (gui::Form* f : tasks_)
     if (f && f->isVisible()) f->hide();
-  if (form6_ && form6_->isVisible()) form6_->hide();
+  if (routeResults_ && routeResults_->isVisible()) routeResults_->hide();
   // The task follows the item shown, so "ДАЛЕЕ" opens what the user sees chosen.
   taskNumber_ = RadioGroup1->ItemIndex() >= 0 ? RadioGroup1->ItemIndex() + 1 : 1;
 }

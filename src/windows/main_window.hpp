@@ -20,18 +20,24 @@ namespace gui {
 class RadioGroup;
 }
 
+// The windows the main window opens and hides, by their tasks.
+struct TaskWindows {
+  gui::Form* routeInput = nullptr;    // TAstroForm5, task 1
+  gui::Form* dailyEvents = nullptr;   // TAstroForm2, task 2
+  gui::Form* monthTable = nullptr;    // TAstroForm3, task 3
+  gui::Form* sunPosition = nullptr;   // TAstroForm4, task 4
+  gui::Form* routeResults = nullptr;  // TAstroForm6: opened by the route input, hidden here too
+  gui::Form* moon = nullptr;          // TAstroForm7, task 5
+};
+
 class TMainForm : public gui::Form {
   Q_OBJECT
  public:
   explicit TMainForm(QWidget* parent = nullptr);
 
-  // The task windows "ДАЛЕЕ" opens: index 0 route input (TAstroForm5),
-  // 1 daily events (TAstroForm2), 2 month (TAstroForm3), 3 sun position
-  // (TAstroForm4); `others` are hidden at activation as well (route results).
-  void setTaskWindows(gui::Form* form5, gui::Form* form2, gui::Form* form3, gui::Form* form4,
-                      gui::Form* form6);
-  // The fifth task: the moon and natural illuminance (TAstroForm7).
-  void setMoonWindow(gui::Form* form7) { tasks_[4] = form7; }
+  // The task windows "ДАЛЕЕ" opens, in the order of the task list; all of
+  // them are hidden when the main window becomes active again.
+  void setTaskWindows(const TaskWindows& windows);
 
   // 1 route, 2 daily events, 3 month, 4 sun position, 5 moon and natural
   // illuminance.
@@ -54,12 +60,15 @@ class TMainForm : public gui::Form {
 
   // The help text, one entry per line, blanks included.
   static QStringList helpLines();
+  // The precise mode item's tooltip: what the mode changes.
+  static QString preciseModeHint();
 
  signals:
   // The user switched the mode (the task windows follow it).
   void solarModeChanged(SolarMode mode);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void FormCreate() override;
   void FormActivate() override;
 
@@ -77,7 +86,7 @@ class TMainForm : public gui::Form {
 
   int taskNumber_ = 1;
   std::array<gui::Form*, 5> tasks_{};
-  gui::Form* form6_ = nullptr;
+  gui::Form* routeResults_ = nullptr;
 };
 
 // The exit status file the program that started this one reads, and its two

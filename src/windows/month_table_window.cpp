@@ -14,7 +14,6 @@
 #include "gui/save_dialog.hpp"
 #include "print/month_source.hpp"
 #include "windows/chart_window.hpp"
-#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -34,7 +33,7 @@ QStringList zoneList() {
 
 }  // namespace
 
-TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
+TAstroForm3::TAstroForm3(QWidget* parent) : PointTaskForm(parent, 774) {
   setObjectName(QStringLiteral("AstroForm3"));
   setWindowTitle(QStringLiteral(
       "             РАСЧЕТ  ВОСХОДА,  ЗАХОДА   СОЛНЦА,  НАСТУПЛЕНИЯ  РАССВЕТА   И  ТЕМНОТЫ  НА  "
@@ -122,7 +121,7 @@ TAstroForm3::TAstroForm3(QWidget* parent) : gui::Form(parent) {
     (*hidden[i])->hide();
   }
 
-  ModeLabel = makeModeLabel(this, 774, 4);
+  ModeLabel->raise();
 
   connect(StartBtn, &QPushButton::clicked, this, &TAstroForm3::StartBtnClick);
   connect(PrnBtn, &QPushButton::clicked, this, &TAstroForm3::PrnBtnClick);
@@ -180,12 +179,6 @@ void TAstroForm3::enableResultButtons() {
   }
 }
 
-void TAstroForm3::setSolarMode(SolarMode mode) {
-  if (mode != mode_) clearTable();
-  mode_ = mode;
-  showMode(ModeLabel, mode);
-}
-
 // Greenwich has no summer time: the box is unchecked and disabled there.
 void TAstroForm3::setSummerBoxForZone() {
   const bool greenwich = ComboBoxTime->ItemIndex() == 0;
@@ -214,10 +207,14 @@ void TAstroForm3::FormActivate() {
   for (int c = 1; c < kMonthColumns; ++c)
     Tabl1->setCell(c, 0, fromStd(std::string(kMonthHeadings[static_cast<size_t>((c - 1) % 5)])));
   if (keepShown_) return;
-  if (const auto loaded = storedLinesToShow(kMonthFile, kMonthReadPosition, !loadedOnce_, notice_))
-    showInput(MonthInputFromLines(*loaded));
+  loadStored(!loadedOnce_);
   loadedOnce_ = true;
   notice_.tell(this);
+}
+
+void TAstroForm3::loadStored(bool creating) {
+  if (const auto loaded = storedLinesToShow(kMonthFile, kMonthReadPosition, creating, notice_))
+    showInput(MonthInputFromLines(*loaded));
 }
 
 void TAstroForm3::ComboBoxTimeChange(int) {
@@ -227,13 +224,9 @@ void TAstroForm3::ComboBoxTimeChange(int) {
 
 void TAstroForm3::StartBtnClick() {
   const MonthInput in = input();
-  const Solved<MonthResult> solved = SolveMonth(in, mode_);
+  const Solved<MonthResult> solved = SolveMonth(in, solarMode());
   if (const Refusal* r = RefusalOf(solved)) {
-    // What was typed stays for the user to correct, the refused field focused.
-    keepShown_ = true;
-    showRefusal(StartBtn, *r);
-    keepShown_ = false;
-    focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .height = editH});
+    refuse(StartBtn, *r, {.latitude = editBgeo, .longitude = editLgeo, .height = editH});
     return;
   }
   const MonthResult& res = *ResultOf(solved);
@@ -242,16 +235,14 @@ void TAstroForm3::StartBtnClick() {
   shown_ = res;
   shownInput_ = in;
   enableResultButtons();
-  keepShown_ = true;
-  saveTaskLines(this, kMonthFile, MonthLines(in));
-  keepShown_ = false;
+  saveStored(kMonthFile, MonthLines(in));
 }
 
 // The table as it stands, under the header of this window's controls, of the
 // place of its last solve and of its mode; printed or saved as PDF.
 print::MonthPrintout TAstroForm3::printout() const {
   print::MonthPrintout p = print::monthPrintoutOf(input(), lastSolve_, shownCells());
-  p.header.precise = mode_ == SolarMode::Precise;
+  p.header.precise = solarMode() == SolarMode::Precise;
   return p;
 }
 
@@ -265,10 +256,9 @@ void TAstroForm3::PrnBtnClick() {
   QLabel* header[] = {Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22};
   for (int i = 0; i < 9; ++i) header[i]->setText(fromStd(texts[i]));
 
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   const gui::PrintOutcome outcome = gui::printMonthTable(this, printout);
   if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
-  keepShown_ = false;
 }
 
 // The daylight chart of the place and month of the solve shown, in its mode.
@@ -281,7 +271,7 @@ void TAstroForm3::GraphBtnClick() {
   DaylightChartRequest request;
   request.where = {f->place.latitude, f->place.longitude, f->third * 0.001,
                    ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)).value_or(0)};
-  request.solver = DaylightSolverFor(request.where, mode_);
+  request.solver = DaylightSolverFor(request.where, solarMode());
   request.place = in.place;
   request.zoneName = toStd(zoneList().value(in.zoneIndex));
   request.summer = SummerTimeOf(in.summer) == Summer::On;
@@ -289,9 +279,8 @@ void TAstroForm3::GraphBtnClick() {
   request.year = in.year;
   if (!chart_) chart_ = new TChartForm(this);
   chart_->showDaylight(request);
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   chart_->ShowModal();
-  keepShown_ = false;
 }
 
 // The table shown as CSV (the days' times and kinds), or its printout as PDF.
@@ -299,7 +288,7 @@ void TAstroForm3::SaveBtnClick() {
   if (!shown_) return;
   const QString name =
       kMonths.value(shownInput_.month - 1) + QLatin1Char('_') + QString::number(shownInput_.year);
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   if (const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, name)) {
     QString error;
     if (target->format == gui::SaveFormat::Csv)
@@ -310,7 +299,6 @@ void TAstroForm3::SaveBtnClick() {
       error = fromStd(render::writeMonthPdf(QFile::encodeName(target->path).toStdString(), printout()));
     if (!error.isEmpty()) gui::errorBox(this, error);
   }
-  keepShown_ = false;
 }
 
 }  // namespace natlight

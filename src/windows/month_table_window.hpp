@@ -7,9 +7,8 @@
 #include <optional>
 
 #include "core/tasks/month_solve.hpp"
-#include "gui/form.hpp"
 #include "print/month_printout.hpp"
-#include "windows/stored_file_notice.hpp"
+#include "windows/point_task_form.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -26,15 +25,10 @@ class SpinEdit;
 class StringGrid;
 }  // namespace gui
 
-class TAstroForm3 : public gui::Form {
+class TAstroForm3 : public PointTaskForm {
   Q_OBJECT
  public:
   explicit TAstroForm3(QWidget* parent = nullptr);
-
-  // The solar mode of the solves; a change clears the table.
-  void setSolarMode(SolarMode mode);
-  SolarMode solarMode() const { return mode_; }
-  QLabel* ModeLabel;  // shown in the precise mode
 
   // The controls' values as the solve takes them.
   MonthInput input() const;
@@ -82,9 +76,10 @@ class TAstroForm3 : public gui::Form {
 
  protected:
   void FormActivate() override;
+  void clearResults() override { clearTable(); }
+  void loadStored(bool creating) override;
 
  private:
-  SolarMode mode_ = SolarMode::Design;
   void showInput(const MonthInput& in);
   void clearTable();
   void enableResultButtons();
@@ -102,9 +97,6 @@ class TAstroForm3 : public gui::Form {
   MonthInput shownInput_;
   TChartForm* chart_ = nullptr;  // made on the first "ГРАФИК"
   bool loadedOnce_ = false;      // the first activation takes the design values for a missing file
-  // Activation by the refusal or save-failure box keeps the inputs shown.
-  bool keepShown_ = false;
-  StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 
 }  // namespace natlight

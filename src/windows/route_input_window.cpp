@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
@@ -22,6 +24,7 @@
 #include "windows/message_boxes.hpp"
 #include "windows/mode_mark.hpp"
 #include "windows/route_results_window.hpp"
+#include "windows/task_support.hpp"
 
 namespace natlight {
 
@@ -52,8 +55,6 @@ gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int wi
   return gui::place(s, parent, name, left, top, width, kSpinHeight);
 }
 
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
 QStringList toList(const auto& items) {
   QStringList out;
   for (const auto& s : items) out << QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -77,14 +78,16 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   setMinimumSize(kDesignWidth, kDesignHeight);
   resize(kDesignWidth, kDesignHeight);
 
-  // The design area keeps its width and is centred in the window; it grows
-  // in height with the grids' rows as far as the window allows.
+  // The design area keeps its width and is centred across the window, its
+  // top at the window's top; it grows downwards with the grids' rows as far
+  // as the window allows, so a change of a count never moves the controls
+  // under the pointer.
   Canvas = new QWidget(this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
   Canvas->setFixedSize(kDesignWidth, kDesignHeight);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Canvas, 0, 0, Qt::AlignCenter);
+  layout->addWidget(Canvas, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
   QWidget* c = Canvas;
   ModeLabel = makeModeLabel(c, kDesignWidth - 8, 4);
 
@@ -289,8 +292,8 @@ void TAstroForm5::layOutGrids() {
   const int height = std::max(kDesignHeight, std::min(this->height(), stretch_->neededHeight()));
   Canvas->setFixedHeight(height);
   stretch_->apply(height);
-  // Centred again at once, not only when the layout's turn comes: until then
-  // a higher area would hang off the window's bottom.
+  // Laid out again at once, not only when the layout's turn comes: until
+  // then a higher area would hang off the window's bottom.
   if (layout()) layout()->activate();
 }
 
@@ -414,8 +417,20 @@ void TAstroForm5::setSolarMode(SolarMode mode) {
   showMode(ModeLabel, mode);
 }
 
+TAstroForm5::StoredPair TAstroForm5::StoredPair::read() {
+  return {LoadLines(kRouteSettingsFile, kSettingsLastLine), LoadLines(kRouteGridFile, kGridLastLine)};
+}
+
+bool TAstroForm5::StoredPair::operator==(const StoredPair& other) const {
+  auto same = [](const LoadedLines& a, const LoadedLines& b) {
+    return a.status == b.status && a.lines_in_file == b.lines_in_file && a.lines == b.lines;
+  };
+  return same(settings, other.settings) && same(grids, other.grids);
+}
+
 void TAstroForm5::FormCreate() {
   setDesignPos(0, 0);
+  seen_ = StoredPair::read();
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
   showInput(build.input, build.settings_file == StoredFileState::Missing);
   // A file that is there but unusable is told when the window opens; a
@@ -432,10 +447,55 @@ void TAstroForm5::FormCreate() {
 
 // Every time the window becomes active it takes the stored settings again, so
 // that what is shown and what is solved agree; but not behind its refusal
-// box, where the user goes on correcting what was typed.
+// box, where the user goes on correcting what was typed. Files another
+// program replaced meanwhile hold a whole other task: the window takes all
+// of it or, when it cannot be used, none of it, and says which.
 void TAstroForm5::FormActivate() {
+  if (!keepShown_) {
+    StoredPair onDisk = StoredPair::read();
+    if (onDisk == seen_) {
+      if (storedIsOurs_) takeStoredSettings();
+    } else {
+      seen_ = std::move(onDisk);
+      const QString told = takeChangedTask(LoadRouteInput(std::filesystem::current_path()));
+      const KeepShown keep(keepShown_);
+      gui::messageBox(this, gui::BoxIcon::Warning, QStringLiteral("Внимание"), told);
+    }
+  }
   notice_.tell(this);
-  if (keepShown_) return;
+}
+
+// The task of files another program wrote, taken whole when both files can
+// be used; otherwise the window keeps its own and takes nothing from those
+// files until it stores its task again. Returns what to tell the user.
+QString TAstroForm5::takeChangedTask(const RouteInputBuild& build) {
+  const bool usable =
+      build.settings_file == StoredFileState::Read && build.grid_file == StoredFileState::Read;
+  storedIsOurs_ = usable;
+  QStringList text{QStringLiteral("Файлы маршрута %1 и %2 изменены другой программой.")
+                       .arg(QString::fromLatin1(kRouteSettingsFile), QString::fromLatin1(kRouteGridFile))};
+  if (usable) {
+    showInput(build.input, false);
+    settingsUnsaved_ = false;
+    text << QStringLiteral("В окне теперь маршрут из этих файлов.");
+    return text.join(QLatin1Char('\n'));
+  }
+  const std::tuple<const char*, StoredFileState, StoredFileLoad> files[] = {
+      {kRouteSettingsFile, build.settings_file, build.settings_load},
+      {kRouteGridFile, build.grid_file, build.grid_load}};
+  for (const auto& [file, state, load] : files) {
+    if (state == StoredFileState::Missing)
+      text << QStringLiteral("%1: файла нет").arg(QString::fromLatin1(file));
+    else if (state != StoredFileState::Read)
+      text << fromStd(LoadProblemText(file, load.status, load.bad_line));
+  }
+  text << QStringLiteral("Их нельзя использовать: в окне оставлены прежние данные.");
+  return text.join(QLatin1Char('\n'));
+}
+
+// Takes the month with the day's bound, the zone, summer time and the height
+// variant from the stored settings.
+void TAstroForm5::takeStoredSettings() {
   // Settings of a solve whose save failed stand in for the file they should
   // have replaced.
   const LoadedLines lines = settingsUnsaved_ ? LoadedLines{LinesStatus::Ok, solution_.settings_lines}
@@ -455,9 +515,10 @@ void TAstroForm5::StartBtnClick() {
   RouteSolveOutcome outcome = SolveRoute(input, mode_);
   if (!outcome.ok()) {
     const RouteRefusal& r = *outcome.refusal;
-    keepShown_ = true;
-    ShowInf(StartBtn, fromStd(r.title), fromStd(r.line2), fromStd(r.line3));
-    keepShown_ = false;
+    {
+      const KeepShown keep(keepShown_);
+      ShowInf(StartBtn, fromStd(r.title), fromStd(r.line2), fromStd(r.line3));
+    }
     focusRefusedCell(r);
     return;
   }
@@ -468,8 +529,14 @@ void TAstroForm5::StartBtnClick() {
 }
 
 // The refused cell becomes the current one, ready to be typed over; a
-// refusal that names a row only points at the row's name.
+// refusal that names a row only points at the row's name, one of the flight's
+// date at the day.
 void TAstroForm5::focusRefusedCell(const RouteRefusal& r) {
+  if (r.message == Message::DateNotInRealCalendar) {
+    Day->setFocus(Qt::OtherFocusReason);
+    Day->selectAll();
+    return;
+  }
   gui::StringGrid* grid = r.grid == RouteGrid::Route ? Tabl2 : Tabl1;
   const int nameColumn = r.grid == RouteGrid::Route ? int(kRouteNameCol) : int(kAirfieldNameCol);
   const int column = r.column > 0 ? r.column : nameColumn;
@@ -487,6 +554,11 @@ void TAstroForm5::saveInputs() {
   if (settingsUnsaved_) failed.emplace_back(kRouteSettingsFile, settings);
   const LinesStatus grids = SaveLines(kRouteGridFile, solution_.grid_lines);
   if (grids != LinesStatus::Ok) failed.emplace_back(kRouteGridFile, grids);
+  // What is stored now counts as this window's task, whether the save
+  // replaced the files or left them as they were (the solve's settings then
+  // stand in for the file).
+  seen_ = StoredPair::read();
+  storedIsOurs_ = true;
   if (failed.empty()) return;
   std::string names;
   for (const auto& f : failed) names += (names.empty() ? "" : ", ") + f.first;

@@ -15,6 +15,7 @@
 #include "core/route/input_rules.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/tables.hpp"
+#include "core/store/line_records.hpp"
 #include "gui/form.hpp"
 #include "windows/stored_file_notice.hpp"
 
@@ -61,7 +62,8 @@ class TAstroForm5 : public gui::Form {
   RouteInput CurrentInput() const;
 
   // The design's controls; tests find them by these names as well.
-  QWidget* Canvas;  // the design area, 806 wide, centred in the window, 612 high or more for the grids
+  QWidget* Canvas;  // the design area, 806 wide, centred across the window at its top, 612 high or more for
+                    // the grids
   QFrame* Bevel1;
   QLabel* Label12;
   QLabel* Label4;
@@ -132,6 +134,8 @@ class TAstroForm5 : public gui::Form {
 
   void showInput(const RouteInput& input, bool designCaption);
   void showStoredSettings(const RouteInput& input);
+  void takeStoredSettings();
+  QString takeChangedTask(const RouteInputBuild& build);
   void setPair(RoutePair pair, const HourMinute& value);
   void saveInputs();
   void layOutGrids();
@@ -146,6 +150,18 @@ class TAstroForm5 : public gui::Form {
   bool settingsUnsaved_ = false;
   // The refusal box is open: its closing leaves the controls as typed.
   bool keepShown_ = false;
+  // The two stored files as this window last read or wrote them: a
+  // difference on activation means another program replaced them.
+  struct StoredPair {
+    LoadedLines settings, grids;
+    static StoredPair read();
+    bool operator==(const StoredPair& other) const;
+  };
+  StoredPair seen_;
+  // Whether the stored files hold this window's task (read at creation,
+  // stored by a solve, or taken whole on activation): activation takes the
+  // stored settings only then.
+  bool storedIsOurs_ = true;
   TAstroForm6* results_ = nullptr;
   // Stored files that could not be used, told once when the window opens.
   StoredFileNotice notice_;

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "gui/controls.hpp"
-#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -54,13 +53,12 @@ int advance(const QLabel* label, const QString& prefix) {
 
 }  // namespace
 
-TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
+TAstroForm4::TAstroForm4(QWidget* parent) : PointTaskForm(parent, 598) {
   setObjectName(QStringLiteral("AstroForm4"));
   setWindowTitle(QStringLiteral("         РАСЧЕТ   ВЫСОТЫ,   АЗИМУТА   И  КУРСОВОГО  УГЛА   СОЛНЦА"));
   setNoCaptionButtons();
   setClientSize(606, 431);
   setCentred(true);
-  ModeLabel = makeModeLabel(this, 598, 4);
 
   const QFont label = gui::designFont("MS Sans Serif", 13, true);
   const QFont heading = gui::designFont("MS Sans Serif", 16, true);
@@ -132,13 +130,10 @@ TAstroForm4::TAstroForm4(QWidget* parent) : gui::Form(parent) {
 
   connect(Button2, &QPushButton::clicked, this, &TAstroForm4::Button2Click);
   connect(Button1, &QPushButton::clicked, this, [this] { Close(); });
-  connect(Day, &QSpinBox::valueChanged, this, &TAstroForm4::DayChange);
-  connect(ComboBoxNm, &gui::ComboList::userChanged, this, &TAstroForm4::ComboBoxNmChange);
-  connect(God, &QSpinBox::valueChanged, this, &TAstroForm4::GodChange);
+  followDate({Day, ComboBoxNm, God});
   connect(T_hour, &QSpinBox::valueChanged, this, &TAstroForm4::T_hourChange);
   connect(T_min, &QSpinBox::valueChanged, this, &TAstroForm4::T_minChange);
-  connect(ComboBoxTime, &gui::ComboList::userChanged, this, &TAstroForm4::ComboBoxTimeChange);
-  connect(perehod, &QCheckBox::stateChanged, this, &TAstroForm4::perehodClick);
+  followZone(ComboBoxTime, perehod);
   for (QLineEdit* e : {editBgeo, editLgeo, EditKurs})
     connect(e, &QLineEdit::textChanged, this, &TAstroForm4::clearResults);
 }
@@ -161,10 +156,7 @@ PositionInput TAstroForm4::input() const {
 // Every control shows its stored value (creation and every activation), so
 // what is shown is what the next solve uses.
 void TAstroForm4::showInput(const PositionInput& in) {
-  ComboBoxNm->setItemIndex(in.month - 1);
-  God->setValue(in.year);
-  Day->setMaxValue(DaysInMonth(in.month, in.year));
-  Day->setValue(in.day);
+  showDate(in.day, in.month, in.year);
   T_min->setValue(in.minute);
   T_hour->setMaxValue(HourLimit(in.minute));
   T_hour->setValue(in.hour);
@@ -185,31 +177,8 @@ void TAstroForm4::FormCreate() {
   loadStored(true);
 }
 
-void TAstroForm4::FormActivate() {
-  if (!keepShown_) loadStored(false);
-  notice_.tell(this);
-}
-
 void TAstroForm4::clearResults() {
   for (gui::ResultField* f : {Vsoln, AzSoln, KuSoln}) f->setText(kCleared);
-}
-
-void TAstroForm4::setSolarMode(SolarMode mode) {
-  if (mode != mode_) clearResults();
-  mode_ = mode;
-  showMode(ModeLabel, mode);
-}
-
-void TAstroForm4::DayChange() { clearResults(); }
-
-void TAstroForm4::ComboBoxNmChange(int index) {
-  Day->setMaxValue(DaysInMonth(index + 1, God->Value()));
-  clearResults();
-}
-
-void TAstroForm4::GodChange() {
-  Day->setMaxValue(DaysInMonth(ComboBoxNm->ItemIndex() + 1, God->Value()));
-  clearResults();
 }
 
 void TAstroForm4::T_hourChange() {
@@ -227,32 +196,18 @@ void TAstroForm4::T_minChange() {
   clearResults();
 }
 
-void TAstroForm4::ComboBoxTimeChange(int) {
-  // The box keeps the summer flag in force: a grayed box becomes unchecked.
-  if (perehod->isGrayed()) perehod->setCheckState(Qt::Unchecked);
-  clearResults();
-}
-
-void TAstroForm4::perehodClick() { clearResults(); }
-
 void TAstroForm4::Button2Click() {
   const PositionInput in = input();
-  const Solved<PositionResult> solved = SolvePosition(in, mode_);
+  const Solved<PositionResult> solved = SolvePosition(in, solarMode());
   if (const Refusal* r = RefusalOf(solved)) {
-    // What was typed stays for the user to correct, the refused field focused.
-    keepShown_ = true;
-    showRefusal(Button2, *r);
-    keepShown_ = false;
-    focusRefusedField(*r, {.latitude = editBgeo, .longitude = editLgeo, .course = EditKurs});
+    refuse(Button2, *r, {.date = Day, .latitude = editBgeo, .longitude = editLgeo, .course = EditKurs});
     return;
   }
   const PositionResult& res = *ResultOf(solved);
   Vsoln->setText(fromStd(res.altitude));
   AzSoln->setText(fromStd(res.azimuth));
   KuSoln->setText(fromStd(res.courseAngle));
-  keepShown_ = true;
-  saveTaskLines(this, kPositionFile, PositionLines(in));
-  keepShown_ = false;
+  saveStored(kPositionFile, PositionLines(in));
 }
 
 }  // namespace natlight

@@ -4,8 +4,7 @@
 // are kept in osvd4.dat.
 
 #include "core/tasks/position_solve.hpp"
-#include "gui/form.hpp"
-#include "windows/stored_file_notice.hpp"
+#include "windows/point_task_form.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -20,15 +19,10 @@ class ResultField;
 class SpinEdit;
 }  // namespace gui
 
-class TAstroForm4 : public gui::Form {
+class TAstroForm4 : public PointTaskForm {
   Q_OBJECT
  public:
   explicit TAstroForm4(QWidget* parent = nullptr);
-
-  // The solar mode of the solves; a change clears the results shown.
-  void setSolarMode(SolarMode mode);
-  SolarMode solarMode() const { return mode_; }
-  QLabel* ModeLabel;  // shown in the precise mode
 
   // The controls' values as the solve takes them.
   PositionInput input() const;
@@ -62,25 +56,14 @@ class TAstroForm4 : public gui::Form {
 
  protected:
   void FormCreate() override;
-  void FormActivate() override;
+  void clearResults() override;
+  void loadStored(bool creating) override;
 
  private:
-  SolarMode mode_ = SolarMode::Design;
-  void loadStored(bool creating);
   void showInput(const PositionInput& in);
-  void clearResults();
   void Button2Click();
-  void DayChange();
-  void ComboBoxNmChange(int index);
-  void GodChange();
   void T_hourChange();
   void T_minChange();
-  void ComboBoxTimeChange(int index);
-  void perehodClick();
-
-  // Activation by the refusal or save-failure box keeps the inputs shown.
-  bool keepShown_ = false;
-  StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 
 }  // namespace natlight

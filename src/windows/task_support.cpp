@@ -40,6 +40,7 @@ void showRefusal(QWidget* owner, const Refusal& refusal) {
 void focusRefusedField(const Refusal& refusal, const RefusableFields& fields) {
   QWidget* field = nullptr;
   switch (refusal.message) {
+    case Message::DateNotInRealCalendar: field = fields.date; break;
     case Message::LatitudeNotNumber:
     case Message::LatitudeOutOfRange:
     case Message::SouthLatitudeLimit: field = fields.latitude; break;

@@ -34,6 +34,7 @@ void showRefusal(QWidget* owner, const Refusal& refusal);
 // A point-task window's fields that a refusal can be about (null where the
 // window has no such field).
 struct RefusableFields {
+  QWidget* date = nullptr;  // the day: a date the mode's calendar lacks
   QWidget* latitude = nullptr;
   QWidget* longitude = nullptr;
   QWidget* height = nullptr;
@@ -58,6 +59,21 @@ bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::stri
 // anything was ever stored.
 std::optional<LoadedLines> storedLinesToShow(const char* file, int lastPosition, bool first,
                                              StoredFileNotice& notice);
+
+// Keeps the inputs shown while a box or window opened by a handler is up:
+// the window's activation on its closing must not reload the stored inputs
+// over what the user typed. Nests, so a box opened under another keeps it.
+class KeepShown {
+ public:
+  explicit KeepShown(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+  ~KeepShown() { flag_ = before_; }
+  KeepShown(const KeepShown&) = delete;
+  KeepShown& operator=(const KeepShown&) = delete;
+
+ private:
+  bool& flag_;
+  bool before_;
+};
 
 // A raised frame behind a group of controls, below its siblings.
 QFrame* raisedBevel(QWidget* parent, const char* name, int x, int y, int w, int h);

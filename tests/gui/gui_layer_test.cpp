@@ -47,6 +47,44 @@ class LayerTest : public QObject {
 
   // Opening a modal window activates it; closing it re-activates the window
   // under it, also through a nested box, in this exact order.
+  // A window's placement within the screen's working area: frames the window
+  // system tells while it is still framing a window (negative or huge, as
+  // the 2083×1655 window on a 1280×1024 screen had) count as no frame, and
+  // a window placed or sized beyond the area comes back within it.
+  void placementKeepsWindowsWithinTheArea() {
+    const QRect area(0, 24, 1280, 1000);
+    struct Frame {
+      QMargins told, taken;
+    };
+    for (const Frame& f :
+         {Frame{{4, 28, 4, 4}, {4, 28, 4, 4}}, Frame{{}, {}}, Frame{{-402, -326, -403, -326}, {}},
+          Frame{{400, 300, 405, 352}, {}}, Frame{{4, -28, 4, 4}, {}}, Frame{{200, 28, 200, 4}, {}}})
+      QCOMPARE(plausibleFrame(f.told, area), f.taken);
+
+    const QMargins frame(4, 28, 4, 4);
+    QCOMPARE(fillingGeometry(area, frame, QSize(806, 612)), QRect(4, 52, 1272, 968));
+    QCOMPARE(fillingGeometry(QRect(0, 0, 800, 600), frame, QSize(806, 612)), QRect(4, 28, 806, 612));
+
+    struct Case {
+      const char* what;
+      QRect client;
+      bool resizable;
+      QRect within;
+    };
+    const Case cases[] = {
+        {"inside: left alone", {100, 100, 600, 400}, false, {100, 100, 600, 400}},
+        {"off the right and bottom: moved in", {1000, 900, 600, 400}, false, {676, 620, 600, 400}},
+        {"above the area: moved down", {100, 0, 600, 400}, false, {100, 52, 600, 400}},
+        {"wider than the area: its left edge shown", {-50, 100, 1400, 400}, false, {4, 100, 1400, 400}},
+        {"too high and resizable: shrunk", {0, 24, 812, 1655}, true, {4, 52, 812, 968}},
+    };
+    for (const Case& c : cases)
+      QVERIFY2(geometryWithin(c.client, frame, area, QSize(812, 590), c.resizable) == c.within, c.what);
+    // Shrunk no lower than its minimum.
+    QCOMPARE(geometryWithin({0, 0, 812, 700}, frame, QRect(0, 0, 1280, 500), QSize(812, 590), true),
+             QRect(4, 28, 812, 590));
+  }
+
   void modalActivationOrder() {
     testing::FailOnUnexpectedModal guard;
     QStringList log;

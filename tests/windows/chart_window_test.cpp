@@ -94,12 +94,13 @@ class ChartWindowTest : public QObject {
     QVERIFY(!w.isVisible());
   }
 
-  // The page takes the chart area of the window at every size.
+  // The page takes the chart area of the window at every size (within the
+  // screen, which no window leaves).
   void pageFollowsTheWindowSize() {
     TChartForm w;
     w.showDaylight(moscow());
     w.show();
-    for (const QSize size : {QSize(800, 600), QSize(1300, 900)}) {
+    for (const QSize size : {QSize(640, 480), QSize(790, 760)}) {
       w.resize(size);
       QApplication::processEvents();
       QCOMPARE(w.page()->size(), QSizeF(w.ChartView->viewport()->size()));

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "gui/controls.hpp"
+#include "support/point_window_checks.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -57,25 +58,16 @@ class DailyEventsWindowTest : public QObject {
 
   // The precise mode: the mark, the events and television day of that mode,
   // results of the other mode cleared by a switch; 29 February 1900, which
-  // the real calendar lacks, refused with the core's words, the date kept.
-  void preciseMode() {
+  // the real calendar lacks, refused with the core's words, the date kept
+  // and focused.
+  void preciseModeSolvesItsOwnWayAndRefusesAMissingDate() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm2>();
-    QVERIFY(w->ModeLabel->isHidden());
-    w->setSolarMode(SolarMode::Precise);
-    QVERIFY(w->ModeLabel->isVisible());
-    // Before any solve, so that no stored inputs come back as the box closes.
-    t::retype(w->God, "1900");
-    t::pick(w->ComboBoxNm, 1);
-    t::retype(w->Day, "29");
-    const auto refused = SolveDay(w->input(), SolarMode::Precise);
-    QVERIFY(RefusalOf(refused));
-    auto box = expectWarning();
-    QTest::mouseClick(w->Resch, Qt::LeftButton);
-    QCOMPARE(*box, refusalBox(*RefusalOf(refused)));
-    QCOMPARE(w->Day->Value(), 29);
-    QCOMPARE(w->God->Value(), 1900);
+    checkModeMarkFollowsTheMode(*w);
+    checkPreciseModeRefusesAMissingLeapDay(
+        *w, w->Resch, [](const DayInput& in, SolarMode mode) { return SolveDay(in, mode); });
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(w->Vsoln->text(), kBlank6);
 
     fillIn(*w, {24, 9, "56.00", "37.37"});

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 #include <optional>
 
 #include "app/program.hpp"
@@ -96,6 +99,23 @@ class MainWindowTest : public QObject {
     Program program;
     QVERIFY(!program.MainForm()->N2->isChecked());
     QCOMPARE(taskModes(program), design);
+  }
+
+  // Pointing at "Точный расчет" tells what the mode changes.
+  void preciseModeItemHasATooltipSayingWhatItChanges() {
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    const QRect item = m->MainMenu1->actionGeometry(m->N2);
+    QVERIFY(item.isValid());
+    QHelpEvent hover(QEvent::ToolTip, item.center(), m->MainMenu1->mapToGlobal(item.center()));
+    QApplication::sendEvent(m->MainMenu1, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), TMainForm::preciseModeHint());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("реальному календарю")));
+    QToolTip::hideText();
   }
 
   // The main window as designed: caption with its 38 leading blanks, the four
@@ -253,6 +273,11 @@ class MainWindowTest : public QObject {
                            "Для выбора варианта расчетов пометьте на форме \"ВАРИАНТЫ РАСЧЕТОВ\" с помощью ");
     QCOMPARE(lines[18], QStringLiteral(" "));
     QCOMPARE(lines[23], QString());
+    // The precise mode's line: what the menu item changes.
+    QVERIFY(lines[20].contains(QStringLiteral("\"Точный расчет\"")));
+    QVERIFY(lines.mid(20, 3).join(' ').contains(QStringLiteral("29 февраля 1900 и 2100")));
+    const qsizetype widest = std::max(lines[1].size(), lines[3].size());
+    for (const QString& l : lines.mid(20, 3)) QVERIFY2(l.size() <= widest, qPrintable(l));  // as the design's
     QVERIFY(m->Memo1->isReadOnly());
 
     m->Button3->click();

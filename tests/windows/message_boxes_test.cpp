@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <optional>
 
 #include "app/program.hpp"
 #include "gui/application.hpp"
+#include "gui/message.hpp"
 #include "support/gui_testing.hpp"
 #include "support/window_fixture.hpp"
 
@@ -77,6 +80,33 @@ class MessageBoxesTest : public QObject {
     QCOMPARE(seen.size(), 5);
     QCOMPARE(seen[4], QStringLiteral("  ности не менее 0.0005 лк"));
     QCOMPARE(gui::Form::activeForm(), m);
+  }
+
+  // The system's error box is answered with the word of the program's own
+  // boxes, not Qt's "OK".
+  void errorBoxIsAnsweredWithTheProgramsOwnWord() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QString ownWord, errorWord;
+    t::expectModal([&](QDialog* d) {
+      ownWord = d->findChild<QPushButton*>(QStringLiteral("BtnOk"))->text();
+      t::closeModal(d);
+    });
+    ShowInf(m, "Внимание", "строка", "строка");
+    t::expectModal([&](QDialog* d) {
+      auto* box = qobject_cast<QMessageBox*>(d);
+      QVERIFY(box);
+      QCOMPARE(box->buttons().size(), 1);
+      errorWord = box->buttons().first()->text();
+      t::closeModal(d);
+    });
+    gui::errorBox(m, QStringLiteral("Файл не записан"));
+    QCOMPARE(gui::ModalWatch::pending(), 0);
+    QCOMPARE(ownWord, QStringLiteral("Да"));
+    QCOMPARE(errorWord, ownWord);
   }
 };
 

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "core/route/solve.hpp"
 #include "core/route/stored_files.hpp"
 #include "core/store/line_records.hpp"
+#include "core/text/messages.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
@@ -382,6 +384,53 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(f.Tabl1->Cells(7, 1), QStringLiteral("     Взлета"));
   }
 
+  // Stepping a count by its arrow with the mouse, click after click: the
+  // grids grow and shrink below, and the arrow stays under the pointer.
+  void countArrowsStayUnderThePointer() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    QVERIFY(f.height() > 612 + 4 * 20);  // room for the grids to grow
+    for (gui::SpinEdit* s : {f.N_ppm, f.N_a}) {
+      const QPoint at = s->mapTo(&f, QPoint(0, 0));
+      const int first = s->Value();
+      for (int click = 1; click <= 4; ++click) {
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 6, s->height() / 4));  // the up arrow
+        QCOMPARE(s->Value(), first + click);
+        QCOMPARE(s->mapTo(&f, QPoint(0, 0)), at);
+      }
+      QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 6, s->height() * 3 / 4));  // down
+      QCOMPARE(s->Value(), first + 3);
+      QCOMPARE(s->mapTo(&f, QPoint(0, 0)), at);
+    }
+    QVERIFY(f.Canvas->height() > 612);  // the grids did grow
+  }
+
+  // However late or wrongly the window system answers (here a size the
+  // trials saw: the whole screen and 805×652 more), the window comes back
+  // to the screen's working area.
+  void windowStaysWithinTheScreen() {
+    t::FailOnUnexpectedModal guard;
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    const QRect area = f.screen()->availableGeometry();
+    auto fills = [&] {
+      const QRect frame = f.frameGeometry();
+      return frame.topLeft() == area.topLeft() && frame.height() == area.height() &&
+             frame.width() == std::max(area.width(), 806 + frame.width() - f.width());
+    };
+    QTRY_VERIFY(fills());
+    f.setGeometry(area.x(), area.y(), area.width() + 805, area.height() + 652);
+    QTRY_VERIFY(fills());
+    f.windowHandle()->setGeometry(QRect(area.topLeft() + QPoint(300, 200), f.size()));
+    QTRY_VERIFY(fills());
+    QVERIFY(f.StartBtn->mapTo(&f, f.StartBtn->rect().bottomRight()).y() < f.height());
+    QVERIFY(f.Tabl2->mapTo(&f, f.Tabl2->rect().bottomRight()).y() < f.height());
+  }
+
   // The grids show all their rows when the window has room: the design area
   // grows with them, the controls below move down, the columns stay; with
   // few rows again every control is back at its design place.
@@ -397,8 +446,15 @@ class RouteInputWindowTest : public QObject {
     auto showsAll = [](gui::StringGrid* g) { return g->verticalScrollBar()->maximum() == 0; };
     QCOMPARE(f.N_a->Value(), 10);
     QVERIFY(f.Canvas->height() > 612);  // as high as the screen allows
-    QVERIFY(f.Canvas->geometry().bottom() < f.height());
-    f.resize(f.width(), 1400);
+    QCOMPARE(f.Canvas->height(), f.height());
+    QVERIFY(showsAll(f.Tabl1));  // the grid above comes first
+    QVERIFY(!showsAll(f.Tabl2));
+    // Fewer rows, which the screen holds: both grids show them all.
+    for (gui::SpinEdit* s : {f.N_ppm, f.N_a}) {
+      t::retype(s, QStringLiteral("4"));
+      QTest::keyClick(s, Qt::Key_Return);
+    }
+    QVERIFY(f.Canvas->height() > 612);
     QVERIFY(showsAll(f.Tabl1) && showsAll(f.Tabl2));
     QCOMPARE(f.Tabl2->columnWidth(9), 97);
     QCOMPARE(f.Tabl2->width(), 665);
@@ -660,6 +716,130 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(w.input.Tabl2->Cells(2, 5), QStringLiteral("ППМ4"));
     QCOMPARE(w.input.Tabl2->Cells(2, 6), QStringLiteral("Посадка"));
     ModalWatch::clear();
+  }
+
+  // An alternate airfield row left empty is refused naming its row, like an
+  // empty route row, instead of being solved at 0°/0°; nothing is stored
+  // and the row's name cell is focused to be typed.
+  void emptyAlternateAirfieldRowIsRefused() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(2).save();
+    const QByteArray stored1 = readFile(kRouteSettingsFile), stored2 = readFile(kRouteGridFile);
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    QTest::keyClick(f.N_a, Qt::Key_Up);
+    QCOMPARE(f.N_a->Value(), 3);
+    QCOMPARE(solveRefused(w), (QStringList{"Внимание", "Аэродромы, строка 3", "запасной аэродром не задан"}));
+    QCOMPARE(f.focusWidget(), f.Tabl1);
+    QCOMPARE(QPoint(f.Tabl1->currentColumn(), f.Tabl1->currentRow()), QPoint(2, 3));
+    QCOMPARE(readFile(kRouteSettingsFile), stored1);
+    QCOMPARE(readFile(kRouteGridFile), stored2);
+    t::typeCell(f.Tabl1, 2, 3, QStringLiteral("Кубинка"));
+    t::typeCell(f.Tabl1, 3, 3, QStringLiteral("55.37"));
+    t::typeCell(f.Tabl1, 4, 3, QStringLiteral("36.39"));
+    solveShown(w, [](TAstroForm6& res) { QCOMPARE(res.Tabl1->Cells(2, 3), QStringLiteral("Кубинка")); });
+  }
+
+  // In the precise mode a flight on 29 February 1900 is refused, and the
+  // focus goes to the day, as after every refusal it goes to what was
+  // refused (not left on "РЕШЕНИЕ").
+  void preciseRefusalOfAMissingDateFocusesTheDay() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute r = moscowRoute(2);
+    r.settings.FlightDate = DayMonth(29.02);
+    r.settings.Year = 1900;
+    r.save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    f.setSolarMode(SolarMode::Precise);
+    QCOMPARE(f.Day->Value(), 29);
+    f.StartBtn->setFocus();
+    const MessageText m = TextOf(Message::DateNotInRealCalendar);
+    QCOMPARE(solveRefused(w).mid(1), (QStringList{QString::fromUtf8(m.lines[0].data(), m.lines[0].size()),
+                                                  QString::fromUtf8(m.lines[1].data(), m.lines[1].size())}));
+    QCOMPARE(f.focusWidget(), f.Day);
+    QCOMPARE(f.Day->Value(), 29);
+  }
+
+  // Route files another program wrote while the window showed its own solve
+  // (here a whole other route) are taken whole on activation, and the user
+  // is told; never the month and zone of one task with the day, year and
+  // grids of the other.
+  void routeFilesChangedUnderTheWindowAreTakenWhole() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute mine = moscowRoute(2);
+    mine.settings.FlightDate = DayMonth(20.11);
+    mine.settings.Year = 2023;
+    mine.save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    solveShown(w);
+
+    StoredRoute other = moscowRoute(5);
+    other.settings.FlightDate = DayMonth(5.03);
+    other.settings.Year = 2001;
+    other.settings.ZoneIndex = 2;
+    other.settings.HeightVariant = HeightMode::Flight;
+    other.grids.points[0][0] = "Другой";
+    other.save();
+    QString told;
+    t::expectModal([&](QDialog* d) {
+      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
+      t::closeModal(d);
+    });
+    w.open();  // "ДАЛЕЕ" again from the main window
+    QVERIFY2(told.contains(QStringLiteral("изменены другой программой")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("маршрут из этих файлов")), qPrintable(told));
+    QCOMPARE(f.Day->Value(), 5);
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("МАРТА"));
+    QCOMPARE(f.God->Value(), 2001);
+    QCOMPARE(f.ComboBoxTime->currentIndex(), 2);
+    QCOMPARE(f.VariantBtn->text(), TAstroForm5::flightHeightCaption());
+    QCOMPARE(f.N_ppm->Value(), 5);
+    QCOMPARE(f.Tabl2->Cells(2, 2), QStringLiteral("Другой"));
+    // Told once: the next activation finds the files as it took them.
+    w.open();
+    QCOMPARE(f.God->Value(), 2001);
+    const QStringList settingsBefore = fileLines(kRouteSettingsFile);
+    solveShown(w, [](TAstroForm6& res) { QCOMPARE(res.Label16->text(), QStringLiteral(" 2001")); });
+    QCOMPARE(fileLines(kRouteSettingsFile), settingsBefore);
+  }
+
+  // Changed files that cannot be used are not taken at all: the window keeps
+  // everything it shows, says so, and takes nothing from the other
+  // program's settings file on later activations either.
+  void unusableChangedRouteFilesAreNotTaken() {
+    t::FailOnUnexpectedModal guard;
+    StoredRoute mine = moscowRoute(2);
+    mine.settings.FlightDate = DayMonth(20.11);
+    mine.settings.Year = 2023;
+    mine.save();
+    Windows w;
+    w.open();
+    TAstroForm5& f = w.input;
+    solveShown(w);
+
+    StoredRoute other = moscowRoute(3);
+    other.settings.FlightDate = DayMonth(5.03);
+    other.save();
+    writeFile(QString::fromLatin1(kRouteGridFile), "Шереметьево\r\nне число\r\n");
+    QString told;
+    t::expectModal([&](QDialog* d) {
+      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
+      t::closeModal(d);
+    });
+    w.open();
+    QVERIFY2(told.contains(QStringLiteral("изменены другой программой")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("оставлены прежние данные")), qPrintable(told));
+    QVERIFY2(told.contains(QLatin1String(kRouteGridFile)), qPrintable(told));
+    w.open();
+    QCOMPARE(f.Day->Value(), 20);
+    QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("НОЯБРЯ"));
+    QCOMPARE(f.God->Value(), 2023);
+    QCOMPARE(f.N_ppm->Value(), 2);
   }
 
   // A refused solve leaves every control as typed or picked (the month, zone,

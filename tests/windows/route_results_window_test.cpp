@@ -193,8 +193,12 @@ class RouteResultsWindowTest : public QObject {
       QVERIFY(showsAll(res.Tabl1));  // the grid above comes first
       QVERIFY(!showsAll(res.Tabl2));
       const int buttonsGap = res.height() - res.ExitBtn->geometry().top();
+      // Never higher than the screen, whatever asks it to grow (the design's
+      // width is wider than this screen).
       res.resize(812, 2000);
-      QVERIFY(showsAll(res.Tabl1) && showsAll(res.Tabl2));
+      const QRect area = res.screen()->availableGeometry();
+      QCOMPARE(res.frameGeometry().top(), area.top());
+      QCOMPARE(res.frameGeometry().bottom(), area.bottom());
       QVERIFY(res.ExitBtn->geometry().top() > res.Tabl2->geometry().bottom());
       QVERIFY(res.ExitBtn->geometry().bottom() < res.height());
       res.resize(812, 590);  // the design: every control at its place

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "gui/controls.hpp"
+#include "support/point_window_checks.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -37,25 +38,15 @@ class SunPositionWindowTest : public QObject {
 
   // The precise mode: the mark, the solve in that mode, results of the other
   // mode cleared by a switch; 29 February 1900, which the real calendar
-  // lacks, refused with the core's words and the typed date kept.
-  void preciseMode() {
+  // lacks, refused with the core's words and the typed date kept and focused.
+  void preciseModeSolvesItsOwnWayAndRefusesAMissingDate() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();
-    QVERIFY(w->ModeLabel->isHidden());
-    w->setSolarMode(SolarMode::Precise);
-    QVERIFY(w->ModeLabel->isVisible());
-    // Before any solve, so that no stored inputs come back as the box closes.
-    t::retype(w->God, "1900");
-    t::pick(w->ComboBoxNm, 1);
-    t::retype(w->Day, "29");
-    const auto refused = SolvePosition(w->input(), SolarMode::Precise);
-    QVERIFY(RefusalOf(refused));
-    auto box = expectWarning();
-    QTest::mouseClick(w->Button2, Qt::LeftButton);
-    QCOMPARE(*box, refusalBox(*RefusalOf(refused)));
-    QCOMPARE(w->Day->Value(), 29);
-    QCOMPARE(w->God->Value(), 1900);
+    checkModeMarkFollowsTheMode(*w);
+    checkPreciseModeRefusesAMissingLeapDay(
+        *w, w->Button2, [](const PositionInput& in, SolarMode mode) { return SolvePosition(in, mode); });
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(results(*w), (QStringList{kBlank7, kBlank7, kBlank7}));
 
     t::retype(w->God, "1997");

@@ -26,6 +26,13 @@ bool MarksTarget(std::string_view mark) {
   return mark.find_first_not_of(" \t\r\n\v\f") != std::string_view::npos;
 }
 
+bool AlternateRowEmpty(const GridTexts& airfields, int row) {
+  if (row < kFirstAlternateRow) return false;
+  for (int col = kAirfieldNameCol; col <= kAirfieldCourseCol; ++col)
+    if (MarksTarget(CellText(airfields, col, row))) return false;
+  return true;
+}
+
 GridTexts RouteGridForCount(GridTexts route, int count) {
   const int old_landing = static_cast<int>(route.size()) - 1;
   const int landing = count + 2;

@@ -37,6 +37,14 @@ TakeoffClocks TakeoffClockTexts(HourMin takeoff, int zone_index, Summer summer);
 // stored.
 bool MarksTarget(std::string_view mark);
 
+// Rows of the airfield grid from this one on are alternate airfields.
+inline constexpr int kFirstAlternateRow = 3;
+
+// Whether an alternate airfield's row holds nothing typed (its name, place,
+// elevation and course blank): such a row is refused, naming it, instead of
+// being solved at 0°/0°.
+bool AlternateRowEmpty(const GridTexts& airfields, int row);
+
 // The route grid after the point count changed to `count`: count + 3 rows;
 // the landing row (the grid's last row) moves to row count + 2 with its
 // texts in columns 2..9, and when it moves down the row it leaves is blanked

@@ -282,6 +282,8 @@ std::optional<RouteRefusal> CheckFlownLegs(const RoutePoints& points, int ipom_i
 std::optional<RouteRefusal> ReadAirfieldGrid(const GridTexts& grid, int airfield_count,
                                              std::vector<AirfieldPlace>& out) {
   for (int i = 1; i <= airfield_count; ++i) {
+    if (AlternateRowEmpty(grid, i))
+      return Refuse(Message::AlternateAirfieldEmpty, RouteGrid::Airfields, i, 0);
     RowNumbers n;
     if (auto r = ReadRow(
             grid, RouteGrid::Airfields, i,

@@ -31,6 +31,7 @@ MessageText TextOf(Message message) {
     case Message::CellCourseOutOfRange: return {kAttention, {"%1", "курс вне -360..360 гр"}};
     case Message::SpeedNotPositive: return {kAttention, {"%1", "скорость должна быть > 0"}};
     case Message::RouteTooLong: return {kAttention, {"%1", "полет дольше 72 часов"}};
+    case Message::AlternateAirfieldEmpty: return {kAttention, {"%1", "запасной аэродром не задан"}};
 
     case Message::TaskInputsNotSaved:
       return {{}, {"Исходные данные не сохранены: не удалось записать файл %1."}};

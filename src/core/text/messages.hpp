@@ -35,6 +35,7 @@ enum class Message {
   CellCourseOutOfRange,
   SpeedNotPositive,
   RouteTooLong,
+  AlternateAirfieldEmpty,
 
   // Failures told in the system's error box (no title of their own); %1
   // names the file or printer, %2 the reason.

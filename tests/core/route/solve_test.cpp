@@ -430,6 +430,39 @@ TEST(RouteSolve, RefusesFlownLegsWithoutSpeedAndRoutesOverSeventyTwoHours) {
   }
 }
 
+// An alternate airfield row with nothing typed is refused naming its row,
+// where it was solved at 0°/0° as an airfield of that name; a row with any
+// cell typed is read as before, and take-off and landing rows keep their
+// own checks.
+TEST(RouteSolve, RefusesAnEmptyAlternateAirfieldRowNamingIt) {
+  RouteGrids g = BasicGrids(3);
+  g.airfields.push_back({"Кубинка", "55.37", "36.39", "185", "40"});
+  g.airfields.push_back({"", "", "", "", ""});
+  RouteInput in = InputOf(BasicSettings(), g);
+  ASSERT_EQ(in.airfield_count, 4);
+  const RouteSolveOutcome empty = SolveRoute(in);
+  ASSERT_FALSE(empty.ok());
+  EXPECT_EQ(empty.refusal->message, Message::AlternateAirfieldEmpty);
+  EXPECT_EQ(empty.refusal->grid, RouteGrid::Airfields);
+  EXPECT_EQ(empty.refusal->row, 4);
+  EXPECT_EQ(empty.refusal->column, 0);
+  EXPECT_EQ(empty.refusal->line2, "Аэродромы, строка 4");
+  EXPECT_EQ(empty.refusal->line3, "запасной аэродром не задан");
+  EXPECT_EQ(RefusalLine(*empty.refusal), "Внимание: Аэродромы, строка 4: запасной аэродром не задан");
+
+  // Blanks count as nothing typed; one typed cell makes the row an airfield
+  // (read, and refused for what it lacks or solved like any other).
+  in.airfields[4][kAirfieldNameCol] = "   ";
+  EXPECT_EQ(SolveRoute(in).refusal->message, Message::AlternateAirfieldEmpty);
+  in.airfields[4][kAirfieldLatitudeCol] = "55.00";
+  EXPECT_TRUE(SolveRoute(in).ok());
+  in.airfields[4][kAirfieldLatitudeCol] = "x";
+  EXPECT_EQ(SolveRoute(in).refusal->message, Message::CellNotNumber);
+
+  // Two airfields: nothing alternate to refuse.
+  EXPECT_TRUE(SolveRoute(InputOf(BasicSettings(), BasicGrids(3))).ok());
+}
+
 TEST(RouteSolve, CountsOutsideTheSpinEditLimitsAreHeldToThem) {
   RouteInput in = InputOf(BasicSettings(), BasicGrids(3));
   in.airfield_count = -4;
