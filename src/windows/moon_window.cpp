@@ -18,7 +18,6 @@
 #include "render/charts/night_chart.hpp"
 #include "render/qt_print_canvas.hpp"
 #include "windows/message_boxes.hpp"
-#include "windows/mode_mark.hpp"
 #include "windows/task_support.hpp"
 
 namespace natlight {
@@ -64,13 +63,12 @@ std::string dateText(const CivilDate& d) {
 
 }  // namespace
 
-TAstroForm7::TAstroForm7(QWidget* parent) : gui::Form(parent) {
+TAstroForm7::TAstroForm7(QWidget* parent) : PointTaskForm(parent, 992) {
   setObjectName(QStringLiteral("AstroForm7"));
   setWindowTitle(QStringLiteral("  ЛУНА И ЕСТЕСТВЕННАЯ ОСВЕЩЕННОСТЬ "));
   setNoCaptionButtons();
   setClientSize(1000, 720);
   setCentred(true);
-  ModeLabel = makeModeLabel(this, 992, 4);
 
   using namespace gui::color;
   const QFont label = gui::designFont("MS Sans Serif", 13, true);
@@ -176,15 +174,8 @@ TAstroForm7::TAstroForm7(QWidget* parent) : gui::Form(parent) {
   connect(SaveBtn, &QPushButton::clicked, this, &TAstroForm7::SaveBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, [this] { Close(); });
   connect(MonthSwitch, &QCheckBox::toggled, this, &TAstroForm7::showView);
-  connect(Day, &QSpinBox::valueChanged, this, &TAstroForm7::clearResults);
-  connect(ComboBoxNm, &gui::ComboList::userChanged, this, &TAstroForm7::dateChanged);
-  connect(God, &QSpinBox::valueChanged, this, &TAstroForm7::dateChanged);
-  connect(ComboBoxTime, &gui::ComboList::userChanged, this, [this] {
-    // The box keeps the summer flag in force: a grayed box becomes unchecked.
-    if (perehod->isGrayed()) perehod->setCheckState(Qt::Unchecked);
-    clearResults();
-  });
-  connect(perehod, &QCheckBox::stateChanged, this, &TAstroForm7::clearResults);
+  followDate({Day, ComboBoxNm, God});
+  followZone(ComboBoxTime, perehod);
   for (QLineEdit* e : {editBgeo, editLgeo, editHnabl, Threshold})
     connect(e, &QLineEdit::textChanged, this, &TAstroForm7::clearResults);
   connect(Sky, &gui::RadioGroup::itemIndexChanged, this, &TAstroForm7::clearResults);
@@ -212,10 +203,7 @@ MoonWindowInput TAstroForm7::input() const {
 // what the next solve uses.
 void TAstroForm7::showInput(const MoonWindowInput& in) {
   const MoonPlaceInput& p = in.place;
-  ComboBoxNm->setItemIndex(p.month - 1);
-  God->setValue(p.year);
-  Day->setMaxValue(DaysInMonth(p.month, p.year));
-  Day->setValue(p.day);
+  showDate(p.day, p.month, p.year);
   ComboBoxTime->setItemIndex(p.zoneIndex);
   setState(perehod, p.summer);
   editBgeo->setText(fromStd(p.latitude));
@@ -233,22 +221,6 @@ void TAstroForm7::loadStored(bool creating) {
 void TAstroForm7::FormCreate() {
   setDesignPos(2, 2);
   loadStored(true);
-}
-
-void TAstroForm7::FormActivate() {
-  if (!keepShown_) loadStored(false);
-  notice_.tell(this);
-}
-
-void TAstroForm7::setSolarMode(SolarMode mode) {
-  if (mode != mode_) clearResults();
-  mode_ = mode;
-  showMode(ModeLabel, mode);
-}
-
-void TAstroForm7::dateChanged() {
-  Day->setMaxValue(DaysInMonth(ComboBoxNm->ItemIndex() + 1, God->Value()));
-  clearResults();
 }
 
 // The results shown are no longer those of the inputs.
@@ -279,29 +251,27 @@ void TAstroForm7::showView() {
 // The warning box; what was typed stays for the user to correct, the
 // refused field focused.
 void TAstroForm7::refuse(const Refusal& r) {
-  keepShown_ = true;
-  if (r.message == Message::ThresholdOutOfRange) {
+  if (r.message != Message::ThresholdOutOfRange)
+    return PointTaskForm::refuse(Resch, r,
+                                 {.date = Day,
+                                  .latitude = editBgeo,
+                                  .longitude = editLgeo,
+                                  .height = editHnabl,
+                                  .illuminance = Threshold});
+  {
     // A box of its own: the message names the value typed.
+    const KeepShown keep(keepShown_);
     const MessageText attention = TextOf(Message::IlluminanceNotNumber);
     ShowInf(Resch, QString::fromUtf8(attention.title.data(), qsizetype(attention.title.size())),
             fromStd(MessageWith(r.message, {toStd(Threshold->text())})), QString());
-  } else {
-    showRefusal(Resch, r);
   }
-  keepShown_ = false;
-  if (r.message == Message::ThresholdOutOfRange) {
-    Threshold->setFocus(Qt::OtherFocusReason);
-    Threshold->selectAll();
-    return;
-  }
-  focusRefusedField(
-      r, {.latitude = editBgeo, .longitude = editLgeo, .height = editHnabl, .illuminance = Threshold});
-  if (r.message == Message::DateNotInRealCalendar) Day->setFocus(Qt::OtherFocusReason);
+  Threshold->setFocus(Qt::OtherFocusReason);
+  Threshold->selectAll();
 }
 
 void TAstroForm7::ReschClick() {
   const MoonWindowInput in = input();
-  Solved<MoonDayResult> solved = SolveMoonDay(in.place, in.threshold, mode_);
+  Solved<MoonDayResult> solved = SolveMoonDay(in.place, in.threshold, solarMode());
   if (const Refusal* r = RefusalOf(solved)) return refuse(*r);
   Solved<MoonMonthResult> month = SolveMoonMonth(in.place);
   if (const Refusal* r = RefusalOf(month)) return refuse(*r);
@@ -318,7 +288,7 @@ void TAstroForm7::ReschClick() {
   Phase->setText(fromStd(d.phaseTime.empty() ? d.phase : d.phase + " в " + d.phaseTime));
   Age->setText(fromStd(d.age));
 
-  const print::MoonPrintout p = print::moonDayPrintout(in, d, mode_ == SolarMode::Precise);
+  const print::MoonPrintout p = print::moonDayPrintout(in, d, solarMode() == SolarMode::Precise);
   QChart* old = Chart->chart();
   Chart->setChart(render::makeNightChart(d.night, {p.caption, p.clock}));
   delete old;
@@ -346,24 +316,21 @@ void TAstroForm7::ReschClick() {
 
   PrnBtn->setEnabled(true);
   SaveBtn->setEnabled(true);
-  keepShown_ = true;
-  saveTaskLines(this, kMoonFile, MoonLines(in));
-  keepShown_ = false;
+  saveStored(kMoonFile, MoonLines(in));
 }
 
 print::MoonPrintout TAstroForm7::printout() const {
   if (!day_) return {};
-  const bool precise = mode_ == SolarMode::Precise;
+  const bool precise = solarMode() == SolarMode::Precise;
   return MonthSwitch->isChecked() ? print::moonMonthPrintout(shownInput_, *month_, precise)
                                   : print::moonDayPrintout(shownInput_, *day_, precise);
 }
 
 void TAstroForm7::PrnBtnClick() {
   if (!day_) return;
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   const gui::PrintOutcome outcome = gui::printWithDialog(this, render::moonLayout(printout()));
   if (outcome.status == gui::PrintOutcome::Status::Failed) gui::errorBox(this, outcome.error);
-  keepShown_ = false;
 }
 
 // The night (the day's row, then its curve and stretches) or the month's
@@ -374,7 +341,7 @@ void TAstroForm7::SaveBtnClick() {
   const MoonPlaceInput& p = shownInput_.place;
   const QString name = month ? QStringLiteral("Луна_%1_%2").arg(kMonths.value(p.month - 1)).arg(p.year)
                              : QStringLiteral("Луна_%1").arg(fromStd(dateText(day_->place.date)));
-  keepShown_ = true;
+  const KeepShown keep(keepShown_);
   if (const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, name)) {
     QString error;
     if (target->format == gui::SaveFormat::Csv) {
@@ -386,7 +353,6 @@ void TAstroForm7::SaveBtnClick() {
     }
     if (!error.isEmpty()) gui::errorBox(this, error);
   }
-  keepShown_ = false;
 }
 
 }  // namespace natlight

@@ -9,9 +9,8 @@
 #include <optional>
 
 #include "core/tasks/moon_solve.hpp"
-#include "gui/form.hpp"
 #include "print/moon_printout.hpp"
-#include "windows/stored_file_notice.hpp"
+#include "windows/point_task_form.hpp"
 
 class QChartView;
 class QLabel;
@@ -30,16 +29,13 @@ class SpinEdit;
 class StringGrid;
 }  // namespace gui
 
-class TAstroForm7 : public gui::Form {
+class TAstroForm7 : public PointTaskForm {
   Q_OBJECT
  public:
   explicit TAstroForm7(QWidget* parent = nullptr);
 
-  // The solar mode of the sun's part of the light; a change clears the
-  // results shown. The moon is always computed precisely.
-  void setSolarMode(SolarMode mode);
-  SolarMode solarMode() const { return mode_; }
-  QLabel* ModeLabel;  // shown in the precise mode
+  // The solar mode (setSolarMode) is the sun's part of the light; the moon
+  // is always computed precisely.
 
   // The controls' values as the solve takes them.
   MoonWindowInput input() const;
@@ -79,27 +75,21 @@ class TAstroForm7 : public gui::Form {
 
  protected:
   void FormCreate() override;
-  void FormActivate() override;
+  void clearResults() override;
+  void loadStored(bool creating) override;
 
  private:
-  void loadStored(bool creating);
   void showInput(const MoonWindowInput& in);
-  void clearResults();
   void showView();
-  void dateChanged();
   void ReschClick();
   void PrnBtnClick();
   void SaveBtnClick();
   void refuse(const Refusal& refusal);
 
-  SolarMode mode_ = SolarMode::Design;
   // The solves shown and their input; none once an input changed.
   std::optional<MoonDayResult> day_;
   std::optional<MoonMonthResult> month_;
   MoonWindowInput shownInput_;
-  // Activation by the window's own boxes keeps the inputs shown.
-  bool keepShown_ = false;
-  StoredFileNotice notice_;  // a stored file that could not be used, told on opening
 };
 
 }  // namespace natlight
