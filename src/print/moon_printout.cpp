@@ -69,6 +69,7 @@ MoonPrintout moonMonthPrintout(const MoonWindowInput& input, const MoonMonthResu
   const CivilDate& d = month.place.date;
   p.header = headerOf(
       input, std::string(kMonthNames[std::clamp(d.month, 1, 12) - 1]) + " " + std::to_string(d.year));
+  p.header.pop_back();  // the sky does not change the moon's times
   for (std::size_t i = 0; i < month.moonrise.size(); ++i)
     p.monthRows.push_back(
         {std::to_string(month.month.days[i].day), month.moonrise[i], month.moonset[i], month.fraction[i]});
