@@ -58,11 +58,17 @@ TAstroForm2::TAstroForm2(QWidget* parent) : PointTaskForm(parent, 795) {
   setClientSize(803, 563);
   setCentred(true);
 
+  placeInputs();
+  placeResults();
+  connectHandlers();
+}
+
+// The date, zone and place, the illuminance with ground cover and clouds.
+void TAstroForm2::placeInputs() {
   using namespace gui::color;
   const QFont label = gui::designFont("MS Sans Serif", 13, true);
   const QFont heading = gui::designFont("MS Sans Serif", 19, true);
   const QFont input = gui::designFont("MS Sans Serif", 16, true);
-  const QFont result = gui::designFont("MS Sans Serif", 16, true);
   const QFont small = gui::designFont("MS Sans Serif", 11, true);
 
   raisedBevel(this, "Bevel1", 8, 48, 489, 201);
@@ -123,6 +129,14 @@ TAstroForm2::TAstroForm2(QWidget* parent) : PointTaskForm(parent, 795) {
     gui::setTextColor(g, navy);
     g->setItemIndex(0);
   }
+}
+
+// The events, the kinds of day, the television day and the two buttons.
+void TAstroForm2::placeResults() {
+  using namespace gui::color;
+  const QFont label = gui::designFont("MS Sans Serif", 13, true);
+  const QFont heading = gui::designFont("MS Sans Serif", 19, true);
+  const QFont result = gui::designFont("MS Sans Serif", 16, true);
 
   Label9 = gui::makeLabel(this, "Label9", "РЕЗУЛЬТАТЫ     РАСЧЕТА", 256, 264, heading, red);
   Label10 = gui::makeLabel(this, "Label10", "В  ЗАДАННОЙ   ТОЧКЕ  НАБЛЮДАЕТСЯ", 232, 316, label, blue);
@@ -173,7 +187,10 @@ TAstroForm2::TAstroForm2(QWidget* parent) : PointTaskForm(parent, 795) {
   Button1 = gui::place(new QPushButton("НАЗАД"), this, "Button1", 512, 504, 150, 34);
   Resch->setFont(label);
   Button1->setFont(label);
+}
 
+// Each control's change runs the rule the window keeps for it.
+void TAstroForm2::connectHandlers() {
   connect(Resch, &QPushButton::clicked, this, &TAstroForm2::ReschClick);
   connect(Button1, &QPushButton::clicked, this, [this] { Close(); });
   followDate({Day, ComboBoxNm, God});

@@ -146,6 +146,11 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
   Button4->move(327, 530);
   Button4->hide();
 
+  connectHandlers();
+}
+
+// Each control's change runs the rule the window keeps for it.
+void TMainForm::connectHandlers() {
   connect(RadioGroup1, &gui::RadioGroup::itemIndexChanged, this, &TMainForm::RadioGroup1Click);
   connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
   connect(Button3, &QPushButton::clicked, this, &TMainForm::Button3Click);

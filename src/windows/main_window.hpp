@@ -43,20 +43,20 @@ class TMainForm : public gui::Form {
   // illuminance.
   int TaskNumber() const { return taskNumber_; }
 
-  QMenuBar* MainMenu1;
-  QAction* N1;
-  QAction* N2;  // "Точный расчет", checkable: the solar mode of every task
+  QMenuBar* MainMenu1;  // menu bar: about, precise mode
+  QAction* N1;          // "О программе": the about box
+  QAction* N2;          // "Точный расчет", checkable: the solar mode of every task
 
   // The solar mode the item chooses; remembered between runs.
   SolarMode solarMode() const;
-  QLabel* Label1;
-  gui::RadioGroup* RadioGroup1;
-  QPushButton* Button1;
-  QPushButton* Button3;
-  QPlainTextEdit* Memo1;
-  QPushButton* Button4;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
+  QLabel* Label1;                // heading "ВАРИАНТЫ РАСЧЕТОВ"
+  gui::RadioGroup* RadioGroup1;  // the four tasks, one chosen
+  QPushButton* Button1;          // "ДАЛЕЕ": open the chosen task
+  QPushButton* Button3;          // "ПОМОЩЬ": show the help text
+  QPlainTextEdit* Memo1;         // the help text
+  QPushButton* Button4;          // "НАЗАД": leave the help text
+  QPushButton* BitBtn1;          // "ВЫХОД": leave the whole system (status 1001)
+  QPushButton* BitBtn2;          // "НАЗАД": back to the program that started this one (status 100)
 
   // The help text, one entry per line, blanks included.
   static QStringList helpLines();
@@ -83,6 +83,7 @@ class TMainForm : public gui::Form {
   void N2Toggled(bool precise);
   void markPreciseItem();
   void leaveWith(const char* status);
+  void connectHandlers();
 
   int taskNumber_ = 1;
   std::array<gui::Form*, 5> tasks_{};

@@ -18,29 +18,29 @@ class TF_Inf : public gui::Form {
   Q_OBJECT
  public:
   explicit TF_Inf(QWidget* owner = nullptr);
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QPushButton* BtnOk;
+  QLabel* Label1;      // title line
+  QLabel* Label2;      // second line
+  QLabel* Label3;      // third line
+  QPushButton* BtnOk;  // "Да": closes the box
 };
 
 class TF_Inf1 : public gui::Form {
   Q_OBJECT
  public:
   explicit TF_Inf1(QWidget* owner = nullptr);
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QPushButton* BtnOk;
+  QLabel* Label1;      // title line
+  QLabel* Label2;      // second line
+  QLabel* Label3;      // third line
+  QLabel* Label4;      // fourth line
+  QLabel* Label5;      // fifth line
+  QPushButton* BtnOk;  // "Да": closes the box
 };
 
 class TF_Info : public gui::Form {
   Q_OBJECT
  public:
   explicit TF_Info(QWidget* owner = nullptr);
-  QPushButton* BtnOk;
+  QPushButton* BtnOk;  // "Да": closes the box
 };
 
 // owner: the control whose event led to the message.

@@ -75,6 +75,16 @@ TAstroForm3::TAstroForm3(QWidget* parent) : PointTaskForm(parent, 774) {
   Perehod = gui::place(new gui::CheckBox("учитывать  переход  на  летнее  время"), this, "Perehod", 24, 112,
                        320, 20);
 
+  placeTableAndButtons();
+  placeHiddenHeader();
+  ModeLabel->raise();
+  connectHandlers();
+}
+
+// The results' heading, the table and the buttons under it.
+void TAstroForm3::placeTableAndButtons() {
+  using namespace gui::color;
+  const QFont heading = gui::designFont("MS Sans Serif", 19, true);
   Label8 = gui::makeLabel(this, "Label8", "РЕЗУЛЬТАТЫ   РЕШЕНИЯ", 288, 137, heading, red);
 
   Tabl1 = gui::place(new gui::StringGrid(kMonthColumns, kMonthRows), this, "Tabl1", 8, 168, 761, 361);
@@ -94,8 +104,11 @@ TAstroForm3::TAstroForm3(QWidget* parent) : PointTaskForm(parent, 774) {
   SaveBtn = gui::place(new QPushButton("СОХРАНИТЬ"), this, "SaveBtn", 478, 536, 130, 30);
   ExitBtn = gui::place(new QPushButton("НАЗАД"), this, "ExitBtn", 630, 536, 130, 30);
   enableResultButtons();
+}
 
-  // Header texts of the printout; never shown.
+// The printout header's labels, hidden, that take its texts when printing.
+void TAstroForm3::placeHiddenHeader() {
+  using namespace gui::color;
   const char* hiddenNames[] = {"Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
                                "Label17", "Label18", "Label19", "Label20", "Label21", "Label22"};
   const char* hiddenTexts[] = {
@@ -120,9 +133,10 @@ TAstroForm3::TAstroForm3(QWidget* parent) : PointTaskForm(parent, 774) {
     gui::setBackground(*hidden[i], white);
     (*hidden[i])->hide();
   }
+}
 
-  ModeLabel->raise();
-
+// Each control's change runs the rule the window keeps for it.
+void TAstroForm3::connectHandlers() {
   connect(StartBtn, &QPushButton::clicked, this, &TAstroForm3::StartBtnClick);
   connect(PrnBtn, &QPushButton::clicked, this, &TAstroForm3::PrnBtnClick);
   connect(GraphBtn, &QPushButton::clicked, this, &TAstroForm3::GraphBtnClick);

@@ -36,43 +36,43 @@ class TAstroForm3 : public PointTaskForm {
   MonthCells shownCells() const;
   void showCells(const MonthCells& cells);
 
-  QLabel* Label7;
-  QLabel* Label4;
-  QLineEdit* editPunkt;
-  QLabel* Label5;
-  QLineEdit* editBgeo;
-  QLabel* Label6;
-  QLineEdit* editLgeo;
-  QLabel* Label9;
-  QLabel* Label10;
-  QLineEdit* editH;
-  QLabel* Label1;
-  gui::ComboList* ComboBoxNm;
-  QLabel* Label2;
-  gui::SpinEdit* God;
-  QLabel* Label3;
-  gui::ComboList* ComboBoxTime;
-  gui::CheckBox* Perehod;
-  QLabel* Label8;
-  gui::StringGrid* Tabl1;
-  QPushButton* StartBtn;
-  QPushButton* GraphBtn;  // enabled while the table shows a solve
-  QPushButton* PrnBtn;
-  QPushButton* SaveBtn;  // enabled while the table shows a solve
-  QPushButton* ExitBtn;
+  QLabel* Label7;                // heading "ИСХОДНЫЕ ДАННЫЕ"
+  QLabel* Label4;                // caption of the place's name
+  QLineEdit* editPunkt;          // name of the place
+  QLabel* Label5;                // caption of the latitude
+  QLineEdit* editBgeo;           // latitude, degrees.minutes
+  QLabel* Label6;                // caption of the longitude
+  QLineEdit* editLgeo;           // longitude, degrees.minutes
+  QLabel* Label9;                // caption of the height
+  QLabel* Label10;               // "[м]" after the height
+  QLineEdit* editH;              // height, m
+  QLabel* Label1;                // caption of the month
+  gui::ComboList* ComboBoxNm;    // month of the table
+  QLabel* Label2;                // caption of the year
+  gui::SpinEdit* God;            // year of the table
+  QLabel* Label3;                // caption of the zone list
+  gui::ComboList* ComboBoxTime;  // zone of the times shown
+  gui::CheckBox* Perehod;        // summer time (off for Greenwich)
+  QLabel* Label8;                // heading "РЕЗУЛЬТАТЫ РЕШЕНИЯ"
+  gui::StringGrid* Tabl1;        // the table: a row per day, events in columns
+  QPushButton* StartBtn;         // "РЕШЕНИЕ": solve and store
+  QPushButton* GraphBtn;         // enabled while the table shows a solve
+  QPushButton* PrnBtn;           // "ПЕЧАТЬ": print the table
+  QPushButton* SaveBtn;          // enabled while the table shows a solve
+  QPushButton* ExitBtn;          // "НАЗАД": back to the task menu
   // Hidden header labels; Label14..Label22 receive the printout's header texts.
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label15;
-  QLabel* Label16;
-  QLabel* Label17;
-  QLabel* Label18;
-  QLabel* Label19;
-  QLabel* Label20;
-  QLabel* Label21;
-  QLabel* Label22;
+  QLabel* Label11;  // printout header: the title line
+  QLabel* Label12;  // printout header: the place line
+  QLabel* Label13;  // printout header: "Время"
+  QLabel* Label14;  // printout header: month
+  QLabel* Label15;  // printout header: year
+  QLabel* Label16;  // printout header: place
+  QLabel* Label17;  // printout header: latitude
+  QLabel* Label18;  // printout header: с.ш./ю.ш.
+  QLabel* Label19;  // printout header: longitude
+  QLabel* Label20;  // printout header: в.д./з.д.
+  QLabel* Label21;  // printout header: zone
+  QLabel* Label22;  // printout header: season
 
  protected:
   void FormActivate() override;
@@ -90,6 +90,11 @@ class TAstroForm3 : public PointTaskForm {
   void SaveBtnClick();
   print::MonthPrintout printout() const;
   void ComboBoxTimeChange(int index);
+
+  // The constructor's steps after the inputs, in order.
+  void placeTableAndButtons();
+  void placeHiddenHeader();
+  void connectHandlers();
 
   Place lastSolve_{};  // latitude and longitude the last solve read (printout header)
   // The solve the table shows, and its input; none once the table is cleared.

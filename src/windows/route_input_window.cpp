@@ -61,6 +61,12 @@ QStringList toList(const auto& items) {
   return out;
 }
 
+// A label of the design area in the window's font and colour unless told.
+QLabel* designLabel(QWidget* area, const char* name, const QString& text, int left, int top,
+                    const QFont& font = windowFont(), const QColor& color = gui::color::navy) {
+  return gui::makeLabel(area, name, text, left, top, font, color);
+}
+
 }  // namespace
 
 QString TAstroForm5::groundCaption() { return QStringLiteral("у земной поверхности"); }
@@ -88,65 +94,73 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Canvas, 0, 0, Qt::AlignHCenter | Qt::AlignTop);
-  QWidget* c = Canvas;
-  ModeLabel = makeModeLabel(c, kDesignWidth - 8, 4);
+  ModeLabel = makeModeLabel(Canvas, kDesignWidth - 8, 4);
 
+  placeTimesAndDate();
+  placeCountsZoneAndVariant();
+  placeGrids();
+  placeButtons();
+  connectHandlers();
+}
+
+// The heading, the take-off time and date, and the three timed legs.
+void TAstroForm5::placeTimesAndDate() {
+  QWidget* c = Canvas;
   const QFont plain = plainFont();
-  auto label = [&](const char* name, const QString& text, int left, int top, const QFont& font = windowFont(),
-                   const QColor& color = gui::color::navy) {
-    return gui::makeLabel(c, name, text, left, top, font, color);
-  };
 
   Bevel1 = gui::place(new QFrame, c, "Bevel1", 264, 8, 249, 33);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Label12 = label("Label12", QStringLiteral("ИСХОДНЫЕ   ДАННЫЕ"), 296, 16,
-                  gui::designFont(QStringLiteral("MS Sans Serif"), 16, true), gui::color::red);
+  Label12 = designLabel(c, "Label12", QStringLiteral("ИСХОДНЫЕ   ДАННЫЕ"), 296, 16,
+                        gui::designFont(QStringLiteral("MS Sans Serif"), 16, true), gui::color::red);
   Label12->raise();
 
   // Take-off time and date.
-  Label4 = label("Label4", QStringLiteral("Время   взлета   и   дата   полета"), 24, 72);
+  Label4 = designLabel(c, "Label4", QStringLiteral("Время   взлета   и   дата   полета"), 24, 72);
   Tvzl_h = spin(c, "Tvzl_h", 280, 64, kTimeSpinWidth, 0, 23, 0);
-  label("LabelTvzlHours", QStringLiteral("ч"), 328, 67);
+  designLabel(c, "LabelTvzlHours", QStringLiteral("ч"), 328, 67);
   Tvzl_m = spin(c, "Tvzl_m", 352, 64, kTimeSpinWidth, 0, 59, 0);
-  label("LabelTvzlMinutes", QStringLiteral("мин"), 400, 67);
-  Label25 = label("Label25", QString(), 440, 58, plain);
+  designLabel(c, "LabelTvzlMinutes", QStringLiteral("мин"), 400, 67);
+  Label25 = designLabel(c, "Label25", QString(), 440, 58, plain);
   Label25->setToolTip(QStringLiteral("Московское время"));
-  Label26 = label("Label26", QString(), 440, 74, plain);
+  Label26 = designLabel(c, "Label26", QString(), 440, 74, plain);
   Label26->setToolTip(QStringLiteral("Гринвичское время"));
   Day = spin(c, "Day", 480, 64, 48, 1, 31, 1);
   ComboBoxNm =
       gui::place(new gui::ComboList(toList(kRouteMonthNames)), c, "ComboBoxNm", 536, 64, 112, kSpinHeight);
   ComboBoxNm->setItemIndex(8);  // "СЕНТЯБРЯ"
   God = spin(c, "God", 656, 64, 58, 1900, 2100, 1997);
-  label("LabelGoda", QStringLiteral("года"), 720, 67);
+  designLabel(c, "LabelGoda", QStringLiteral("года"), 720, 67);
 
   // The three timed legs.
-  Label13 = label("Label13", QStringLiteral("Время полета от взлета до ИПМ"), 24, 96);
+  Label13 = designLabel(c, "Label13", QStringLiteral("Время полета от взлета до ИПМ"), 24, 96);
   Tipm_h = spin(c, "Tipm_h", 280, 88, kTimeSpinWidth, 0, 23, 0);
-  label("LabelTipmHours", QStringLiteral("ч"), 328, 91);
+  designLabel(c, "LabelTipmHours", QStringLiteral("ч"), 328, 91);
   Tipm_m = spin(c, "Tipm_m", 352, 88, kTimeSpinWidth, 0, 59, 0);
-  label("LabelTipmMinutes", QStringLiteral("мин"), 400, 91);
-  Label16 = label("Label16", QStringLiteral("Время полета от цели  до ИПОМ"), 24, 120);
+  designLabel(c, "LabelTipmMinutes", QStringLiteral("мин"), 400, 91);
+  Label16 = designLabel(c, "Label16", QStringLiteral("Время полета от цели  до ИПОМ"), 24, 120);
   Tipom_h = spin(c, "Tipom_h", 280, 112, kTimeSpinWidth, 0, 23, 0);
-  label("LabelTipomHours", QStringLiteral("ч"), 328, 115);
+  designLabel(c, "LabelTipomHours", QStringLiteral("ч"), 328, 115);
   Tipom_m = spin(c, "Tipom_m", 352, 112, kTimeSpinWidth, 0, 59, 0);
-  label("LabelTipomMinutes", QStringLiteral("мин"), 400, 115);
-  Label10 = label("Label10", QStringLiteral("Время полета от КПМ до посадки"), 24, 144);
+  designLabel(c, "LabelTipomMinutes", QStringLiteral("мин"), 400, 115);
+  Label10 = designLabel(c, "Label10", QStringLiteral("Время полета от КПМ до посадки"), 24, 144);
   Tkpm_h = spin(c, "Tkpm_h", 280, 136, kTimeSpinWidth, 0, 23, 0);
-  label("LabelTkpmHours", QStringLiteral("ч"), 328, 139);
+  designLabel(c, "LabelTkpmHours", QStringLiteral("ч"), 328, 139);
   Tkpm_m = spin(c, "Tkpm_m", 352, 136, kTimeSpinWidth, 0, 59, 0);
-  label("LabelTkpmMinutes", QStringLiteral("мин"), 400, 139);
+  designLabel(c, "LabelTkpmMinutes", QStringLiteral("мин"), 400, 139);
+}
 
-  // Counts and summer time.
-  Label1 = label("Label1", QStringLiteral("Количество   аэродромов"), 480, 96);
+// The counts, summer time, the zone and the height variant.
+void TAstroForm5::placeCountsZoneAndVariant() {
+  QWidget* c = Canvas;
+  Label1 = designLabel(c, "Label1", QStringLiteral("Количество   аэродромов"), 480, 96);
   N_a = spin(c, "N_a", 728, 91, 48, kMinAirfields, kMaxAirfields, 2);
-  Label11 = label("Label11", QStringLiteral("Количество пунктов маршрута  "), 480, 120);
+  Label11 = designLabel(c, "Label11", QStringLiteral("Количество пунктов маршрута  "), 480, 120);
   N_ppm = spin(c, "N_ppm", 728, 113, 48, kMinRoutePoints, kMaxRoutePoints, 2);
   perehod = gui::place(new gui::CheckBox(QStringLiteral("учесть  переход  на  летнее  время")), c, "perehod",
                        480, 147);
 
   // Zone.
-  Label2 = label("Label2", QStringLiteral("Время"), 104, 176);
+  Label2 = designLabel(c, "Label2", QStringLiteral("Время"), 104, 176);
   ComboBoxTime =
       gui::place(new gui::ComboList(toList(kRouteZoneNames)), c, "ComboBoxTime", 168, 168, 260, kSpinHeight);
   ComboBoxTime->setItemIndex(3);  // "Московское"
@@ -154,17 +168,23 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   ComboBoxTime->setToolTip(QStringLiteral("Поясное (летнее),   для России - декретное (летнее) "));
 
   // Height variant.
-  Label7 = label("Label7", QStringLiteral("Условия естественного освещения на маршруте определить"), 48, 200);
+  Label7 = designLabel(c, "Label7", QStringLiteral("Условия естественного освещения на маршруте определить"),
+                       48, 200);
   VariantBtn = gui::place(new QPushButton(QStringLiteral("у земной  поверхности")), c, "VariantBtn", 512, 192,
                           200, 26);
+}
 
+// The airfield and route grids with their captions and headings.
+void TAstroForm5::placeGrids() {
+  QWidget* c = Canvas;
+  const QFont plain = plainFont();
   // The airfield grid: row i is airfield i (1 take-off, 2 landing, then alternates).
-  Label9 = label("Label9", QStringLiteral("ДАННЫЕ ПО   АЭРОДРОМАМ"), 176, 232, plain);
+  Label9 = designLabel(c, "Label9", QStringLiteral("ДАННЫЕ ПО   АЭРОДРОМАМ"), 176, 232, plain);
   Tabl1 = gui::place(new gui::StringGrid(8, 4), c, "Tabl1", 128, 256, 545, 100);
   Tabl1->setColWidths({2, 38, 105, 64, 67, 60, 60, 121});
 
   // The route grid: take-off row, the route points, the landing row.
-  Label8 = label("Label8", QStringLiteral("ДАННЫЕ  ПО  МАРШРУТУ  ПОЛЕТА"), 112, 368, plain);
+  Label8 = designLabel(c, "Label8", QStringLiteral("ДАННЫЕ  ПО  МАРШРУТУ  ПОЛЕТА"), 112, 368, plain);
   Tabl2 = gui::place(new gui::StringGrid(10, 5), c, "Tabl2", 64, 392, 665, 121);
   Tabl2->setColWidths({2, 38, 115, 65, 67, 51, 54, 75, 70, 97});
   for (gui::StringGrid* g : {Tabl1, Tabl2}) {
@@ -184,8 +204,13 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
     Tabl2->setCell(col, 0, QString::fromUtf8(kRouteInputHeadings[col].data()));
   pinHeadingRow(Tabl1, kGridRowHeight);
   pinHeadingRow(Tabl2, kGridRowHeight);
+}
 
-  Label24 = label("Label24", QString(), 64, 520, plain, gui::color::black);
+// The zone's cities, the two buttons, and the grids' stretch below them.
+void TAstroForm5::placeButtons() {
+  QWidget* c = Canvas;
+  const QFont plain = plainFont();
+  Label24 = designLabel(c, "Label24", QString(), 64, 520, plain, gui::color::black);
   Label24->setToolTip(
       QStringLiteral("Города (страны), в которых  время соответствует  времени указанного  пояса"));
 
@@ -196,8 +221,10 @@ TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   for (QPushButton* b : {StartBtn, ExitBtn, VariantBtn}) b->setAutoDefault(false);
 
   stretch_ = std::make_unique<gui::GridStretch>(Canvas, kDesignHeight, std::initializer_list{Tabl1, Tabl2});
+}
 
-  // Handlers.
+// Each control's change runs the rule the window keeps for it.
+void TAstroForm5::connectHandlers() {
   connect(Tvzl_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, true); });
   connect(Tvzl_m, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::Takeoff, false); });
   connect(Tipm_h, &QSpinBox::valueChanged, this, [this] { PairChange(RoutePair::ToIpm, true); });

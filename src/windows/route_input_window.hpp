@@ -62,43 +62,44 @@ class TAstroForm5 : public gui::Form {
   RouteInput CurrentInput() const;
 
   // The design's controls; tests find them by these names as well.
-  QWidget* Canvas;  // the design area, 806 wide, centred across the window at its top, 612 high or more for
-                    // the grids
-  QFrame* Bevel1;
-  QLabel* Label12;
-  QLabel* Label4;
-  gui::SpinEdit* Tvzl_h;
-  gui::SpinEdit* Tvzl_m;
-  QLabel* Label25;
-  QLabel* Label26;
-  gui::SpinEdit* Day;
-  gui::ComboList* ComboBoxNm;
-  gui::SpinEdit* God;
-  QLabel* Label13;
-  gui::SpinEdit* Tipm_h;
-  gui::SpinEdit* Tipm_m;
-  QLabel* Label16;
-  gui::SpinEdit* Tipom_h;
-  gui::SpinEdit* Tipom_m;
-  QLabel* Label10;
-  gui::SpinEdit* Tkpm_h;
-  gui::SpinEdit* Tkpm_m;
-  QLabel* Label1;
-  gui::SpinEdit* N_a;
-  QLabel* Label11;
-  gui::SpinEdit* N_ppm;
-  gui::CheckBox* perehod;
-  QLabel* Label2;
-  gui::ComboList* ComboBoxTime;
-  QLabel* Label7;
-  QPushButton* VariantBtn;
-  QLabel* Label9;
-  gui::StringGrid* Tabl1;
-  QLabel* Label8;
-  gui::StringGrid* Tabl2;
-  QLabel* Label24;
-  QPushButton* StartBtn;
-  QPushButton* ExitBtn;
+  // The design area, 806 wide, centred across the window at its top, 612
+  // high or more for the grids.
+  QWidget* Canvas;
+  QFrame* Bevel1;                // frame around the heading
+  QLabel* Label12;               // heading "ИСХОДНЫЕ ДАННЫЕ"
+  QLabel* Label4;                // caption of the take-off time and date
+  gui::SpinEdit* Tvzl_h;         // take-off hour
+  gui::SpinEdit* Tvzl_m;         // take-off minute
+  QLabel* Label25;               // take-off on the Moscow clock
+  QLabel* Label26;               // take-off on the Greenwich clock
+  gui::SpinEdit* Day;            // day of the flight
+  gui::ComboList* ComboBoxNm;    // month of the flight (genitive)
+  gui::SpinEdit* God;            // year of the flight
+  QLabel* Label13;               // caption of the flight time to ИПМ
+  gui::SpinEdit* Tipm_h;         // flight time to ИПМ, hours
+  gui::SpinEdit* Tipm_m;         // flight time to ИПМ, minutes
+  QLabel* Label16;               // caption of the flight time from the target to ИПОМ
+  gui::SpinEdit* Tipom_h;        // target to ИПОМ, hours
+  gui::SpinEdit* Tipom_m;        // target to ИПОМ, minutes
+  QLabel* Label10;               // caption of the flight time from КПМ to landing
+  gui::SpinEdit* Tkpm_h;         // КПМ to landing, hours
+  gui::SpinEdit* Tkpm_m;         // КПМ to landing, minutes
+  QLabel* Label1;                // caption of the airfield count
+  gui::SpinEdit* N_a;            // airfield count (rows of Tabl1)
+  QLabel* Label11;               // caption of the route point count
+  gui::SpinEdit* N_ppm;          // route point count (rows of Tabl2 less take-off and landing)
+  gui::CheckBox* perehod;        // summer time taken into account
+  QLabel* Label2;                // caption of the zone list
+  gui::ComboList* ComboBoxTime;  // zone of the times typed
+  QLabel* Label7;                // caption of the height variant
+  QPushButton* VariantBtn;       // height variant: at the ground or at flight height
+  QLabel* Label9;                // caption of the airfield grid
+  gui::StringGrid* Tabl1;        // airfield grid: take-off, landing, alternates
+  QLabel* Label8;                // caption of the route grid
+  gui::StringGrid* Tabl2;        // route grid: take-off, route points, landing
+  QLabel* Label24;               // cities keeping the zone's time
+  QPushButton* StartBtn;         // "РЕШЕНИЕ": solve, store, show results
+  QPushButton* ExitBtn;          // "НАЗАД": back to the task menu
 
   // The two captions of VariantBtn (ground surface / flight height).
   static QString groundCaption();
@@ -140,6 +141,13 @@ class TAstroForm5 : public gui::Form {
   void saveInputs();
   void layOutGrids();
   void focusRefusedCell(const RouteRefusal& refusal);
+
+  // The constructor's steps, in order.
+  void placeTimesAndDate();
+  void placeCountsZoneAndVariant();
+  void placeGrids();
+  void placeButtons();
+  void connectHandlers();
 
   // The state of VariantBtn: which height the route is worked out for.
   HeightMode heightVariant_ = HeightMode::Ground;

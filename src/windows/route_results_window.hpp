@@ -35,28 +35,28 @@ class TAstroForm6 : public gui::Form {
   ~TAstroForm6() override;
   TAstroForm5& input() const { return *input_; }
 
-  QLabel* Label10;
-  QLabel* Label11;
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label14;
-  QLabel* Label15;
-  QLabel* Label16;
-  QLabel* Label17;
-  QLabel* Label18;
-  QLabel* Label19;
-  QLabel* Label20;
-  QFrame* Bevel1;
-  QLabel* Label9;
-  gui::StringGrid* Tabl1;
-  QFrame* Bevel2;
-  QLabel* Label8;
-  gui::StringGrid* Tabl2;
-  QPushButton* ExitBtn;
-  QPushButton* GraphBtn;
-  QPushButton* PrnBtn;
-  QPushButton* SaveBtn;
-  QLabel* ModeLabel;  // shown when the route was solved in the precise mode
+  QLabel* Label10;         // title of the header
+  QLabel* Label11;         // header: take-off at … h … min
+  QLabel* Label12;         // header: take-off hour
+  QLabel* Label13;         // header: take-off minute
+  QLabel* Label14;         // header: day
+  QLabel* Label15;         // header: month
+  QLabel* Label16;         // header: year
+  QLabel* Label17;         // "года" after the year
+  QLabel* Label18;         // "время" before the zone
+  QLabel* Label19;         // header: zone
+  QLabel* Label20;         // header: season
+  QFrame* Bevel1;          // frame around the airfield table
+  QLabel* Label9;          // caption of the airfield table
+  gui::StringGrid* Tabl1;  // events at the airfields
+  QFrame* Bevel2;          // frame around the route table
+  QLabel* Label8;          // caption of the route table
+  gui::StringGrid* Tabl2;  // light along the route, row per point or event
+  QPushButton* ExitBtn;    // "НАЗАД": back to the input window
+  QPushButton* GraphBtn;   // "ГРАФИК": the charts of the route
+  QPushButton* PrnBtn;     // "ПЕЧАТЬ": print both tables
+  QPushButton* SaveBtn;    // "СОХРАНИТЬ": the tables as CSV or PDF
+  QLabel* ModeLabel;       // shown when the route was solved in the precise mode
 
  protected:
   void FormCreate() override;

@@ -128,6 +128,11 @@ TAstroForm4::TAstroForm4(QWidget* parent) : PointTaskForm(parent, 598) {
   Button2->setFont(label);
   Button1->setFont(label);
 
+  connectHandlers();
+}
+
+// Each control's change runs the rule the window keeps for it.
+void TAstroForm4::connectHandlers() {
   connect(Button2, &QPushButton::clicked, this, &TAstroForm4::Button2Click);
   connect(Button1, &QPushButton::clicked, this, [this] { Close(); });
   followDate({Day, ComboBoxNm, God});

@@ -27,32 +27,32 @@ class TAstroForm4 : public PointTaskForm {
   // The controls' values as the solve takes them.
   PositionInput input() const;
 
-  QLabel* Label1;
-  QLabel* Label2;
-  gui::SpinEdit* Day;
-  gui::ComboList* ComboBoxNm;
-  gui::SpinEdit* God;
-  QLabel* Label3;
-  QLabel* Label7;
-  gui::SpinEdit* T_hour;
-  gui::SpinEdit* T_min;
-  gui::ComboList* ComboBoxTime;
-  gui::CheckBox* perehod;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLineEdit* editBgeo;
-  QLineEdit* editLgeo;
-  QLabel* Label13;
-  QLineEdit* EditKurs;
-  QLabel* Label9;
-  QLabel* Label10;
-  gui::ResultField* Vsoln;
-  QLabel* Label11;
-  gui::ResultField* AzSoln;
-  QLabel* Label12;
-  gui::ResultField* KuSoln;
-  QPushButton* Button2;
-  QPushButton* Button1;
+  QLabel* Label1;                // heading "ИСХОДНЫЕ ДАННЫЕ"
+  QLabel* Label2;                // caption of the date
+  gui::SpinEdit* Day;            // day of the date
+  gui::ComboList* ComboBoxNm;    // month of the date (genitive)
+  gui::SpinEdit* God;            // year of the date
+  QLabel* Label3;                // "ГОДА" after the year
+  QLabel* Label7;                // caption of the clock time, its blanks holding the spin edits
+  gui::SpinEdit* T_hour;         // hour on the zone clock
+  gui::SpinEdit* T_min;          // minute on the zone clock
+  gui::ComboList* ComboBoxTime;  // zone of the clock time
+  gui::CheckBox* perehod;        // summer time (grayed: as stored)
+  QLabel* Label5;                // caption of the place
+  QLabel* Label6;                // captions of latitude and longitude
+  QLineEdit* editBgeo;           // latitude, degrees.minutes
+  QLineEdit* editLgeo;           // longitude, degrees.minutes
+  QLabel* Label13;               // caption of the course
+  QLineEdit* EditKurs;           // course of the flight, degrees
+  QLabel* Label9;                // heading "РЕЗУЛЬТАТЫ РАСЧЕТА"
+  QLabel* Label10;               // caption of the altitude
+  gui::ResultField* Vsoln;       // sun's altitude
+  QLabel* Label11;               // caption of the azimuth
+  gui::ResultField* AzSoln;      // sun's azimuth
+  QLabel* Label12;               // caption of the course angle
+  gui::ResultField* KuSoln;      // sun's course angle
+  QPushButton* Button2;          // "РЕШЕНИЕ": solve and store
+  QPushButton* Button1;          // "НАЗАД": back to the task menu
 
  protected:
   void FormCreate() override;
@@ -64,6 +64,7 @@ class TAstroForm4 : public PointTaskForm {
   void Button2Click();
   void T_hourChange();
   void T_minChange();
+  void connectHandlers();
 };
 
 }  // namespace natlight

@@ -85,7 +85,7 @@ class LayerTest : public QObject {
              QRect(4, 28, 812, 590));
   }
 
-  void modalActivationOrder() {
+  void modalWindowsActivateInOrder() {
     testing::FailOnUnexpectedModal guard;
     QStringList log;
     LoggingForm main(QStringLiteral("main"), &log);
@@ -112,7 +112,7 @@ class LayerTest : public QObject {
   }
 
   // A window whose FormActivate closes it at once does not leave a dead loop.
-  void closeDuringActivation() {
+  void windowMayCloseDuringItsActivation() {
     testing::FailOnUnexpectedModal guard;
     class Quick : public Form {
      protected:
@@ -124,7 +124,7 @@ class LayerTest : public QObject {
   }
 
   // A window left only through its own buttons ignores the frame and Escape.
-  void userClosable() {
+  void onlyUserClosableWindowsCloseByTheFrame() {
     Form f;
     f.setNoCaptionButtons();
     f.show();
@@ -152,7 +152,7 @@ class LayerTest : public QObject {
     ModalWatch::clear();
   }
 
-  void spinEditSignals() {
+  void spinEditSignalsRealChangesOnly() {
     SpinEdit day(1, 31, 24);
     QSignalSpy spy(&day, &QSpinBox::valueChanged);
     day.setValue(24);
@@ -186,7 +186,7 @@ class LayerTest : public QObject {
 
   // Grayed is set by the program only; clicks toggle checked/unchecked and
   // leave grayed for checked; every real change reports once.
-  void checkBoxStates() {
+  void checkBoxCyclesItsStates() {
     CheckBox box(QStringLiteral("летнее время"));
     box.show();
     QSignalSpy spy(&box, &QCheckBox::stateChanged);
@@ -241,7 +241,7 @@ class LayerTest : public QObject {
     QCOMPARE(spy.last().first().toInt(), 2);
   }
 
-  void stringGridCells() {
+  void stringGridKeepsItsCells() {
     StringGrid grid(4, 3);
     grid.setFixedRows(1);
     grid.setColWidths({2, 50, 60, 70});
@@ -264,7 +264,7 @@ class LayerTest : public QObject {
 
   // Editing types into non-fixed cells only; rows move by program and by a
   // drag on their first column; the heading row never moves.
-  void stringGridEditingAndMoving() {
+  void stringGridEditsAndMovesRows() {
     StringGrid grid(3, 4);
     grid.setFixedRows(1);
     grid.setFixedCols(1);
@@ -381,7 +381,7 @@ class LayerTest : public QObject {
   }
 
   // A file is written whole, or the failure is told and nothing is left.
-  void wholeFileOrNothing() {
+  void savedFileIsWholeOrNothing() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.csv"));
     QCOMPARE(writeWholeFile(path, "a,b\r\n"), QString());

@@ -91,7 +91,7 @@ class DailyEventsWindowTest : public QObject {
   // 24 September 1997 at 56.00 37.37: the four events, the television day
   // from 5.23 to 19.17 with the sun's azimuth and altitude at both ends, and
   // the stored file line by line.
-  void workedExample() {
+  void solvesTheWorkedExample() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm2>();
@@ -126,7 +126,7 @@ class DailyEventsWindowTest : public QObject {
 
   // Kinds of day: the kind label in place of the events it replaces, and the
   // television day's times or its verdict.
-  void kindsOfDay() {
+  void showsEachKindOfDayInWords() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm2>();
@@ -183,7 +183,7 @@ class DailyEventsWindowTest : public QObject {
 
   // Longitude 170.00 on Moscow time: sunrise comes out about 8 h 50 min
   // before 6.18, at -2.30, and is shown brought into the day.
-  void wrappedTimes() {
+  void showsTimesWrappedPastMidnight() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm2>();
@@ -194,7 +194,7 @@ class DailyEventsWindowTest : public QObject {
   }
 
   // -70.00 is accepted; -70.01 brings the warning box and stores nothing.
-  void southernLimit() {
+  void refusesLatitudesSouthOfTheLimit() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm2>();
@@ -213,7 +213,7 @@ class DailyEventsWindowTest : public QObject {
   }
 
   // Other refused fields: the warning box names the fault, nothing is stored.
-  void refusedFields_data() {
+  void refusedFieldTakesTheFocus_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line2");
@@ -233,7 +233,7 @@ class DailyEventsWindowTest : public QObject {
                                           << "30001"
                                           << "Высоту вне -500..30000 м";
   }
-  void refusedFields() {
+  void refusedFieldTakesTheFocus() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, line2);
@@ -252,7 +252,7 @@ class DailyEventsWindowTest : public QObject {
 
   // Below 0.0005 lux: the four-line box; the events stay shown and nothing
   // is stored. 0.000499 itself is accepted.
-  void illuminanceTooLow() {
+  void refusesTooLowAnIlluminance() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm2>();
@@ -275,7 +275,7 @@ class DailyEventsWindowTest : public QObject {
   }
 
   // The illuminance field holds at most 2000 lux.
-  void illuminanceCap() {
+  void capsTheTypedIlluminance() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm2>();
     t::retype(w->Etr, "2500");
@@ -285,7 +285,7 @@ class DailyEventsWindowTest : public QObject {
   }
 
   // Ground cover and cloud kind stay among the pairs the table covers.
-  void coverAndCloudPairs() {
+  void keepsCoverAndCloudsToCoveredPairs() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm2>();
     chooseItem(w->Obl, 3);   // low stratocumulus
@@ -301,7 +301,7 @@ class DailyEventsWindowTest : public QObject {
   }
 
   // February offers day 29 in 1996, 2000 and 2100, not in 1997.
-  void februaryDays() {
+  void februaryHasTheDaysOfItsYear() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm2>();
     t::pick(w->ComboBoxNm, 1);

@@ -69,7 +69,7 @@ class MainWindowTest : public QObject {
 
   // "Точный расчет": off at the first start; switching it sets every task
   // window's mode and is remembered by the next start.
-  void preciseModeItem() {
+  void preciseModeItemSetsEveryTaskAndIsRemembered() {
     const QList<SolarMode> design(5, SolarMode::Design);
     const QList<SolarMode> precise(5, SolarMode::Precise);
     {
@@ -121,7 +121,7 @@ class MainWindowTest : public QObject {
   // The main window as designed: caption with its 38 leading blanks, the four
   // task items in their places and the moon's after them, the first chosen,
   // the menu item.
-  void mainWindowDesign() {
+  void mainWindowLooksAsDesigned() {
     Program program;
     TMainForm* m = program.MainForm();
     QCOMPARE(m->windowTitle(),
@@ -140,13 +140,13 @@ class MainWindowTest : public QObject {
   }
 
   // Leaving through either exit button writes the one-line status and closes.
-  void exitStatus_data() {
+  void exitButtonsWriteTheirStatus_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("ВЫХОД") << "BitBtn1" << QByteArray("1001\r\n");
     QTest::newRow("НАЗАД") << "BitBtn2" << QByteArray("100\r\n");
   }
-  void exitStatus() {
+  void exitButtonsWriteTheirStatus() {
     QFETCH(QString, button);
     QFETCH(QByteArray, content);
     t::FailOnUnexpectedModal guard;
@@ -191,7 +191,7 @@ class MainWindowTest : public QObject {
   // minimise and close on the main window (a window of its own, which the
   // task windows opened over it stay in front of), none on the task windows;
   // the results window is held in front of the route input window.
-  void captionButtons() {
+  void captionButtonsAreThoseOfEachWindow() {
     Program program;
     const Qt::WindowFlags buttons =
         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
@@ -239,7 +239,7 @@ class MainWindowTest : public QObject {
   }
 
   // A status file that cannot be written is reported; the window stays open.
-  void exitStatusFailureReported() {
+  void exitStatusFailureIsReported() {
     t::FailOnUnexpectedModal guard;
     QVERIFY(QDir().mkdir(QStringLiteral("Wait.dat")));
     Program program;
@@ -260,7 +260,7 @@ class MainWindowTest : public QObject {
 
   // Help: the text over the task choice, "НАЗАД" of the help the only button,
   // the menu still there; and back.
-  void helpText() {
+  void helpTextShowsAndHides() {
     Program program;
     TMainForm* m = program.MainForm();
     m->show();
@@ -294,12 +294,12 @@ class MainWindowTest : public QObject {
 
   // Item 3 and "ДАЛЕЕ" open the sun position window, item 4 the moon's;
   // after its return the task still follows the shown item.
-  void taskChoiceOpensWindow_data() {
+  void taskChoiceOpensItsWindow_data() {
     QTest::addColumn<int>("item");
     QTest::newRow("sun position") << 3;
     QTest::newRow("moon") << 4;
   }
-  void taskChoiceOpensWindow() {
+  void taskChoiceOpensItsWindow() {
     QFETCH(int, item);
     t::FailOnUnexpectedModal guard;
     Program program;

@@ -29,7 +29,7 @@ class MessageBoxesTest : public QObject {
   void cleanup() { dir_.reset(); }
 
   // "О программе" opens the about box; closing it re-activates the main window.
-  void aboutBox() {
+  void aboutBoxOpensFromTheMenu() {
     t::FailOnUnexpectedModal guard;
     Program program;
     TMainForm* m = program.MainForm();
@@ -51,7 +51,7 @@ class MessageBoxesTest : public QObject {
 
   // The warning boxes: labels filled; the frame's close button works like
   // "Да" on TF_Inf and does nothing on TF_Inf1; the window under is activated.
-  void warningBoxes() {
+  void warningBoxesShowTheirLines() {
     t::FailOnUnexpectedModal guard;
     Program program;
     TMainForm* m = program.MainForm();

@@ -24,6 +24,7 @@
 #include "print/recording_canvas.hpp"
 #include "render/charts/chart_page.hpp"
 #include "support/pdf_text.hpp"
+#include "support/print_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/chart_window.hpp"
 
@@ -76,7 +77,7 @@ class MonthWindowTest : public QObject {
 
   // September 1997 at 56.00 37.37: the first day, the 24th in the right
   // half, the 31st cleared; the stored file line by line.
-  void workedExample() {
+  void solvesTheWorkedExample() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm3>();
@@ -96,7 +97,7 @@ class MonthWindowTest : public QObject {
 
   // Kinds of day in words: polar day in June and twilight day in December at
   // 70.00; polar night at 80.00 with its right-half spacing.
-  void kindsOfDay() {
+  void showsEachKindOfDayInWords() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm3>();
@@ -119,7 +120,7 @@ class MonthWindowTest : public QObject {
   }
 
   // Month lengths: the rows after the month's last day are cleared.
-  void monthLengths_data() {
+  void tableHasTheDaysOfTheMonth_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("days");
@@ -130,7 +131,7 @@ class MonthWindowTest : public QObject {
     QTest::newRow("April") << 4 << 1997 << 30;
     QTest::newRow("January") << 1 << 1997 << 31;
   }
-  void monthLengths() {
+  void tableHasTheDaysOfTheMonth() {
     QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(int, days);
@@ -149,7 +150,7 @@ class MonthWindowTest : public QObject {
   }
 
   // Every input but the place name clears the table at once.
-  void changesClearTable_data() {
+  void changesClearTheTable_data() {
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("clears");
     QTest::newRow("month") << 0 << true;
@@ -161,7 +162,7 @@ class MonthWindowTest : public QObject {
     QTest::newRow("year") << 6 << true;
     QTest::newRow("place name") << 7 << false;
   }
-  void changesClearTable() {
+  void changesClearTheTable() {
     QFETCH(int, action);
     QFETCH(bool, clears);
     WorkFolder dir;
@@ -211,7 +212,7 @@ class MonthWindowTest : public QObject {
 
   // A zone name too long for the closed list is shown whole in its tooltip,
   // which follows the choice.
-  void longZoneNameInTooltip() {
+  void longZoneNameIsShownInTheTooltip() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm3>();
     t::pick(w->ComboBoxTime, 0);
@@ -225,7 +226,7 @@ class MonthWindowTest : public QObject {
 
   // -70.01: the warning box, the table and the file stay, and so do the
   // inputs as typed when the box closes.
-  void southernLimit() {
+  void refusesLatitudesSouthOfTheLimit() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm3>();
@@ -247,7 +248,7 @@ class MonthWindowTest : public QObject {
   }
 
   // Stored inputs come back at the next opening, in every control.
-  void storedInputsReturn() {
+  void storedInputsReturnOnOpening() {
     WorkFolder dir;
     writeFile("osvd3.dat", " 2\r\n2000\r\n 7\r\n60.00\r\n30.00\r\nPLACE\r\n150\r\n1\r\n");
     auto w = openWindow<TAstroForm3>();
@@ -264,21 +265,15 @@ class MonthWindowTest : public QObject {
   }
 
   // "ПЕЧАТЬ" prints the table under the header of this window's last solve.
-  void printsTable() {
+  void printsTheTable() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm3>();
     fillIn(*w, 9, 1997, "56.00", "37.37");
     QTest::mouseClick(w->StartBtn, Qt::LeftButton);
-    const QString pdf = dir.path() + "/month.pdf";
-    gui::setPrintDialogHook([&](QPrinter& p) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(pdf);
-      return true;
-    });
+    const PrintToPdf print(dir.path() + "/month.pdf");
     QTest::mouseClick(w->PrnBtn, Qt::LeftButton);
-    gui::setPrintDialogHook({});
-    QVERIFY(QFileInfo(pdf).size() > 1000);
+    QVERIFY(QFileInfo(print.path()).size() > 1000);
     QCOMPARE(w->Label14->text(), QStringLiteral("СЕНТЯБРЬ"));
     QCOMPARE(w->Label16->text(), QStringLiteral("МОСКВА"));
     QVERIFY(!w->Label14->isVisible());

@@ -63,7 +63,7 @@ class RouteInputWindowTest : public QObject {
 
   // The design: caption, the whole screen, controls at their places with their
   // ranges, texts and hints, pick-only lists, the grids' headings.
-  void design() {
+  void windowLooksAsDesigned() {
     t::FailOnUnexpectedModal guard;
     Windows w;
     TAstroForm5& f = w.input;
@@ -150,7 +150,7 @@ class RouteInputWindowTest : public QObject {
 
   // The hour/minute pairs, stepped by their arrows: the take-off and ИПМ hours
   // wrap from 23 to 0, the other two reach 24 while the minutes are 0.
-  void hourMinutePairs_data() {
+  void hourMinutePairsFollowTheirArrows_data() {
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<int>("h0");
@@ -174,7 +174,7 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("take-off 5:01 minute down") << "Tvzl_h"
                                                << "Tvzl_m" << 5 << 1 << false << 5 << 0 << 24;
   }
-  void hourMinutePairs() {
+  void hourMinutePairsFollowTheirArrows() {
     QFETCH(QString, hours);
     QFETCH(QString, minutes);
     QFETCH(int, h0);
@@ -201,7 +201,7 @@ class RouteInputWindowTest : public QObject {
   // Numbers typed into the spin edits count once Enter is pressed (or the box
   // is left), under the arrows' rules: within the limits, the hour pair's
   // rule, the grid following the point count.
-  void typedNumbers_data() {
+  void typedNumbersCountOnEnter_data() {
     QTest::addColumn<QString>("spin");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
@@ -218,7 +218,7 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("point count below the limit") << "N_ppm"
                                                  << "1" << 2;
   }
-  void typedNumbers() {
+  void typedNumbersCountOnEnter() {
     QFETCH(QString, spin);
     QFETCH(QString, typed);
     QFETCH(int, value);
@@ -262,7 +262,7 @@ class RouteInputWindowTest : public QObject {
 
   // The day's bound follows month and year; February of a year divisible by 4
   // has 29 days.
-  void dayBound_data() {
+  void dayBoundFollowsMonthAndYear_data() {
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("bound");
@@ -273,7 +273,7 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("April") << 1997 << 4 << 30 << 30;
     QTest::newRow("December") << 1997 << 12 << 31 << 30;
   }
-  void dayBound() {
+  void dayBoundFollowsMonthAndYear() {
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, bound);
@@ -297,7 +297,7 @@ class RouteInputWindowTest : public QObject {
 
   // The clock labels: the take-off moment on the Moscow clock (3 hours ahead of
   // Greenwich, 4 in summer) and on the Greenwich clock.
-  void clockLabels_data() {
+  void clockLabelsShowTakeoffOnMoscowAndGreenwichClocks_data() {
     QTest::addColumn<int>("zone");
     QTest::addColumn<bool>("summer");
     QTest::addColumn<int>("hours");
@@ -315,7 +315,7 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("Eastern USA") << 20 << false << 20 << 15 << " 4.15"
                                  << " 1.15";
   }
-  void clockLabels() {
+  void clockLabelsShowTakeoffOnMoscowAndGreenwichClocks() {
     QFETCH(int, zone);
     QFETCH(bool, summer);
     QFETCH(int, hours);
@@ -514,7 +514,7 @@ class RouteInputWindowTest : public QObject {
 
   // VariantBtn toggles between the two variants; the variant decides which
   // height the route is computed for (terrain heights at the ground surface).
-  void heightVariant() {
+  void heightVariantButtonSwitchesAndIsStored() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
     Windows w;
@@ -540,7 +540,7 @@ class RouteInputWindowTest : public QObject {
 
   // The southern limit: -70.00 passes, -70.01 is refused, in either grid, with
   // nothing computed or stored; the route grid is checked first.
-  void latitudeLimit_data() {
+  void latitudeSouthOfTheLimitIsRefused_data() {
     QTest::addColumn<int>("grid");  // 1 airfields, 2 route
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("latitude");
@@ -552,7 +552,7 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("airfield -70.01") << 1 << 2 << "-70.01" << true;
     QTest::newRow("spare airfield row not read") << 1 << 3 << "-80" << false;
   }
-  void latitudeLimit() {
+  void latitudeSouthOfTheLimitIsRefused() {
     QFETCH(int, grid);
     QFETCH(int, row);
     QFETCH(QString, latitude);
@@ -576,7 +576,7 @@ class RouteInputWindowTest : public QObject {
   // Other refused cells: the warning box names the grid row, nothing is
   // stored and the results window stays closed; the cell stays as typed,
   // the current one of the focused grid.
-  void refusedCells_data() {
+  void refusedCellIsNamedAndFocused_data() {
     QTest::addColumn<int>("grid");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
@@ -592,7 +592,7 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("course beyond 360") << 2 << 5 << 3 << "1e308" << 5;
     QTest::newRow("terrain height below -500 m") << 2 << 8 << 3 << "-40000" << 8;
   }
-  void refusedCells() {
+  void refusedCellIsNamedAndFocused() {
     QFETCH(int, grid);
     QFETCH(int, col);
     QFETCH(int, row);
@@ -649,7 +649,7 @@ class RouteInputWindowTest : public QObject {
   }
 
   // The target is searched in rows 3 .. RoutePointCount - 1 only.
-  void targetSearch_data() {
+  void targetIsSearchedAmongTheMiddleRows_data() {
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("markRow");
     QTest::addColumn<int>("ipom");
@@ -658,7 +658,7 @@ class RouteInputWindowTest : public QObject {
     QTest::newRow("5 points, row 5 not searched") << 5 << 5 << 0;
     QTest::newRow("6 points, first mark wins") << 6 << 3 << 4;
   }
-  void targetSearch() {
+  void targetIsSearchedAmongTheMiddleRows() {
     QFETCH(int, points);
     QFETCH(int, markRow);
     QFETCH(int, ipom);
@@ -676,7 +676,7 @@ class RouteInputWindowTest : public QObject {
 
   // Creation from the stored files: three airfields with the spare row, the
   // types, the target mark; the results window shows "Запасной".
-  void threeAirfields() {
+  void threeAirfieldsAreSolvedAndShown() {
     t::FailOnUnexpectedModal guard;
     StoredRoute r = moscowRoute(3);
     r.grids.airfields.push_back({"Внуково", "55.36", "37.17", "200", "240"});
@@ -938,7 +938,7 @@ class RouteInputWindowTest : public QObject {
   // the point count raised and lowered, a row moved, a target marked, the
   // solve read in the results window, back twice; then the program started
   // again shows the inputs as they were solved.
-  void personSession() {
+  void personSessionThroughTheProgram() {
     t::FailOnUnexpectedModal guard;
     QStringList typedRoute;
     {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "render/qt_print_canvas.hpp"
 #include "support/gui_testing.hpp"
 #include "support/pdf_text.hpp"
+#include "support/print_dialog_hooks.hpp"
 #include "support/route_windows_fixture.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/chart_window.hpp"
@@ -47,7 +49,7 @@ class RouteResultsWindowTest : public QObject {
   void cleanup() { dir_.reset(); }
 
   // After a solve: astr1.dat line by line; the results header.
-  void solveStoresAndShows() {
+  void solveStoresAndShowsTheResults() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(2).save();
     QFile::remove(QString::fromLatin1(kRouteSettingsFile));
@@ -81,20 +83,14 @@ class RouteResultsWindowTest : public QObject {
 
   // "ПЕЧАТЬ" prints both tables through the print dialog (here answered with
   // a PDF file): the header and the route's rows are on the page.
-  void printing() {
+  void printsBothTables() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(3).save();
     Windows w;
     w.open();
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("route.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(pdf);
-      return true;
-    });
+    const PrintToPdf print(QDir::current().absoluteFilePath(QStringLiteral("route.pdf")));
     solveShown(w, [](TAstroForm6& r) { QTest::mouseClick(r.PrnBtn, Qt::LeftButton); });
-    gui::setPrintDialogHook({});
-    const QString page = pdfText(pdf);
+    const QString page = pdfText(print.path());
     for (const char* want : {"СЕНТЯБРЯ", "Московское", "Чкаловский", "ППМ3", "Посадка"})
       QVERIFY2(page.contains(QString::fromUtf8(want)), want);
   }
@@ -136,7 +132,7 @@ class RouteResultsWindowTest : public QObject {
   // More than 50 result rows all reach the results grid. The route zigzags
   // between 58° and 72° N around midsummer midnight, drifting west with the
   // sun, so every leg passes the twilight and the rise altitudes twice.
-  void moreThanFiftyRows() {
+  void moreThanFiftyRowsAreAllShown() {
     t::FailOnUnexpectedModal guard;
     StoredRoute r;
     r.settings.FlightDate = DayMonth(21.06);
@@ -207,18 +203,29 @@ class RouteResultsWindowTest : public QObject {
     });
   }
 
-  // Both windows with a 20-point route, saved as pictures when
-  // NATLIGHT_SCREENSHOTS names a folder (for a person to look at).
-  void screenshots() {
+  // Both windows with a 20-point route as a person sees them: the input
+  // window's buttons within its picture, the results' last row brought into
+  // view (by scrolling, which changes what is drawn, where the screen is too
+  // low for all rows). The pictures are saved
+  // when NATLIGHT_SCREENSHOTS names a folder (for a person to look at).
+  void twentyPointRouteIsDrawnWholeAndScrollsToItsLastRow() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(20).save();
     Windows w;
     w.open();
+    const QImage input = w.input.grab().toImage();
+    for (QWidget* c : {static_cast<QWidget*>(w.input.StartBtn), static_cast<QWidget*>(w.input.ExitBtn)})
+      QVERIFY(input.rect().contains(QRect(c->mapTo(&w.input, QPoint(0, 0)), c->size())));
     t::shoot(&w.input, QStringLiteral("route_input_20_points"));
     solveShown(w, [&](TAstroForm6& r) {
       QVERIFY(r.Tabl2->RowCount() > 22);
+      const QImage top = r.grab().toImage();
       t::shoot(&r, QStringLiteral("route_results_20_points"));
       r.Tabl2->scrollToBottom();
+      const QRect last = r.Tabl2->visualRect(r.Tabl2->model()->index(r.Tabl2->RowCount() - 1, 2));
+      QVERIFY(r.Tabl2->viewport()->rect().contains(last));
+      if (r.Tabl2->verticalScrollBar()->maximum() > 0)
+        QVERIFY(r.grab().toImage() != top);  // the rows drawn are others
       t::shoot(&r, QStringLiteral("route_results_20_points_end"));
     });
   }
@@ -298,8 +305,8 @@ class RouteResultsWindowTest : public QObject {
 
   // ГРАФИК: the sun along the route and the route on a map, of the solve
   // shown and in its mode.
-  void chartOfTheRoute_data() { solvesInTheInputWindowsMode_data(); }
-  void chartOfTheRoute() {
+  void chartButtonShowsTheRoutesCharts_data() { solvesInTheInputWindowsMode_data(); }
+  void chartButtonShowsTheRoutesCharts() {
     QFETCH(SolarMode, mode);
     t::FailOnUnexpectedModal guard;
     moscowRoute(3).save();
@@ -326,7 +333,7 @@ class RouteResultsWindowTest : public QObject {
   }
 
   // СОХРАНИТЬ: both tables as CSV, or the printout as PDF.
-  void savesTheTables() {
+  void savesTheTablesAsCsvOrPdf() {
     t::FailOnUnexpectedModal guard;
     moscowRoute(3).save();
     const RouteInputBuild stored = LoadRouteInput(std::filesystem::current_path());

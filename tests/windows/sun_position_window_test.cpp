@@ -66,7 +66,7 @@ class SunPositionWindowTest : public QObject {
   }
 
   // Without a stored file the window starts from its design values.
-  void designValuesWithoutFile() {
+  void designValuesAreShownWithoutAStoredFile() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm4>();
     QCOMPARE(w->Day->Value(), 24);
@@ -85,7 +85,7 @@ class SunPositionWindowTest : public QObject {
 
   // Worked example: the three fields and the stored file line by line; then
   // a new window (a new program run) offers the stored inputs again.
-  void workedExample() {
+  void solvesTheWorkedExample() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();
@@ -147,7 +147,7 @@ class SunPositionWindowTest : public QObject {
 
   // -70.00 is accepted; -70.01 and text that is not a number bring the
   // warning box: nothing stored, results kept, the stored texts shown again.
-  void refusedLatitude_data() {
+  void refusedLatitudeIsFocused_data() {
     QTest::addColumn<QString>("latitude");
     QTest::addColumn<QString>("line2");
     QTest::newRow("south of 70") << "-70.01"
@@ -157,7 +157,7 @@ class SunPositionWindowTest : public QObject {
     QTest::newRow("not a number") << "56.ab"
                                   << "В поле широты";
   }
-  void refusedLatitude() {
+  void refusedLatitudeIsFocused() {
     QFETCH(QString, latitude);
     QFETCH(QString, line2);
     WorkFolder dir;
@@ -187,7 +187,7 @@ class SunPositionWindowTest : public QObject {
   }
 
   // A course beyond ±360 is refused by name, the course field focused.
-  void refusedCourse() {
+  void refusedCourseIsFocused() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();
@@ -203,7 +203,7 @@ class SunPositionWindowTest : public QObject {
 
   // With the minutes at 0 the hour steps from 23 to 0; with minutes above 0
   // it stops at 23; minutes above 0 pull a 24 back to 23.
-  void hourStepping() {
+  void hourStepsWrapAtMidnight() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm4>();
     t::retype(w->T_min, "0");
@@ -226,7 +226,7 @@ class SunPositionWindowTest : public QObject {
 
   // Day limits follow month and year; February 29 in 1900 and 2100 (every
   // year divisible by 4), not in 1997; a too large day is lowered.
-  void dayLimits() {
+  void dayLimitsFollowMonthAndYear() {
     WorkFolder dir;
     auto w = openWindow<TAstroForm4>();
     t::pick(w->ComboBoxNm, 0);  // January
@@ -249,7 +249,7 @@ class SunPositionWindowTest : public QObject {
 
   // Greenwich keeps the check mark (the zone number is 0 anyway); a stored
   // Greenwich grays the box; picking another zone turns gray into unchecked.
-  void summerTimeBox() {
+  void summerTimeBoxHasThreeStates() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();
@@ -319,7 +319,7 @@ class SunPositionWindowTest : public QObject {
   }
 
   // A failed save is reported; the results and the inputs stay shown.
-  void saveFailureReported() {
+  void saveFailureIsReported() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm4>();

@@ -435,11 +435,13 @@ TEST(RouteSolve, RefusesFlownLegsWithoutSpeedAndRoutesOverSeventyTwoHours) {
 // cell typed is read as before, and take-off and landing rows keep their
 // own checks.
 TEST(RouteSolve, RefusesAnEmptyAlternateAirfieldRowNamingIt) {
+  // Three airfields stored, the count then raised to four as the window's
+  // spin edit does: the fourth row stands empty.
   RouteGrids g = BasicGrids(3);
   g.airfields.push_back({"Кубинка", "55.37", "36.39", "185", "40"});
-  g.airfields.push_back({"", "", "", "", ""});
   RouteInput in = InputOf(BasicSettings(), g);
-  ASSERT_EQ(in.airfield_count, 4);
+  in.airfield_count = 4;
+  in.airfields.resize(6, std::vector<std::string>(kAirfieldInputColumns));
   const RouteSolveOutcome empty = SolveRoute(in);
   ASSERT_FALSE(empty.ok());
   EXPECT_EQ(empty.refusal->message, Message::AlternateAirfieldEmpty);
