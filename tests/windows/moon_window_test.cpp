@@ -21,6 +21,7 @@
 #include "print/recording_canvas.hpp"
 #include "render/qt_print_canvas.hpp"
 #include "support/pdf_text.hpp"
+#include "support/point_window_checks.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -84,15 +85,21 @@ class MoonWindowTest : public QObject {
  private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
 
+  void modeMarkFollowsTheMode() {
+    WorkFolder dir;
+    auto w = openWindow<TAstroForm7>();
+    checkModeMarkFollowsTheMode(*w);
+  }
+
   // Solved through the controls in either mode: every text as the core's one
   // solve gives it, the night's chart and stretches, the stored file; the
   // sun's part follows the mode, the mark shows only in the precise one.
-  void solveThroughControls_data() {
+  void solveShowsTheCoreTextsInEitherMode_data() {
     QTest::addColumn<SolarMode>("mode");
     QTest::newRow("design") << SolarMode::Design;
     QTest::newRow("precise") << SolarMode::Precise;
   }
-  void solveThroughControls() {
+  void solveShowsTheCoreTextsInEitherMode() {
     QFETCH(SolarMode, mode);
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
@@ -144,7 +151,7 @@ class MoonWindowTest : public QObject {
 
   // The stored file round trip: a new window (a new run) shows the inputs of
   // the last solve; values it cannot use give the design values.
-  void storedInputs() {
+  void storedInputsComeBackAndUnusableOnesGiveTheDesign() {
     WorkFolder dir;
     {
       t::FailOnUnexpectedModal guard;
@@ -171,7 +178,7 @@ class MoonWindowTest : public QObject {
 
   // Refused inputs: the box with the core's words, the typed texts kept, the
   // refused field focused, nothing solved or stored.
-  void refusals_data() {
+  void refusalKeepsWhatWasTypedAndFocusesTheField_data() {
     QTest::addColumn<std::function<void(TAstroForm7&)>>("type");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("box");
@@ -199,7 +206,7 @@ class MoonWindowTest : public QObject {
       t::retype(w.Day, "29");
     }) << "Day" << box(Message::DateNotInRealCalendar);
   }
-  void refusals() {
+  void refusalKeepsWhatWasTypedAndFocusesTheField() {
     QFETCH(std::function<void(TAstroForm7&)>, type);
     QFETCH(QString, field);
     QFETCH(QStringList, box);
@@ -220,7 +227,7 @@ class MoonWindowTest : public QObject {
   }
 
   // Every input clears the results, the chart, the stretches and the month.
-  void changeClears_data() {
+  void everyInputChangeClearsTheResults_data() {
     QTest::addColumn<std::function<void(TAstroForm7&)>>("change");
     using Change = std::function<void(TAstroForm7&)>;
     QTest::newRow("day") << Change([](TAstroForm7& w) { t::spin(w.Day, 1); });
@@ -235,7 +242,7 @@ class MoonWindowTest : public QObject {
         [](TAstroForm7& w) { QTest::mouseClick(w.Sky->item(1), Qt::LeftButton, {}, QPoint(6, 8)); });
     QTest::newRow("threshold") << Change([](TAstroForm7& w) { t::typeText(w.Threshold, "1"); });
   }
-  void changeClears() {
+  void everyInputChangeClearsTheResults() {
     QFETCH(std::function<void(TAstroForm7&)>, change);
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
@@ -255,7 +262,7 @@ class MoonWindowTest : public QObject {
 
   // "МЕСЯЦ" shows the month's table in place of the night: each day's
   // moonrise, moonset and fraction, the principal phases with their times.
-  void monthSwitch() {
+  void monthSwitchShowsTheMonthsMoonTable() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm7>();
@@ -298,7 +305,7 @@ class MoonWindowTest : public QObject {
 
   // "ПЕЧАТЬ" prints the view shown, the same page the layout of the solve
   // gives; "СОХРАНИТЬ" writes the same data as CSV, or the page as PDF.
-  void printAndSave() {
+  void printAndSaveTakeTheViewShown() {
     WorkFolder dir;
     t::FailOnUnexpectedModal guard;
     auto w = openWindow<TAstroForm7>();
