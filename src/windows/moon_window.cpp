@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/astro/calendar.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/tasks/month_zones.hpp"
 #include "gui/controls.hpp"

@@ -44,34 +44,34 @@ class TAstroForm7 : public PointTaskForm {
   // The printout of what is shown: the night, or the month under "МЕСЯЦ".
   print::MoonPrintout printout() const;
 
-  QLabel* LabelInput;
-  gui::SpinEdit* Day;
-  gui::ComboList* ComboBoxNm;
-  gui::SpinEdit* God;
-  gui::ComboList* ComboBoxTime;
-  gui::CheckBox* perehod;
-  QLineEdit* editBgeo;
-  QLineEdit* editLgeo;
-  QLineEdit* editHnabl;
-  gui::RadioGroup* Sky;
-  QLineEdit* Threshold;
-  QLabel* LabelResults;
-  gui::ResultField* Moonrise;
-  gui::ResultField* Moonset;
-  gui::ResultField* Transit;
-  gui::ResultField* TransitAltitude;
-  gui::ResultField* Fraction;
-  gui::ResultField* Phase;
-  gui::ResultField* Age;
-  QChartView* Chart;            // the night's illuminance
-  QPlainTextEdit* Stretches;    // the night's stretches above and below the threshold
-  gui::StringGrid* MonthTable;  // under "МЕСЯЦ": day, moonrise, moonset, fraction
-  QPlainTextEdit* Phases;       // under "МЕСЯЦ": the principal phases of the month
-  gui::CheckBox* MonthSwitch;   // "МЕСЯЦ"
-  QPushButton* Resch;
-  QPushButton* PrnBtn;   // enabled while results are shown
-  QPushButton* SaveBtn;  // enabled while results are shown
-  QPushButton* ExitBtn;
+  QLabel* LabelInput;                 // heading "ИСХОДНЫЕ ДАННЫЕ:"
+  gui::SpinEdit* Day;                 // day of the month
+  gui::ComboList* ComboBoxNm;         // month
+  gui::SpinEdit* God;                 // year
+  gui::ComboList* ComboBoxTime;       // the zone clock
+  gui::CheckBox* perehod;             // summer time
+  QLineEdit* editBgeo;                // latitude, degrees.minutes
+  QLineEdit* editLgeo;                // longitude, degrees.minutes
+  QLineEdit* editHnabl;               // height of the place, m
+  gui::RadioGroup* Sky;               // sky condition 1, 2, 3 or 10
+  QLineEdit* Threshold;               // the night's threshold, lux
+  QLabel* LabelResults;               // heading "РЕЗУЛЬТАТЫ РАСЧЕТА"
+  gui::ResultField* Moonrise;         // "HH:MM" or "--:--"
+  gui::ResultField* Moonset;          // the same
+  gui::ResultField* Transit;          // the same
+  gui::ResultField* TransitAltitude;  // degrees; empty without a transit
+  gui::ResultField* Fraction;         // illuminated fraction at 00:00
+  gui::ResultField* Phase;            // the phase in words, with a principal phase's time
+  gui::ResultField* Age;              // days since the new moon
+  QChartView* Chart;                  // the night's illuminance
+  QPlainTextEdit* Stretches;          // the night's stretches above and below the threshold
+  gui::StringGrid* MonthTable;        // under "МЕСЯЦ": day, moonrise, moonset, fraction
+  QPlainTextEdit* Phases;             // under "МЕСЯЦ": the principal phases of the month
+  gui::CheckBox* MonthSwitch;         // "МЕСЯЦ"
+  QPushButton* Resch;                 // "РЕШЕНИЕ"
+  QPushButton* PrnBtn;                // "ПЕЧАТЬ", enabled while results are shown
+  QPushButton* SaveBtn;               // "СОХРАНИТЬ", enabled while results are shown
+  QPushButton* ExitBtn;               // "НАЗАД"
 
  protected:
   void FormCreate() override;
