@@ -49,13 +49,11 @@ MoonPrintout moonDayPrintout(const MoonWindowInput& input, const MoonDayResult& 
       {"Кульминация", day.transit},
       {"Высота в кульминации, град", day.transitAltitude},
       {"Освещенная доля в 00:00", day.fraction},
-      {"Фаза", day.phaseTime.empty() ? day.phase : day.phase + " в " + day.phaseTime},
+      {"Фаза", PhaseText(day)},
       {"Возраст, сут", day.age},
   };
   p.night = day.night;
-  for (std::size_t i = 0; i < day.stretches.size() && i < day.night.stretches.size(); ++i)
-    p.stretches.push_back(day.stretches[i] +
-                          (day.night.stretches[i].above ? "  выше порога" : "  ниже порога"));
+  for (std::size_t i = 0; i < day.stretches.size(); ++i) p.stretches.push_back(StretchText(day, i));
   p.caption = "Освещенность " + date + " 12:00 - 12:00, широта " + trimmed(input.place.latitude) +
               ", долгота " + trimmed(input.place.longitude);
   p.clock = "Время: " + clockName(input.place);

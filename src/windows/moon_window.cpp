@@ -284,7 +284,7 @@ void TAstroForm7::ReschClick() {
   Transit->setText(fromStd(d.transit));
   TransitAltitude->setText(fromStd(d.transitAltitude));
   Fraction->setText(fromStd(d.fraction));
-  Phase->setText(fromStd(d.phaseTime.empty() ? d.phase : d.phase + " в " + d.phaseTime));
+  Phase->setText(fromStd(PhaseText(d)));
   Age->setText(fromStd(d.age));
 
   const print::MoonPrintout p = print::moonDayPrintout(in, d, solarMode() == SolarMode::Precise);
@@ -292,9 +292,7 @@ void TAstroForm7::ReschClick() {
   Chart->setChart(render::makeNightChart(d.night, {p.caption, p.clock}));
   delete old;
   QStringList lines;
-  for (std::size_t i = 0; i < d.stretches.size(); ++i)
-    lines << QStringLiteral("%1  %2").arg(fromStd(d.stretches[i]),
-                                          d.night.stretches[i].above ? "выше порога" : "ниже порога");
+  for (std::size_t i = 0; i < d.stretches.size(); ++i) lines << fromStd(StretchText(d, i));
   Stretches->setPlainText(lines.join(QLatin1Char('\n')));
 
   const MoonMonthResult& m = *month_;

@@ -70,6 +70,16 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
   return out;
 }
 
+std::string PhaseText(const MoonDayResult& r) {
+  return r.phaseTime.empty() ? r.phase : r.phase + " в " + r.phaseTime;
+}
+
+std::string_view ThresholdSide(bool above) { return above ? "выше порога" : "ниже порога"; }
+
+std::string StretchText(const MoonDayResult& r, std::size_t i) {
+  return r.stretches.at(i) + "  " + std::string(ThresholdSide(r.night.stretches.at(i).above));
+}
+
 Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
   MoonPlaceInput first = input;
   first.day = 1;

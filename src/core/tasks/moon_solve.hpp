@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/astro/moon/moon_light.hpp"
@@ -68,6 +69,14 @@ struct MoonDayResult {
 //        events alone, no night curve) and the solar mode of the sun's part.
 //        Refused as ReadMoonPlace does, and for a threshold that is not a
 //        number (IlluminanceNotNumber) or not above 0.
+// The phase as a window shows it: the words, with the clock time of a
+// principal phase on the date ("полнолуние в 20:53").
+std::string PhaseText(const MoonDayResult& result);
+// Stretch i with its side of the threshold ("20:14-05:31  ниже порога").
+std::string StretchText(const MoonDayResult& result, std::size_t i);
+// "выше порога" or "ниже порога".
+std::string_view ThresholdSide(bool above);
+
 Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optional<std::string>& threshold,
                                    SolarMode mode = SolarMode::Design);
 
