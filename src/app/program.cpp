@@ -5,6 +5,7 @@
 #include "windows/daily_events_window.hpp"
 #include "windows/message_boxes.hpp"
 #include "windows/month_table_window.hpp"
+#include "windows/moon_window.hpp"
 #include "windows/route_input_window.hpp"
 #include "windows/route_results_window.hpp"
 #include "windows/sun_position_window.hpp"
@@ -12,7 +13,7 @@
 namespace natlight {
 
 Program::Program() {
-  // Creation order: main window, the five task windows, the three boxes.
+  // Creation order: main window, the six task windows, the three boxes.
   main_ = std::make_unique<TMainForm>();
   main_->Create();
   QWidget* owner = main_.get();
@@ -32,6 +33,8 @@ Program::Program() {
   routeInput->setResultsWindow(routeResults);
   form5_ = create(routeInput);
   form6_ = create(routeResults);
+  auto* moon = new TAstroForm7(owner);
+  form7_ = create(moon);
   // The start-up instances of the boxes stay hidden; every message builds its own.
   create(new TF_Inf1(owner));
   create(new TF_Inf(owner));
@@ -40,13 +43,15 @@ Program::Program() {
                          .dailyEvents = form2_,
                          .monthTable = form3_,
                          .sunPosition = form4_,
-                         .routeResults = form6_});
+                         .routeResults = form6_,
+                         .moon = form7_});
   // The task windows solve in the mode of the main window's menu item.
   auto setMode = [=](SolarMode mode) {
     days->setSolarMode(mode);
     month->setSolarMode(mode);
     position->setSolarMode(mode);
     routeInput->setSolarMode(mode);
+    moon->setSolarMode(mode);
   };
   setMode(main_->solarMode());
   QObject::connect(main_.get(), &TMainForm::solarModeChanged, main_.get(), setMode);

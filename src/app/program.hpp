@@ -23,6 +23,7 @@ class Program {
   gui::Form* AstroForm4() const { return form4_; }
   gui::Form* AstroForm5() const { return form5_; }
   gui::Form* AstroForm6() const { return form6_; }
+  gui::Form* AstroForm7() const { return form7_; }
 
  private:
   std::unique_ptr<TMainForm> main_;  // owns the other windows
@@ -31,6 +32,7 @@ class Program {
   gui::Form* form4_ = nullptr;
   gui::Form* form5_ = nullptr;
   gui::Form* form6_ = nullptr;
+  gui::Form* form7_ = nullptr;
 };
 
 }  // namespace natlight

@@ -68,6 +68,10 @@ PageLayout routeLayout(print::RoutePrintout printout) {
   return [p = std::move(printout)](print::Canvas& c) { print::drawRoutePrintout(p, c); };
 }
 
+PageLayout moonLayout(print::MoonPrintout printout) {
+  return [p = std::move(printout)](print::Canvas& c) { print::drawMoonPrintout(p, c); };
+}
+
 void preparePrinter(QPrinter& printer) {
   printer.setResolution(kPrintDpi);
   printer.setPageSize(QPageSize(QPageSize::A4));
@@ -152,6 +156,10 @@ std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& p
 
 std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout) {
   return writeLayoutPdf(path, routeLayout(printout));
+}
+
+std::string writeMoonPdf(const std::string& path, const print::MoonPrintout& printout) {
+  return writeLayoutPdf(path, moonLayout(printout));
 }
 
 }  // namespace natlight::render

@@ -8,6 +8,7 @@
 
 #include "print/canvas.hpp"
 #include "print/month_printout.hpp"
+#include "print/moon_printout.hpp"
 #include "print/route_printout.hpp"
 
 class QPainter;
@@ -43,6 +44,7 @@ using PageLayout = std::function<void(print::Canvas&)>;
 // command line's PDF files both draw these.
 PageLayout monthLayout(print::MonthPrintout printout);
 PageLayout routeLayout(print::RoutePrintout printout);
+PageLayout moonLayout(print::MoonPrintout printout);
 
 // The device resolution of every printout. Printer pixels at 300 dpi keep the
 // one- and two-pixel rules of the tables visible on paper.
@@ -73,5 +75,6 @@ void ensureOffscreenGuiApplication();
 // application when needed. Returns an empty text on success.
 std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout);
 std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout);
+std::string writeMoonPdf(const std::string& path, const print::MoonPrintout& printout);
 
 }  // namespace natlight::render

@@ -114,7 +114,9 @@ TMainForm::TMainForm(QWidget* parent) : gui::Form(parent) {
            QStringLiteral("Расчет  восхода  и захода Солнца, рассвета и темноты  и телевизионного дня"),
            QStringLiteral("Расчет  условий  естественного   освещения   в  заданном   пункте   на   месяц"),
            QStringLiteral(
-               "Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте")}),
+               "Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте"),
+           QStringLiteral(
+               "Расчет  восхода  и  захода  Луны  и  естественной  освещенности  ночью  в  пункте")}),
       client, "RadioGroup1", 40, 88, 724, 300);
   RadioGroup1->setFont(text);
   gui::setTextColor(RadioGroup1, gui::color::navy);
@@ -160,7 +162,7 @@ void TMainForm::connectHandlers() {
 }
 
 void TMainForm::setTaskWindows(const TaskWindows& windows) {
-  tasks_ = {windows.routeInput, windows.dailyEvents, windows.monthTable, windows.sunPosition};
+  tasks_ = {windows.routeInput, windows.dailyEvents, windows.monthTable, windows.sunPosition, windows.moon};
   routeResults_ = windows.routeResults;
 }
 

@@ -27,6 +27,7 @@ struct TaskWindows {
   gui::Form* monthTable = nullptr;    // TAstroForm3, task 3
   gui::Form* sunPosition = nullptr;   // TAstroForm4, task 4
   gui::Form* routeResults = nullptr;  // TAstroForm6: opened by the route input, hidden here too
+  gui::Form* moon = nullptr;          // TAstroForm7, task 5
 };
 
 class TMainForm : public gui::Form {
@@ -38,7 +39,8 @@ class TMainForm : public gui::Form {
   // them are hidden when the main window becomes active again.
   void setTaskWindows(const TaskWindows& windows);
 
-  // 1 route, 2 daily events, 3 month, 4 sun position.
+  // 1 route, 2 daily events, 3 month, 4 sun position, 5 moon and natural
+  // illuminance.
   int TaskNumber() const { return taskNumber_; }
 
   QMenuBar* MainMenu1;  // menu bar: about, precise mode
@@ -84,7 +86,7 @@ class TMainForm : public gui::Form {
   void connectHandlers();
 
   int taskNumber_ = 1;
-  std::array<gui::Form*, 4> tasks_{};
+  std::array<gui::Form*, 5> tasks_{};
   gui::Form* routeResults_ = nullptr;
 };
 

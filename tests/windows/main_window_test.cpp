@@ -25,6 +25,7 @@
 #include "support/window_fixture.hpp"
 #include "windows/daily_events_window.hpp"
 #include "windows/month_table_window.hpp"
+#include "windows/moon_window.hpp"
 #include "windows/route_input_window.hpp"
 #include "windows/sun_position_window.hpp"
 
@@ -38,7 +39,8 @@ QList<SolarMode> taskModes(const Program& p) {
   return {qobject_cast<TAstroForm2*>(p.AstroForm2())->solarMode(),
           qobject_cast<TAstroForm3*>(p.AstroForm3())->solarMode(),
           qobject_cast<TAstroForm4*>(p.AstroForm4())->solarMode(),
-          qobject_cast<TAstroForm5*>(p.AstroForm5())->solarMode()};
+          qobject_cast<TAstroForm5*>(p.AstroForm5())->solarMode(),
+          qobject_cast<TAstroForm7*>(p.AstroForm7())->solarMode()};
 }
 
 QStringList visibleButtons(QWidget* w) {
@@ -68,8 +70,8 @@ class MainWindowTest : public QObject {
   // "Точный расчет": off at the first start; switching it sets every task
   // window's mode and is remembered by the next start.
   void preciseModeItemSetsEveryTaskAndIsRemembered() {
-    const QList<SolarMode> design(4, SolarMode::Design);
-    const QList<SolarMode> precise(4, SolarMode::Precise);
+    const QList<SolarMode> design(5, SolarMode::Design);
+    const QList<SolarMode> precise(5, SolarMode::Precise);
     {
       Program program;
       QAction* item = program.MainForm()->N2;
@@ -117,17 +119,21 @@ class MainWindowTest : public QObject {
   }
 
   // The main window as designed: caption with its 38 leading blanks, the four
-  // task items with the first chosen, the menu item.
+  // task items in their places and the moon's after them, the first chosen,
+  // the menu item.
   void mainWindowLooksAsDesigned() {
     Program program;
     TMainForm* m = program.MainForm();
     QCOMPARE(m->windowTitle(),
              QString(38, ' ') + "КОМПЛЕКС  ЗАДАЧ  ПО  ОЦЕНКЕ  УСЛОВИЙ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ");
-    QCOMPARE(m->RadioGroup1->count(), 4);
+    QCOMPARE(m->RadioGroup1->count(), 5);
     QCOMPARE(m->RadioGroup1->ItemIndex(), 0);
     QCOMPARE(
         m->RadioGroup1->item(3)->text(),
         QStringLiteral("Расчет   высоты,   азимута   и   курсового   угла   Солнца   в   заданном   пункте"));
+    QCOMPARE(
+        m->RadioGroup1->item(4)->text(),
+        QStringLiteral("Расчет  восхода  и  захода  Луны  и  естественной  освещенности  ночью  в  пункте"));
     QCOMPARE(m->N1->text(), QStringLiteral("О программе"));
     QCOMPARE(m->TaskNumber(), 1);
     QVERIFY(!m->Memo1->isVisible());
@@ -286,16 +292,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(shown, (QStringList{"BitBtn1", "BitBtn2", "Button1", "Button3"}));
   }
 
-  // Item 3 and "ДАЛЕЕ" open the sun position window; after its return the
-  // task still follows the shown item.
+  // Item 3 and "ДАЛЕЕ" open the sun position window, item 4 the moon's;
+  // after its return the task still follows the shown item.
+  void taskChoiceOpensItsWindow_data() {
+    QTest::addColumn<int>("item");
+    QTest::newRow("sun position") << 3;
+    QTest::newRow("moon") << 4;
+  }
   void taskChoiceOpensItsWindow() {
+    QFETCH(int, item);
     t::FailOnUnexpectedModal guard;
     Program program;
     TMainForm* m = program.MainForm();
+    gui::Form* window = item == 3 ? program.AstroForm4() : program.AstroForm7();
     m->show();
     m->Activate();
-    QTest::mouseClick(m->RadioGroup1->item(3), Qt::LeftButton, {}, QPoint(6, 8));
-    QCOMPARE(m->TaskNumber(), 4);
+    QTest::mouseClick(m->RadioGroup1->item(item), Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(m->TaskNumber(), item + 1);
     for (int round = 0; round < 2; ++round) {
       gui::Form* opened = nullptr;
       t::expectModal([&](QDialog* d) {
@@ -305,10 +318,10 @@ class MainWindowTest : public QObject {
           if (b->text() == QStringLiteral("НАЗАД")) b->click();
       });
       m->Button1->click();
-      QCOMPARE(opened, program.AstroForm4());
-      QVERIFY(!program.AstroForm4()->isVisible());
+      QCOMPARE(opened, window);
+      QVERIFY(!window->isVisible());
       QCOMPARE(gui::Form::activeForm(), m);
-      QCOMPARE(m->TaskNumber(), 4);
+      QCOMPARE(m->TaskNumber(), item + 1);
     }
   }
 };

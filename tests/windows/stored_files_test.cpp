@@ -21,6 +21,7 @@
 #include "windows/daily_events_window.hpp"
 #include "windows/main_window.hpp"
 #include "windows/month_table_window.hpp"
+#include "windows/moon_window.hpp"
 #include "windows/sun_position_window.hpp"
 
 using namespace natlight;
@@ -30,7 +31,7 @@ namespace t = natlight::gui::testing;
 
 namespace {
 
-enum class Task { Day, Month, Position, Route };
+enum class Task { Day, Month, Position, Moon, Route };
 
 // The window created as start-up creates it and opened as the menu opens it.
 std::unique_ptr<gui::Form> openTask(Task task) {
@@ -38,6 +39,7 @@ std::unique_ptr<gui::Form> openTask(Task task) {
     case Task::Day: return openWindow<TAstroForm2>();
     case Task::Month: return openWindow<TAstroForm3>();
     case Task::Position: return openWindow<TAstroForm4>();
+    case Task::Moon: return openWindow<TAstroForm7>();
     case Task::Route: break;
   }
   return openWindow<TAstroForm5>();
@@ -92,11 +94,8 @@ class StoredFilesTest : public QObject {
     const struct {
       Task task;
       const char* file;
-    } files[] = {{Task::Day, "osvd2.dat"},
-                 {Task::Month, "osvd3.dat"},
-                 {Task::Position, "osvd4.dat"},
-                 {Task::Route, "astr1.dat"},
-                 {Task::Route, "astr2.dat"}};
+    } files[] = {{Task::Day, "osvd2.dat"},  {Task::Month, "osvd3.dat"}, {Task::Position, "osvd4.dat"},
+                 {Task::Moon, "osvd5.dat"}, {Task::Route, "astr1.dat"}, {Task::Route, "astr2.dat"}};
     for (const auto& f : files) {
       for (const char* kind : {"FIFO", "folder", "link to /dev/zero"})
         QTest::addRow("%s %s", f.file, kind) << f.task << f.file << kind << QString(f.file + notRegular);

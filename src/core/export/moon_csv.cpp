@@ -84,7 +84,7 @@ std::string NightCurveCsv(const NightCurve& night) {
   out += kRowEnd;
   Row(out, {"Начало", "Конец", "Освещенность"});
   for (const LightStretch& s : night.stretches)
-    Row(out, {ClockText(s.start), ClockText(s.end), s.above ? "выше порога" : "ниже порога"});
+    Row(out, {ClockText(s.start), ClockText(s.end), std::string(ThresholdSide(s.above))});
   return out;
 }
 

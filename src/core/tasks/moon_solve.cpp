@@ -4,6 +4,7 @@
 
 #include "core/astro/precise/solar_theory.hpp"
 #include "core/astro/zones.hpp"
+#include "core/tasks/stored_fields.hpp"
 
 namespace natlight {
 
@@ -69,6 +70,16 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
   return out;
 }
 
+std::string PhaseText(const MoonDayResult& r) {
+  return r.phaseTime.empty() ? r.phase : r.phase + " в " + r.phaseTime;
+}
+
+std::string_view ThresholdSide(bool above) { return above ? "выше порога" : "ниже порога"; }
+
+std::string StretchText(const MoonDayResult& r, std::size_t i) {
+  return r.stretches.at(i) + "  " + std::string(ThresholdSide(r.night.stretches.at(i).above));
+}
+
 Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
   MoonPlaceInput first = input;
   first.day = 1;
@@ -109,6 +120,44 @@ Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const L
     out.push_back(
         LightAt(mode, p.site, p.date, request.from + i * request.step / 60.0, p.zone_number, p.sky));
   return out;
+}
+
+std::vector<std::string> MoonLines(const MoonWindowInput& in) {
+  const MoonPlaceInput& p = in.place;
+  return {
+      FormatFixed(MakeDayMonth(p.day, p.month).value, 5, 2),
+      FormatInt(p.year, 4),
+      FormatInt(p.zoneIndex, 2),
+      CutLineRecord(p.latitude),
+      CutLineRecord(p.longitude),
+      CutLineRecord(p.height),
+      FormatInt(static_cast<int>(SummerTimeOf(p.summer)), 1),
+      FormatInt(p.sky, 2),
+      CutLineRecord(in.threshold),
+  };
+}
+
+MoonWindowInput MoonInputFromLines(const LoadedLines& loaded) {
+  MoonWindowInput in;
+  if (!loaded.ok()) return in;
+  const stored::Lines& lines = loaded.lines;
+  MoonPlaceInput& p = in.place;
+
+  p.year = stored::SpinValue(lines, 1, kFirstYear, kLastYear, p.year);
+  const auto date = stored::Date(lines, 0, p.year, {p.day, p.month});
+  p.day = date.day;
+  p.month = date.month;
+  p.zoneIndex = stored::ListEntry(lines, 2, 0, 24, p.zoneIndex);
+  p.latitude = stored::Text(lines, 3);
+  p.longitude = stored::Text(lines, 4);
+  p.height = stored::Text(lines, 5);
+  p.summer = stored::SummerBox(lines, 6);
+  if (p.zoneIndex == 0) p.summer = CheckState::Grayed;
+  const int sky = stored::ListEntry(lines, 7, 1, 10, p.sky);
+  if (SkyConditionOf(sky)) p.sky = sky;
+  // A file written before the threshold was stored keeps the design value.
+  if (loaded.lines_in_file > 8) in.threshold = stored::Text(lines, 8);
+  return in;
 }
 
 }  // namespace natlight

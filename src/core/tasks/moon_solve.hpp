@@ -8,9 +8,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/astro/moon/moon_light.hpp"
+#include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/solve_common.hpp"
 
@@ -67,6 +69,14 @@ struct MoonDayResult {
 //        events alone, no night curve) and the solar mode of the sun's part.
 //        Refused as ReadMoonPlace does, and for a threshold that is not a
 //        number (IlluminanceNotNumber) or not above 0.
+// The phase as a window shows it: the words, with the clock time of a
+// principal phase on the date ("полнолуние в 20:53").
+std::string PhaseText(const MoonDayResult& result);
+// Stretch i with its side of the threshold ("20:14-05:31  ниже порога").
+std::string StretchText(const MoonDayResult& result, std::size_t i);
+// "выше порога" or "ниже порога".
+std::string_view ThresholdSide(bool above);
+
 Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optional<std::string>& threshold,
                                    SolarMode mode = SolarMode::Design);
 
@@ -92,5 +102,31 @@ struct LightRequest {
 };
 Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const LightRequest& request,
                                             SolarMode mode = SolarMode::Design);
+
+// The moon window's inputs: the date, clock and place, and the threshold of
+// the night's curve as typed.
+struct MoonWindowInput {
+  MoonPlaceInput place;
+  std::string threshold = "0.0022";  // lux
+
+  friend bool operator==(const MoonWindowInput&, const MoonWindowInput&) = default;
+};
+
+// The task's stored inputs: the file, its number of lines and the highest
+// position the window reads.
+inline constexpr const char* kMoonFile = "osvd5.dat";
+inline constexpr int kMoonLineCount = 9;
+inline constexpr int kMoonReadPosition = 9;
+
+// The 9 stored lines after a solve: date 5:2, year, zone index, the latitude,
+// longitude and height texts, summer time flag, sky condition, the threshold
+// text.
+std::vector<std::string> MoonLines(const MoonWindowInput& input);
+
+// The controls as the window sets them from its stored lines; the design
+// values when the file could not be read, and for single values that are not
+// numbers, name no list entry or no sky condition. Greenwich (zone 0) grays
+// the summer box.
+MoonWindowInput MoonInputFromLines(const LoadedLines& loaded);
 
 }  // namespace natlight

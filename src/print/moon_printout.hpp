@@ -1,0 +1,45 @@
+#pragma once
+// The printed moon and natural illuminance: a title, the header lines of the
+// date, place, clock and sky, then either the night (the moon's day, the
+// illuminance chart from noon to noon on a log scale, the stretches above
+// and below the threshold) or the month's moon table and principal phases,
+// on one portrait page.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tasks/moon_solve.hpp"
+#include "print/canvas.hpp"
+
+namespace natlight::print {
+
+inline constexpr const char* kMoonTitle = "ЛУНА И ЕСТЕСТВЕННАЯ ОСВЕЩЕННОСТЬ";
+
+struct MoonPrintout {
+  std::vector<std::string> header;  // lines under the title
+  // The night: the moon's day as caption and value, the curve, the
+  // stretches as printed ("20:14-05:31  ниже порога").
+  std::vector<std::pair<std::string, std::string>> results;
+  std::optional<NightCurve> night;
+  std::vector<std::string> stretches;
+  // The month: day, moonrise, moonset, fraction; the principal phases.
+  std::vector<std::array<std::string, 4>> monthRows;
+  std::vector<std::string> phases;
+  // The chart's title and clock, also the window's chart's.
+  std::string caption;
+  std::string clock;
+};
+
+// The printouts of a solve, under the header of the inputs it solved.
+// `precise`: the sun's part of the light in the precise mode, which the
+// header then names (the moon is always computed precisely).
+MoonPrintout moonDayPrintout(const MoonWindowInput& input, const MoonDayResult& day, bool precise);
+MoonPrintout moonMonthPrintout(const MoonWindowInput& input, const MoonMonthResult& month, bool precise);
+
+// Draws it on one page of the canvas.
+void drawMoonPrintout(const MoonPrintout& printout, Canvas& canvas);
+
+}  // namespace natlight::print
