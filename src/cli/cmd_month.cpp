@@ -146,6 +146,8 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
       out.text += IsoDate(in.year, in.month, m.month.phases[i].day) + "  " + m.phaseTimes[i] + "  " +
                   m.phaseWords[i] + '\n';
   }
+}
+
 void WriteJson(const MonthInput& in, const MonthResult& month, bool precise, std::string& out) {
   JsonWriter j(out);
   j.beginObject().key("input").beginObject();
