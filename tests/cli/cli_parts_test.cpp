@@ -332,6 +332,8 @@ TEST(BatchSchema, RequestFieldsAreTheOptionTables) {
     EXPECT_EQ(def["additionalProperties"], false) << name;
   }
   EXPECT_EQ(schema["properties"]["command"]["enum"].get<std::set<std::string>>(), named);
+}
+
 // The limit counts the request, not its line end: CR LF and LF lines of the
 // same request get the same answer.
 TEST(Batch, OneLimitForBothLineEnds) {
