@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <functional>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
