@@ -25,7 +25,7 @@ constexpr QSize kRouteWindow(render::kRoutePageWidth + 100, render::kRoutePageHe
 // The least page on which a chart's axes, words and legend all keep their
 // room; a smaller window scrolls over it instead of squeezing them.
 constexpr QSize kDaylightLeast(700, 460);
-constexpr QSize kRouteLeast(760, 1400);
+constexpr QSize kRouteLeast(760, 1500);
 
 }  // namespace
 

@@ -64,7 +64,7 @@ TEST(CliChart, FileInTheFormatOfItsExtension) {
       {Year({"--json"}), "year.SVG", "<?xml", 0, 0},
       {Year({"--precise"}), "year.png", "\x89PNG\r\n\x1a\n", 1200, 800},
       {Route({}), "route.Pdf", "%PDF-", 0, 0},
-      {Route({"--precise", "--csv"}), "route.png", "\x89PNG\r\n\x1a\n", 1000, 1860},
+      {Route({"--precise", "--csv"}), "route.png", "\x89PNG\r\n\x1a\n", 1000, 1960},
   };
   for (const Case& c : cases) {
     const fs::path file = dir / c.file;

@@ -490,7 +490,7 @@ class ChartsRenderTest : public QObject {
     };
     for (const auto& [name, data] : routes) {
       // The file's page, and the least the window shows before it scrolls.
-      for (const QSize size : {QSize(kRoutePageWidth, kRoutePageHeight), QSize(1090, 1200)}) {
+      for (const QSize size : {QSize(kRoutePageWidth, kRoutePageHeight), QSize(1090, 1500)}) {
         ChartPage page;
         addRouteCharts(page, data);
         page.save(out.path(QStringLiteral("words_%1_%2.png").arg(QString::fromUtf8(name)).arg(size.height())),

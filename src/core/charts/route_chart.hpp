@@ -153,7 +153,7 @@ IlluminanceFrame FitIlluminanceFrame(const std::vector<RouteSample>& samples,
 double RouteMapShare(const std::vector<RouteSample>& samples, double pageWidth);
 inline constexpr double kAltitudeChartShare = 640;
 // And the illuminance chart's share, under the altitude chart.
-inline constexpr double kIlluminanceChartShare = 460;
+inline constexpr double kIlluminanceChartShare = 560;
 
 // Ticks of a flight-time axis (minutes 0..span) at round clock times of a
 // clock that reads `startHours` (decimal) at take-off: every 10, 15 or 30

@@ -27,7 +27,7 @@ std::optional<ChartFileFormat> chartFileFormat(const QString& path);
 inline constexpr int kChartWidth = 1200;
 inline constexpr int kChartHeight = 800;
 inline constexpr int kRoutePageWidth = 1000;
-inline constexpr int kRoutePageHeight = 1860;
+inline constexpr int kRoutePageHeight = 1960;
 
 class ChartPage {
  public:
