@@ -48,9 +48,12 @@ std::optional<TvRequest> ChartTvRequest(const std::string& chart, const std::str
   return TvRequest{*value, KeepCoveredPair({snow ? 1 : 0, kind})};
 }
 
-void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution) {
+void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution,
+                      bool mapByLight) {
   // The route's chart data name the precise mode themselves.
-  const std::string error = RenderLibrary().writeRouteCharts(path, RouteChartOf(input, solution));
+  RouteChartData data = RouteChartOf(input, solution);
+  if (mapByLight) data.mapColours = RouteMapColours::ByLight;
+  const std::string error = RenderLibrary().writeRouteCharts(path, data);
   if (!error.empty()) throw Refused(error);
 }
 

@@ -29,6 +29,8 @@ std::optional<TvRequest> ChartTvRequest(const std::string& chart, const std::str
                                         const std::string& cloud);
 
 // Both charts of a solved route on one page.
-void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution);
+// `mapByLight`: the map's track coloured by light class instead of by band.
+void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution,
+                      bool mapByLight = false);
 
 }  // namespace natlight::cli

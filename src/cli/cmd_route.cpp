@@ -41,6 +41,7 @@ struct RouteArgs {
   bool csv = false;
   std::string pdf;
   std::string chart;
+  bool mapLight = false;
   std::string kml;
   std::string gpx;
   std::string import;
@@ -63,8 +64,11 @@ constexpr Option<RouteArgs> kOptions[] = {
          kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид результатов в файл PDF", &RouteArgs::pdf, kNotEmpty),
     Text("--chart", "ФАЙЛ",
-         "Записать графики маршрута (высота солнца и карта) в файл PNG, SVG или PDF (по расширению имени)",
+         "Записать графики маршрута (высота солнца, освещенность и карта) в файл PNG, SVG или PDF (по "
+         "расширению имени)",
          &RouteArgs::chart, kNotEmpty),
+    Flag("--map-light", "На карте графиков --chart окрасить путь по классам естественной освещенности",
+         &RouteArgs::mapLight),
     Text("--kml", "ФАЙЛ", "Записать маршрут с освещением для карт в файл KML", &RouteArgs::kml, kNotEmpty),
     Text("--gpx", "ФАЙЛ", "Записать маршрут с освещением по минутам в файл GPX (трек)", &RouteArgs::gpx,
          kNotEmpty),
@@ -383,6 +387,8 @@ void Run(const RouteArgs& a, Output& out) {
       throw Refused(MessageWith(CliMessage::OptionNeedsOther, {option, "--import / --icao"}));
   if (a.dir.empty()) throw Refused(MessageWith(CliMessage::RouteSourceNotGiven));
   if (!a.chart.empty()) CheckChartFile(a.chart);
+  if (a.mapLight && a.chart.empty())
+    throw Refused(MessageWith(Message::OptionNeedsOther, {"--map-light", "--chart"}));
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {
     print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);
@@ -390,7 +396,7 @@ void Run(const RouteArgs& a, Output& out) {
     const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
-  if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution);
+  if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution, a.mapLight);
   if (!a.kml.empty() || !a.gpx.empty()) {
     const RouteMapData map = RouteMapDataOf(r.input, r.solution);
     if (!a.kml.empty()) WriteMapFile(a.kml, RouteKml(map));

@@ -19,13 +19,13 @@ namespace natlight {
 namespace {
 
 // The window's sizes where the screen has room: a daylight chart a little
-// less than its file's page, the route's two charts as tall as the screen lets.
+// less than its file's page, the route's three charts as tall as the screen lets.
 constexpr QSize kDaylightWindow(render::kChartWidth, render::kChartHeight - 40);
 constexpr QSize kRouteWindow(render::kRoutePageWidth + 100, render::kRoutePageHeight);
 // The least page on which a chart's axes, words and legend all keep their
 // room; a smaller window scrolls over it instead of squeezing them.
 constexpr QSize kDaylightLeast(700, 460);
-constexpr QSize kRouteLeast(760, 900);
+constexpr QSize kRouteLeast(760, 1500);
 
 }  // namespace
 
@@ -53,6 +53,10 @@ TChartForm::TChartForm(QWidget* parent) : gui::Form(parent) {
   PeriodGroup =
       new gui::RadioGroup(QStringLiteral("Период"), {QStringLiteral("Месяц"), QStringLiteral("Год")}, this);
   PeriodGroup->setObjectName(QStringLiteral("PeriodGroup"));
+  MapGroup = new gui::RadioGroup(QStringLiteral("Путь на карте"),
+                                 {QStringLiteral("По состоянию"), QStringLiteral("По освещенности")}, this);
+  MapGroup->setObjectName(QStringLiteral("MapGroup"));
+  MapGroup->hide();
   PrnBtn = new QPushButton(QStringLiteral("ПЕЧАТЬ"), this);
   PrnBtn->setObjectName(QStringLiteral("PrnBtn"));
   ExitBtn = new QPushButton(QStringLiteral("НАЗАД"), this);
@@ -66,6 +70,7 @@ TChartForm::TChartForm(QWidget* parent) : gui::Form(parent) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(PeriodGroup);
+  buttons->addWidget(MapGroup);
   buttons->addStretch(1);
   buttons->addWidget(ModeLabel);
   buttons->addStretch(1);
@@ -77,6 +82,7 @@ TChartForm::TChartForm(QWidget* parent) : gui::Form(parent) {
   layout->addLayout(buttons);
 
   connect(PeriodGroup, &gui::RadioGroup::itemIndexChanged, this, &TChartForm::PeriodGroupClick);
+  connect(MapGroup, &gui::RadioGroup::itemIndexChanged, this, &TChartForm::MapGroupClick);
   connect(PrnBtn, &QPushButton::clicked, this, &TChartForm::PrnBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, [this] { Close(); });
 }
@@ -151,6 +157,8 @@ void TChartForm::fitScreen() {
 
 void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYear) {
   daylight_ = request;
+  route_.reset();
+  MapGroup->hide();
   PeriodGroup->show();
   PeriodGroup->blockSignals(true);
   PeriodGroup->setItemIndex(wholeYear ? 1 : 0);
@@ -169,7 +177,13 @@ void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYea
 
 void TChartForm::showRoute(const RouteChartData& route, SolarMode mode) {
   daylight_.reset();
+  route_ = route;
+  routeMode_ = mode;
   PeriodGroup->hide();
+  MapGroup->show();
+  MapGroup->blockSignals(true);
+  MapGroup->setItemIndex(route.mapColours == RouteMapColours::ByLight ? 1 : 0);
+  MapGroup->blockSignals(false);
   auto page = std::make_unique<render::ChartPage>();
   render::addRouteCharts(*page, route);
   setWindowTitle(QStringLiteral("График: маршрут"));
@@ -180,6 +194,13 @@ void TChartForm::showRoute(const RouteChartData& route, SolarMode mode) {
 
 void TChartForm::PeriodGroupClick(int index) {
   if (daylight_) showDaylight(*daylight_, index == 1);
+}
+
+void TChartForm::MapGroupClick(int index) {
+  if (!route_) return;
+  RouteChartData route = *route_;
+  route.mapColours = index == 1 ? RouteMapColours::ByLight : RouteMapColours::ByState;
+  showRoute(route, routeMode_);
 }
 
 void TChartForm::PrnBtnClick() {

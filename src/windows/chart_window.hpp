@@ -34,8 +34,9 @@ class TChartForm : public gui::Form {
   // Shows the daylight chart of the month, or of the request's whole year;
   // the period switch then moves between the two.
   void showDaylight(const DaylightChartRequest& request, bool wholeYear = false);
-  // Shows the sun along the route above and the route on a map below;
-  // `mode` is the one the route was solved in.
+  // Shows the sun along the route, the illuminance under it and the route
+  // on a map below; `mode` is the one the route was solved in. The map
+  // switch then redraws the track by state or by light.
   void showRoute(const RouteChartData& route, SolarMode mode = SolarMode::Design);
 
   // The page on screen (and on paper).
@@ -43,6 +44,7 @@ class TChartForm : public gui::Form {
 
   QGraphicsView* ChartView;
   gui::RadioGroup* PeriodGroup;  // "Месяц" / "Год", daylight charts only
+  gui::RadioGroup* MapGroup;     // the map's track by state or by light, route charts only
   QPushButton* PrnBtn;
   QPushButton* ExitBtn;
   QLabel* ModeLabel;  // shown for a chart of the precise mode
@@ -59,10 +61,13 @@ class TChartForm : public gui::Form {
   // working area.
   void fitScreen();
   void PeriodGroupClick(int index);
+  void MapGroupClick(int index);
   void PrnBtnClick();
 
   std::unique_ptr<render::ChartPage> page_;
   std::optional<DaylightChartRequest> daylight_;
+  std::optional<RouteChartData> route_;
+  SolarMode routeMode_ = SolarMode::Design;
   bool landscape_ = true;
   // The size the window opens at when the screen has room for it.
   QSize preferred_;

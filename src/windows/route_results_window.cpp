@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "core/charts/route_trace.hpp"
 #include "core/export/csv.hpp"
 #include "core/route/exchange/route_maps.hpp"
+#include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/texts.hpp"
 #include "gui/controls.hpp"
@@ -136,6 +138,12 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent
   connect(GraphBtn, &QPushButton::clicked, this, [this] { GraphBtnClick(); });
   connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
   connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
+  // Under the buttons, in the room the design leaves there.
+  LightLabel = label("LightLabel", QStringLiteral("Наименьшая освещенность:"), 70, 538, 13);
+  LightEdit = gui::place(new QLineEdit, this, "LightEdit", 290, 534, 452, 24);
+  LightEdit->setReadOnly(true);
+  LightEdit->setFocusPolicy(Qt::ClickFocus);
+  LightLabel->setBuddy(LightEdit);
   ModeLabel = makeModeLabel(this, 804, 4);
   stretch_ = std::make_unique<gui::GridStretch>(this, kDesignHeight, std::initializer_list{Tabl1, Tabl2});
 }
@@ -181,6 +189,10 @@ void TAstroForm6::FormActivate() {
   }
   setGridTexts(Tabl1, view_.airfields);
   setGridTexts(Tabl2, view_.route);
+  LightEdit->clear();
+  if (!input_->LastSolution().module.points.empty())
+    LightEdit->setText(fromStd(DarkestText(RouteLightOf(input_->SolvedInput(), input_->LastSolution()))));
+  LightEdit->setCursorPosition(0);
   // Sized when it opens for a solve, not again when a box over it closes.
   if (opened_) fitToTables();
   opened_ = false;

@@ -4,8 +4,9 @@
 // each activation copies the route core's texts for the input window's last
 // solve into its labels and grids. "ПЕЧАТЬ" prints both tables with the
 // header of the input solved, "СОХРАНИТЬ" saves them as CSV or PDF, "ГРАФИК"
-// shows the sun along the route and the route on a map; "НАЗАД" returns to
-// the input window.
+// shows the sun along the route, the illuminance and the route on a map;
+// "НАЗАД" returns to the input window. Under the buttons, the darkest moment
+// of the flight.
 
 #include <memory>
 
@@ -15,6 +16,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace natlight {
@@ -57,6 +59,10 @@ class TAstroForm6 : public gui::Form {
   QPushButton* PrnBtn;     // "ПЕЧАТЬ": print both tables
   QPushButton* SaveBtn;    // "СОХРАНИТЬ": the tables as CSV or PDF
   QLabel* ModeLabel;       // shown when the route was solved in the precise mode
+  // The least illuminance of the flight, its clock time and place, under
+  // the buttons; read only.
+  QLabel* LightLabel;
+  QLineEdit* LightEdit;
 
  protected:
   void FormCreate() override;

@@ -432,7 +432,7 @@ TEST(CliBatch, UnreadableInputIsAnError) {
   const TempFolder tmp;
   const std::string cli = Quoted(fs::absolute(NATLIGHT_CLI).string());
   const std::string err = Quoted((tmp / "err").string());
-  for (const std::string input : {"<" + Quoted(tmp.path().string()), std::string("<&-")}) {
+  for (const std::string& input : {"<" + Quoted(tmp.path().string()), std::string("<&-")}) {
     const int raw = std::system((cli + " batch " + input + " >/dev/null 2>" + err).c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << input;
     EXPECT_EQ(WEXITSTATUS(raw), 2) << input;

@@ -64,7 +64,7 @@ TEST(CliChart, FileInTheFormatOfItsExtension) {
       {Year({"--json"}), "year.SVG", "<?xml", 0, 0},
       {Year({"--precise"}), "year.png", "\x89PNG\r\n\x1a\n", 1200, 800},
       {Route({}), "route.Pdf", "%PDF-", 0, 0},
-      {Route({"--precise", "--csv"}), "route.png", "\x89PNG\r\n\x1a\n", 1000, 1400},
+      {Route({"--precise", "--csv"}), "route.png", "\x89PNG\r\n\x1a\n", 1000, 1960},
   };
   for (const Case& c : cases) {
     const fs::path file = dir / c.file;
@@ -106,6 +106,36 @@ TEST(CliChart, AirfieldAtAPointNamedBesideIt) {
   };
   EXPECT_EQ(count("Шереметьево"), 1u);
   EXPECT_EQ(count("Внуково"), 1u);
+}
+
+// The route's page has the illuminance chart with its threshold; the map's
+// track is by state unless --map-light asks for the light classes, which
+// wants --chart.
+TEST(CliChart, RouteIlluminanceAndTrackByLight) {
+  const TempFolder dir;
+  const auto count = [](const std::string& text, const std::string& word) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+  };
+  const fs::path plain = dir / "plain.svg";
+  const fs::path lit = dir / "lit.svg";
+  ASSERT_EQ(Cli(With(Route({}), {"--chart", plain.string()})).status, 0);
+  const CliRun r = Cli(With(Route({}), {"--chart", lit.string(), "--map-light"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string a = ReadBytes(plain);
+  const std::string b = ReadBytes(lit);
+  for (const std::string* svg : {&a, &b}) {
+    EXPECT_GT(count(*svg, "Естественная освещённость на маршруте"), 0u);
+    EXPECT_GT(count(*svg, "0,0022 лк"), 0u);
+  }
+  EXPECT_GT(count(a, "Полёт ночью"), 0u);
+  EXPECT_EQ(count(b, "Полёт ночью"), 0u);
+  EXPECT_GT(count(b, "Сумерки"), count(a, "Сумерки"));
+
+  const CliRun refused = Cli(With(Route({}), {"--map-light"}));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--map-light"), std::string::npos) << refused.err;
 }
 
 // December at 60° N, Moscow time at 30° E: day around noon (about 10 to 16 h),

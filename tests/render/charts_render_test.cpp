@@ -268,7 +268,7 @@ class ChartsRenderTest : public QObject {
     const RouteChartData data = testing::SunsetRoute();
     ChartPage page;
     addRouteCharts(page, data);
-    QCOMPARE(page.chartCount(), 2);
+    QCOMPARE(page.chartCount(), 3);
     const QString png = out.path(QStringLiteral("route_sunset.png"));
     QCOMPARE(page.save(png, QSize(kRoutePageWidth, kRoutePageHeight)), QString());
     const QImage image(png);
@@ -283,7 +283,7 @@ class ChartsRenderTest : public QObject {
       QVERIFY2(sunTexts.contains(QString::fromUtf8(want)), qPrintable(sunTexts.join(',')));
     QVERIFY(legendNames(sun).contains(QString::fromUtf8(kTimedLegName)));
 
-    QChart* map = page.chart(1);
+    QChart* map = page.chart(2);
     // A minute well inside each band: the track's own colour at its place.
     for (const auto& [index, band] :
          {std::pair{30, Band::Day}, std::pair{150, Band::Twilight}, std::pair{178, Band::Night}}) {
@@ -323,10 +323,88 @@ class ChartsRenderTest : public QObject {
              QString());
     for (const RouteMark& m : data.marks) QCOMPARE(m.kind, RouteMarkKind::Point);
     QStringList tracks;
-    for (const QString& name : legendNames(page.chart(1)))
+    for (const QString& name : legendNames(page.chart(2)))
       if (name.startsWith(QStringLiteral("Полёт"))) tracks << name;
     QCOMPARE(tracks, QStringList{QStringLiteral("Полёт в сумерках")});
     QVERIFY(!legendNames(page.chart(0)).contains(QString::fromUtf8(kMeetingsName)));
+  }
+
+  // The illuminance under the sun's chart: the curve on a log scale at
+  // each sample's lux, the threshold line at 0.0022 lux named, the decades
+  // labelled whole; and the map's track by light class when asked, each
+  // minute in its class's colour.
+  void routeIlluminanceAndTrackByLight() {
+    Output out;
+    RouteChartData data = testing::SunsetRoute();
+    // From a bright evening down to the night sky alone, a tenfold drop
+    // every twenty minutes.
+    for (RouteSample& s : data.samples) {
+      s.totalLux = std::max(kNightSkyLux, 1e4 * std::pow(10.0, -s.minutes / 20.0));
+      s.lightClass = IlluminanceClassOf(s.totalLux);
+    }
+    data.mapColours = RouteMapColours::ByLight;
+    ChartPage page;
+    addRouteCharts(page, data);
+    QCOMPARE(page.chartCount(), 3);
+    const QString png = out.path(QStringLiteral("route_light.png"));
+    QCOMPARE(page.save(png, QSize(kRoutePageWidth, kRoutePageHeight)), QString());
+    const QImage image(png);
+
+    QChart* lux = page.chart(1);
+    QVERIFY(lux->title().contains(QStringLiteral("освещённость")));
+    // Above the sun's chart, below the map.
+    QVERIFY(page.chart(0)->pos().y() < lux->pos().y() && lux->pos().y() < page.chart(2)->pos().y());
+    QVERIFY(legendNames(lux).contains(QString::fromUtf8(kLuxThresholdName)));
+    QVERIFY(legendNames(lux).contains(QString::fromUtf8(kLuxName)));
+    QVERIFY2(pinnedTexts(lux).contains(QStringLiteral("0,0022 лк")), qPrintable(pinnedTexts(lux).join(',')));
+    auto* y = qobject_cast<QCategoryAxis*>(lux->axes(Qt::Vertical).front());
+    QVERIFY(y);
+    const IlluminanceFrame f = FitIlluminanceFrame(data.samples);
+    QStringList want;
+    for (const AxisTick& t : f.ticks) want << QString::fromStdString(t.label);  // the lowest decade too
+    QCOMPARE(y->categoriesLabels(), want);
+    for (const QString& label : y->categoriesLabels()) QVERIFY(!label.contains(QChar(0x2026)));
+    // The curve passes black through its samples (timed legs aside), and
+    // the dashed threshold line lies across at its height.
+    for (std::size_t i : {std::size_t(10), std::size_t(60), std::size_t(100)}) {
+      const RouteSample& s = data.samples[i];
+      const QPoint at = pixelOf(lux, {s.minutes, std::log10(s.totalLux)});
+      bool dark = false;
+      for (int d = -2; d <= 2 && !dark; ++d) dark = grey(image.pixelColor(at + QPoint(0, d))) < 60;
+      QVERIFY2(dark, qPrintable(QStringLiteral("minute %1").arg(s.minutes)));
+    }
+    const double threshold = std::log10(kRouteLuxThreshold);
+    int dashes = 0;
+    for (double m = 0; m < f.span; m += f.span / 40) {
+      const QPoint at = pixelOf(lux, {m, threshold});
+      for (int d = -1; d <= 1; ++d)
+        if (grey(image.pixelColor(at + QPoint(0, d))) < 90) {
+          ++dashes;
+          break;
+        }
+    }
+    QVERIFY2(dashes > 10, qPrintable(QString::number(dashes)));
+    QVERIFY(overlaps(lux).isEmpty());
+
+    QChart* map = page.chart(2);
+    QStringList classes;
+    for (const QString& name : legendNames(map))
+      for (int c = 0; c < kIlluminanceClassCount; ++c)
+        if (name == QString::fromUtf8(IlluminanceClassName(static_cast<IlluminanceClass>(c))))
+          classes << name;
+    QVERIFY2(classes.size() >= 4, qPrintable(classes.join(',')));
+    for (std::size_t i : {std::size_t(5), std::size_t(150)}) {
+      const RouteSample& s = data.samples[i];
+      if (s.afterTimedLeg || data.samples[i + 1].afterTimedLeg) continue;
+      const QColor got = image.pixelColor(pixelOf(map, {s.longitude, s.latitude}));
+      QVERIFY2(near(got, lightClassColor(s.lightClass), 10),
+               qPrintable(QStringLiteral("minute %1: %2").arg(s.minutes).arg(describe(got))));
+    }
+    // The track by state is the default, as before.
+    data.mapColours = RouteMapColours::ByState;
+    ChartPage byState;
+    addRouteCharts(byState, data);
+    QVERIFY(legendNames(byState.chart(2)).contains(QStringLiteral("Полёт днём")));
   }
 
   // The map keeps a degree of longitude cos(latitude) of a degree of
@@ -411,14 +489,15 @@ class ChartsRenderTest : public QObject {
         {"example_precise", longRoute(SolarMode::Precise)},
     };
     for (const auto& [name, data] : routes) {
-      for (const QSize size : {QSize(kRoutePageWidth, kRoutePageHeight), QSize(1090, 900)}) {
+      // The file's page, and the least the window shows before it scrolls.
+      for (const QSize size : {QSize(kRoutePageWidth, kRoutePageHeight), QSize(1090, 1500)}) {
         ChartPage page;
         addRouteCharts(page, data);
         page.save(out.path(QStringLiteral("words_%1_%2.png").arg(QString::fromUtf8(name)).arg(size.height())),
                   size);
         // Where there is room, the words keep off the flown track too.
-        QVERIFY2(wordsOverTrack(page.chart(1)).isEmpty(),
-                 qPrintable(QStringLiteral("%1: %2").arg(name, wordsOverTrack(page.chart(1)).join(", "))));
+        QVERIFY2(wordsOverTrack(page.chart(2)).isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, wordsOverTrack(page.chart(2)).join(", "))));
         for (int i = 0; i < page.chartCount(); ++i) {
           const QStringList found = overlaps(page.chart(i));
           QVERIFY2(found.isEmpty(),

@@ -153,9 +153,13 @@ class ChartWindowTest : public QObject {
     w.resize(900, 1000);
     w.show();
     QApplication::processEvents();
-    QCOMPARE(w.page()->chartCount(), 2);
+    QCOMPARE(w.page()->chartCount(), 3);
     QVERIFY(w.PeriodGroup->isHidden());
+    QVERIFY(!w.MapGroup->isHidden());
     keepShot(&w, "window_route.png");
+    w.showDaylight(moscow());
+    QVERIFY(w.MapGroup->isHidden());
+    QVERIFY(!w.PeriodGroup->isHidden());
   }
 
   // A daylight chart of the precise mode says so under its title, for the

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +19,7 @@
 #include <optional>
 
 #include "core/export/csv.hpp"
+#include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
@@ -320,8 +324,29 @@ class RouteResultsWindowTest : public QObject {
         QVERIFY(chart);
         charted = true;
         QCOMPARE(chart->windowTitle(), QStringLiteral("График: маршрут"));
-        QCOMPARE(chart->page()->chartCount(), 2);
+        QCOMPARE(chart->page()->chartCount(), 3);
         QVERIFY(chart->PeriodGroup->isHidden());
+        QVERIFY(!chart->MapGroup->isHidden());
+        // The map's switch: the track by light class, and back by state.
+        auto trackNames = [&] {
+          QStringList names;
+          for (QAbstractSeries* series : chart->page()->chart(2)->series())
+            if (qobject_cast<QLineSeries*>(series) && !series->name().isEmpty()) names << series->name();
+          return names;
+        };
+        QCOMPARE(chart->MapGroup->ItemIndex(), 0);
+        QVERIFY(trackNames().join(',').contains(QStringLiteral("Полёт")));
+        QTest::mouseClick(chart->MapGroup->item(1), Qt::LeftButton);
+        QCOMPARE(chart->page()->chartCount(), 3);
+        QVERIFY2(!trackNames().join(',').contains(QStringLiteral("Полёт")),
+                 qPrintable(trackNames().join(',')));
+        QVERIFY2(
+            trackNames().contains(QString::fromUtf8(IlluminanceClassName(IlluminanceClass::Day))) ||
+                trackNames().contains(QString::fromUtf8(IlluminanceClassName(IlluminanceClass::Twilight))),
+            qPrintable(trackNames().join(',')));
+        t::shoot(chart, QStringLiteral("route_chart_by_light"));
+        QTest::mouseClick(chart->MapGroup->item(0), Qt::LeftButton);
+        QVERIFY(trackNames().join(',').contains(QStringLiteral("Полёт")));
         QCOMPARE(chart->ModeLabel->isVisible(), mode == SolarMode::Precise);
         t::shoot(chart, QStringLiteral("route_chart"));
         QTest::mouseClick(chart->ExitBtn, Qt::LeftButton);
@@ -330,6 +355,49 @@ class RouteResultsWindowTest : public QObject {
       QVERIFY(r.isVisible());  // back in the results window
     });
     QVERIFY(charted);
+  }
+
+  // Under the buttons, the darkest moment of the flight: the core's words
+  // for the solve shown, renewed by the next solve; the design's controls
+  // stay where they were.
+  void darkestMomentOfTheFlight() {
+    t::FailOnUnexpectedModal guard;
+    moscowRoute(3).save();
+    Windows w;
+    w.open();
+    auto expected = [] {
+      const RouteInputBuild stored = LoadRouteInput(std::filesystem::current_path());
+      const RouteSolveOutcome solved = SolveRoute(stored.input);
+      return QString::fromStdString(DarkestText(RouteLightOf(stored.input, solved.solution)));
+    };
+    QString first;
+    solveShown(w, [&](TAstroForm6& r) {
+      first = r.LightEdit->text();
+      QVERIFY(r.LightEdit->isReadOnly());
+      QVERIFY(r.LightLabel->isVisible() && r.LightEdit->isVisible());
+      QCOMPARE(r.LightLabel->text(), QStringLiteral("Наименьшая освещенность:"));
+      QVERIFY2(first.contains(QStringLiteral(" лк в ")), qPrintable(first));
+      r.resize(812, 590);
+      QCOMPARE(r.ExitBtn->geometry(), QRect(70, 487, 120, 32));
+      QCOMPARE(r.SaveBtn->geometry(), QRect(622, 487, 120, 32));
+      QCOMPARE(r.Tabl2->geometry(), QRect(16, 319, 777, 124));
+      QVERIFY(r.LightEdit->geometry().top() > r.ExitBtn->geometry().bottom());
+      QVERIFY(r.LightEdit->geometry().bottom() < r.height());
+      // The whole text is in view, and the label's words are not cut.
+      QVERIFY(r.LightEdit->fontMetrics().horizontalAdvance(first) < r.LightEdit->contentsRect().width());
+      QVERIFY(r.LightLabel->geometry().right() < r.LightEdit->geometry().left());
+    });
+    QCOMPARE(first, expected());
+    // Take-off six hours later: another darkest moment.
+    // (A solve stores the input, so the files then hold the new one.)
+    w.input.Tvzl_h->setValue((w.input.Tvzl_h->value() + 6) % 24);
+    QString second;
+    solveShown(w, [&](TAstroForm6& r) {
+      second = r.LightEdit->text();
+      t::shoot(&r, QStringLiteral("route_results_darkest"));
+    });
+    QVERIFY(second != first);
+    QCOMPARE(second, expected());
   }
 
   // СОХРАНИТЬ: both tables as CSV, or the printout as PDF.

@@ -85,4 +85,20 @@ Lux CombineLux(double sun_clear, double moon_clear, SkyCondition sky) {
   return out;
 }
 
+namespace {
+constexpr double kClassFloors[kIlluminanceClassCount] = {0.0, 0.001, 0.01, 0.1, 3.4, 400.0};
+constexpr const char* kClassNames[kIlluminanceClassCount] = {"Безлунная ночь", "Серп Луны", "Четверть Луны",
+                                                             "Полная Луна",    "Сумерки",   "День"};
+}  // namespace
+
+IlluminanceClass IlluminanceClassOf(double total_lux) {
+  int c = 0;
+  while (c + 1 < kIlluminanceClassCount && total_lux >= kClassFloors[c + 1]) ++c;
+  return static_cast<IlluminanceClass>(c);
+}
+
+double IlluminanceClassFloor(IlluminanceClass c) { return kClassFloors[static_cast<int>(c)]; }
+
+const char* IlluminanceClassName(IlluminanceClass c) { return kClassNames[static_cast<int>(c)]; }
+
 }  // namespace natlight

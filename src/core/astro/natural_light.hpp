@@ -64,4 +64,26 @@ struct Lux {
 // Sun and moon divided by the sky condition, the night sky added.
 Lux CombineLux(double sun_clear, double moon_clear, SkyCondition sky);
 
+// Classes of a total illuminance, darkest first, by what lights the ground
+// that much. Each class holds totals from its floor up to the next one's:
+//   Dark         below 0.001 lx   a moonless night: the night sky alone
+//   Crescent     from 0.001 lx    a low or thin moon, the end of nautical twilight
+//   QuarterMoon  from 0.01 lx     about a quarter moon
+//   FullMoon     from 0.1 lx      a high full moon (0.1-0.3 lx), deep twilight
+//   Twilight     from 3.4 lx      the end of civil twilight and above
+//   Day          from 400 lx      the sun at sunrise or sunset and above
+// Reference: "Lux", table of illuminance examples (Wikipedia), after
+//           Schlyter, "Radiometry and photometry in astronomy"; Brown's
+//           charts as in USNO Circular 171.
+enum class IlluminanceClass { Dark, Crescent, QuarterMoon, FullMoon, Twilight, Day };
+inline constexpr int kIlluminanceClassCount = 6;
+
+// The class of a total illuminance in lux (not a number counts as dark).
+IlluminanceClass IlluminanceClassOf(double total_lux);
+// The least total of a class, lux (0 for the darkest).
+double IlluminanceClassFloor(IlluminanceClass c);
+// Its name for legends and tables: "Безлунная ночь", "Серп Луны", "Четверть
+// Луны", "Полная Луна", "Сумерки", "День".
+const char* IlluminanceClassName(IlluminanceClass c);
+
 }  // namespace natlight

@@ -46,6 +46,19 @@ std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples) {
   return runs;
 }
 
+std::vector<LightRun> LightRuns(const std::vector<RouteSample>& samples) {
+  std::vector<LightRun> runs;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    if (samples[i].afterTimedLeg) continue;
+    const IlluminanceClass c = samples[i].lightClass;
+    if (!runs.empty() && runs.back().last == i - 1 && runs.back().lightClass == c)
+      runs.back().last = i;
+    else
+      runs.push_back({c, i - 1, i});
+  }
+  return runs;
+}
+
 std::vector<AxisTick> ClockTicks(double startHours, double spanMinutes, int maxTicks) {
   static const int steps[] = {10, 15, 30, 60, 120, 180, 360, 720};
   const double start = std::round(startHours * 60.0 * 1000.0) / 1000.0;
@@ -79,6 +92,39 @@ AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples) {
   f.yMin = std::floor((low - 3.0) / 5.0) * 5.0;
   f.yMax = std::ceil((high + 3.0) / 5.0) * 5.0;
   f.yStep = f.yMax - f.yMin > 60 ? 10 : 5;
+  return f;
+}
+
+namespace {
+// A power of ten as the axis reads it: "0,001", "1", "100 000".
+std::string DecadeText(int e) {
+  if (e < 0) return "0," + std::string(static_cast<std::size_t>(-e - 1), '0') + "1";
+  std::string s = "1" + std::string(static_cast<std::size_t>(e), '0');
+  if (s.size() < 5) return s;  // "1000", but "10 000"
+  for (int at = static_cast<int>(s.size()) - 3; at > 0; at -= 3) s.insert(static_cast<std::size_t>(at), " ");
+  return s;
+}
+}  // namespace
+
+IlluminanceFrame FitIlluminanceFrame(const std::vector<RouteSample>& samples, double threshold) {
+  const AltitudeFrame a = FitAltitudeFrame(samples);
+  IlluminanceFrame f;
+  f.span = a.span;
+  f.xMin = a.xMin;
+  f.xMax = a.xMax;
+  double low = threshold > 0 ? threshold : kNightSkyLux;
+  double high = low;
+  for (const RouteSample& p : samples) {
+    if (!(p.totalLux > 0) || !std::isfinite(p.totalLux)) continue;
+    low = std::min(low, p.totalLux);
+    high = std::max(high, p.totalLux);
+  }
+  f.yMin = std::floor(std::log10(low) - 1e-9);
+  f.yMax = std::ceil(std::log10(high) + 1e-9);
+  if (f.yMax - f.yMin < 2) f.yMax = f.yMin + 2;
+  const int step = f.yMax - f.yMin > 8 ? 2 : 1;
+  for (int e = static_cast<int>(f.yMin); e <= static_cast<int>(f.yMax); e += step)
+    f.ticks.push_back({static_cast<double>(e), DecadeText(e)});
   return f;
 }
 

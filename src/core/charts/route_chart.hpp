@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/astro/natural_light.hpp"
 #include "core/astro/numbers.hpp"
 #include "core/charts/daylight.hpp"
 #include "core/route/walk.hpp"
@@ -26,6 +27,8 @@ struct RouteSample {
   double twilightAltitude = 0;                        // degrees: the walk's twilight altitude at this height
   double riseAltitude = 0;                            // degrees: its sunrise altitude at this height
   IlluminationState state = IlluminationState::None;  // the walk's state of this minute
+  double totalLux = kNightSkyLux;                     // sun, moon and night sky under a clear sky
+  IlluminanceClass lightClass = IlluminanceClass::Dark;  // the class of totalLux
   // Reached from the sample before by a timed leg: nothing is known between
   // the two, so no line joins them.
   bool afterTimedLeg = false;
@@ -60,6 +63,10 @@ struct RouteAirfield {
   GeoPoint place;
 };
 
+// How the map colours the flown track: by the band of the walk's state
+// (night, twilight, day), or by the light class of the total illuminance.
+enum class RouteMapColours { ByState, ByLight };
+
 struct RouteChartData {
   std::string title;     // first line of both charts, e.g. the date of the flight
   std::string zoneName;  // the chosen clock, for the time axis ("Московское")
@@ -72,6 +79,7 @@ struct RouteChartData {
   std::vector<std::vector<GeoPoint>> timedLegs;
   std::vector<RouteMark> marks;
   std::vector<RouteAirfield> airfields;
+  RouteMapColours mapColours = RouteMapColours::ByState;
 };
 
 // The band of a walk's state: night (night, darkness), twilight (dawn,
@@ -91,6 +99,22 @@ struct StateRun {
 };
 std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples);
 
+// The same for the light class of the samples: the map's track by light.
+struct LightRun {
+  IlluminanceClass lightClass = IlluminanceClass::Dark;
+  std::size_t first = 0;
+  std::size_t last = 0;
+  friend bool operator==(const LightRun&, const LightRun&) = default;
+};
+std::vector<LightRun> LightRuns(const std::vector<RouteSample>& samples);
+
+// A labelled tick of an axis: the value on the axis and its text.
+struct AxisTick {
+  double value = 0;
+  std::string label;
+  friend bool operator==(const AxisTick&, const AxisTick&) = default;
+};
+
 // The frame of the sun's altitude chart: flight minutes across with a margin
 // of 2 % each side, degrees up in whole 5° with at least 3° of room beyond
 // the lowest and highest of the sun and the two thresholds (0° always in).
@@ -103,6 +127,24 @@ struct AltitudeFrame {
 };
 AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples);
 
+// The illuminance a night flight is judged by: the route charts mark it.
+inline constexpr double kRouteLuxThreshold = 0.0022;
+
+// The frame of the illuminance chart: the altitude frame's minutes across,
+// log10 of the total lux up in whole decades, from the decade below the
+// least of the samples and the threshold to the decade above the greatest
+// (at least two decades). Ticks at every decade, or every second one over a
+// range of more than 8, labelled in lux: "0,001", "0,1", "1", "1000",
+// "10 000".
+struct IlluminanceFrame {
+  double span = 60;
+  double xMin = 0, xMax = 0;
+  double yMin = -4, yMax = 0;  // log10 lux
+  std::vector<AxisTick> ticks;
+};
+IlluminanceFrame FitIlluminanceFrame(const std::vector<RouteSample>& samples,
+                                     double threshold = kRouteLuxThreshold);
+
 // The share of a route page (of this width, pixels) that the map takes
 // beside the altitude chart's 640: its plot about as high as the route's own
 // shape needs at that width (between 320 and 900) plus 190 for its words, so
@@ -110,13 +152,8 @@ AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples);
 // without samples.
 double RouteMapShare(const std::vector<RouteSample>& samples, double pageWidth);
 inline constexpr double kAltitudeChartShare = 640;
-
-// A labelled tick of an axis: the value on the axis and its text.
-struct AxisTick {
-  double value = 0;
-  std::string label;
-  friend bool operator==(const AxisTick&, const AxisTick&) = default;
-};
+// And the illuminance chart's share, under the altitude chart.
+inline constexpr double kIlluminanceChartShare = 560;
 
 // Ticks of a flight-time axis (minutes 0..span) at round clock times of a
 // clock that reads `startHours` (decimal) at take-off: every 10, 15 or 30

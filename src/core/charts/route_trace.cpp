@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/route/airfields.hpp"
+#include "core/route/route_light.hpp"
 #include "core/route/walk.hpp"
 #include "core/text/fixed_lists.hpp"
 #include "core/text/mode_mark.hpp"
@@ -86,6 +87,15 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
       const RoutePoint& to = m.points[s.point - 1];
       d.timedLegs.push_back(
           LegTrack(from.Latitude, from.Longitude, to.Latitude, to.Longitude, kTimedLegPieces));
+    }
+  }
+
+  // The light of the same walk, step for step, under a clear sky.
+  const RouteLight light = RouteLightOf(input, solution);
+  if (light.steps.size() == d.samples.size()) {
+    for (std::size_t i = 0; i < d.samples.size(); ++i) {
+      d.samples[i].totalLux = light.steps[i].lux.total;
+      d.samples[i].lightClass = IlluminanceClassOf(light.steps[i].lux.total);
     }
   }
 

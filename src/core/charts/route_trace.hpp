@@ -2,8 +2,9 @@
 // The data of the route charts from a solved route: the walk flown once more
 // with its trace attached, in the mode the route was solved in, so the
 // charts show exactly the minutes, states, meetings and passed events that
-// the result rows show. The results window and the command line both call
-// it; nothing is computed here that the rows did not.
+// the result rows show, with the light of every sample (as the results'
+// light columns give it). The results window and the command line both call
+// it.
 
 #include "core/charts/route_chart.hpp"
 #include "core/route/solve.hpp"

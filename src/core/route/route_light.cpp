@@ -1,7 +1,9 @@
 #include "core/route/route_light.hpp"
 
 #include <cmath>
+#include <cstdio>
 
+#include "core/charts/daylight.hpp"
 #include "core/route/walk.hpp"
 
 namespace natlight {
@@ -42,6 +44,21 @@ RouteLight RouteLightOf(const RouteInput& input, const RouteSolution& solution, 
   for (const RouteTraceRow& r : trace.rows)
     if (r.row < out.row_steps.size()) out.row_steps[r.row] = r.step;
   return out;
+}
+
+std::string DarkestText(const RouteLight& light) {
+  if (light.steps.empty() || light.darkest >= light.steps.size()) return {};
+  const RouteLightStep& s = light.steps[light.darkest];
+  // Three significant digits, the decimal comma of the window's texts.
+  char lux[32];
+  std::snprintf(lux, sizeof lux, "%.3g", s.lux.total);
+  std::string text = lux;
+  for (char& c : text)
+    if (c == '.') c = ',';
+  const long minutes = std::lround(s.clock * 60.0) % 1440;
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "%02ld:%02ld", minutes / 60, minutes % 60);
+  return text + " лк в " + clock + ", " + LatitudeText(s.latitude) + ", " + LongitudeText(s.longitude);
 }
 
 }  // namespace natlight

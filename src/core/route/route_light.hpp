@@ -7,6 +7,7 @@
 // solved in; the rows the results show are not changed.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/astro/moon/moon_light.hpp"
@@ -38,5 +39,11 @@ struct RouteLight {
 // Returned: the light at every step of the walk and of every result row.
 RouteLight RouteLightOf(const RouteInput& input, const RouteSolution& solution,
                         SkyCondition sky = SkyCondition::Clear);
+
+// Given:    the light of a route.
+// Returned: the least illuminance of the flight and where it was met, as
+//           the results window shows it: "0,00052 лк в 23:41, 55°45′ с.ш.,
+//           37°37′ в.д."; empty without steps.
+std::string DarkestText(const RouteLight& light);
 
 }  // namespace natlight

@@ -26,7 +26,7 @@
 namespace natlight::render {
 
 // Counts the changes of the table below.
-inline constexpr int kRenderApiRevision = 3;
+inline constexpr int kRenderApiRevision = 4;
 
 // The version, the table's revision and the compiler that built the caller.
 inline std::string RenderApiStamp() {

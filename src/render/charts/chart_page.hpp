@@ -22,12 +22,12 @@ enum class ChartFileFormat { Png, Svg, Pdf };
 // The format a file name asks for by its extension (any case), or nullopt.
 std::optional<ChartFileFormat> chartFileFormat(const QString& path);
 
-// Sizes of a page in pixels at 96 dpi: a single chart, and the two route
+// Sizes of a page in pixels at 96 dpi: a single chart, and the three route
 // charts one above the other.
 inline constexpr int kChartWidth = 1200;
 inline constexpr int kChartHeight = 800;
 inline constexpr int kRoutePageWidth = 1000;
-inline constexpr int kRoutePageHeight = 1400;
+inline constexpr int kRoutePageHeight = 1960;
 
 class ChartPage {
  public:

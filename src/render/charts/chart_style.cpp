@@ -38,6 +38,26 @@ QColor lightBandColor(Band band) {
   return Qt::white;
 }
 
+QColor lightClassColor(IlluminanceClass c) {
+  switch (c) {
+    case IlluminanceClass::Dark: return QColor(0x0c, 0x0c, 0x24);
+    case IlluminanceClass::Crescent: return QColor(0x2c, 0x36, 0x78);
+    case IlluminanceClass::QuarterMoon: return QColor(0x3f, 0x6c, 0xc0);
+    case IlluminanceClass::FullMoon: return QColor(0x6a, 0xa8, 0xd8);
+    case IlluminanceClass::Twilight: return QColor(0xa8, 0xcc, 0x7a);
+    case IlluminanceClass::Day: return QColor(0xf0, 0xb4, 0x20);
+  }
+  return Qt::white;
+}
+
+QPen lightClassPen(IlluminanceClass c) {
+  QPen pen(lightClassColor(c));
+  pen.setWidthF(4.0);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
 QPen trackPen(Band band) {
   QPen pen;
   pen.setWidthF(4.0);

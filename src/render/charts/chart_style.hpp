@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPen>
 
+#include "core/astro/natural_light.hpp"
 #include "core/charts/daylight.hpp"
 
 class QChart;
@@ -25,6 +26,11 @@ QColor lightBandColor(Band band);
 // Lines of the route map by the band of the minute flown: night solid dark,
 // twilight dashed mid grey-blue, day solid light orange.
 QPen trackPen(Band band);
+// Colours of the light classes, darkest to lightest also in grey: the
+// illuminance chart's bands and the route map's track by light.
+QColor lightClassColor(IlluminanceClass c);
+// A flown minute on the map coloured by its light class, as wide as trackPen.
+QPen lightClassPen(IlluminanceClass c);
 
 // A white outline drawn under a line, so that it stays visible on the dark
 // night band as well as on the light day band.

@@ -110,16 +110,23 @@ void setRouteTitle(QChart* chart, const char* what, const RouteChartData& data) 
 
 // The chosen clock below, Greenwich time above, the sun's altitude at the
 // left; the series go on the first and the last.
-std::pair<QCategoryAxis*, QValueAxis*> addAltitudeAxes(QChart* chart, const RouteChartData& data,
-                                                       const AltitudeFrame& f) {
+QCategoryAxis* addTimeAxes(QChart* chart, const RouteChartData& data, double span, double xMin, double xMax) {
   auto* clock = tickAxis();
-  setTicks(clock, ClockTicks(HourMinToHours(data.takeoff), f.span), f.xMin, f.xMax);
+  setTicks(clock, ClockTicks(HourMinToHours(data.takeoff), span), xMin, xMax);
   styleAxis(clock, QStringLiteral("Время: %1").arg(qs(data.zoneName)));
   clock->setGridLineVisible(false);
   auto* greenwich = tickAxis();
-  setTicks(greenwich, ClockTicks(HourMinToHours(data.takeoff) - data.zoneNumber, f.span), f.xMin, f.xMax);
+  setTicks(greenwich, ClockTicks(HourMinToHours(data.takeoff) - data.zoneNumber, span), xMin, xMax);
   styleAxis(greenwich, QStringLiteral("Время по Гринвичу"));
   greenwich->setGridLineVisible(false);
+  chart->addAxis(clock, Qt::AlignBottom);
+  chart->addAxis(greenwich, Qt::AlignTop);
+  return clock;
+}
+
+std::pair<QCategoryAxis*, QValueAxis*> addAltitudeAxes(QChart* chart, const RouteChartData& data,
+                                                       const AltitudeFrame& f) {
+  auto* clock = addTimeAxes(chart, data, f.span, f.xMin, f.xMax);
   auto* y = new QValueAxis;
   y->setRange(f.yMin, f.yMax);
   y->setTickType(QValueAxis::TicksDynamic);
@@ -128,8 +135,6 @@ std::pair<QCategoryAxis*, QValueAxis*> addAltitudeAxes(QChart* chart, const Rout
   y->setLabelFormat(QStringLiteral("%d"));
   styleAxis(y, QStringLiteral("Высота Солнца, °"));
   y->setGridLineVisible(false);
-  chart->addAxis(clock, Qt::AlignBottom);
-  chart->addAxis(greenwich, Qt::AlignTop);
   chart->addAxis(y, Qt::AlignLeft);
   return {clock, y};
 }
@@ -175,15 +180,15 @@ void addLightBands(Adder& adder, const std::vector<QPointF>& rise, const std::ve
 }
 
 // Timed legs: hatched, nothing drawn inside.
-void addTimedLegs(Adder& adder, const std::vector<RouteSample>& s, const AltitudeFrame& f) {
+void addTimedLegs(Adder& adder, const std::vector<RouteSample>& s, double yMin, double yMax) {
   for (std::size_t i = 1; i < s.size(); ++i) {
     if (!s[i].afterTimedLeg) continue;
     auto* lo = new QLineSeries;
     auto* up = new QLineSeries;
-    lo->append(s[i - 1].minutes, f.yMin);
-    lo->append(s[i].minutes, f.yMin);
-    up->append(s[i - 1].minutes, f.yMax);
-    up->append(s[i].minutes, f.yMax);
+    lo->append(s[i - 1].minutes, yMin);
+    lo->append(s[i].minutes, yMin);
+    up->append(s[i - 1].minutes, yMax);
+    up->append(s[i].minutes, yMax);
     auto* area = new QAreaSeries(up, lo);
     area->setName(utf8(kTimedLegName));
     area->setBrush(QBrush(QColor(90, 90, 90), Qt::BDiagPattern));
@@ -204,8 +209,10 @@ void addThresholdLine(Adder& adder, const std::vector<QPointF>& pts, const char*
   adder.add(line);
 }
 
-// The sun's altitude, one line per stretch between timed legs.
-void addAltitudeLines(Adder& adder, const std::vector<RouteSample>& s) {
+// A value of the samples (the sun's altitude by default), one line per
+// stretch between timed legs.
+template <typename Value>
+void addSampleLines(Adder& adder, const std::vector<RouteSample>& s, const char* name, Value value) {
   QPen altitudePen(Qt::black);
   altitudePen.setWidthF(2.5);
   for (std::size_t i = 0; i < s.size();) {
@@ -216,10 +223,10 @@ void addAltitudeLines(Adder& adder, const std::vector<RouteSample>& s) {
       halo->setPen(haloPen(altitudePen));
       auto* line = new QLineSeries;
       line->setPen(altitudePen);
-      line->setName(utf8(kAltitudeName));
+      line->setName(utf8(name));
       for (std::size_t k = i; k < j; ++k) {
-        halo->append(s[k].minutes, s[k].sunAltitude);
-        line->append(s[k].minutes, s[k].sunAltitude);
+        halo->append(s[k].minutes, value(s[k]));
+        line->append(s[k].minutes, value(s[k]));
       }
       adder.add(halo);
       adder.add(line);
@@ -296,7 +303,7 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
   const std::vector<QPointF> twilight = thresholdSteps(s, f, &RouteSample::twilightAltitude);
   const std::vector<QPointF> rise = thresholdSteps(s, f, &RouteSample::riseAltitude);
   if (!s.empty()) addLightBands(adder, rise, twilight, f);
-  addTimedLegs(adder, s, f);
+  addTimedLegs(adder, s, f.yMin, f.yMax);
   if (!s.empty()) {
     addThresholdLine(adder, rise, kRiseLineName, {6, 3});
     addThresholdLine(adder, twilight, kTwilightLineName, {1.5, 2});
@@ -313,13 +320,85 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
     if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
   if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
 
-  addAltitudeLines(adder, s);
+  addSampleLines(adder, s, kAltitudeName, [](const RouteSample& p) { return p.sunAltitude; });
   const auto onChart = [](const RouteMark& m) { return QPointF(m.minutes, m.sunAltitude); };
   addMarkSeries(adder, markSeries(kPointsName, QScatterSeries::MarkerShapeCircle, 9, Qt::white), data.marks,
                 RouteMarkKind::Point, onChart);
   addMarkSeries(adder, markSeries(kMeetingsName, QScatterSeries::MarkerShapeRotatedRectangle, 12, Qt::black),
                 data.marks, RouteMarkKind::Meeting, onChart);
   nameAltitudeMarks(marks, anchor, data, f);
+  return chart;
+}
+
+namespace {
+
+double logLux(double lux) { return std::log10(std::max(lux, 1e-12)); }
+
+// The bands of the light classes behind the curve, faint, each named once.
+void addClassBands(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const IlluminanceFrame& f) {
+  for (int c = 0; c < kIlluminanceClassCount; ++c) {
+    const auto cls = static_cast<IlluminanceClass>(c);
+    const double lo = c == 0 ? f.yMin : std::max(f.yMin, logLux(IlluminanceClassFloor(cls)));
+    const double hi =
+        c + 1 == kIlluminanceClassCount
+            ? f.yMax
+            : std::min(f.yMax, logLux(IlluminanceClassFloor(static_cast<IlluminanceClass>(c + 1))));
+    if (hi <= lo) continue;
+    auto* lower = new QLineSeries;
+    auto* upper = new QLineSeries;
+    lower->append(f.xMin, lo);
+    lower->append(f.xMax, lo);
+    upper->append(f.xMin, hi);
+    upper->append(f.xMax, hi);
+    auto* area = new QAreaSeries(upper, lower);
+    QColor fill = lightClassColor(cls);
+    fill.setAlpha(70);
+    area->setBrush(fill);
+    area->setPen(Qt::NoPen);
+    addSeries(chart, area, x, y);
+  }
+}
+
+}  // namespace
+
+QChart* makeRouteIlluminanceChart(const RouteChartData& data) {
+  auto* chart = new QChart;
+  setUpChart(chart);
+  setRouteTitle(chart, "Естественная освещённость на маршруте", data);
+  const std::vector<RouteSample>& s = data.samples;
+  const IlluminanceFrame f = FitIlluminanceFrame(s);
+  auto* clock = addTimeAxes(chart, data, f.span, f.xMin, f.xMax);
+  auto* y = tickAxis();
+  setTicks(y, f.ticks, f.yMin - 1e-6, f.yMax);
+  styleAxis(y, QStringLiteral("Освещённость, лк"));
+  chart->addAxis(y, Qt::AlignLeft);
+  addClassBands(chart, clock, y, f);
+  Adder adder(chart, clock, y);
+  addTimedLegs(adder, s, f.yMin, f.yMax);
+  const double threshold = logLux(kRouteLuxThreshold);
+  addThresholdLine(adder, {{f.xMin, threshold}, {f.xMax, threshold}}, kLuxThresholdName, {6, 3});
+
+  auto* marks = new ChartMarks(chart);
+  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
+  QPen pointLine(QColor(0, 0, 0, 70));
+  pointLine.setWidthF(0.8);
+  pointLine.setDashPattern({3, 3});
+  std::vector<double> pointTimes;
+  for (const RouteMark& m : data.marks)
+    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
+  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
+
+  addSampleLines(adder, s, kLuxName, [](const RouteSample& p) { return logLux(p.totalLux); });
+  if (anchor) {
+    std::vector<QPointF> curve;
+    for (const RouteSample& p : s) curve.emplace_back(p.minutes, logLux(p.totalLux));
+    marks->keepClearOfLine(curve, anchor);
+    marks->addText({f.xMax, threshold}, anchor, QStringLiteral("0,0022 лк"), Qt::AlignRight | Qt::AlignBottom,
+                   smallFont(), true, {-4, -3}, 0,
+                   {{Qt::AlignRight | Qt::AlignTop, {-4, 3}, {}},
+                    {Qt::AlignLeft | Qt::AlignBottom, {4, -3}, QPointF(f.xMin, threshold)},
+                    {Qt::AlignLeft | Qt::AlignTop, {4, 3}, QPointF(f.xMin, threshold)}});
+  }
   return chart;
 }
 
@@ -416,6 +495,17 @@ void addMapLines(Adder& adder, const MapPlaces& places, const std::vector<std::v
   }
 }
 
+// Flown minutes in the colour of their light class.
+void addTrackByLight(Adder& adder, const MapPlaces& places, const std::vector<RouteSample>& s) {
+  for (const LightRun& run : LightRuns(s)) {
+    auto* series = new QLineSeries;
+    series->setPen(lightClassPen(run.lightClass));
+    series->setName(utf8(IlluminanceClassName(run.lightClass)));
+    for (std::size_t i = run.first; i <= run.last; ++i) series->append(places.track(i), s[i].latitude);
+    adder.add(series);
+  }
+}
+
 // Flown minutes in the style of their band.
 void addFlownTrack(Adder& adder, const MapPlaces& places, const std::vector<RouteSample>& s) {
   for (const StateRun& run : StateRuns(s)) {
@@ -499,7 +589,10 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
   timedPen.setWidthF(1.5);
   timedPen.setDashPattern({1.5, 3});
   addMapLines(adder, places, data.timedLegs, timedPen, utf8(kTimedLegName));
-  addFlownTrack(adder, places, data.samples);
+  if (data.mapColours == RouteMapColours::ByLight)
+    addTrackByLight(adder, places, data.samples);
+  else
+    addFlownTrack(adder, places, data.samples);
 
   auto* airfields = markSeries(kAirfieldsName, QScatterSeries::MarkerShapeTriangle, 14, QColor(60, 60, 60));
   for (const RouteAirfield& a : data.airfields) airfields->append(places.of(a.place));
@@ -521,6 +614,7 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
 
 void addRouteCharts(ChartPage& page, const RouteChartData& data) {
   page.addChart(makeRouteAltitudeChart(data), kAltitudeChartShare);
+  page.addChart(makeRouteIlluminanceChart(data), kIlluminanceChartShare);
   page.addChart(makeRouteMapChart(data), RouteMapShare(data.samples, kRoutePageWidth));
 }
 

@@ -97,6 +97,40 @@ TEST(Illuminance, RangesAndTerms) {
   for (double b : {20.0, 5.0}) EXPECT_NEAR(MoonLux(b - 1e-9, 0, 0.951) / MoonLux(b, 0, 0.951), 1.0, 0.12);
 }
 
+// Classes of a total by their floors, and the lights they are named after
+// falling in them.
+TEST(Illuminance, ClassesOfATotal) {
+  using C = IlluminanceClass;
+  const double sky = kNightSkyLux;
+  struct Case {
+    const char* what;
+    double lux;
+    C want;
+  };
+  const Case cases[] = {
+      {"night sky alone", sky, C::Dark},
+      {"just under a floor", 0.000999, C::Dark},
+      {"on a floor", 0.001, C::Crescent},
+      {"sun at -12°", SunLux(-12.0) + sky, C::Crescent},
+      {"high quarter moon", MoonLux(60.0, 90.0, 0.951) + sky, C::QuarterMoon},
+      {"full moon at the zenith", MoonLux(90.0, 0.0, 0.951) + sky, C::FullMoon},
+      {"full moon at 20°", MoonLux(20.0, 0.0, 0.951) + sky, C::QuarterMoon},
+      {"end of civil twilight", 3.4, C::Twilight},
+      {"sun at -3°", SunLux(-3.0), C::Twilight},
+      {"sun at 5°", SunLux(5.0), C::Day},
+      {"not a number", std::nan(""), C::Dark},
+      {"infinite", HUGE_VAL, C::Day},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IlluminanceClassOf(c.lux), c.want) << c.what << ": " << c.lux << " lux";
+  // Each floor is in its own class and the floors rise with the classes.
+  for (int i = 1; i < kIlluminanceClassCount; ++i) {
+    const auto c = static_cast<C>(i);
+    EXPECT_EQ(IlluminanceClassOf(IlluminanceClassFloor(c)), c);
+    EXPECT_GT(IlluminanceClassFloor(c), IlluminanceClassFloor(static_cast<C>(i - 1)));
+  }
+}
+
 TEST(Illuminance, SkyConditionsDivideTheDirectLightOnly) {
   for (int code : {1, 2, 3, 10}) {
     const auto sky = SkyConditionOf(code);

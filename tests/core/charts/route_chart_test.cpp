@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace natlight {
 namespace {
@@ -97,6 +99,77 @@ TEST(RouteChartData, AltitudeFrameAroundTheFlight) {
   EXPECT_EQ(FitAltitudeFrame({sample(0, 8.4), sample(150, -3)}), (AltitudeFrame{150, -3, 153, -15, 15, 5}));
   EXPECT_EQ(FitAltitudeFrame({sample(0, 12), sample(0.4, 13)}), (AltitudeFrame{1, -0.02, 1.02, -15, 20, 5}));
   EXPECT_EQ(FitAltitudeFrame({sample(0, 58), sample(300, -20)}), (AltitudeFrame{300, -6, 306, -25, 65, 10}));
+}
+
+// The illuminance frame: whole decades from below the least of the samples
+// and the threshold to above the greatest, labelled in lux, every second
+// decade over a wide range.
+TEST(RouteChartData, IlluminanceFrameInWholeDecades) {
+  auto lit = [](std::initializer_list<double> totals) {
+    std::vector<RouteSample> s;
+    for (double lux : totals) {
+      RouteSample p;
+      p.minutes = 10.0 * static_cast<double>(s.size());
+      p.totalLux = lux;
+      s.push_back(p);
+    }
+    return s;
+  };
+  auto labels = [](const IlluminanceFrame& f) {
+    std::vector<std::string> out;
+    for (const AxisTick& t : f.ticks) out.push_back(t.label);
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::vector<RouteSample> samples;
+    double yMin, yMax;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"no samples: the threshold's decades", {}, -3, -1, {"0,001", "0,01", "0,1"}},
+      {"night sky to a quarter moon", lit({0.0005, 0.02}), -4, -1, {"0,0001", "0,001", "0,01", "0,1"}},
+      {"a decade's own value gets room",
+       lit({0.001, 1000}),
+       -4,
+       4,
+       {"0,0001", "0,001", "0,01", "0,1", "1", "10", "100", "1000", "10 000"}},
+      {"night to full day: every second decade",
+       lit({0.0005, 1.2e5}),
+       -4,
+       6,
+       {"0,0001", "0,01", "1", "100", "10 000", "1 000 000"}},
+      {"nothing but zero and not-a-number", lit({0.0, std::nan("")}), -3, -1, {"0,001", "0,01", "0,1"}},
+  };
+  for (const Case& c : cases) {
+    const IlluminanceFrame f = FitIlluminanceFrame(c.samples);
+    EXPECT_EQ(f.yMin, c.yMin) << c.what;
+    EXPECT_EQ(f.yMax, c.yMax) << c.what;
+    EXPECT_EQ(labels(f), c.labels) << c.what;
+    for (const AxisTick& t : f.ticks) EXPECT_EQ(t.value, std::round(t.value)) << c.what;
+    // The same minutes across as the altitude chart above it.
+    const AltitudeFrame a = FitAltitudeFrame(c.samples);
+    EXPECT_EQ(f.xMin, a.xMin);
+    EXPECT_EQ(f.xMax, a.xMax);
+  }
+}
+
+// The map's track by light: runs of one class, broken by timed legs.
+TEST(RouteChartData, RunsOfOneLightClass) {
+  using C = IlluminanceClass;
+  auto sample = [](C c, bool timed = false) {
+    RouteSample s;
+    s.lightClass = c;
+    s.afterTimedLeg = timed;
+    return s;
+  };
+  const std::vector<RouteSample> samples = {
+      sample(C::Dark),           sample(C::Dark),     sample(C::Crescent), sample(C::Crescent),
+      sample(C::FullMoon, true), sample(C::FullMoon), sample(C::Twilight)};
+  EXPECT_EQ(LightRuns(samples),
+            (std::vector<LightRun>{
+                {C::Dark, 0, 1}, {C::Crescent, 1, 3}, {C::FullMoon, 4, 5}, {C::Twilight, 5, 6}}));
+  EXPECT_TRUE(LightRuns({sample(C::Day)}).empty());
 }
 
 // The map's share of a route page follows the route's shape.

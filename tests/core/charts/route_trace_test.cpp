@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "core/route/route_light.hpp"
 #include "core/route/walk.hpp"
 #include "support/files.hpp"
 
@@ -241,6 +242,27 @@ TEST(RouteChartOf, PassedEventOverItsTimedLeg) {
   EXPECT_EQ(passed[0]->label, "Заход");
   EXPECT_EQ(passed[0]->minutes - passed[0]->fromMinutes, 60);  // ИПОМ one hour after the target
   EXPECT_EQ(ClockAt(d, passed[0]->fromMinutes), 15 * 60 + 39);
+}
+
+// Through moonrise and dawn (midnight_dawn): every sample carries the light
+// of its own step of the walk, and its class; a short summer night's deep
+// twilight brightens to full day by the landing.
+TEST(RouteChartOf, LightOfEverySample) {
+  const Solved s = SolveFixture("midnight_dawn", SolarMode::Design);
+  const RouteChartData d = RouteChartOf(s.input, s.solution);
+  const RouteLight light = RouteLightOf(s.input, s.solution);
+  ASSERT_EQ(d.samples.size(), light.steps.size());
+  std::set<IlluminanceClass> classes;
+  for (std::size_t i = 0; i < d.samples.size(); ++i) {
+    EXPECT_EQ(d.samples[i].minutes, light.steps[i].minutes) << i;
+    EXPECT_EQ(d.samples[i].totalLux, light.steps[i].lux.total) << i;
+    EXPECT_EQ(d.samples[i].lightClass, IlluminanceClassOf(light.steps[i].lux.total)) << i;
+    classes.insert(d.samples[i].lightClass);
+  }
+  using C = IlluminanceClass;
+  EXPECT_EQ(classes, (std::set<C>{C::QuarterMoon, C::FullMoon, C::Twilight, C::Day}));
+  EXPECT_EQ(d.samples.back().lightClass, C::Day);
+  EXPECT_EQ(d.mapColours, RouteMapColours::ByState);
 }
 
 }  // namespace
