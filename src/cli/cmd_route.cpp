@@ -388,7 +388,7 @@ void Run(const RouteArgs& a, Output& out) {
   if (a.dir.empty()) throw Refused(MessageWith(CliMessage::RouteSourceNotGiven));
   if (!a.chart.empty()) CheckChartFile(a.chart);
   if (a.mapLight && a.chart.empty())
-    throw Refused(MessageWith(Message::OptionNeedsOther, {"--map-light", "--chart"}));
+    throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--map-light", "--chart"}));
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {
     print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);

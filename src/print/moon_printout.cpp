@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/export/moon_csv.hpp"
-#include "core/tasks/month_zones.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight::print {
 
@@ -20,7 +20,7 @@ std::string trimmed(const std::string& s) {
 
 std::string clockName(const MoonPlaceInput& in) {
   const std::size_t i = static_cast<std::size_t>(std::clamp(in.zoneIndex, 0, 24));
-  return std::string(kMonthZoneItems[i]) +
+  return std::string(kMonthZoneNames[i]) +
          (SummerTimeOf(in.summer) == Summer::On ? ", летнее время" : ", зимнее время");
 }
 

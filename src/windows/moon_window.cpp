@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "core/export/moon_csv.hpp"
-#include "core/tasks/month_zones.hpp"
+#include "core/text/fixed_lists.hpp"
 #include "gui/controls.hpp"
 #include "gui/message.hpp"
 #include "gui/print_dialog.hpp"
@@ -39,7 +39,7 @@ int skyIndex(int code) {
 
 QStringList zoneList() {
   QStringList items;
-  for (const std::string_view item : kMonthZoneItems)
+  for (const std::string_view item : kMonthZoneNames)
     items << QString::fromUtf8(item.data(), qsizetype(item.size()));
   return items;
 }
