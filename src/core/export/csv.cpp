@@ -79,6 +79,15 @@ std::string ClockOfEvent(HourMin t) {
   return ClockFromShown(FormatFixed(t.value, 0, 2));
 }
 
+std::string ClockOfEventAsShown(HourMin t) {
+  std::string clock = ClockOfEvent(t);
+  if (clock == "00:00" && Happens(t)) {
+    if (NeedsWrap(t)) t = WrapEventTime(t);
+    if (FormatFixed(t.value, 0, 2).starts_with("24")) clock = "24:00";
+  }
+  return clock;
+}
+
 std::string_view KindWords(EventKind kind) { return KindName(kDayKindWords, kind); }
 
 std::string IsoDate(int year, int month, int day) {

@@ -70,6 +70,12 @@ TEST(Csv, ShownTimesBecomeClockTimes) {
   // Outside the clock face the time is moved by a day, as the month table shows it.
   EXPECT_EQ(ClockOfEvent(HourMin(-1.30)), "22:30");
   EXPECT_EQ(ClockOfEvent(HourMin(25.10)), "01:10");
+  // The end of the day: 00:00 on the clock face, 24:00 as the tables show it;
+  // a real midnight stays 00:00 in both.
+  EXPECT_EQ(ClockOfEvent(HourMin(24.00)), "00:00");
+  EXPECT_EQ(ClockOfEventAsShown(HourMin(24.00)), "24:00");
+  EXPECT_EQ(ClockOfEventAsShown(HourMin(0.00)), "00:00");
+  EXPECT_EQ(ClockOfEventAsShown(HourMin(kNoEvent)), "");
 }
 
 TEST(Csv, FieldsQuotedOnlyWhereTheyMustBe) {
