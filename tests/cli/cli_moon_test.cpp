@@ -221,7 +221,7 @@ TEST(CliMoonJson, NoWindowTexts) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::size_t first = r.out.find('\n');
   ASSERT_NE(first, std::string::npos);
-  for (const std::string line : {r.out.substr(0, first), r.out.substr(first + 1)}) {
+  for (const std::string& line : {r.out.substr(0, first), r.out.substr(first + 1)}) {
     const nlohmann::json j = nlohmann::json::parse(line);
     ASSERT_TRUE(j.contains("error")) << line;
     EXPECT_NE(j["error"].get<std::string>().find("window-texts"), std::string::npos) << line;
