@@ -48,8 +48,7 @@ constexpr Option<LightArgs> kOptions[] = {
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
 
-void WriteSampleJson(JsonWriter& j, const LightSample& s, bool precise) {
-  j.beginObject().mode(precise);
+void WriteSampleFields(JsonWriter& j, const LightSample& s) {
   j.key("time").string(ClockText(s.clock));
   j.key("sun_altitude").number(NumberText(s.sun_altitude, 2));
   j.key("sun_azimuth").number(NumberText(s.sun_azimuth, 1));
@@ -60,6 +59,22 @@ void WriteSampleJson(JsonWriter& j, const LightSample& s, bool precise) {
   j.key("moon_lux").number(LuxText(s.lux.moon));
   j.key("sky_lux").number(LuxText(s.lux.sky));
   j.key("total_lux").number(LuxText(s.lux.total));
+}
+
+void WriteInput(JsonWriter& j, const MoonPlaceInput& in, const LightRequest& request, bool precise) {
+  j.key("input").beginObject();
+  j.key("date").string(IsoDate(in.year, in.month, in.day));
+  j.key("time").string(ClockText(request.from));
+  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WritePlace(j, in.latitude, in.longitude, &in.height);
+  j.key("sky").integer(in.sky);
+  // Without --until the answer is one moment, and a step means nothing.
+  j.key("until").stringOrNull(request.until.has_value(), request.until ? ClockText(*request.until) : "");
+  if (request.until)
+    j.key("step").integer(request.step);
+  else
+    j.key("step").null();
+  WriteMode(j, precise);
   j.endObject();
 }
 
@@ -107,13 +122,20 @@ void Run(const LightArgs& a, Output& out) {
   const std::vector<LightSample>& samples = std::get<std::vector<LightSample>>(solved);
   if (a.json || out.jsonOnly) {
     JsonWriter j(out.text);
+    j.beginObject();
+    WriteInput(j, in, request, a.precise);
     if (request.until) {
-      j.beginObject().mode(a.precise).key("samples").beginArray();
-      for (const LightSample& s : samples) WriteSampleJson(j, s, false);
-      j.endArray().endObject();
+      j.key("samples").beginArray();
+      for (const LightSample& s : samples) {
+        j.beginObject();
+        WriteSampleFields(j, s);
+        j.endObject();
+      }
+      j.endArray();
     } else {
-      WriteSampleJson(j, samples.front(), a.precise);
+      WriteSampleFields(j, samples.front());
     }
+    j.endObject();
     out.text += '\n';
   } else if (a.csv) {
     out.text += LightCsv(samples);

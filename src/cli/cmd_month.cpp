@@ -28,7 +28,8 @@ constexpr auto kOptions = JoinOptions(
     std::array{Flag("--moon", "Таблица Луны: восход, заход, освещенная доля в 00:00 и главные фазы",
                     &MonthArgs::moon)});
 
-constexpr Exclusive kExclusive[] = {{"--json", "--csv"}, {"--moon", "--pdf"}, {"--moon", "--chart"}};
+constexpr Exclusive kExclusive[] = {
+    {"--json", "--csv"}, {"--moon", "--pdf"}, {"--moon", "--chart"}, {"--moon", "--window-texts"}};
 
 MonthInput ToInput(const MonthArgs& a) {
   const CalendarDate d = ParseYearMonth(a.month);
@@ -60,6 +61,17 @@ void WriteWindowTexts(const MonthCells& cells, bool precise, std::string& out) {
   out += '\n';
 }
 
+// The request as the typed answers echo it, the table's and the moon's alike.
+void WriteInput(JsonWriter& j, const MonthInput& in, bool precise) {
+  j.key("input").beginObject();
+  j.key("month").string(IsoDate(in.year, in.month, 1).substr(0, 7));
+  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WritePlace(j, in.latitude, in.longitude, &in.height);
+  j.key("place_name").textOrNull(in.place);
+  WriteMode(j, precise);
+  j.endObject();
+}
+
 // The month's moon table: each day's moonrise, moonset and fraction at
 // 00:00, then the principal phases with their dates and clock times.
 void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
@@ -80,7 +92,9 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
     auto time = [&](const char* key, const std::optional<double>& t) {
       j.key(key).stringOrNull(t.has_value(), t ? ClockText(*t) : std::string());
     };
-    j.beginObject().key("days").beginArray();
+    j.beginObject();
+    WriteInput(j, in, a.precise);
+    j.key("days").beginArray();
     for (std::size_t i = 0; i < m.month.days.size(); ++i) {
       const MonthMoonDay& d = m.month.days[i];
       j.beginObject().key("date").string(IsoDate(in.year, in.month, d.day));
@@ -116,13 +130,8 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
 
 void WriteJson(const MonthInput& in, const MonthResult& month, bool precise, std::string& out) {
   JsonWriter j(out);
-  j.beginObject().key("input").beginObject();
-  j.key("month").string(IsoDate(in.year, in.month, 1).substr(0, 7));
-  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
-  WritePlace(j, in.latitude, in.longitude, &in.height);
-  j.key("place_name").textOrNull(in.place);
-  WriteMode(j, precise);
-  j.endObject();
+  j.beginObject();
+  WriteInput(j, in, precise);
   WriteDays(j, MonthDays(in.year, in.month, month));
   j.endObject();
   out += '\n';

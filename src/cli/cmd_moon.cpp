@@ -33,13 +33,18 @@ constexpr Option<MoonArgs> kOptions[] = {
 
 constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
 
-void WriteJson(const MoonDayResult& r, std::string& out) {
+// The moon has one theory: the answer echoes no mode.
+void WriteJson(const MoonPlaceInput& in, const MoonDayResult& r, std::string& out) {
   JsonWriter j(out);
   const MoonDayEvents& e = r.events;
   auto time = [&](const char* key, const std::optional<double>& t) {
     j.key(key).stringOrNull(t.has_value(), t ? ClockText(*t) : std::string());
   };
-  j.beginObject();
+  j.beginObject().key("input").beginObject();
+  j.key("date").string(IsoDate(in.year, in.month, in.day));
+  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WritePlace(j, in.latitude, in.longitude, &in.height);
+  j.endObject();
   time("moonrise", e.moonrise);
   time("moonset", e.moonset);
   time("transit", e.transit);
@@ -83,7 +88,7 @@ void Run(const MoonArgs& a, Output& out) {
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MoonDayResult& r = std::get<MoonDayResult>(solved);
   if (a.json || out.jsonOnly)
-    WriteJson(r, out.text);
+    WriteJson(in, r, out.text);
   else if (a.csv)
     out.text += MoonDayCsv(r);
   else

@@ -17,6 +17,11 @@ using namespace natlight::clitest;
 
 const std::vector<std::string> kMoscow = {"--zone", "3", "--lat", "56.00", "--lon", "37.37", "--height", "0"};
 
+nlohmann::json With(nlohmann::json object, const nlohmann::json& more) {
+  object.update(more);
+  return object;
+}
+
 std::vector<std::string> Call(std::vector<std::string> head, const std::vector<std::string>& tail = {}) {
   head.insert(head.end(), kMoscow.begin(), kMoscow.end());
   head.insert(head.end(), tail.begin(), tail.end());
@@ -57,7 +62,7 @@ TEST(CliLight, OneMomentAndASeries) {
   const CliRun r = Cli(Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--json", "--precise"}));
   ASSERT_EQ(r.status, 0) << r.err;
   const nlohmann::json j = nlohmann::json::parse(r.out);
-  EXPECT_EQ(j["mode"], "precise");
+  EXPECT_FALSE(j.contains("mode"));
   for (const char* key : {"sun_altitude", "sun_azimuth", "moon_altitude", "moon_azimuth", "moon_fraction",
                           "sun_lux", "moon_lux", "sky_lux", "total_lux"})
     EXPECT_TRUE(j[key].is_number()) << key;
@@ -146,6 +151,81 @@ TEST(CliMonth, MoonTable) {
   const CliRun pdf = Cli(Call(head, {"--pdf", "moon.pdf"}));
   EXPECT_EQ(pdf.status, 2);
   EXPECT_NE(pdf.err.find("--moon"), std::string::npos) << pdf.err;
+}
+
+// Each typed answer carries the request it answers, as the sun's commands'
+// answers do: the clock's zone, the place in decimal degrees beside its
+// texts, and each command's own options.
+TEST(CliMoonJson, AnswersEchoTheirInput) {
+  const nlohmann::json zone = nlohmann::json::parse(R"({"index":3,"utc_offset":4,"summer":true})");
+  const nlohmann::json place = nlohmann::json::parse(
+      R"({"lat":-56.5,"lon":37.6167,"lat_text":"-56.30","lon_text":"37.37","height":150.0})");
+  const std::vector<std::string> where = {"--zone", "3",     "--summer", "--lat", "-56.30",
+                                          "--lon",  "37.37", "--height", "150"};
+  auto typed = [&](std::vector<std::string> args) {
+    args.insert(args.end(), where.begin(), where.end());
+    args.push_back("--json");
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json();
+  };
+  const nlohmann::json moon = typed({"moon", "--date", "2024-06-25"});
+  const nlohmann::json zoneAndPlace = {{"zone", zone}, {"place", place}};
+  EXPECT_EQ(moon["input"], With(nlohmann::json::parse(R"({"date":"2024-06-25"})"), zoneAndPlace))
+      << moon.dump();
+  EXPECT_TRUE(moon["fraction"].is_number());
+
+  const nlohmann::json one =
+      typed({"light", "--date", "2024-06-25", "--time", "07:05", "--sky", "3", "--precise"});
+  EXPECT_EQ(one["input"], With(nlohmann::json::parse(R"({"date":"2024-06-25","time":"07:05","sky":3,
+            "until":null,"step":null,"mode":"precise"})"),
+                               zoneAndPlace))
+      << one.dump();
+  EXPECT_EQ(one["time"], "07:05");
+  // Across midnight with the step's preset of one minute.
+  const nlohmann::json list = typed({"light", "--date", "2024-06-25", "--time", "23:58", "--until", "00:01"});
+  EXPECT_EQ(list["input"]["until"], "00:01");
+  EXPECT_EQ(list["input"]["step"], 1);
+  EXPECT_EQ(list["input"]["sky"], 1);
+  EXPECT_EQ(list["input"]["mode"], "default");
+  EXPECT_EQ(list["samples"].size(), 4u);
+
+  const nlohmann::json month = typed({"month", "--month", "2024-06", "--moon", "--place", "Пункт"});
+  EXPECT_EQ(month["input"],
+            With(nlohmann::json::parse(R"({"month":"2024-06","place_name":"Пункт","mode":"default"})"),
+                 zoneAndPlace))
+      << month.dump();
+  // The month's table answer echoes the same request.
+  EXPECT_EQ(typed({"month", "--month", "2024-06", "--place", "Пункт"})["input"], month["input"]);
+}
+
+// The moon's answers have no window-texts form: moon and light do not take
+// the option at all, and month refuses it beside --moon, on the command line
+// and in a batch alike.
+TEST(CliMoonJson, NoWindowTexts) {
+  for (const std::vector<std::string>& args :
+       {Call({"moon", "--date", "2024-01-25"}, {"--json", "--window-texts"}),
+        Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--json", "--window-texts"}),
+        Call({"month", "--month", "2024-01", "--moon"}, {"--json", "--window-texts"})}) {
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find("--window-texts"), std::string::npos) << r.err;
+  }
+  const std::string input =
+      R"({"command":"moon","date":"2024-01-25","zone":3,"lat":"56.00","lon":"37.37","height":0,"window-texts":true})"
+      "\n"
+      R"({"command":"month","month":"2024-01","zone":3,"lat":"56.00","lon":"37.37","height":0,"moon":true,"window-texts":true})"
+      "\n";
+  const CliRun r = Cli({"batch"}, {input, {}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::size_t first = r.out.find('\n');
+  ASSERT_NE(first, std::string::npos);
+  for (const std::string& line : {r.out.substr(0, first), r.out.substr(first + 1)}) {
+    const nlohmann::json j = nlohmann::json::parse(line);
+    ASSERT_TRUE(j.contains("error")) << line;
+    EXPECT_NE(j["error"].get<std::string>().find("window-texts"), std::string::npos) << line;
+  }
 }
 
 TEST(CliBatch, TakesMoonAndLight) {

@@ -86,7 +86,7 @@ points = [
     ("2100-12-31", "-45.30", "-60", "21", []),
 ]
 day_extras = [[], ["--lux", "2000", "--snow", "--cloud", "6"], ["--lux", "0.0005"], ["--lux", "50", "--cloud", "3"]]
-answers = {"position": [], "day": [], "month": [], "year": [], "route": []}
+answers = {"position": [], "day": [], "month": [], "year": [], "route": [], "moon": [], "light": []}
 for date, lat, lon, zone, summer in points:
     for precise in ([], ["--precise"]):
         if precise and date.endswith("02-29"):
@@ -101,6 +101,24 @@ for date, lat, lon, zone, summer in points:
         answers["month"].append(
             answer(["month", "--month", date[:7], *place(lat, lon, zone), *summer, "--height", "0", "--place", "Пункт",
                     "--json", *precise]))
+# The moon's answers: Moscow, 70° N in the polar night and the polar day,
+# 69° S, and dates without a moonrise or a moonset (3 and 17 January 2024 at
+# Moscow); light of one moment and lists across midnight.
+moon_points = points + [("2024-01-03", "56.00", "37.37", "3", []), ("2024-01-17", "56.00", "37.37", "3", [])]
+for date, lat, lon, zone, summer in moon_points:
+    if date.endswith("02-29"):
+        continue
+    answers["moon"].append(answer(["moon", "--date", date, *place(lat, lon, zone), *summer, "--height", "150",
+                                   "--json"]))
+    answers["month"].append(answer(["month", "--month", date[:7], *place(lat, lon, zone), *summer, "--height", "0",
+                                    "--moon", "--json"]))
+    for sky in ("1", "10"):
+        answers["light"].append(answer(["light", "--date", date, "--time", "23:30", *place(lat, lon, zone), *summer,
+                                        "--height", "0", "--sky", sky, "--json"]))
+    answers["light"].append(answer(["light", "--date", date, "--time", "12:00", *place(lat, lon, zone), *summer,
+                                    "--height", "0", "--precise", "--until", "11:00", "--step", "30", "--json"]))
+answers["light"].append(answer(["light", "--date", "2024-01-25", "--time", "00:00", *place("56.00", "37.37"),
+                                "--height", "0", "--until", "23:59", "--json"]))
 answers["year"].append(answer(["year", "--year", "1984", *place("66.33", "37.37"), "--height", "0", "--precise",
                                "--json"]))
 answers["year"].append(answer(["year", "--year", "1900", *place("-69.59", "-179.59", "24"), "--height", "30000",
@@ -131,6 +149,13 @@ with tempfile.TemporaryDirectory() as tmp:
                          **common})
         requests.append({"command": "month", "month": date[:7], "height": 0, "precise": True, **common})
         requests.append({"command": "month", "month": date[:7], "height": 0, "window-texts": True, **common})
+        if date.endswith("02-29"):
+            continue  # the moon is always computed in the real calendar
+        requests.append({"command": "moon", "date": date, "height": 0, **common})
+        requests.append({"command": "light", "date": date, "time": "22:15", "height": 100, "sky": 2, **common})
+        requests.append({"command": "light", "date": date, "time": "22:15", "height": "0", "until": "02:15",
+                         "step": 20, "precise": True, **common})
+        requests.append({"command": "month", "month": date[:7], "height": 0, "moon": True, **common})
     requests.append({"command": "year", "year": "1997", "zone": 3, "lat": 56, "lon": 37.37, "height": 0,
                      "window-texts": True})
     for folder in routes:
@@ -175,7 +200,12 @@ for bad in [{"command": "day", "date": "1997-09-24", "zone": 3, "lat": "56", "lo
             {"command": "month", "month": "1997-09", "zone": 3, "lat": "56", "lon": "37", "height": 0, "csv": True},
             {"command": "route", "example": "x"},
             {"command": "day", "date": "1997-09-24", "zone": 3, "lat": "56", "lon": "37", "height": 0, "snow": 1},
-            {"command": "batch"}]:
+            {"command": "batch"},
+            {"command": "moon", "date": "2024-01-25", "zone": 3, "lat": "56", "lon": "37", "height": 0,
+             "window-texts": True},
+            {"command": "light", "date": "2024-01-25", "zone": 3, "lat": "56", "lon": "37", "height": 0},
+            {"command": "light", "date": "2024-01-25", "time": "23:00", "zone": 3, "lat": "56", "lon": "37",
+             "height": 0, "csv": True}]:
     if validators["batch-request.schema.json"].is_valid(bad):
         fail(f"request schema takes {json.dumps(bad)}")
 

@@ -6,6 +6,7 @@
 // (runs of one band, clock ticks of the time axes, the map's frame and
 // graticule).
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct RouteSample {
   double riseAltitude = 0;                            // degrees: its sunrise altitude at this height
   IlluminationState state = IlluminationState::None;  // the walk's state of this minute
   double totalLux = kNightSkyLux;                     // sun, moon and night sky under a clear sky
-  IlluminanceClass lightClass = IlluminanceClass::Dark;  // the class of totalLux
+  IlluminanceClass lightClass = IlluminanceClass::Dark;            // the class of totalLux
+  double moonAltitude = std::numeric_limits<double>::quiet_NaN();  // degrees; NaN when not known
   // Reached from the sample before by a timed leg: nothing is known between
   // the two, so no line joins them.
   bool afterTimedLeg = false;

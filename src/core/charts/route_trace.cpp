@@ -96,6 +96,7 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
     for (std::size_t i = 0; i < d.samples.size(); ++i) {
       d.samples[i].totalLux = light.steps[i].lux.total;
       d.samples[i].lightClass = IlluminanceClassOf(light.steps[i].lux.total);
+      d.samples[i].moonAltitude = light.steps[i].moon_altitude;
     }
   }
 

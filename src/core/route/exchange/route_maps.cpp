@@ -45,6 +45,23 @@ constexpr const char* kBandColour[] = {"ff40251b", "ffb17d5b", "ff0095e6"};
 constexpr const char* kBandName[] = {"Ночь", "Сумерки", "День"};
 constexpr const char* kTimedColour = "ff9e9e9e";
 
+// The illuminance classes, darkest first: their names in the GPX (the KML's
+// styles are "light-" and the name), and the route map's colours of the
+// track by light.
+constexpr const char* kClassStyle[kIlluminanceClassCount] = {"dark",      "crescent", "quarter_moon",
+                                                             "full_moon", "twilight", "day"};
+constexpr const char* kClassColour[kIlluminanceClassCount] = {"ff240c0c", "ff78362c", "ffc06c3f",
+                                                              "ffd8a86a", "ff7acca8", "ff20b4f0"};
+
+int ClassIndex(IlluminanceClass c) { return static_cast<int>(c); }
+
+// An illuminance with four significant digits, the same in every locale.
+std::string LuxText(double lux) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, lux, std::chars_format::general, 4);
+  return std::string(buf, r.ptr);
+}
+
 int BandIndex(Band b) { return b == Band::Night ? 0 : b == Band::Twilight ? 1 : 2; }
 
 std::string Coordinates(double lon, double lat) { return Fixed(lon, 6) + ',' + Fixed(lat, 6); }
@@ -162,6 +179,10 @@ std::string RouteKml(const RouteMapData& d) {
   o += std::string("<Style id=\"timed\"><LineStyle><color>") + kTimedColour +
        "</color><width>2</width></LineStyle><PolyStyle><color>" + kTimedColour +
        "</color></PolyStyle></Style>\n";
+  for (int k = 0; k < kIlluminanceClassCount; ++k)
+    o += std::string("<Style id=\"light-") + kClassStyle[k] + "\"><LineStyle><color>" + kClassColour[k] +
+         "</color><width>4</width></LineStyle><PolyStyle><color>" + kClassColour[k] +
+         "</color></PolyStyle></Style>\n";
   o += "<Style id=\"point\"><IconStyle><color>ff0000ff</color><scale>0.8</scale></IconStyle></Style>\n";
   o += "<Style id=\"airfield\"><IconStyle><color>ff00aa00</color><scale>1.1</scale></IconStyle></Style>\n";
   o += "<Style id=\"event\"><IconStyle><color>ff00ffff</color><scale>0.9</scale></IconStyle></Style>\n";
@@ -186,6 +207,23 @@ std::string RouteKml(const RouteMapData& d) {
     for (std::size_t i = 0; i < leg.size(); ++i) {
       if (i > 0) o += ' ';
       o += Coordinates(leg[i].longitude, leg[i].latitude);
+    }
+    o += "</coordinates></LineString></Placemark>\n";
+  }
+  o += "</Folder>\n";
+
+  // The same track by the class of the natural illuminance (sun, moon and
+  // night sky under a clear sky), hidden until the map program shows it.
+  o += "<Folder><name>Трасса по освещенности</name><visibility>0</visibility>\n";
+  for (const LightRun& run : LightRuns(c.samples)) {
+    const int k = ClassIndex(run.lightClass);
+    o += "<Placemark><name>" + Esc(IlluminanceClassName(run.lightClass)) + ", " +
+         ClockAfter(c, c.samples[run.first].minutes) + "-" + ClockAfter(c, c.samples[run.last].minutes) +
+         "</name><visibility>0</visibility><styleUrl>#light-" + kClassStyle[k] +
+         "</styleUrl><LineString><tessellate>1</tessellate><coordinates>";
+    for (std::size_t i = run.first; i <= run.last; ++i) {
+      if (i > run.first) o += ' ';
+      o += Coordinates(c.samples[i].longitude, c.samples[i].latitude);
     }
     o += "</coordinates></LineString></Placemark>\n";
   }
@@ -241,7 +279,11 @@ std::string RouteKml(const RouteMapData& d) {
     o += std::string("<Placemark><name>") + kBandName[b] + "</name><styleUrl>#" + kBandStyle[b] +
          "</styleUrl></Placemark>\n";
   o += "<Placemark><name>Освещение неизвестно (заданное время полета)</name><styleUrl>#timed</styleUrl>"
-       "</Placemark>\n</Folder>\n";
+       "</Placemark>\n";
+  for (int k = kIlluminanceClassCount - 1; k >= 0; --k)
+    o += "<Placemark><name>" + Esc(IlluminanceClassName(static_cast<IlluminanceClass>(k))) +
+         "</name><styleUrl>#light-" + kClassStyle[k] + "</styleUrl></Placemark>\n";
+  o += "</Folder>\n";
   o += "</Document>\n</kml>\n";
   return o;
 }
@@ -254,6 +296,8 @@ std::string RouteGpx(const RouteMapData& d) {
   o += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"natlight\" "
        "xmlns=\"http://www.topografix.com/GPX/1/1\" xmlns:sun=\"";
   o += kGpxSunNamespace;
+  o += "\" xmlns:light=\"";
+  o += kGpxLightNamespace;
   o += "\">\n<metadata><name>" + Esc("Освещение на маршруте, " + c.title) + "</name><time>" + UtcText(start) +
        "</time></metadata>\n";
 
@@ -278,7 +322,11 @@ std::string RouteGpx(const RouteMapData& d) {
          Fixed(d.recordHeights[k], 0) + "</ele><time>" + UtcText(start + s.minutes) +
          "</time><extensions><sun:altitude>" + Fixed(s.sunAltitude, 2) + "</sun:altitude><sun:state>" +
          Trimmed(EventName(s.state)) + "</sun:state><sun:band>" +
-         kBandStyle[BandIndex(BandOfState(s.state))] + "</sun:band></extensions></trkpt>\n";
+         kBandStyle[BandIndex(BandOfState(s.state))] + "</sun:band><light:lux>" + LuxText(s.totalLux) +
+         "</light:lux><light:class>" + kClassStyle[ClassIndex(s.lightClass)] + "</light:class>";
+    if (std::isfinite(s.moonAltitude))
+      o += "<light:moonAltitude>" + Fixed(s.moonAltitude, 2) + "</light:moonAltitude>";
+    o += "</extensions></trkpt>\n";
   }
   o += "</trkseg>\n</trk>\n</gpx>\n";
   return o;

@@ -14,6 +14,9 @@ namespace natlight {
 
 // The namespace of the program's own GPX extensions (the sun at a point).
 inline constexpr const char* kGpxSunNamespace = "urn:natlight:gpx:sun:1";
+// Of the natural illuminance at a point: the total of sun, moon and night sky
+// under a clear sky (lux), its class, and the moon's altitude.
+inline constexpr const char* kGpxLightNamespace = "urn:natlight:gpx:light:1";
 
 // What both writers need of a solved route.
 struct RouteMapData {
@@ -32,15 +35,16 @@ struct RouteMapData {
 RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& solution);
 
 // KML 2.2: the track as lines coloured by day, twilight and night (a timed
-// leg grey: nothing is known along it), a placemark for every route point,
-// airfield and event met, and a legend.
+// leg grey: nothing is known along it), the same track coloured by the
+// illuminance class in a folder shown on demand, a placemark for every route
+// point, airfield and event met, and a legend.
 std::string RouteKml(const RouteMapData& data);
 
 // GPX 1.1: the records as waypoints (take-off airfield, route points, landing
 // airfield: read back, they give the same route), and the track with one
 // point per sample (every minute of a flown leg and every record) with its
-// UTC time, the flight height and the sun in the program's own extensions. A
-// timed leg ends a track segment.
+// UTC time, the flight height, the sun and the illuminance in the program's
+// own extensions. A timed leg ends a track segment.
 std::string RouteGpx(const RouteMapData& data);
 
 // Minutes since 1970-01-01 00:00 UTC of the take-off.

@@ -68,7 +68,8 @@ TEST_F(RouteMaps, KmlCarriesTheRunsPlacemarksAndLegend) {
   std::map<Band, int> byBand;
   for (const StateRun& r : runs) ++byBand[r.band];
   ASSERT_GE(runs.size(), 3u) << "the example flies from day through twilight into night";
-  const std::string line = "//" + Local("Placemark") + "[" + Local("LineString") + "]";
+  const std::string line = "//" + Local("Folder") + "[" + Local("name") + "='Трасса']/" + Local("Placemark") +
+                           "[" + Local("LineString") + "]";
   EXPECT_EQ(Count(file, line), static_cast<int>(runs.size() + data_.chart.timedLegs.size()));
   const std::pair<const char*, Band> styles[] = {
       {"#day", Band::Day}, {"#twilight", Band::Twilight}, {"#night", Band::Night}};
@@ -102,7 +103,7 @@ TEST_F(RouteMaps, KmlCarriesTheRunsPlacemarksAndLegend) {
   for (const RouteMark& m : data_.chart.marks) events += m.kind != RouteMarkKind::Point;
   EXPECT_GT(events, 0);
   EXPECT_EQ(folder("Астроявления на маршруте"), events);
-  EXPECT_EQ(folder("Условные обозначения"), 4);
+  EXPECT_EQ(folder("Условные обозначения"), 4 + kIlluminanceClassCount);
 
   // An airfield tells its events; names are UTF-8 as they are.
   const auto [vnukovo, s2] = Xmllint("--xpath \"string(//" + Local("Placemark") + "[" + Local("name") +
@@ -111,6 +112,46 @@ TEST_F(RouteMaps, KmlCarriesTheRunsPlacemarksAndLegend) {
   const AirfieldResult& a = route_.solution.module.airfields[0];
   EXPECT_NE(vnukovo.find("Восход"), std::string::npos) << vnukovo;
   EXPECT_NE(vnukovo.find(a.Sunset.substr(a.Sunset.find_first_not_of(' '))), std::string::npos) << vnukovo;
+}
+
+// The same track by the class of the natural illuminance: one line per run
+// of a class, each with its class's style, in a folder of its own.
+TEST_F(RouteMaps, KmlColoursTheTrackByIlluminanceClass) {
+  const std::filesystem::path file = dir_ / "route.kml";
+  testsupport::WriteBytes(file, RouteKml(data_));
+  const auto [lint, status] = Xmllint("--noout", file);
+  ASSERT_EQ(status, 0) << lint;
+
+  const std::vector<LightRun> runs = LightRuns(data_.chart.samples);
+  std::map<IlluminanceClass, int> byClass;
+  for (const LightRun& r : runs) ++byClass[r.lightClass];
+  ASSERT_GE(byClass.size(), 2u) << "the example flies from day into night";
+  const std::string line = "//" + Local("Folder") + "[" + Local("name") + "='Трасса по освещенности']/" +
+                           Local("Placemark") + "[" + Local("LineString") + "]";
+  EXPECT_EQ(Count(file, line), static_cast<int>(runs.size()));
+  const std::pair<const char*, IlluminanceClass> styles[] = {
+      {"light-dark", IlluminanceClass::Dark},
+      {"light-crescent", IlluminanceClass::Crescent},
+      {"light-quarter_moon", IlluminanceClass::QuarterMoon},
+      {"light-full_moon", IlluminanceClass::FullMoon},
+      {"light-twilight", IlluminanceClass::Twilight},
+      {"light-day", IlluminanceClass::Day}};
+  for (const auto& [style, cls] : styles) {
+    EXPECT_EQ(Count(file, "//" + Local("Style") + "[@id='" + style + "']/" + Local("LineStyle") + "/" +
+                              Local("color")),
+              1)
+        << style;
+    EXPECT_EQ(Count(file, line + "[" + Local("styleUrl") + "='#" + style + "']"), byClass[cls]) << style;
+    // The legend names each class once.
+    EXPECT_EQ(Count(file, "//" + Local("Folder") + "[" + Local("name") + "='Условные обозначения']/" +
+                              Local("Placemark") + "[" + Local("styleUrl") + "='#" + style + "' and " +
+                              Local("name") + "='" + IlluminanceClassName(cls) + "']"),
+              1)
+        << style;
+  }
+  // The first line starts at the take-off and names its class.
+  const auto [name, s1] = Xmllint("--xpath \"string((" + line + ")[1]/" + Local("name") + ")\"", file);
+  EXPECT_EQ(name.rfind(IlluminanceClassName(runs[0].lightClass), 0), 0u) << name;
 }
 
 TEST_F(RouteMaps, GpxHasAPointPerMinuteWithUtcTimeAndTheSun) {
@@ -147,6 +188,35 @@ TEST_F(RouteMaps, GpxHasAPointPerMinuteWithUtcTimeAndTheSun) {
   EXPECT_EQ(text(nth + "/" + Local("ele")), "3000");
   EXPECT_NEAR(std::stod(text(nth + "//" + Local("altitude"))), samples[k].sunAltitude, 0.005);
   EXPECT_EQ(text("(//" + Local("wpt") + ")[1]/" + Local("name")), "Внуково");
+}
+
+// Every track point carries the illuminance, its class and the moon's
+// altitude in the program's light extensions.
+TEST_F(RouteMaps, GpxCarriesTheIlluminanceOfEveryPoint) {
+  const std::filesystem::path file = dir_ / "route.gpx";
+  testsupport::WriteBytes(file, RouteGpx(data_));
+  const std::vector<RouteSample>& samples = data_.chart.samples;
+  const auto light = [&](const char* name) {
+    return "/" + Local("extensions") + "/*[namespace-uri()='" + kGpxLightNamespace + "' and local-name()='" +
+           name + "']";
+  };
+  for (const char* name : {"lux", "class", "moonAltitude"})
+    EXPECT_EQ(Count(file, "//" + Local("trkpt") + light(name)), static_cast<int>(samples.size())) << name;
+  const auto text = [&](const std::string& xpath) {
+    std::string out = Xmllint("--xpath \"string(" + xpath + ")\"", file).first;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  };
+  const char* const names[] = {"dark", "crescent", "quarter_moon", "full_moon", "twilight", "day"};
+  // The take-off in daylight, the middle, and the landing at night.
+  for (const std::size_t k : {std::size_t{0}, samples.size() / 2, samples.size() - 1}) {
+    const std::string nth = "(//" + Local("trkpt") + ")[" + std::to_string(k + 1) + "]";
+    const double lux = std::stod(text(nth + light("lux")));
+    EXPECT_NEAR(lux, samples[k].totalLux, samples[k].totalLux * 5e-4) << k;
+    EXPECT_EQ(text(nth + light("class")), names[static_cast<int>(IlluminanceClassOf(lux))]) << k;
+    EXPECT_NEAR(std::stod(text(nth + light("moonAltitude"))), samples[k].moonAltitude, 0.005) << k;
+  }
+  EXPECT_GT(samples.front().totalLux, 1000 * samples.back().totalLux) << "day into night";
 }
 
 // The route read back from its own GPX and solved again gives the same rows.
