@@ -3,7 +3,9 @@
 #include "cli/arguments.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/render_library.hpp"
+#include "core/charts/month_nights.hpp"
 #include "core/charts/route_trace.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight::cli {
 void CheckChartFile(const std::string& path) {
@@ -27,6 +29,21 @@ void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode
   const DaylightCaption caption =
       MakeDaylightCaption(request.place, request.where, request.zoneName, request.summer, data);
   const std::string error = RenderLibrary().writeDaylightChart(path, data, caption);
+  if (!error.empty()) throw Refused(error);
+}
+
+void WriteMonthNightsChart(const std::string& path, const MoonPlaceInput& moon, const std::string& place,
+                           SolarMode mode) {
+  MoonPlaceInput first = moon;
+  first.day = 1;
+  const auto read = ReadMoonPlace(first);
+  if (const Refusal* r = RefusalOf(read)) throw Refused(r->line());
+  const MoonPlace& p = std::get<MoonPlace>(read);
+  const MonthNightsData data = MonthNights(mode, p.site, moon.year, moon.month, p.zone_number, p.sky);
+  const DaylightCaption caption = MakeMonthNightsCaption(
+      place, p.site, std::string(kMonthZoneNames.at(static_cast<std::size_t>(moon.zoneIndex))),
+      moon.summer == CheckState::Checked, data);
+  const std::string error = RenderLibrary().writeMonthNightsChart(path, data, caption);
   if (!error.empty()) throw Refused(error);
 }
 

@@ -8,6 +8,7 @@
 #include "core/charts/daylight.hpp"
 #include "core/route/solve.hpp"
 #include "core/tasks/month_solve.hpp"
+#include "core/tasks/moon_solve.hpp"
 
 namespace natlight::cli {
 
@@ -19,6 +20,11 @@ void CheckChartFile(const std::string& path);
 // year. The input has been solved already, so its fields read.
 void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode mode, bool wholeYear,
                         const std::optional<TvRequest>& tv);
+
+// The chart of the nights of the month of `moon` (its day is not used) at
+// its place, in the month command's zone list; `place` names it in the title.
+void WriteMonthNightsChart(const std::string& path, const MoonPlaceInput& moon, const std::string& place,
+                           SolarMode mode);
 
 // The chart options of month and year, checked before any solve: the chart
 // file's name (empty when no chart is asked for), and the television day it

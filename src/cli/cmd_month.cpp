@@ -29,7 +29,7 @@ constexpr auto kOptions = JoinOptions(
                     &MonthArgs::moon)});
 
 constexpr Exclusive kExclusive[] = {
-    {"--json", "--csv"}, {"--moon", "--pdf"}, {"--moon", "--chart"}, {"--moon", "--window-texts"}};
+    {"--json", "--csv"}, {"--moon", "--pdf"}, {"--moon", "--window-texts"}, {"--moon", "--lux"}};
 
 MonthInput ToInput(const MonthArgs& a) {
   const CalendarDate d = ParseYearMonth(a.month);
@@ -72,9 +72,7 @@ void WriteInput(JsonWriter& j, const MonthInput& in, bool precise) {
   j.endObject();
 }
 
-// The month's moon table: each day's moonrise, moonset and fraction at
-// 00:00, then the principal phases with their dates and clock times.
-void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
+MoonPlaceInput MoonInputOf(const MonthInput& in) {
   MoonPlaceInput moon;
   moon.day = 1;
   moon.month = in.month;
@@ -84,9 +82,18 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
   moon.latitude = in.latitude;
   moon.longitude = in.longitude;
   moon.height = in.height;
+  return moon;
+}
+
+// The month's moon table: each day's moonrise, moonset and fraction at
+// 00:00, then the principal phases with their dates and clock times; with
+// --chart also the chart of the month's nights.
+void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
+  const MoonPlaceInput moon = MoonInputOf(in);
   const auto solved = SolveMoonMonth(moon);
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MoonMonthResult& m = std::get<MoonMonthResult>(solved);
+  if (!a.chart.empty()) WriteMonthNightsChart(a.chart, moon, in.place, ModeOf(a.precise));
   if (a.json || out.jsonOnly) {
     JsonWriter j(out.text);
     auto time = [&](const char* key, const std::optional<double>& t) {

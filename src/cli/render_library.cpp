@@ -38,7 +38,8 @@ const render::RenderApi& RenderLibrary() {
   const auto entry = reinterpret_cast<Entry>(dlsym(library, "natlight_render_api"));
   const render::RenderApi* table = entry ? entry() : nullptr;
   if (!table || !table->stamp || render::RenderApiStamp() != table->stamp || !table->writeMonthPdf ||
-      !table->writeRoutePdf || !table->writeDaylightChart || !table->writeRouteCharts)
+      !table->writeRoutePdf || !table->writeDaylightChart || !table->writeRouteCharts ||
+      !table->writeMonthNightsChart)
     throw Refused(MessageWith(CliMessage::RenderLibraryMismatch, {path}));
   api = table;
   return *api;

@@ -13,6 +13,7 @@
 #include "core/text/messages.hpp"
 #include "render/charts/chart_page.hpp"
 #include "render/charts/daylight_chart.hpp"
+#include "render/charts/month_nights_chart.hpp"
 #include "render/charts/route_charts.hpp"
 #include "render/render_messages.hpp"
 #include "render/safe_file.hpp"
@@ -108,6 +109,15 @@ std::string writeRouteCharts(const std::string& path, const RouteChartData& data
   ChartPage page;
   addRouteCharts(page, data);
   return savePage(path, page, QSize(kRoutePageWidth, kRoutePageHeight));
+}
+
+std::string writeMonthNightsChart(const std::string& path, const MonthNightsData& data,
+                                  const DaylightCaption& caption) {
+  ChartApplication application;
+  if (const QString why = application.start(); !why.isEmpty()) return notDrawn(path, why);
+  ChartPage page;
+  page.addChart(makeMonthNightsChart(data, caption));
+  return savePage(path, page, QSize(kChartWidth, kChartHeight));
 }
 
 }  // namespace natlight::render

@@ -1,12 +1,13 @@
 #pragma once
 // Chart pages written to files for natlight-cli: the daylight chart of a
-// place, and a flown route's two charts on one page. The format follows the
-// file's extension (PNG, SVG or PDF); a file is written in full or not at
-// all, like the printouts.
+// place, its nights over a month, and a flown route's two charts on one
+// page. The format follows the file's extension (PNG, SVG or PDF); a file is
+// written in full or not at all, like the printouts.
 
 #include <string>
 
 #include "core/charts/daylight.hpp"
+#include "core/charts/month_nights.hpp"
 #include "core/charts/route_chart.hpp"
 
 namespace natlight::render {
@@ -16,5 +17,7 @@ namespace natlight::render {
 std::string writeDaylightChart(const std::string& path, const DaylightChartData& data,
                                const DaylightCaption& caption);
 std::string writeRouteCharts(const std::string& path, const RouteChartData& data);
+std::string writeMonthNightsChart(const std::string& path, const MonthNightsData& data,
+                                  const DaylightCaption& caption);
 
 }  // namespace natlight::render

@@ -9,9 +9,11 @@ extern "C" __attribute__((visibility("default"))) const natlight::render::Render
   using namespace natlight::render;
   static const std::string stamp = RenderApiStamp();
   static const RenderApi api{
-      stamp.c_str(), &guarded<&writeMonthPdf, natlight::print::MonthPrintout>,
+      stamp.c_str(),
+      &guarded<&writeMonthPdf, natlight::print::MonthPrintout>,
       &guarded<&writeRoutePdf, natlight::print::RoutePrintout>,
       &guarded<&writeDaylightChart, natlight::DaylightChartData, natlight::DaylightCaption>,
-      &guarded<&writeRouteCharts, natlight::RouteChartData>};
+      &guarded<&writeRouteCharts, natlight::RouteChartData>,
+      &guarded<&writeMonthNightsChart, natlight::MonthNightsData, natlight::DaylightCaption>};
   return &api;
 }

@@ -168,6 +168,41 @@ TEST(CliChart, DecemberAt60NorthIsDayAtNoonAndNightAtMidnight) {
   EXPECT_TRUE(isDay(polar.pixelColor(600, 690))) << polar.pixelColor(600, 690).name().toStdString();
 }
 
+// The month's nights with --moon: January 2024 at Moscow, new moon on the
+// 11th, full moon on the 25th. Days run across the plot (about x 83..1170),
+// the clock from noon at the top (y 54) through midnight (y 385) to noon at
+// the bottom (y 716). The moon table printed stays as without the chart;
+// --pdf and --lux remain for the daylight table and chart.
+TEST(CliChart, MonthNightsByLightClass) {
+  const TempFolder dir;
+  const fs::path file = dir / "nights.png";
+  const std::vector<std::string> call = With(Month("2024-01", "56.00", {}), {"--moon"});
+  const CliRun r = Cli(With(call, {"--chart", file.string()}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, Cli(call).out);
+  const QImage image(QString::fromStdString(file.string()));
+  ASSERT_EQ(image.size(), QSize(1200, 800));
+  const auto column = [](int day) { return static_cast<int>(83 + (day - 0.5) * (1170 - 83) / 31.0); };
+  for (int day : {11, 25}) {
+    const QColor noon = image.pixelColor(column(day), 70);
+    EXPECT_TRUE(noon.red() > 200 && noon.green() > 150 && noon.blue() < 100)
+        << day << noon.name().toStdString();
+  }
+  const QColor newMoon = image.pixelColor(column(11), 370);
+  const QColor fullMoon = image.pixelColor(column(25), 370);
+  EXPECT_LT(newMoon.lightness(), 50) << newMoon.name().toStdString();
+  EXPECT_GT(fullMoon.lightness(), newMoon.lightness() + 80) << fullMoon.name().toStdString();
+  EXPECT_GT(fullMoon.blue(), fullMoon.red()) << fullMoon.name().toStdString();
+
+  for (const char* other : {"--pdf", "--lux"}) {
+    const CliRun refused = Cli(With(call, {"--chart", (dir / "x.png").string(), other, "1"}));
+    EXPECT_EQ(refused.status, 2) << other;
+    EXPECT_NE(refused.err.find(other), std::string::npos) << refused.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "x.png"));
+}
+
 // Refused: status 2, one line on stderr, nothing on stdout, and no file.
 TEST(CliChart, RefusedNamesLeaveNoFile) {
   const TempFolder dir;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/charts/daylight.hpp"
+#include "core/charts/month_nights.hpp"
 #include "core/charts/route_chart.hpp"
 #include "core/version.hpp"
 #include "print/month_printout.hpp"
@@ -26,7 +27,7 @@
 namespace natlight::render {
 
 // Counts the changes of the table below.
-inline constexpr int kRenderApiRevision = 4;
+inline constexpr int kRenderApiRevision = 5;
 
 // The version, the table's revision and the compiler that built the caller.
 inline std::string RenderApiStamp() {
@@ -51,6 +52,9 @@ struct RenderApi {
                                     const DaylightCaption& caption) noexcept = nullptr;
   // Both charts of a flown route on one page.
   std::string (*writeRouteCharts)(const std::string& path, const RouteChartData& data) noexcept = nullptr;
+  // A place's nights over a month, by light class.
+  std::string (*writeMonthNightsChart)(const std::string& path, const MonthNightsData& data,
+                                       const DaylightCaption& caption) noexcept = nullptr;
 };
 
 }  // namespace natlight::render
