@@ -11,7 +11,9 @@ const char* __lsan_default_suppressions();
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 // Leaks of system libraries, not ours: on a real X display Qt's xcb
-// platform talks to D-Bus, whose library keeps a buffer to the end.
-const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// platform talks to D-Bus, whose library keeps a buffer to the end; and
+// natlight-cli keeps one Qt application for its printouts and charts to the
+// end of the process, whose fonts leave fontconfig's own cache allocated.
+const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
 
 }  // extern "C"
