@@ -12,6 +12,7 @@
 #include "core/route/exchange/route_import.hpp"
 #include "core/route/exchange/route_maps.hpp"
 #include "core/route/solve.hpp"
+#include "largest_route.hpp"
 
 namespace {
 
@@ -54,26 +55,7 @@ void BM_RouteImportIcao(benchmark::State& state) {
 }
 BENCHMARK(BM_RouteImportIcao)->Unit(benchmark::kMicrosecond);
 
-// The largest route the input window allows, as bench_route.cpp flies it.
-RouteInput LargestRoute() {
-  RouteSettings s;
-  s.FlightDate = DayMonth(24.09);
-  s.Year = 1997;
-  s.ZoneIndex = 3;
-  s.Tvzl = HourMin(6.00);
-  s.Tipm = HourMin(0.30);
-  s.Tipom = HourMin(0.30);
-  s.Tkpm = HourMin(0.30);
-  s.HeightVariant = HeightMode::Flight;
-  RouteGrids g;
-  for (int i = 0; i < 10; ++i)
-    g.airfields.push_back(
-        {"Аэродром " + std::to_string(i + 1), "55.00", std::to_string(30 + i), "150", "90"});
-  for (int j = 0; j < 20; ++j)
-    g.points.push_back({"П" + std::to_string(j + 1), "0.00", std::to_string(-85 + 9 * j) + ".00", "90", "300",
-                        "8000", "100", ""});
-  return BuildRouteInput(SettingsLines(s), GridLines(g)).input;
-}
+using bench::LargestRoute;
 
 // Arg 0: the KML from the solved route (the samples flown again); arg 1: the
 // writing alone.
