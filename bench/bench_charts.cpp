@@ -40,7 +40,7 @@ DaylightChartRequest request(double latitude) {
   r.where = {DegMin(latitude), DegMin(37.37), 0.0, 3};
   r.solver = DefaultDaylightSolver(r.where);
   r.place = "МОСКВА";
-  r.zoneName = "Московское (время 3-го пояса)";
+  r.zone_name = "Московское (время 3-го пояса)";
   r.month = 9;
   r.year = 2000;  // 366 days
   return r;
@@ -63,7 +63,7 @@ void BM_DaylightYearChartPaint(benchmark::State& state) {
   ensureApplication();
   const DaylightChartRequest r = request(70.00);
   const DaylightChartData data = DaylightYear(r.solver, r.year, TvRequest{});
-  const DaylightCaption caption = MakeDaylightCaption(r.place, r.where, r.zoneName, false, data);
+  const DaylightCaption caption = MakeDaylightCaption(r.place, r.where, r.zone_name, false, data);
   for (auto _ : state) {
     render::ChartPage page;
     page.addChart(render::makeDaylightChart(data, caption));

@@ -189,7 +189,7 @@ void BatchAnswerer::answerRequest(std::string& out) {
     request.markGiven(option);
   }
   answer_.text.clear();
-  answer_.jsonOnly = true;
+  answer_.json_only = true;
   request.run(answer_, Source::Batch);
   // The command's line end is the batch's.
   if (!answer_.text.empty() && answer_.text.back() == '\n') answer_.text.pop_back();

@@ -27,7 +27,7 @@ void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode
   const DaylightChartData data = wholeYear ? DaylightYear(request.solver, request.year, tv)
                                            : DaylightMonth(request.solver, request.month, request.year, tv);
   const DaylightCaption caption =
-      MakeDaylightCaption(request.place, request.where, request.zoneName, request.summer, data);
+      MakeDaylightCaption(request.place, request.where, request.zone_name, request.summer, data);
   const std::string error = RenderLibrary().writeDaylightChart(path, data, caption);
   if (!error.empty()) throw Refused(error);
 }
@@ -41,7 +41,7 @@ void WriteMonthNightsChart(const std::string& path, const MoonPlaceInput& moon, 
   const MoonPlace& p = std::get<MoonPlace>(read);
   const MonthNightsData data = MonthNights(mode, p.site, moon.year, moon.month, p.zone_number, p.sky);
   const DaylightCaption caption = MakeMonthNightsCaption(
-      place, p.site, std::string(kMonthZoneNames.at(static_cast<std::size_t>(moon.zoneIndex))),
+      place, p.site, std::string(kMonthZoneNames.at(static_cast<std::size_t>(moon.zone_index))),
       moon.summer == CheckState::Checked, data);
   const std::string error = RenderLibrary().writeMonthNightsChart(path, data, caption);
   if (!error.empty()) throw Refused(error);
@@ -69,7 +69,7 @@ void WriteRouteCharts(const std::string& path, const RouteInput& input, const Ro
                       bool mapByLight) {
   // The route's chart data name the precise mode themselves.
   RouteChartData data = RouteChartOf(input, solution);
-  if (mapByLight) data.mapColours = RouteMapColours::ByLight;
+  if (mapByLight) data.map_colours = RouteMapColours::ByLight;
   const std::string error = RenderLibrary().writeRouteCharts(path, data);
   if (!error.empty()) throw Refused(error);
 }

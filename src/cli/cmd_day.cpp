@@ -22,7 +22,7 @@ struct DayArgs {
   std::string cloud;
   bool precise = false;
   bool json = false;
-  bool windowTexts = false;
+  bool window_texts = false;
 };
 
 constexpr Option<DayArgs> kOptions[] = {
@@ -42,7 +42,7 @@ constexpr Option<DayArgs> kOptions[] = {
          &DayArgs::cloud, 0, "0"),
     Flag("--precise", kPreciseHelp, &DayArgs::precise),
     Flag("--json", "Вывод в JSON", &DayArgs::json),
-    Flag("--window-texts", kWindowTextsHelp, &DayArgs::windowTexts),
+    Flag("--window-texts", kWindowTextsHelp, &DayArgs::window_texts),
 };
 
 DayInput ToInput(const DayArgs& a) {
@@ -52,7 +52,7 @@ DayInput ToInput(const DayArgs& a) {
   in.day = d.day;
   in.month = d.month;
   in.year = d.year;
-  in.zoneIndex = ParseZoneIndex(a.zone);
+  in.zone_index = ParseZoneIndex(a.zone);
   in.summer = a.summer ? CheckState::Checked : CheckState::Unchecked;
   in.latitude = a.latitude;
   in.longitude = a.longitude;
@@ -61,8 +61,8 @@ DayInput ToInput(const DayArgs& a) {
   // cover pair moved to one the illuminance table has.
   in.illuminance = CapIlluminanceText(a.lux);
   const CoverPair pair = KeepCoveredPair({a.snow ? 1 : 0, cloud});
-  in.groundCover = pair.ground_cover;
-  in.cloudKind = pair.cloud_kind;
+  in.ground_cover = pair.ground_cover;
+  in.cloud_kind = pair.cloud_kind;
   return in;
 }
 
@@ -75,15 +75,15 @@ void WriteWindowTexts(const DayResult& r, bool precise, std::string& out) {
   shown("sunset", r.events[1]);
   shown("dawn", r.events[2]);
   shown("darkness", r.events[3]);
-  j.key("kind_label").stringOrNull(r.kindLabel.has_value(), r.kindLabel ? *r.kindLabel : std::string());
+  j.key("kind_label").stringOrNull(r.kind_label.has_value(), r.kind_label ? *r.kind_label : std::string());
   j.key("tv_verdict").string(VerdictId(r.verdict));
-  shown("tv_start", r.tvStart);
-  shown("tv_end", r.tvEnd);
-  shown("tv_message", r.tvMessage);
-  shown("start_azimuth", r.sunLabels[0]);
-  shown("start_altitude", r.sunLabels[1]);
-  shown("end_azimuth", r.sunLabels[2]);
-  shown("end_altitude", r.sunLabels[3]);
+  shown("tv_start", r.tv_start);
+  shown("tv_end", r.tv_end);
+  shown("tv_message", r.tv_message);
+  shown("start_azimuth", r.sun_labels[0]);
+  shown("start_altitude", r.sun_labels[1]);
+  shown("end_azimuth", r.sun_labels[2]);
+  shown("end_altitude", r.sun_labels[3]);
   j.endObject();
   out += '\n';
 }
@@ -92,11 +92,11 @@ void WriteJson(const DayInput& in, const DayResult& r, bool precise, std::string
   JsonWriter j(out);
   j.beginObject().key("input").beginObject();
   j.key("date").string(IsoDate(in.year, in.month, in.day));
-  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
   WritePlace(j, in.latitude, in.longitude, &in.height);
   const std::optional<double> lux = ReadNumber(in.illuminance);
   j.key("lux").number(lux ? ValueLiteral(*lux) : std::string());
-  j.key("snow").boolean(in.groundCover != 0).key("cloud").integer(in.cloudKind);
+  j.key("snow").boolean(in.ground_cover != 0).key("cloud").integer(in.cloud_kind);
   WriteMode(j, precise);
   j.endObject();
   j.key("kind").string(KindId(r.kind)).key("kind_label").textOrNull(KindWords(r.kind));
@@ -105,12 +105,12 @@ void WriteJson(const DayInput& in, const DayResult& r, bool precise, std::string
   j.key("dawn").textOrNull(ClockOfDayFromShown(r.events[2].text));
   j.key("darkness").textOrNull(ClockOfDayFromShown(r.events[3].text));
   j.key("tv_verdict").string(VerdictId(r.verdict));
-  j.key("tv_verdict_label").textOrNull(r.tvMessage.shown ? Words(r.tvMessage.text) : std::string());
-  const bool times = r.tvStart.shown;
-  j.key("tv_start").textOrNull(times ? ClockOfDayFromShown(r.tvStart.text) : std::string());
-  j.key("tv_end").textOrNull(times ? ClockOfDayFromShown(r.tvEnd.text) : std::string());
+  j.key("tv_verdict_label").textOrNull(r.tv_message.shown ? Words(r.tv_message.text) : std::string());
+  const bool times = r.tv_start.shown;
+  j.key("tv_start").textOrNull(times ? ClockOfDayFromShown(r.tv_start.text) : std::string());
+  j.key("tv_end").textOrNull(times ? ClockOfDayFromShown(r.tv_end.text) : std::string());
   auto angle = [&](const char* key, int i, int decimals) {
-    j.key(key).number(times ? FixedLiteral(r.sunAngles[i], decimals) : std::string());
+    j.key(key).number(times ? FixedLiteral(r.sun_angles[i], decimals) : std::string());
   };
   angle("start_azimuth", 0, 0);
   angle("start_altitude", 1, 1);
@@ -126,27 +126,27 @@ void WriteTable(const DayResult& r, std::string& out) {
                                              "РАССВЕТ (час. мин)           ",
                                              "ТЕМНОТА (час. мин)           "};
   out += "В  ЗАДАННОЙ   ТОЧКЕ  НАБЛЮДАЕТСЯ\n";
-  if (r.kindLabel) out += *r.kindLabel + '\n';
+  if (r.kind_label) out += *r.kind_label + '\n';
   for (int i = 0; i < 4; ++i)
     if (r.events[i].shown) out += eventLabels[i] + r.events[i].text + '\n';
-  if (r.tvMessage.shown) out += r.tvMessage.text + '\n';
-  if (r.tvStart.shown)
-    out += "НАЧАЛО  ТЕЛЕВИЗИОННОГО  ДНЯ   " + r.tvStart.text + "   " + r.sunLabels[0].text + "   " +
-           r.sunLabels[1].text + '\n';
-  if (r.tvEnd.shown)
-    out += "КОНЕЦ   ТЕЛЕВИЗИОННОГО   ДНЯ  " + r.tvEnd.text + "   " + r.sunLabels[2].text + "   " +
-           r.sunLabels[3].text + '\n';
+  if (r.tv_message.shown) out += r.tv_message.text + '\n';
+  if (r.tv_start.shown)
+    out += "НАЧАЛО  ТЕЛЕВИЗИОННОГО  ДНЯ   " + r.tv_start.text + "   " + r.sun_labels[0].text + "   " +
+           r.sun_labels[1].text + '\n';
+  if (r.tv_end.shown)
+    out += "КОНЕЦ   ТЕЛЕВИЗИОННОГО   ДНЯ  " + r.tv_end.text + "   " + r.sun_labels[2].text + "   " +
+           r.sun_labels[3].text + '\n';
 }
 
 void Run(const DayArgs& a, Output& out) {
-  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
+  const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   const DayInput in = ToInput(a);
   const auto solved = SolveDay(in, ModeOf(a.precise));
   if (const Refusal* refusal = RefusalOf(solved)) throw Refused(refusal->line());
   const DayResult& r = std::get<DayResult>(solved);
   // The window shows the events and then refuses the illuminance; a script
   // gets the refusal alone.
-  if (r.tvRefusal) throw Refused(r.tvRefusal->line());
+  if (r.tv_refusal) throw Refused(r.tv_refusal->line());
   if (form == JsonForm::Typed)
     WriteJson(in, r, a.precise, out.text);
   else if (form == JsonForm::WindowTexts)

@@ -65,7 +65,7 @@ void WriteInput(JsonWriter& j, const MoonPlaceInput& in, const LightRequest& req
   j.key("input").beginObject();
   j.key("date").string(IsoDate(in.year, in.month, in.day));
   j.key("time").string(ClockText(request.from));
-  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
   WritePlace(j, in.latitude, in.longitude, &in.height);
   j.key("sky").integer(in.sky);
   // Without --until the answer is one moment, and a step means nothing.
@@ -106,8 +106,8 @@ void Run(const LightArgs& a, Output& out) {
   in.day = d.day;
   in.month = d.month;
   in.year = d.year;
-  in.zoneIndex = ParseZoneIndex(a.zone);
-  in.summer = a.summer && in.zoneIndex != 0 ? CheckState::Checked : CheckState::Unchecked;
+  in.zone_index = ParseZoneIndex(a.zone);
+  in.summer = a.summer && in.zone_index != 0 ? CheckState::Checked : CheckState::Unchecked;
   in.latitude = a.latitude;
   in.longitude = a.longitude;
   in.height = a.height;
@@ -120,7 +120,7 @@ void Run(const LightArgs& a, Output& out) {
     throw Refused(r->line());
   }
   const std::vector<LightSample>& samples = std::get<std::vector<LightSample>>(solved);
-  if (a.json || out.jsonOnly) {
+  if (a.json || out.json_only) {
     JsonWriter j(out.text);
     j.beginObject();
     WriteInput(j, in, request, a.precise);

@@ -65,7 +65,7 @@ void WriteWindowTexts(const MonthCells& cells, bool precise, std::string& out) {
 void WriteInput(JsonWriter& j, const MonthInput& in, bool precise) {
   j.key("input").beginObject();
   j.key("month").string(IsoDate(in.year, in.month, 1).substr(0, 7));
-  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
   WritePlace(j, in.latitude, in.longitude, &in.height);
   j.key("place_name").textOrNull(in.place);
   WriteMode(j, precise);
@@ -77,7 +77,7 @@ MoonPlaceInput MoonInputOf(const MonthInput& in) {
   moon.day = 1;
   moon.month = in.month;
   moon.year = in.year;
-  moon.zoneIndex = in.zoneIndex;
+  moon.zone_index = in.zone_index;
   moon.summer = in.summer;
   moon.latitude = in.latitude;
   moon.longitude = in.longitude;
@@ -94,7 +94,7 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MoonMonthResult& m = std::get<MoonMonthResult>(solved);
   if (!a.chart.empty()) WriteMonthNightsChart(a.chart, moon, in.place, ModeOf(a.precise));
-  if (a.json || out.jsonOnly) {
+  if (a.json || out.json_only) {
     JsonWriter j(out.text);
     auto time = [&](const char* key, const std::optional<double>& t) {
       j.key(key).stringOrNull(t.has_value(), t ? ClockText(*t) : std::string());
@@ -113,11 +113,11 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
     for (std::size_t i = 0; i < m.month.phases.size(); ++i)
       j.beginObject()
           .key("phase")
-          .string(m.phaseWords[i])
+          .string(m.phase_words[i])
           .key("date")
           .string(IsoDate(in.year, in.month, m.month.phases[i].day))
           .key("time")
-          .string(m.phaseTimes[i])
+          .string(m.phase_times[i])
           .endObject();
     j.endArray().endObject();
     out.text += '\n';
@@ -130,8 +130,8 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
                   m.moonset[i] + "       " + m.fraction[i] + '\n';
     out.text += "\nГЛАВНЫЕ ФАЗЫ\n";
     for (std::size_t i = 0; i < m.month.phases.size(); ++i)
-      out.text += IsoDate(in.year, in.month, m.month.phases[i].day) + "  " + m.phaseTimes[i] + "  " +
-                  m.phaseWords[i] + '\n';
+      out.text += IsoDate(in.year, in.month, m.month.phases[i].day) + "  " + m.phase_times[i] + "  " +
+                  m.phase_words[i] + '\n';
   }
 }
 
@@ -145,7 +145,7 @@ void WriteJson(const MonthInput& in, const MonthResult& month, bool precise, std
 }
 
 void Run(const MonthArgs& a, Output& out) {
-  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
+  const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   const std::optional<TvRequest> tv = ChartTv(a);
   const MonthInput in = ToInput(a);
   if (a.moon) {

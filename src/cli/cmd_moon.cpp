@@ -42,7 +42,7 @@ void WriteJson(const MoonPlaceInput& in, const MoonDayResult& r, std::string& ou
   };
   j.beginObject().key("input").beginObject();
   j.key("date").string(IsoDate(in.year, in.month, in.day));
-  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
   WritePlace(j, in.latitude, in.longitude, &in.height);
   j.endObject();
   time("moonrise", e.moonrise);
@@ -50,7 +50,7 @@ void WriteJson(const MoonPlaceInput& in, const MoonDayResult& r, std::string& ou
   time("transit", e.transit);
   j.key("transit_altitude");
   if (e.transit)
-    j.number(r.transitAltitude);
+    j.number(r.transit_altitude);
   else
     j.null();
   j.key("fraction").number(r.fraction);
@@ -64,11 +64,11 @@ void WriteText(const MoonDayResult& r, std::string& out) {
   out += "ВОСХОД ЛУНЫ          " + r.moonrise + '\n';
   out += "ЗАХОД ЛУНЫ           " + r.moonset + '\n';
   out += "КУЛЬМИНАЦИЯ          " + r.transit;
-  if (r.events.transit) out += "   ВЫСОТА " + r.transitAltitude + " гр";
+  if (r.events.transit) out += "   ВЫСОТА " + r.transit_altitude + " гр";
   out += '\n';
   out += "ОСВЕЩЕННАЯ ДОЛЯ      " + r.fraction + '\n';
   out += "ФАЗА                 " + r.phase;
-  if (!r.phaseTime.empty()) out += " в " + r.phaseTime;
+  if (!r.phase_time.empty()) out += " в " + r.phase_time;
   out += '\n';
   out += "ВОЗРАСТ ЛУНЫ         " + r.age + " сут\n";
 }
@@ -79,15 +79,15 @@ void Run(const MoonArgs& a, Output& out) {
   in.day = d.day;
   in.month = d.month;
   in.year = d.year;
-  in.zoneIndex = ParseZoneIndex(a.zone);
-  in.summer = a.summer && in.zoneIndex != 0 ? CheckState::Checked : CheckState::Unchecked;
+  in.zone_index = ParseZoneIndex(a.zone);
+  in.summer = a.summer && in.zone_index != 0 ? CheckState::Checked : CheckState::Unchecked;
   in.latitude = a.latitude;
   in.longitude = a.longitude;
   in.height = a.height;
   const auto solved = SolveMoonDay(in, std::nullopt);
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MoonDayResult& r = std::get<MoonDayResult>(solved);
-  if (a.json || out.jsonOnly)
+  if (a.json || out.json_only)
     WriteJson(in, r, out.text);
   else if (a.csv)
     out.text += MoonDayCsv(r);

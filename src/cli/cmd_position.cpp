@@ -19,7 +19,7 @@ struct PositionArgs {
   std::string course;
   bool precise = false;
   bool json = false;
-  bool windowTexts = false;
+  bool window_texts = false;
 };
 
 constexpr Option<PositionArgs> kOptions[] = {
@@ -32,7 +32,7 @@ constexpr Option<PositionArgs> kOptions[] = {
     Text("--course", "ГРАД", "Курс полета", &PositionArgs::course, kRequired),
     Flag("--precise", kPreciseHelp, &PositionArgs::precise),
     Flag("--json", "Вывод в JSON", &PositionArgs::json),
-    Flag("--window-texts", kWindowTextsHelp, &PositionArgs::windowTexts),
+    Flag("--window-texts", kWindowTextsHelp, &PositionArgs::window_texts),
 };
 
 PositionInput ToInput(const PositionArgs& a) {
@@ -44,7 +44,7 @@ PositionInput ToInput(const PositionArgs& a) {
   in.year = d.year;
   in.hour = t.hour;
   in.minute = t.minute;
-  in.zoneIndex = ParseZoneIndex(a.zone);
+  in.zone_index = ParseZoneIndex(a.zone);
   in.summer = a.summer ? CheckState::Checked : CheckState::Unchecked;
   in.latitude = a.latitude;
   in.longitude = a.longitude;
@@ -62,7 +62,7 @@ void WriteWindowTexts(const PositionResult& res, bool precise, std::string& out)
       .key("azimuth")
       .string(res.azimuth)
       .key("course_angle")
-      .string(res.courseAngle)
+      .string(res.course_angle)
       .endObject();
   out += '\n';
 }
@@ -72,7 +72,7 @@ void WriteJson(const PositionInput& in, const PositionResult& res, bool precise,
   j.beginObject().key("input").beginObject();
   j.key("date").string(IsoDate(in.year, in.month, in.day));
   j.key("time").string(ClockOfDay(MakeHourMin(in.hour, in.minute)));
-  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
   WritePlace(j, in.latitude, in.longitude);
   const std::optional<double> course = ReadNumber(in.course);
   j.key("course").number(course ? ValueLiteral(*course) : std::string());
@@ -80,13 +80,13 @@ void WriteJson(const PositionInput& in, const PositionResult& res, bool precise,
   j.endObject();
   j.key("altitude").number(NumberLiteral(res.altitude));
   j.key("azimuth").number(NumberLiteral(res.azimuth));
-  j.key("course_angle").number(NumberLiteral(res.courseAngle));
+  j.key("course_angle").number(NumberLiteral(res.course_angle));
   j.endObject();
   out += '\n';
 }
 
 void Run(const PositionArgs& a, Output& out) {
-  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
+  const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   const PositionInput in = ToInput(a);
   const auto solved = SolvePosition(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
@@ -100,7 +100,7 @@ void Run(const PositionArgs& a, Output& out) {
     return;
   }
   out.text += "ВЫСОТА         " + res.altitude + "\nАЗИМУТ         " + res.azimuth + "\nКУРСОВОЙ УГОЛ  " +
-              res.courseAngle + '\n';
+              res.course_angle + '\n';
 }
 
 }  // namespace

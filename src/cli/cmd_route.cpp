@@ -37,11 +37,11 @@ struct RouteArgs {
   std::string example;
   bool precise = false;
   bool json = false;
-  bool windowTexts = false;
+  bool window_texts = false;
   bool csv = false;
   std::string pdf;
   std::string chart;
-  bool mapLight = false;
+  bool map_light = false;
   std::string kml;
   std::string gpx;
   std::string import;
@@ -59,7 +59,7 @@ constexpr Option<RouteArgs> kOptions[] = {
          kNotEmpty | kCommandLineOnly),
     Flag("--precise", kPreciseHelp, &RouteArgs::precise),
     Flag("--json", "Вывод в JSON", &RouteArgs::json),
-    Flag("--window-texts", kWindowTextsHelp, &RouteArgs::windowTexts),
+    Flag("--window-texts", kWindowTextsHelp, &RouteArgs::window_texts),
     Flag("--csv", "Вывод в CSV: таблица аэродромов, пустая строка, таблица маршрута", &RouteArgs::csv,
          kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид результатов в файл PDF", &RouteArgs::pdf, kNotEmpty),
@@ -68,7 +68,7 @@ constexpr Option<RouteArgs> kOptions[] = {
          "расширению имени)",
          &RouteArgs::chart, kNotEmpty),
     Flag("--map-light", "На карте графиков --chart окрасить путь по классам естественной освещенности",
-         &RouteArgs::mapLight),
+         &RouteArgs::map_light),
     Text("--kml", "ФАЙЛ", "Записать маршрут с освещением для карт в файл KML", &RouteArgs::kml, kNotEmpty),
     Text("--gpx", "ФАЙЛ", "Записать маршрут с освещением по минутам в файл GPX (трек)", &RouteArgs::gpx,
          kNotEmpty),
@@ -371,7 +371,7 @@ void WriteMapFile(const std::string& name, const std::string& text) {
 }
 
 void Run(const RouteArgs& a, Output& out) {
-  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
+  const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   if (!a.example.empty()) {
     WriteExample(a.example, out.text);
     return;
@@ -387,7 +387,7 @@ void Run(const RouteArgs& a, Output& out) {
       throw Refused(MessageWith(CliMessage::OptionNeedsOther, {option, "--import / --icao"}));
   if (a.dir.empty()) throw Refused(MessageWith(CliMessage::RouteSourceNotGiven));
   if (!a.chart.empty()) CheckChartFile(a.chart);
-  if (a.mapLight && a.chart.empty())
+  if (a.map_light && a.chart.empty())
     throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--map-light", "--chart"}));
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {
@@ -396,7 +396,7 @@ void Run(const RouteArgs& a, Output& out) {
     const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
-  if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution, a.mapLight);
+  if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution, a.map_light);
   if (!a.kml.empty() || !a.gpx.empty()) {
     const RouteMapData map = RouteMapDataOf(r.input, r.solution);
     if (!a.kml.empty()) WriteMapFile(a.kml, RouteKml(map));

@@ -92,7 +92,7 @@ void WriteJson(const MonthInput& in, bool precise, const std::vector<DatedEvents
   JsonWriter j(out);
   j.beginObject().key("input").beginObject();
   j.key("year").integer(in.year);
-  WriteZone(j, in.zoneIndex, SummerTimeOf(in.summer));
+  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
   WritePlace(j, in.latitude, in.longitude, &in.height);
   j.key("place_name").textOrNull(in.place);
   WriteMode(j, precise);
@@ -103,7 +103,7 @@ void WriteJson(const MonthInput& in, bool precise, const std::vector<DatedEvents
 }
 
 void Run(const YearArgs& a, Output& out) {
-  const JsonForm form = JsonFormOf(a.json, a.windowTexts, out);
+  const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   const std::optional<TvRequest> tv = ChartTv(a);
   const MonthInput in = ToInput(a);
   const std::vector<DatedEvents> days = SolveYear(in, ModeOf(a.precise));

@@ -47,7 +47,7 @@ void Request::run(Output& out, Source source) {
 }
 
 JsonForm JsonFormOf(bool json, bool windowTexts, const Output& out) {
-  if (!json && !out.jsonOnly) {
+  if (!json && !out.json_only) {
     if (windowTexts) throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--window-texts", "--json"}));
     return JsonForm::None;
   }

@@ -16,7 +16,7 @@ namespace natlight::cli {
 struct Output {
   std::string text;
   // In a batch every answer is one JSON line, whatever the request's --json.
-  bool jsonOnly = false;
+  bool json_only = false;
 };
 
 // Writes JSON into a string as one line, commas placed by the writer. Texts

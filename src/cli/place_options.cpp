@@ -7,8 +7,8 @@ namespace natlight::cli {
 
 MonthInput PlaceInput(const PlaceArgs& a) {
   MonthInput in;
-  in.zoneIndex = ParseZoneIndex(a.zone);
-  in.summer = a.summer && HasSummerTime(in.zoneIndex) ? CheckState::Checked : CheckState::Unchecked;
+  in.zone_index = ParseZoneIndex(a.zone);
+  in.summer = a.summer && HasSummerTime(in.zone_index) ? CheckState::Checked : CheckState::Unchecked;
   in.latitude = a.latitude;
   in.longitude = a.longitude;
   in.height = a.height;

@@ -26,7 +26,7 @@ struct PlaceArgs {
   std::string place;
   bool precise = false;
   bool json = false;
-  bool windowTexts = false;
+  bool window_texts = false;
   bool csv = false;
   std::string chart;
   std::string lux;
@@ -47,7 +47,7 @@ constexpr std::array<Option<Args>, 10> PlaceOptions(std::string_view placeHelp) 
       Text<Args>("--place", "НАЗВАНИЕ", placeHelp, &PlaceArgs::place),
       Flag<Args>("--precise", kPreciseHelp, &PlaceArgs::precise),
       Flag<Args>("--json", "Вывод в JSON", &PlaceArgs::json),
-      Flag<Args>("--window-texts", kWindowTextsHelp, &PlaceArgs::windowTexts),
+      Flag<Args>("--window-texts", kWindowTextsHelp, &PlaceArgs::window_texts),
       Flag<Args>("--csv", "Вывод в CSV: строка на каждый день", &PlaceArgs::csv, kCommandLineOnly),
   }};
 }

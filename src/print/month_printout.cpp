@@ -34,24 +34,24 @@ std::string monthZoneName(int zoneIndex) {
 
 MonthHeaderLabels monthHeaderLabels(const MonthHeader& h) {
   MonthHeaderLabels l;
-  l.monthName = MonthName(kMonthNominativeUpper, h.month);
-  l.yearText = FormatInt(h.year, 5);
+  l.month_name = MonthName(kMonthNominativeUpper, h.month);
+  l.year_text = FormatInt(h.year, 5);
   l.place = h.place;
   l.latitude = FormatFixed(std::fabs(h.latitude), 6, 2);
-  l.latitudeSide = h.latitude < 0 ? "ю.ш." : "с.ш.";
+  l.latitude_side = h.latitude < 0 ? "ю.ш." : "с.ш.";
   l.longitude = FormatFixed(std::fabs(h.longitude), 6, 2);
-  l.longitudeSide = h.longitude < 0 ? "з.д." : "в.д.";
-  l.zoneName = monthZoneName(h.zoneIndex);
-  l.season = h.summerTime == 0 ? "зимнее" : "летнее";
+  l.longitude_side = h.longitude < 0 ? "з.д." : "в.д.";
+  l.zone_name = monthZoneName(h.zone_index);
+  l.season = h.summer_time == 0 ? "зимнее" : "летнее";
   return l;
 }
 
 std::array<std::string, 3> monthHeaderLines(const MonthHeaderLabels& l) {
   return {
-      "условий естественного освещения на " + l.monthName + " " + l.yearText + " года",
-      "для пункта " + l.place + " с координатами " + l.latitude + " " + l.latitudeSide + " " + l.longitude +
-          " " + l.longitudeSide,
-      "(время " + l.zoneName + "  " + l.season + ")",
+      "условий естественного освещения на " + l.month_name + " " + l.year_text + " года",
+      "для пункта " + l.place + " с координатами " + l.latitude + " " + l.latitude_side + " " + l.longitude +
+          " " + l.longitude_side,
+      "(время " + l.zone_name + "  " + l.season + ")",
   };
 }
 

@@ -19,22 +19,22 @@ struct MonthHeader {
   std::string place;       // place name as typed
   double latitude = 0.0;   // packed degrees.minutes of the window's own last solve, south negative
   double longitude = 0.0;  // packed degrees.minutes of that solve, west negative
-  int zoneIndex = 0;       // 0..24, position in the zone list
-  int summerTime = 0;      // 0 or 1
+  int zone_index = 0;      // 0..24, position in the zone list
+  int summer_time = 0;     // 0 or 1
   SolarMode mode = SolarMode::Design;  // the mode of the solve, named beside the title when precise
 };
 
 // The header texts, one per hidden header label of the month window.
 struct MonthHeaderLabels {
-  std::string monthName;  // "СЕНТЯБРЬ"; empty for a month outside 1..12
-  std::string yearText;   // width 5: " 1997"
+  std::string month_name;  // "СЕНТЯБРЬ"; empty for a month outside 1..12
+  std::string year_text;   // width 5: " 1997"
   std::string place;
-  std::string latitude;       // |latitude| in 6:2
-  std::string latitudeSide;   // "с.ш." or "ю.ш."
-  std::string longitude;      // |longitude| in 6:2
-  std::string longitudeSide;  // "в.д." or "з.д."
-  std::string zoneName;       // capitals, some with a leading blank; empty outside 0..24
-  std::string season;         // "зимнее" or "летнее"
+  std::string latitude;        // |latitude| in 6:2
+  std::string latitude_side;   // "с.ш." or "ю.ш."
+  std::string longitude;       // |longitude| in 6:2
+  std::string longitude_side;  // "в.д." or "з.д."
+  std::string zone_name;       // capitals, some with a leading blank; empty outside 0..24
+  std::string season;          // "зимнее" or "летнее"
 };
 
 struct MonthPrintout {

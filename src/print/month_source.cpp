@@ -9,8 +9,8 @@ MonthHeader monthHeaderOf(const MonthInput& controls, const Place& lastSolve) {
   h.place = controls.place;
   h.latitude = lastSolve.latitude.value;
   h.longitude = lastSolve.longitude.value;
-  h.zoneIndex = controls.zoneIndex;
-  h.summerTime = static_cast<int>(SummerTimeOf(controls.summer));
+  h.zone_index = controls.zone_index;
+  h.summer_time = static_cast<int>(SummerTimeOf(controls.summer));
   return h;
 }
 

@@ -19,7 +19,7 @@ std::string trimmed(const std::string& s) {
 }
 
 std::string clockName(const MoonPlaceInput& in) {
-  const std::size_t i = static_cast<std::size_t>(std::clamp(in.zoneIndex, 0, 24));
+  const std::size_t i = static_cast<std::size_t>(std::clamp(in.zone_index, 0, 24));
   return std::string(kMonthZoneNames[i]) +
          (SummerTimeOf(in.summer) == Summer::On ? ", летнее время" : ", зимнее время");
 }
@@ -47,7 +47,7 @@ MoonPrintout moonDayPrintout(const MoonWindowInput& input, const MoonDayResult& 
       {"Восход Луны", day.moonrise},
       {"Заход Луны", day.moonset},
       {"Кульминация", day.transit},
-      {"Высота в кульминации, град", day.transitAltitude},
+      {"Высота в кульминации, град", day.transit_altitude},
       {"Освещенная доля в 00:00", day.fraction},
       {"Фаза", PhaseText(day)},
       {"Возраст, сут", day.age},
@@ -69,11 +69,11 @@ MoonPrintout moonMonthPrintout(const MoonWindowInput& input, const MoonMonthResu
       input, std::string(kMonthNames[std::clamp(d.month, 1, 12) - 1]) + " " + std::to_string(d.year));
   p.header.pop_back();  // the sky does not change the moon's times
   for (std::size_t i = 0; i < month.moonrise.size(); ++i)
-    p.monthRows.push_back(
+    p.month_rows.push_back(
         {std::to_string(month.month.days[i].day), month.moonrise[i], month.moonset[i], month.fraction[i]});
-  for (std::size_t i = 0; i < month.phaseWords.size(); ++i)
-    p.phases.push_back(two(month.month.phases[i].day) + "." + two(d.month) + "  " + month.phaseTimes[i] +
-                       "  " + month.phaseWords[i]);
+  for (std::size_t i = 0; i < month.phase_words.size(); ++i)
+    p.phases.push_back(two(month.month.phases[i].day) + "." + two(d.month) + "  " + month.phase_times[i] +
+                       "  " + month.phase_words[i]);
   p.clock = "Время: " + clockName(input.place);
   return p;
 }
@@ -200,7 +200,7 @@ void drawMoonPrintout(const MoonPrintout& p, Canvas& c) {
   for (int k = 0; k < 4; ++k) c.text(u(cols[k] + 8), u(y + 3), heads[k]);
   y += row;
   c.setFont(Font{"Arial", 10, false});
-  for (const auto& r : p.monthRows) {
+  for (const auto& r : p.month_rows) {
     for (int k = 0; k < 4; ++k) c.text(u(cols[k] + 8), u(y + 3), r[static_cast<std::size_t>(k)]);
     y += row;
   }

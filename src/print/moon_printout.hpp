@@ -26,7 +26,7 @@ struct MoonPrintout {
   std::optional<NightCurve> night;
   std::vector<std::string> stretches;
   // The month: day, moonrise, moonset, fraction; the principal phases.
-  std::vector<std::array<std::string, 4>> monthRows;
+  std::vector<std::array<std::string, 4>> month_rows;
   std::vector<std::string> phases;
   // The chart's title and clock, also the window's chart's.
   std::string caption;

@@ -11,7 +11,7 @@ DrawOp RecordingCanvas::make(DrawOp::Kind kind, int x1, int y1, int x2, int y2) 
   op.x2 = x2;
   op.y2 = y2;
   op.font = font_;
-  op.penWidth = pen_;
+  op.pen_width = pen_;
   return op;
 }
 

@@ -17,7 +17,7 @@ struct DrawOp {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: (x1, y1) is its top-left corner
   std::string text;
   Font font;
-  int penWidth = 1;
+  int pen_width = 1;
 
   friend bool operator==(const DrawOp&, const DrawOp&) = default;
 };

@@ -88,12 +88,12 @@ int routeTop(int airfieldCount) { return (airfieldCount + 1) * kRowStep + 230; }
 }  // namespace
 
 std::array<std::string, 3> routeHeaderLines(const RouteHeader& h) {
-  const std::string season = !HasSummerTime(h.zoneIndex) ? "    " : h.summerTime == 0 ? "зимнее" : "летнее";
+  const std::string season = !HasSummerTime(h.zone_index) ? "    " : h.summer_time == 0 ? "зимнее" : "летнее";
   return {
       "    УСЛОВИЯ ЕСТЕСТВЕННОГО ОСВЕЩЕНИЯ",
-      "        при взлете в  " + FormatInt(h.takeoffHour, 2) + " ч   " + FormatInt(h.takeoffMinute, 2) +
-          " мин " + FormatInt(h.day, 2) + " " + h.monthItem + "  " + std::to_string(h.year) + "  года",
-      "      ( время  " + h.zoneItem + "    " + season + " )",
+      "        при взлете в  " + FormatInt(h.takeoff_hour, 2) + " ч   " + FormatInt(h.takeoff_minute, 2) +
+          " мин " + FormatInt(h.day, 2) + " " + h.month_item + "  " + std::to_string(h.year) + "  года",
+      "      ( время  " + h.zone_item + "    " + season + " )",
   };
 }
 
@@ -129,7 +129,7 @@ std::vector<RouteTablePage> planRouteTable(int pageWidth, int pageHeight, int ai
 int drawRoutePrintout(const RoutePrintout& p, Canvas& canvas) {
   const RoutePageScale g(canvas.width());
   auto at = [&](int x, int y, const std::string& s) { canvas.text(g.at(x), g.at(y), s); };
-  const int airfields = std::max(p.airfieldCount, 0);
+  const int airfields = std::max(p.airfield_count, 0);
 
   const auto lines = routeHeaderLines(p.header);
   canvas.setPenWidth(1);
@@ -150,13 +150,13 @@ int drawRoutePrintout(const RoutePrintout& p, Canvas& canvas) {
 
   int page = 0;
   for (const RouteTablePage& part :
-       planRouteTable(canvas.width(), canvas.height(), airfields, p.routeRowCount)) {
+       planRouteTable(canvas.width(), canvas.height(), airfields, p.route_row_count)) {
     for (; page < part.page; ++page) canvas.newPage();
     canvas.setFont(kBold12);
     at(100, part.top - 30, "НА  МАРШРУТЕ");
     canvas.setFont(kRegular11);
-    drawTable(canvas, g, kRouteLeft, kRouteRight, part.top, part.rowCount, kRouteRules, kRouteHeadings,
-              kRouteCells, p.route, part.firstRow);
+    drawTable(canvas, g, kRouteLeft, kRouteRight, part.top, part.row_count, kRouteRules, kRouteHeadings,
+              kRouteCells, p.route, part.first_row);
   }
   return page + 1;
 }

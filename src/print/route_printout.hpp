@@ -17,14 +17,14 @@ namespace natlight::print {
 // Header values, from the route input window's controls as the solve took
 // them.
 struct RouteHeader {
-  int takeoffHour = 0;                 // take-off hour spin box
-  int takeoffMinute = 0;               // take-off minute spin box
+  int takeoff_hour = 0;                // take-off hour spin box
+  int takeoff_minute = 0;              // take-off minute spin box
   int day = 1;                         // day spin box
-  std::string monthItem;               // month list entry of the flight month, e.g. "СЕНТЯБРЯ"
+  std::string month_item;              // month list entry of the flight month, e.g. "СЕНТЯБРЯ"
   int year = 1997;                     // year spin box, four digits
-  std::string zoneItem;                // zone list entry, e.g. "Московское"
-  int zoneIndex = 0;                   // 0..24; 0 (Greenwich) prints no season word
-  int summerTime = 0;                  // 0 or 1
+  std::string zone_item;               // zone list entry, e.g. "Московское"
+  int zone_index = 0;                  // 0..24; 0 (Greenwich) prints no season word
+  int summer_time = 0;                 // 0 or 1
   SolarMode mode = SolarMode::Design;  // the mode of the solve, named beside the table's title when precise
 };
 
@@ -32,10 +32,10 @@ struct RouteHeader {
 // the headings, column 0 unused); missing rows or cells print as empty texts.
 struct RoutePrintout {
   RouteHeader header;
-  int airfieldCount = 0;  // airfield rows 1..airfieldCount of `airfields` are printed
-  GridTexts airfields;    // 10 columns, 1..9 printed
-  int routeRowCount = 0;  // route rows 1..routeRowCount of `route` are printed
-  GridTexts route;        // 13 columns, 1..12 printed
+  int airfield_count = 0;   // airfield rows 1..airfield_count of `airfields` are printed
+  GridTexts airfields;      // 10 columns, 1..9 printed
+  int route_row_count = 0;  // route rows 1..route_row_count of `route` are printed
+  GridTexts route;          // 13 columns, 1..12 printed
 };
 
 std::array<std::string, 3> routeHeaderLines(const RouteHeader& header);
@@ -52,8 +52,8 @@ struct RoutePageScale {
 struct RouteTablePage {
   int page = 0;
   int top = 0;
-  int firstRow = 1;
-  int rowCount = 0;
+  int first_row = 1;
+  int row_count = 0;
 };
 
 // Where the route table goes for a page size, airfield count and row count.

@@ -8,16 +8,16 @@ namespace natlight::print {
 
 RouteHeader routeHeaderOf(const RouteInput& input) {
   RouteHeader h;
-  h.takeoffHour = input.takeoff.hour;
-  h.takeoffMinute = input.takeoff.minute;
+  h.takeoff_hour = input.takeoff.hour;
+  h.takeoff_minute = input.takeoff.minute;
   h.day = input.day;
   if (input.month >= 1 && input.month <= 12)
-    h.monthItem = kMonthGenitiveUpper[static_cast<std::size_t>(input.month - 1)];
+    h.month_item = kMonthGenitiveUpper[static_cast<std::size_t>(input.month - 1)];
   h.year = input.year;
   if (input.zone_index >= 0 && input.zone_index < static_cast<int>(kRouteZoneNames.size()))
-    h.zoneItem = kRouteZoneNames[static_cast<std::size_t>(input.zone_index)];
-  h.zoneIndex = input.zone_index;
-  h.summerTime = static_cast<int>(input.summer_time);
+    h.zone_item = kRouteZoneNames[static_cast<std::size_t>(input.zone_index)];
+  h.zone_index = input.zone_index;
+  h.summer_time = static_cast<int>(input.summer_time);
   return h;
 }
 
@@ -25,9 +25,9 @@ RoutePrintout routePrintoutOf(const RouteInput& input, const RouteResultsView& v
   RoutePrintout p;
   p.header = routeHeaderOf(input);
   // The grids hold the heading row and a spare row besides their results.
-  p.airfieldCount = std::max(0, static_cast<int>(view.airfields.size()) - 2);
+  p.airfield_count = std::max(0, static_cast<int>(view.airfields.size()) - 2);
   p.airfields = view.airfields;
-  p.routeRowCount = std::max(0, static_cast<int>(view.route.size()) - 2);
+  p.route_row_count = std::max(0, static_cast<int>(view.route.size()) - 2);
   p.route = view.route;
   return p;
 }

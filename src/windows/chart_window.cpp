@@ -168,7 +168,7 @@ void TChartForm::showDaylight(const DaylightChartRequest& request, bool wholeYea
                                      : DaylightMonth(request.solver, request.month, request.year, request.tv);
   auto page = std::make_unique<render::ChartPage>();
   page->addChart(render::makeDaylightChart(
-      days, MakeDaylightCaption(request.place, request.where, request.zoneName, request.summer, days)));
+      days, MakeDaylightCaption(request.place, request.where, request.zone_name, request.summer, days)));
   setWindowTitle(wholeYear ? QStringLiteral("График: год") : QStringLiteral("График: месяц"));
   preferred_ = kDaylightWindow;
   showMode(ModeLabel, request.solver.mode);
@@ -182,7 +182,7 @@ void TChartForm::showRoute(const RouteChartData& route, SolarMode mode) {
   PeriodGroup->hide();
   MapGroup->show();
   MapGroup->blockSignals(true);
-  MapGroup->setItemIndex(route.mapColours == RouteMapColours::ByLight ? 1 : 0);
+  MapGroup->setItemIndex(route.map_colours == RouteMapColours::ByLight ? 1 : 0);
   MapGroup->blockSignals(false);
   auto page = std::make_unique<render::ChartPage>();
   render::addRouteCharts(*page, route);
@@ -199,7 +199,7 @@ void TChartForm::PeriodGroupClick(int index) {
 void TChartForm::MapGroupClick(int index) {
   if (!route_) return;
   RouteChartData route = *route_;
-  route.mapColours = index == 1 ? RouteMapColours::ByLight : RouteMapColours::ByState;
+  route.map_colours = index == 1 ? RouteMapColours::ByLight : RouteMapColours::ByState;
   showRoute(route, routeMode_);
 }
 

@@ -181,14 +181,14 @@ DayInput TAstroForm2::input() const {
   in.day = Day->Value();
   in.month = ComboBoxNm->ItemIndex() + 1;
   in.year = God->Value();
-  in.zoneIndex = ComboBoxTime->ItemIndex();
+  in.zone_index = ComboBoxTime->ItemIndex();
   in.summer = stateOf(perehod);
   in.latitude = toStd(editBgeo->text());
   in.longitude = toStd(editLgeo->text());
   in.height = toStd(editHnabl->text());
   in.illuminance = toStd(Etr->text());
-  in.groundCover = Sneg->ItemIndex();
-  in.cloudKind = Obl->ItemIndex();
+  in.ground_cover = Sneg->ItemIndex();
+  in.cloud_kind = Obl->ItemIndex();
   return in;
 }
 
@@ -197,7 +197,7 @@ DayInput TAstroForm2::input() const {
 // cover and cloud kind are left as they are.
 void TAstroForm2::showInput(const DayInput& in) {
   showDate(in.day, in.month, in.year);
-  ComboBoxTime->setItemIndex(in.zoneIndex);
+  ComboBoxTime->setItemIndex(in.zone_index);
   setState(perehod, in.summer);
   editBgeo->setText(fromStd(in.latitude));
   editLgeo->setText(fromStd(in.longitude));
@@ -292,23 +292,23 @@ void TAstroForm2::ReschClick() {
     case EventKind::AllEvents: break;
   }
 
-  if (res.tvRefusal) {
-    refuse(Resch, *res.tvRefusal, refusable());
+  if (res.tv_refusal) {
+    refuse(Resch, *res.tv_refusal, refusable());
     return;
   }
 
   // The television day: its start and end, or the verdict in words.
-  Label12->setVisible(res.tvMessage.shown);
-  if (res.tvMessage.shown) Label12->setText(fromStd(res.tvMessage.text));
-  showText(Label7, res.tvStart);
-  showText(tele1, res.tvStart);
-  if (res.tvStart.shown) tele1->setText(fromStd(res.tvStart.text));
-  showText(Label11, res.tvEnd);
-  showText(tele2, res.tvEnd);
-  if (res.tvEnd.shown) tele2->setText(fromStd(res.tvEnd.text));
+  Label12->setVisible(res.tv_message.shown);
+  if (res.tv_message.shown) Label12->setText(fromStd(res.tv_message.text));
+  showText(Label7, res.tv_start);
+  showText(tele1, res.tv_start);
+  if (res.tv_start.shown) tele1->setText(fromStd(res.tv_start.text));
+  showText(Label11, res.tv_end);
+  showText(tele2, res.tv_end);
+  if (res.tv_end.shown) tele2->setText(fromStd(res.tv_end.text));
   QLabel* sun[4] = {Label15, Label16, Label17, Label18};
   for (int i = 0; i < 4; ++i) {
-    const Shown& s = res.sunLabels[static_cast<size_t>(i)];
+    const Shown& s = res.sun_labels[static_cast<size_t>(i)];
     if (!s.text.empty()) sun[i]->setText(fromStd(s.text));
     sun[i]->adjustSize();
     sun[i]->setVisible(s.shown);

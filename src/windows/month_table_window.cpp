@@ -152,7 +152,7 @@ MonthInput TAstroForm3::input() const {
   in.height = toStd(editH->text());
   in.month = ComboBoxNm->ItemIndex() + 1;
   in.year = God->Value();
-  in.zoneIndex = ComboBoxTime->ItemIndex();
+  in.zone_index = ComboBoxTime->ItemIndex();
   in.summer = stateOf(Perehod);
   return in;
 }
@@ -201,7 +201,7 @@ void TAstroForm3::showInput(const MonthInput& in) {
   editH->setText(fromStd(in.height));
   God->setValue(in.year);
   ComboBoxNm->setItemIndex(in.month - 1);
-  ComboBoxTime->setItemIndex(in.zoneIndex);
+  ComboBoxTime->setItemIndex(in.zone_index);
   setState(Perehod, in.summer);
   setSummerBoxForZone();
 }
@@ -258,9 +258,9 @@ print::MonthPrintout TAstroForm3::printout() const {
 void TAstroForm3::PrnBtnClick() {
   const print::MonthPrintout printout = this->printout();
   const print::MonthHeaderLabels labels = print::monthHeaderLabels(printout.header);
-  const std::string texts[] = {labels.monthName,     labels.yearText,     labels.place,
-                               labels.latitude,      labels.latitudeSide, labels.longitude,
-                               labels.longitudeSide, labels.zoneName,     labels.season};
+  const std::string texts[] = {labels.month_name,     labels.year_text,     labels.place,
+                               labels.latitude,       labels.latitude_side, labels.longitude,
+                               labels.longitude_side, labels.zone_name,     labels.season};
   QLabel* header[] = {Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22};
   for (int i = 0; i < 9; ++i) header[i]->setText(fromStd(texts[i]));
 

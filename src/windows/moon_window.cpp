@@ -188,7 +188,7 @@ MoonWindowInput TAstroForm7::input() const {
   p.day = Day->Value();
   p.month = ComboBoxNm->ItemIndex() + 1;
   p.year = God->Value();
-  p.zoneIndex = ComboBoxTime->ItemIndex();
+  p.zone_index = ComboBoxTime->ItemIndex();
   p.summer = stateOf(perehod);
   p.latitude = toStd(editBgeo->text());
   p.longitude = toStd(editLgeo->text());
@@ -203,7 +203,7 @@ MoonWindowInput TAstroForm7::input() const {
 void TAstroForm7::showInput(const MoonWindowInput& in) {
   const MoonPlaceInput& p = in.place;
   showDate(p.day, p.month, p.year);
-  ComboBoxTime->setItemIndex(p.zoneIndex);
+  ComboBoxTime->setItemIndex(p.zone_index);
   setState(perehod, p.summer);
   editBgeo->setText(fromStd(p.latitude));
   editLgeo->setText(fromStd(p.longitude));
@@ -282,7 +282,7 @@ void TAstroForm7::ReschClick() {
   Moonrise->setText(fromStd(d.moonrise));
   Moonset->setText(fromStd(d.moonset));
   Transit->setText(fromStd(d.transit));
-  TransitAltitude->setText(fromStd(d.transitAltitude));
+  TransitAltitude->setText(fromStd(d.transit_altitude));
   Fraction->setText(fromStd(d.fraction));
   Phase->setText(fromStd(PhaseText(d)));
   Age->setText(fromStd(d.age));
@@ -305,10 +305,10 @@ void TAstroForm7::ReschClick() {
     MonthTable->setCell(3, row, fromStd(m.fraction[i]));
   }
   QStringList phases{QStringLiteral("ГЛАВНЫЕ ФАЗЫ ЛУНЫ")};
-  for (std::size_t i = 0; i < m.phaseWords.size(); ++i)
+  for (std::size_t i = 0; i < m.phase_words.size(); ++i)
     phases << QStringLiteral("%1  %2  %3")
-                  .arg(QString::number(m.month.phases[i].day).rightJustified(2), fromStd(m.phaseTimes[i]),
-                       fromStd(m.phaseWords[i]));
+                  .arg(QString::number(m.month.phases[i].day).rightJustified(2), fromStd(m.phase_times[i]),
+                       fromStd(m.phase_words[i]));
   Phases->setPlainText(phases.join(QLatin1Char('\n')));
 
   PrnBtn->setEnabled(true);

@@ -124,7 +124,7 @@ PositionInput TAstroForm4::input() const {
   in.year = God->Value();
   in.hour = T_hour->Value();
   in.minute = T_min->Value();
-  in.zoneIndex = ComboBoxTime->ItemIndex();
+  in.zone_index = ComboBoxTime->ItemIndex();
   in.summer = stateOf(perehod);
   in.latitude = toStd(editBgeo->text());
   in.longitude = toStd(editLgeo->text());
@@ -139,7 +139,7 @@ void TAstroForm4::showInput(const PositionInput& in) {
   T_min->setValue(in.minute);
   T_hour->setMaxValue(HourLimit(in.minute));
   T_hour->setValue(in.hour);
-  ComboBoxTime->setItemIndex(in.zoneIndex);
+  ComboBoxTime->setItemIndex(in.zone_index);
   setState(perehod, in.summer);
   editBgeo->setText(fromStd(in.latitude));
   editLgeo->setText(fromStd(in.longitude));
@@ -185,7 +185,7 @@ void TAstroForm4::Button2Click() {
   const PositionResult& res = *ResultOf(solved);
   Vsoln->setText(fromStd(res.altitude));
   AzSoln->setText(fromStd(res.azimuth));
-  KuSoln->setText(fromStd(res.courseAngle));
+  KuSoln->setText(fromStd(res.course_angle));
   saveStored(kPositionFile, PositionLines(in));
 }
 

@@ -95,8 +95,8 @@ TEST(MonthPrintout, HeaderCases) {
     h.place = "Х";
     h.latitude = c.lat;
     h.longitude = c.lon;
-    h.zoneIndex = c.zone;
-    h.summerTime = c.summer;
+    h.zone_index = c.zone;
+    h.summer_time = c.summer;
     h.year = c.year;
     const auto lines = monthHeaderLines(monthHeaderLabels(h));
     EXPECT_EQ(lines[1], std::string("для пункта Х") + c.coordinates);
@@ -113,12 +113,12 @@ TEST(MonthPrintout, FrameRulesAndHeadings) {
   EXPECT_EQ(rects[0].y1, 2029);
   EXPECT_EQ(rects[0].x2, 9211);
   EXPECT_EQ(rects[0].y2, 8067);
-  EXPECT_EQ(rects[0].penWidth, 2);
+  EXPECT_EQ(rects[0].pen_width, 2);
 
   std::vector<int> vertical, horizontal;
   for (const DrawOp& l : c.lines()) {
     if (l.x1 == l.x2) {
-      EXPECT_EQ(l.penWidth, 1);
+      EXPECT_EQ(l.pen_width, 1);
       EXPECT_EQ(l.y1, 2029);
       EXPECT_EQ(l.y2, 8067);
       vertical.push_back(l.x1);
@@ -126,7 +126,7 @@ TEST(MonthPrintout, FrameRulesAndHeadings) {
       EXPECT_EQ(l.x1, 372);
       EXPECT_EQ(l.x2, 9211);
       horizontal.push_back(l.y1);
-      EXPECT_EQ(l.penWidth, l.y1 == 2385 ? 2 : 1) << "rule at " << l.y1;
+      EXPECT_EQ(l.pen_width, l.y1 == 2385 ? 2 : 1) << "rule at " << l.y1;
     }
   }
   EXPECT_EQ(vertical, (std::vector<int>{1023, 1954, 2884, 3815, 4838, 5489, 6420, 7350, 8280}));

@@ -15,7 +15,7 @@ TEST(MonthSource, HeaderFromControlsAndOwnLastSolve) {
   controls.longitude = "20.00";
   controls.month = 9;
   controls.year = 1997;
-  controls.zoneIndex = 3;
+  controls.zone_index = 3;
   Place solved{DegMin(56.00), DegMin(-136.00)};
   struct Case {
     CheckState summer;

@@ -38,7 +38,7 @@ MoonPrintout steadyNight() {
 std::vector<DrawOp> gridLines(const RecordingCanvas& page) {
   std::vector<DrawOp> out;
   for (const DrawOp& op : page.lines())
-    if (op.penWidth == 1) out.push_back(op);
+    if (op.pen_width == 1) out.push_back(op);
   return out;
 }
 
@@ -53,17 +53,17 @@ TEST(MoonPrintout, NightCurvesAndMarksLieOnTheGridsScales) {
   // The total (the thickest pen) runs along 0.1 lux, the threshold along 0.01.
   const auto lines = page.lines();
   for (const DrawOp& op : lines)
-    if (op.penWidth == 5) {
+    if (op.pen_width == 5) {
       EXPECT_EQ(op.y1, decadeY(3));
       EXPECT_EQ(op.y2, decadeY(3));
     }
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawOp& op) {
-    return op.penWidth == 2 && op.y1 == decadeY(2) && op.y2 == decadeY(2) && op.x1 == hourX(12);
+    return op.pen_width == 2 && op.y1 == decadeY(2) && op.y2 == decadeY(2) && op.x1 == hourX(12);
   }));
   // The moon's marks stand at 18:00 and at the next day's 06:00, lettered.
   for (const auto& [hour, letter] : {std::pair{18, "В"}, std::pair{30, "З"}}) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawOp& op) {
-      return op.x1 == hourX(hour) && op.x2 == hourX(hour) && op.penWidth == 2;
+      return op.x1 == hourX(hour) && op.x2 == hourX(hour) && op.pen_width == 2;
     })) << hour;
     const auto text = page.findText(letter);
     ASSERT_TRUE(text) << letter;
@@ -83,7 +83,7 @@ TEST(MoonPrintout, LightBelowTheFootLiesOnIt) {
   drawMoonPrintout(p, page);
   const std::vector<DrawOp> grid = gridLines(page);
   for (const DrawOp& op : page.lines())
-    if (op.penWidth == 5) {
+    if (op.pen_width == 5) {
       EXPECT_EQ(op.y1, grid[0].y1);
     }
 }

@@ -37,17 +37,17 @@ TEST(RoutePrintout, HeaderLines) {
   EXPECT_EQ(lines[2], "      ( время  Московское    зимнее )");
 
   RouteHeader h = septemberRouteHeader();
-  h.takeoffHour = 0;
-  h.takeoffMinute = 5;
+  h.takeoff_hour = 0;
+  h.takeoff_minute = 5;
   h.day = 24;
   h.year = 2005;
-  h.zoneIndex = 0;
-  h.summerTime = 1;
-  h.zoneItem = "Гринвичское (Всемирное)";
+  h.zone_index = 0;
+  h.summer_time = 1;
+  h.zone_item = "Гринвичское (Всемирное)";
   const auto g = routeHeaderLines(h);
   EXPECT_EQ(g[1], "        при взлете в   0 ч    5 мин 24 СЕНТЯБРЯ  2005  года");
   EXPECT_EQ(g[2], "      ( время  Гринвичское (Всемирное)         )");
-  h.zoneIndex = 17;
+  h.zone_index = 17;
   EXPECT_EQ(routeHeaderLines(h)[2], "      ( время  Гринвичское (Всемирное)    летнее )");
 
   const RecordingCanvas c = printA4(routeResults(2, 3));
@@ -114,7 +114,7 @@ TEST(RoutePrintout, RouteTablePlacement) {
     EXPECT_EQ(frames[0].y1, k.top);
     EXPECT_EQ(frames[0].x2, 8984);
     EXPECT_EQ(frames[0].y2, k.bottom);
-    EXPECT_EQ(frames[0].penWidth, 2);
+    EXPECT_EQ(frames[0].pen_width, 2);
     EXPECT_EQ(c.findText("Пункт маршр.")->y1, k.headingY);
     EXPECT_EQ(c.findText(" Астроявл")->x1, 6409);  // x = 535
 
@@ -162,7 +162,7 @@ TEST(RoutePrintout, AirfieldTable) {
   for (const DrawOp& l : c.lines())
     if (l.x1 == l.x2 && l.y1 == 2036) {
       EXPECT_EQ(l.y2, 3474);
-      EXPECT_EQ(l.penWidth, 1);
+      EXPECT_EQ(l.pen_width, 1);
       verticals.push_back(l.x1);
     }
   EXPECT_EQ(verticals, (std::vector<int>{1198, 2480, 3294, 4109, 5043, 5977, 6912, 7786}));
@@ -249,21 +249,21 @@ TEST(RoutePrintout, ContinuationPages) {
 TEST(RoutePrintout, PagePlanEdges) {
   auto plan = planRouteTable(kA4W, kA4H, 2, 0);
   ASSERT_EQ(plan.size(), 1u);
-  EXPECT_EQ(plan[0].rowCount, 0);
+  EXPECT_EQ(plan[0].row_count, 0);
   EXPECT_EQ(plan[0].top, 320);
 
   plan = planRouteTable(kA4W, 7000, 10, 5);  // R = 560: one row would need 620 units = 7427 px
   ASSERT_EQ(plan.size(), 1u);
   EXPECT_EQ(plan[0].page, 1);
   EXPECT_EQ(plan[0].top, kContinuationTop);
-  EXPECT_EQ(plan[0].firstRow, 1);
-  EXPECT_EQ(plan[0].rowCount, 5);
+  EXPECT_EQ(plan[0].first_row, 1);
+  EXPECT_EQ(plan[0].row_count, 5);
 
   plan = planRouteTable(kA4W, 500, 10, 3);
   ASSERT_EQ(plan.size(), 3u);
   for (std::size_t i = 0; i < plan.size(); ++i) {
-    EXPECT_EQ(plan[i].firstRow, static_cast<int>(i) + 1);
-    EXPECT_EQ(plan[i].rowCount, 1);
+    EXPECT_EQ(plan[i].first_row, static_cast<int>(i) + 1);
+    EXPECT_EQ(plan[i].row_count, 1);
   }
 
   const RecordingCanvas c = printA4(routeResults(2, 0));

@@ -25,12 +25,12 @@ TEST(RouteSource, ExampleRoutePrintsWhatTheResultsWindowShows) {
   const auto lines = routeHeaderLines(p.header);
   EXPECT_EQ(lines[1], "        при взлете в  16 ч   20 мин 15 ОКТЯБРЯ  2024  года");
   EXPECT_EQ(lines[2], "      ( время  Московское    зимнее )");
-  EXPECT_EQ(p.airfieldCount, o.solution.module.task.AirfieldCount);
-  EXPECT_EQ(p.routeRowCount, static_cast<int>(o.solution.module.route.size()));
+  EXPECT_EQ(p.airfield_count, o.solution.module.task.AirfieldCount);
+  EXPECT_EQ(p.route_row_count, static_cast<int>(o.solution.module.route.size()));
 
   RecordingCanvas c(9583, 13699);
   drawRoutePrintout(p, c);
-  for (int r = 1; r <= p.routeRowCount; ++r) {
+  for (int r = 1; r <= p.route_row_count; ++r) {
     const auto op = c.findText(FormatInt(r, 4));
     ASSERT_TRUE(op) << "route row " << r;
     int cells = 0;
@@ -41,7 +41,7 @@ TEST(RouteSource, ExampleRoutePrintsWhatTheResultsWindowShows) {
       named |= t.text == FirstChars(CellText(view.route, 2, r), 12);
     EXPECT_TRUE(named) << "route row " << r;
   }
-  for (int a = 1; a <= p.airfieldCount; ++a) EXPECT_TRUE(c.findText(CellText(view.airfields, 2, a)));
+  for (int a = 1; a <= p.airfield_count; ++a) EXPECT_TRUE(c.findText(CellText(view.airfields, 2, a)));
 }
 
 // Lists outside their ranges give empty items rather than failing.
@@ -51,12 +51,12 @@ TEST(RouteSource, HeaderOfOutOfRangeLists) {
   in.zone_index = 25;
   in.summer_time = Summer::On;
   const RouteHeader h = routeHeaderOf(in);
-  EXPECT_EQ(h.monthItem, "");
-  EXPECT_EQ(h.zoneItem, "");
-  EXPECT_EQ(h.summerTime, 1);
+  EXPECT_EQ(h.month_item, "");
+  EXPECT_EQ(h.zone_item, "");
+  EXPECT_EQ(h.summer_time, 1);
   in.month = 1;
   in.zone_index = 0;
-  EXPECT_EQ(routeHeaderOf(in).monthItem, "ЯНВАРЯ");
+  EXPECT_EQ(routeHeaderOf(in).month_item, "ЯНВАРЯ");
   EXPECT_EQ(routeHeaderLines(routeHeaderOf(in))[2], "      ( время  Гринвичское  всемирное         )");
 }
 

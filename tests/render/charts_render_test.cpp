@@ -339,10 +339,10 @@ class ChartsRenderTest : public QObject {
     // From a bright evening down to the night sky alone, a tenfold drop
     // every twenty minutes.
     for (RouteSample& s : data.samples) {
-      s.totalLux = std::max(kNightSkyLux, 1e4 * std::pow(10.0, -s.minutes / 20.0));
-      s.lightClass = IlluminanceClassOf(s.totalLux);
+      s.total_lux = std::max(kNightSkyLux, 1e4 * std::pow(10.0, -s.minutes / 20.0));
+      s.light_class = IlluminanceClassOf(s.total_lux);
     }
-    data.mapColours = RouteMapColours::ByLight;
+    data.map_colours = RouteMapColours::ByLight;
     ChartPage page;
     addRouteCharts(page, data);
     QCOMPARE(page.chartCount(), 3);
@@ -368,7 +368,7 @@ class ChartsRenderTest : public QObject {
     // the dashed threshold line lies across at its height.
     for (std::size_t i : {std::size_t(10), std::size_t(60), std::size_t(100)}) {
       const RouteSample& s = data.samples[i];
-      const QPoint at = pixelOf(lux, {s.minutes, std::log10(s.totalLux)});
+      const QPoint at = pixelOf(lux, {s.minutes, std::log10(s.total_lux)});
       bool dark = false;
       for (int d = -2; d <= 2 && !dark; ++d) dark = grey(image.pixelColor(at + QPoint(0, d))) < 60;
       QVERIFY2(dark, qPrintable(QStringLiteral("minute %1").arg(s.minutes)));
@@ -395,13 +395,13 @@ class ChartsRenderTest : public QObject {
     QVERIFY2(classes.size() >= 4, qPrintable(classes.join(',')));
     for (std::size_t i : {std::size_t(5), std::size_t(150)}) {
       const RouteSample& s = data.samples[i];
-      if (s.afterTimedLeg || data.samples[i + 1].afterTimedLeg) continue;
+      if (s.after_timed_leg || data.samples[i + 1].after_timed_leg) continue;
       const QColor got = image.pixelColor(pixelOf(map, {s.longitude, s.latitude}));
-      QVERIFY2(near(got, lightClassColor(s.lightClass), 10),
+      QVERIFY2(near(got, lightClassColor(s.light_class), 10),
                qPrintable(QStringLiteral("minute %1: %2").arg(s.minutes).arg(describe(got))));
     }
     // The track by state is the default, as before.
-    data.mapColours = RouteMapColours::ByState;
+    data.map_colours = RouteMapColours::ByState;
     ChartPage byState;
     addRouteCharts(byState, data);
     QVERIFY(legendNames(byState.chart(2)).contains(QStringLiteral("Полёт днём")));

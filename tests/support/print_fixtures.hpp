@@ -65,21 +65,21 @@ inline MonthHeader septemberMonthHeader() {
   h.place = "ВЛАДИВОСТОК";
   h.latitude = 56.00;
   h.longitude = 37.37;
-  h.zoneIndex = 3;
-  h.summerTime = 0;
+  h.zone_index = 3;
+  h.summer_time = 0;
   return h;
 }
 
 inline RouteHeader septemberRouteHeader() {
   RouteHeader h;
-  h.takeoffHour = 12;
-  h.takeoffMinute = 42;
+  h.takeoff_hour = 12;
+  h.takeoff_minute = 42;
   h.day = 1;
-  h.monthItem = "СЕНТЯБРЯ";
+  h.month_item = "СЕНТЯБРЯ";
   h.year = 1997;
-  h.zoneItem = "Московское";
-  h.zoneIndex = 3;
-  h.summerTime = 0;
+  h.zone_item = "Московское";
+  h.zone_index = 3;
+  h.summer_time = 0;
   return h;
 }
 
@@ -88,7 +88,7 @@ inline RouteHeader septemberRouteHeader() {
 inline RoutePrintout routeResults(int airfields, int rows) {
   RoutePrintout p;
   p.header = septemberRouteHeader();
-  p.airfieldCount = airfields;
+  p.airfield_count = airfields;
   p.airfields.push_back({"", "Nп/п", " Аэродром ", "Широта", "Долгота", "  Восход", "    Заход", "  Рассвет",
                          "Темнота", "  Тип аэр"});
   for (int i = 1; i <= airfields; ++i)
@@ -98,7 +98,7 @@ inline RoutePrintout routeResults(int airfields, int rows) {
                            : i == 2 ? "Посадки"
                                     : "Запасной"});
   p.airfields.push_back(std::vector<std::string>(10, "     "));
-  p.routeRowCount = rows;
+  p.route_row_count = rows;
   p.route.push_back({"", "Nп/п", "Пункт маршр.", "Широта", "Долгота", " Курс", "    V", "    H", "    T",
                      "Астроявление", "  Н с ", "   А с", "  КУ с"});
   for (int i = 1; i <= rows; ++i)

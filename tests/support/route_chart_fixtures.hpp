@@ -22,8 +22,8 @@ struct FlightPlan {
   };
   std::string title;
   HourMin takeoff;
-  int zoneNumber = 3;
-  double heightKm = 0;
+  int zone_number = 3;
+  double height_km = 0;
   std::vector<Stop> stops;
   double (*altitude)(double minutes);  // the sun's altitude in degrees
 };
@@ -43,35 +43,35 @@ inline IlluminationState StateOf(double alt, double before, double twilight, dou
 inline RouteChartData Fly(const FlightPlan& plan) {
   RouteChartData d;
   d.title = plan.title;
-  d.zoneName = "Московское";
-  d.zoneNumber = plan.zoneNumber;
+  d.zone_name = "Московское";
+  d.zone_number = plan.zone_number;
   d.takeoff = plan.takeoff;
-  const double twilight = TwilightAltitude(plan.heightKm);
-  const double rise = RiseAltitude(plan.heightKm);
+  const double twilight = TwilightAltitude(plan.height_km);
+  const double rise = RiseAltitude(plan.height_km);
   const double start = HourMinToHours(plan.takeoff);
   auto sample = [&](double minutes, GeoPoint at, bool afterTimed) {
     RouteSample s;
     s.minutes = minutes;
     s.clock = HoursToHourMin(std::fmod(start + minutes / 60.0 + 1e-9, 24.0));
-    s.greenwich = HoursToHourMin(std::fmod(start - plan.zoneNumber + 24.0 + minutes / 60.0 + 1e-9, 24.0));
+    s.greenwich = HoursToHourMin(std::fmod(start - plan.zone_number + 24.0 + minutes / 60.0 + 1e-9, 24.0));
     s.latitude = at.latitude;
     s.longitude = at.longitude;
-    s.sunAltitude = plan.altitude(minutes);
-    s.twilightAltitude = twilight;
-    s.riseAltitude = rise;
-    const double before = d.samples.empty() || afterTimed ? s.sunAltitude : d.samples.back().sunAltitude;
-    s.state = StateOf(s.sunAltitude, before, twilight, rise);
-    s.afterTimedLeg = afterTimed;
+    s.sun_altitude = plan.altitude(minutes);
+    s.twilight_altitude = twilight;
+    s.rise_altitude = rise;
+    const double before = d.samples.empty() || afterTimed ? s.sun_altitude : d.samples.back().sun_altitude;
+    s.state = StateOf(s.sun_altitude, before, twilight, rise);
+    s.after_timed_leg = afterTimed;
     if (!d.samples.empty() && s.state != IlluminationState::Day && s.state != IlluminationState::Night &&
         s.state != IlluminationState::Twilight) {
       RouteMark m;
       m.kind = afterTimed ? RouteMarkKind::PassedEvent : RouteMarkKind::Meeting;
       m.label = std::string(EventName(s.state));
       m.minutes = minutes;
-      m.fromMinutes = d.samples.back().minutes;
+      m.from_minutes = d.samples.back().minutes;
       m.latitude = at.latitude;
       m.longitude = at.longitude;
-      m.sunAltitude = s.sunAltitude;
+      m.sun_altitude = s.sun_altitude;
       m.state = s.state;
       d.marks.push_back(m);
     }
@@ -84,7 +84,7 @@ inline RouteChartData Fly(const FlightPlan& plan) {
     m.minutes = s.minutes;
     m.latitude = s.latitude;
     m.longitude = s.longitude;
-    m.sunAltitude = s.sunAltitude;
+    m.sun_altitude = s.sun_altitude;
     m.state = s.state;
     d.marks.push_back(m);
   };
@@ -98,7 +98,7 @@ inline RouteChartData Fly(const FlightPlan& plan) {
     const auto track = LegTrack(DegMin(from.lat), DegMin(from.lon), DegMin(to.lat), DegMin(to.lon),
                                 to.timed ? 16 : to.minutes);
     if (to.timed) {
-      d.timedLegs.push_back(track);
+      d.timed_legs.push_back(track);
       minutes += to.minutes;
       point(to, sample(minutes, track.back(), true));
     } else {
@@ -118,7 +118,7 @@ inline RouteChartData SunsetRoute() {
   FlightPlan p;
   p.title = "24 сентября 1997 г., взлёт 17:00";
   p.takeoff = HourMin(17.00);
-  p.heightKm = 10;
+  p.height_km = 10;
   p.stops = {{"Внуково", 55.36, 37.16, 0, false}, {"ИПМ", 56.00, 40.00, 20, true},
              {"Казань", 55.47, 49.08, 60, false}, {"Пермь", 58.00, 56.15, 60, false},
              {"КПМ", 56.30, 68.00, 60, false},    {"Толмачёво", 55.01, 82.40, 15, true}};

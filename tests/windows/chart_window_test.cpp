@@ -40,7 +40,7 @@ DaylightChartRequest moscow() {
   r.where = {DegMin(55.45), DegMin(37.37), 0.0, 3};
   r.solver = DefaultDaylightSolver(r.where);
   r.place = "МОСКВА";
-  r.zoneName = "Московское (время 3-го пояса)";
+  r.zone_name = "Московское (время 3-го пояса)";
   r.month = 3;
   r.year = 1997;
   return r;

@@ -79,7 +79,7 @@ class DailyEventsWindowTest : public QObject {
                             w->Temn->text(),  w->tele1->text(), w->tele2->text()};
     QStringList wanted;
     for (const Shown& e : r.events) wanted << QString::fromStdString(e.text);
-    wanted << QString::fromStdString(r.tvStart.text) << QString::fromStdString(r.tvEnd.text);
+    wanted << QString::fromStdString(r.tv_start.text) << QString::fromStdString(r.tv_end.text);
     QCOMPARE(shown, wanted);
     t::shoot(w.get(), QStringLiteral("daily_events_precise"));
     w->setSolarMode(SolarMode::Design);

@@ -116,9 +116,10 @@ class MoonWindowTest : public QObject {
     const auto solved = SolveMoonDay(in.place, in.threshold, mode);
     QVERIFY(ResultOf(solved));
     const MoonDayResult& r = *ResultOf(solved);
-    QCOMPARE(results(*w),
-             (QStringList{qs(r.moonrise), qs(r.moonset), qs(r.transit), qs(r.transitAltitude), qs(r.fraction),
-                          qs(r.phaseTime.empty() ? r.phase : r.phase + " в " + r.phaseTime), qs(r.age)}));
+    QCOMPARE(
+        results(*w),
+        (QStringList{qs(r.moonrise), qs(r.moonset), qs(r.transit), qs(r.transit_altitude), qs(r.fraction),
+                     qs(r.phase_time.empty() ? r.phase : r.phase + " в " + r.phase_time), qs(r.age)}));
     // A full moon rises in the evening and sets in the morning.
     QVERIFY(w->Phase->text().startsWith(QStringLiteral("полнолуние")));
     QVERIFY(w->Fraction->text().toDouble() > 0.99);
@@ -293,9 +294,9 @@ class MoonWindowTest : public QObject {
       QVERIFY(missing <= 1);
     }
     const QString phases = w->Phases->toPlainText();
-    QVERIFY(m.phaseWords.size() >= 4);
-    for (std::size_t i = 0; i < m.phaseWords.size(); ++i)
-      QVERIFY2(phases.contains(qs(m.phaseTimes[i]) + "  " + qs(m.phaseWords[i])), qPrintable(phases));
+    QVERIFY(m.phase_words.size() >= 4);
+    for (std::size_t i = 0; i < m.phase_words.size(); ++i)
+      QVERIFY2(phases.contains(qs(m.phase_times[i]) + "  " + qs(m.phase_words[i])), qPrintable(phases));
 
     // Back to the night; a change clears both views.
     w->MonthSwitch->click();

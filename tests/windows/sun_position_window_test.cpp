@@ -58,7 +58,7 @@ class SunPositionWindowTest : public QObject {
     QVERIFY(ResultOf(solved));
     const PositionResult& r = *ResultOf(solved);
     QCOMPARE(results(*w), (QStringList{QString::fromStdString(r.altitude), QString::fromStdString(r.azimuth),
-                                       QString::fromStdString(r.courseAngle)}));
+                                       QString::fromStdString(r.course_angle)}));
     t::shoot(w.get(), QStringLiteral("sun_position_precise"));
     w->setSolarMode(SolarMode::Design);
     QVERIFY(w->ModeLabel->isHidden());

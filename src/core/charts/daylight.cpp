@@ -81,7 +81,7 @@ DaylightTv SolveTv(const DaylightSolver& solver, DayMonth date, YearSince1900 ye
 DaylightChartData Finish(DaylightChartData data) {
   data.ribbons = BandRibbons(data.days);
   data.curves = CurveSegments(data.days);
-  data.kindRuns = KindRuns(data.days);
+  data.kind_runs = KindRuns(data.days);
   return data;
 }
 
@@ -198,8 +198,8 @@ std::vector<KindRun> KindRuns(const std::vector<DaylightDay>& days) {
   std::vector<KindRun> runs;
   for (const DaylightDay& d : days) {
     if (d.kind == EventKind::AllEvents) continue;
-    if (!runs.empty() && runs.back().kind == d.kind && runs.back().lastX + 1 == d.x)
-      runs.back().lastX = d.x;
+    if (!runs.empty() && runs.back().kind == d.kind && runs.back().last_x + 1 == d.x)
+      runs.back().last_x = d.x;
     else
       runs.push_back({d.kind, d.x, d.x});
   }
@@ -239,7 +239,7 @@ DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int yea
   data.mode = solver.mode;
   data.month = month;
   data.year = year;
-  data.hasTv = tv.has_value();
+  data.has_tv = tv.has_value();
   const int days = DaysInMonthIn(solver.mode, month, year);
   data.days.reserve(days);
   for (int day = 1; day <= days; ++day) data.days.push_back(SolveDaylightDay(solver, day, month, year, tv));
@@ -248,14 +248,14 @@ DaylightChartData DaylightMonth(const DaylightSolver& solver, int month, int yea
 
 DaylightChartData DaylightYear(const DaylightSolver& solver, int year, const std::optional<TvRequest>& tv) {
   DaylightChartData data;
-  data.wholeYear = true;
+  data.whole_year = true;
   data.mode = solver.mode;
   data.year = year;
-  data.hasTv = tv.has_value();
+  data.has_tv = tv.has_value();
   data.days.reserve(366);
   double x = 1;
   for (int month = 1; month <= 12; ++month) {
-    data.monthStarts.push_back(x);
+    data.month_starts.push_back(x);
     const int days = DaysInMonthIn(solver.mode, month, year);
     for (int day = 1; day <= days; ++day) {
       data.days.push_back(SolveDaylightDay(solver, day, month, year, tv));
@@ -291,9 +291,9 @@ DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlac
   DaylightCaption c;
   c.title = "Восход, заход, рассвет и темнота";
   if (!place.empty()) c.title += ": " + place;
-  const std::string when = data.wholeYear ? std::to_string(data.year) + " г."
-                                          : std::string(MonthName(kMonthNominativeLower, data.month)) + " " +
-                                                std::to_string(data.year) + " г.";
+  const std::string when = data.whole_year ? std::to_string(data.year) + " г."
+                                           : std::string(MonthName(kMonthNominativeLower, data.month)) + " " +
+                                                 std::to_string(data.year) + " г.";
   c.subtitle = when + "; " + LatitudeText(where.latitude) + ", " + LongitudeText(where.longitude) +
                ", высота " + FormatFixed(where.height_km * 1000.0, 0, 0) + " м" +
                ModeMark(data.mode, ModeMarkPlace::Caption);

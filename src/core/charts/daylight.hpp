@@ -64,10 +64,10 @@ struct DaylightChartRequest {
   std::optional<TvRequest> tv;
   std::string place;  // the place's name as typed
   DaylightPlace where;
-  std::string zoneName;  // the month window's zone list entry
-  bool summer = false;   // the summer hour is on
-  int month = 9;         // 1..12
-  int year = 1997;       // calendar year
+  std::string zone_name;  // the month window's zone list entry
+  bool summer = false;    // the summer hour is on
+  int month = 9;          // 1..12
+  int year = 1997;        // calendar year
 };
 
 enum class Band { Night, Twilight, Day };
@@ -159,23 +159,23 @@ struct CurveSegment {
 // chart's words over the bands ("полярный день" and the like).
 struct KindRun {
   EventKind kind = EventKind::AllEvents;
-  double firstX = 0;
-  double lastX = 0;
+  double first_x = 0;
+  double last_x = 0;
   friend bool operator==(const KindRun&, const KindRun&) = default;
 };
 
 struct DaylightChartData {
-  bool wholeYear = false;
+  bool whole_year = false;
   SolarMode mode = SolarMode::Design;  // the solver's, named in the caption when precise
   int month = 1;                       // the month shown; 1 for a whole year
   int year = 1997;
-  bool hasTv = false;
+  bool has_tv = false;
   std::vector<DaylightDay> days;  // consecutive, x = 1, 2, ...
   std::vector<BandRibbon> ribbons;
   std::vector<CurveSegment> curves;
-  std::vector<KindRun> kindRuns;
+  std::vector<KindRun> kind_runs;
   // For a whole year: x of the first day of each month (12 values).
-  std::vector<double> monthStarts;
+  std::vector<double> month_starts;
 };
 
 // The shapes and curves of a run of days (consecutive, x increasing by 1).

@@ -10,7 +10,7 @@ MonthNightsData MonthNights(SolarMode mode, const MoonSite& site, int year, int 
   MonthNightsData data;
   data.year = year;
   data.month = month;
-  data.stepMinutes = step_minutes;
+  data.step_minutes = step_minutes;
   const MoonMonth moon = MoonMonthOf(site, year, month, zone_number);
   const CivilDate next = month == 12 ? CivilDate{year + 1, 1, 1} : CivilDate{year, month + 1, 1};
   const MoonDayEvents nextDay = MoonDayAt(site, next, zone_number);

@@ -26,7 +26,7 @@ struct MonthNight {
 struct MonthNightsData {
   int year = 1997;
   int month = 9;
-  int stepMinutes = 10;
+  int step_minutes = 10;
   std::vector<MonthNight> nights;  // every day of the month, in order
 };
 

@@ -36,7 +36,7 @@ Band BandOfState(IlluminationState state) {
 std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples) {
   std::vector<StateRun> runs;
   for (std::size_t i = 1; i < samples.size(); ++i) {
-    if (samples[i].afterTimedLeg) continue;
+    if (samples[i].after_timed_leg) continue;
     const Band band = BandOfState(samples[i].state);
     if (!runs.empty() && runs.back().last == i - 1 && runs.back().band == band)
       runs.back().last = i;
@@ -49,9 +49,9 @@ std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples) {
 std::vector<LightRun> LightRuns(const std::vector<RouteSample>& samples) {
   std::vector<LightRun> runs;
   for (std::size_t i = 1; i < samples.size(); ++i) {
-    if (samples[i].afterTimedLeg) continue;
-    const IlluminanceClass c = samples[i].lightClass;
-    if (!runs.empty() && runs.back().last == i - 1 && runs.back().lightClass == c)
+    if (samples[i].after_timed_leg) continue;
+    const IlluminanceClass c = samples[i].light_class;
+    if (!runs.empty() && runs.back().last == i - 1 && runs.back().light_class == c)
       runs.back().last = i;
     else
       runs.push_back({c, i - 1, i});
@@ -82,16 +82,16 @@ std::vector<AxisTick> ClockTicks(double startHours, double spanMinutes, int maxT
 AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples) {
   AltitudeFrame f;
   f.span = samples.empty() ? 60.0 : std::max(1.0, samples.back().minutes);
-  f.xMin = -f.span * 0.02;
-  f.xMax = f.span * 1.02;
+  f.x_min = -f.span * 0.02;
+  f.x_max = f.span * 1.02;
   double low = 0, high = 0;
   for (const RouteSample& p : samples) {
-    low = std::min({low, p.sunAltitude, p.twilightAltitude});
-    high = std::max({high, p.sunAltitude, p.riseAltitude});
+    low = std::min({low, p.sun_altitude, p.twilight_altitude});
+    high = std::max({high, p.sun_altitude, p.rise_altitude});
   }
-  f.yMin = std::floor((low - 3.0) / 5.0) * 5.0;
-  f.yMax = std::ceil((high + 3.0) / 5.0) * 5.0;
-  f.yStep = f.yMax - f.yMin > 60 ? 10 : 5;
+  f.y_min = std::floor((low - 3.0) / 5.0) * 5.0;
+  f.y_max = std::ceil((high + 3.0) / 5.0) * 5.0;
+  f.y_step = f.y_max - f.y_min > 60 ? 10 : 5;
   return f;
 }
 
@@ -110,20 +110,20 @@ IlluminanceFrame FitIlluminanceFrame(const std::vector<RouteSample>& samples, do
   const AltitudeFrame a = FitAltitudeFrame(samples);
   IlluminanceFrame f;
   f.span = a.span;
-  f.xMin = a.xMin;
-  f.xMax = a.xMax;
+  f.x_min = a.x_min;
+  f.x_max = a.x_max;
   double low = threshold > 0 ? threshold : kNightSkyLux;
   double high = low;
   for (const RouteSample& p : samples) {
-    if (!(p.totalLux > 0) || !std::isfinite(p.totalLux)) continue;
-    low = std::min(low, p.totalLux);
-    high = std::max(high, p.totalLux);
+    if (!(p.total_lux > 0) || !std::isfinite(p.total_lux)) continue;
+    low = std::min(low, p.total_lux);
+    high = std::max(high, p.total_lux);
   }
-  f.yMin = std::floor(std::log10(low) - 1e-9);
-  f.yMax = std::ceil(std::log10(high) + 1e-9);
-  if (f.yMax - f.yMin < 2) f.yMax = f.yMin + 2;
-  const int step = f.yMax - f.yMin > 8 ? 2 : 1;
-  for (int e = static_cast<int>(f.yMin); e <= static_cast<int>(f.yMax); e += step)
+  f.y_min = std::floor(std::log10(low) - 1e-9);
+  f.y_max = std::ceil(std::log10(high) + 1e-9);
+  if (f.y_max - f.y_min < 2) f.y_max = f.y_min + 2;
+  const int step = f.y_max - f.y_min > 8 ? 2 : 1;
+  for (int e = static_cast<int>(f.y_min); e <= static_cast<int>(f.y_max); e += step)
     f.ticks.push_back({static_cast<double>(e), DecadeText(e)});
   return f;
 }
@@ -223,14 +223,14 @@ MapFrame FitMapFrame(const std::vector<GeoPoint>& points, double width, double h
     return 30.0;
   };
   f.step = finest(f.east - f.west, kLongitudeLabelRoom, width);
-  f.latitudeStep = finest(f.north - f.south, kLatitudeLabelRoom, height);
+  f.latitude_step = finest(f.north - f.south, kLatitudeLabelRoom, height);
   return f;
 }
 
 std::vector<AxisTick> LatitudeTicks(const MapFrame& f) {
   std::vector<AxisTick> ticks;
-  for (double v = std::ceil(f.south / f.latitudeStep) * f.latitudeStep; v <= f.north + 1e-9;
-       v += f.latitudeStep) {
+  for (double v = std::ceil(f.south / f.latitude_step) * f.latitude_step; v <= f.north + 1e-9;
+       v += f.latitude_step) {
     const std::string text = Degrees(v);
     ticks.push_back({v, v > 0.5 ? text + " с.ш." : v < -0.5 ? text + " ю.ш." : "0°"});
   }

@@ -24,16 +24,16 @@ struct RouteSample {
   HourMin greenwich;                                  // Greenwich clock, 0..24
   double latitude = 0;                                // decimal degrees, north positive
   double longitude = 0;                               // decimal degrees, east positive, -180..180
-  double sunAltitude = 0;                             // degrees, as the walk shows it
-  double twilightAltitude = 0;                        // degrees: the walk's twilight altitude at this height
-  double riseAltitude = 0;                            // degrees: its sunrise altitude at this height
+  double sun_altitude = 0;                            // degrees, as the walk shows it
+  double twilight_altitude = 0;                       // degrees: the walk's twilight altitude at this height
+  double rise_altitude = 0;                           // degrees: its sunrise altitude at this height
   IlluminationState state = IlluminationState::None;  // the walk's state of this minute
-  double totalLux = kNightSkyLux;                     // sun, moon and night sky under a clear sky
-  IlluminanceClass lightClass = IlluminanceClass::Dark;            // the class of totalLux
-  double moonAltitude = std::numeric_limits<double>::quiet_NaN();  // degrees; NaN when not known
+  double total_lux = kNightSkyLux;                    // sun, moon and night sky under a clear sky
+  IlluminanceClass light_class = IlluminanceClass::Dark;            // the class of total_lux
+  double moon_altitude = std::numeric_limits<double>::quiet_NaN();  // degrees; NaN when not known
   // Reached from the sample before by a timed leg: nothing is known between
   // the two, so no line joins them.
-  bool afterTimedLeg = false;
+  bool after_timed_leg = false;
 };
 
 enum class RouteMarkKind {
@@ -48,10 +48,10 @@ struct RouteMark {
   double minutes = 0;  // for a passed event: the end of its timed leg
   double latitude = 0;
   double longitude = 0;
-  double sunAltitude = 0;
+  double sun_altitude = 0;
   IlluminationState state = IlluminationState::None;
   // For a passed event: where its timed leg began (minutes).
-  double fromMinutes = 0;
+  double from_minutes = 0;
 };
 
 struct GeoPoint {
@@ -70,18 +70,18 @@ struct RouteAirfield {
 enum class RouteMapColours { ByState, ByLight };
 
 struct RouteChartData {
-  std::string title;     // first line of both charts, e.g. the date of the flight
-  std::string zoneName;  // the chosen clock, for the time axis ("Московское")
-  int zoneNumber = 3;    // hours the chosen clock is ahead of Greenwich
-  HourMin takeoff;       // take-off clock time
+  std::string title;      // first line of both charts, e.g. the date of the flight
+  std::string zone_name;  // the chosen clock, for the time axis ("Московское")
+  int zone_number = 3;    // hours the chosen clock is ahead of Greenwich
+  HourMin takeoff;        // take-off clock time
   // In flight order: the take-off point first, the landing point last.
   std::vector<RouteSample> samples;
   // Great circles of the timed legs, which the walk jumps: drawn as legs
   // whose illumination is not known.
-  std::vector<std::vector<GeoPoint>> timedLegs;
+  std::vector<std::vector<GeoPoint>> timed_legs;
   std::vector<RouteMark> marks;
   std::vector<RouteAirfield> airfields;
-  RouteMapColours mapColours = RouteMapColours::ByState;
+  RouteMapColours map_colours = RouteMapColours::ByState;
 };
 
 // The band of a walk's state: night (night, darkness), twilight (dawn,
@@ -103,7 +103,7 @@ std::vector<StateRun> StateRuns(const std::vector<RouteSample>& samples);
 
 // The same for the light class of the samples: the map's track by light.
 struct LightRun {
-  IlluminanceClass lightClass = IlluminanceClass::Dark;
+  IlluminanceClass light_class = IlluminanceClass::Dark;
   std::size_t first = 0;
   std::size_t last = 0;
   friend bool operator==(const LightRun&, const LightRun&) = default;
@@ -122,9 +122,9 @@ struct AxisTick {
 // the lowest and highest of the sun and the two thresholds (0° always in).
 struct AltitudeFrame {
   double span = 60;  // flight minutes from take-off to landing (at least 1; 60 without samples)
-  double xMin = 0, xMax = 0;
-  double yMin = 0, yMax = 0;
-  double yStep = 5;  // degrees between labelled heights: 10 over a range above 60°
+  double x_min = 0, x_max = 0;
+  double y_min = 0, y_max = 0;
+  double y_step = 5;  // degrees between labelled heights: 10 over a range above 60°
   friend bool operator==(const AltitudeFrame&, const AltitudeFrame&) = default;
 };
 AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples);
@@ -140,8 +140,8 @@ inline constexpr double kRouteLuxThreshold = 0.0022;
 // "10 000".
 struct IlluminanceFrame {
   double span = 60;
-  double xMin = 0, xMax = 0;
-  double yMin = -4, yMax = 0;  // log10 lux
+  double x_min = 0, x_max = 0;
+  double y_min = -4, y_max = 0;  // log10 lux
   std::vector<AxisTick> ticks;
 };
 IlluminanceFrame FitIlluminanceFrame(const std::vector<RouteSample>& samples,
@@ -171,8 +171,8 @@ std::vector<double> UnwrapLongitudes(const std::vector<double>& longitudes);
 // The window of a map in degrees and its graticule step.
 struct MapFrame {
   double west = 0, east = 0, south = 0, north = 0;
-  double step = 1;          // degrees between the graticule's meridians
-  double latitudeStep = 1;  // and between its parallels
+  double step = 1;           // degrees between the graticule's meridians
+  double latitude_step = 1;  // and between its parallels
   friend bool operator==(const MapFrame&, const MapFrame&) = default;
 };
 

@@ -52,11 +52,11 @@ RouteSample SampleOf(const RouteTraceStep& s, int zone_number) {
   out.greenwich = ZoneToGreenwich(s.at.clock, zone_number);
   out.latitude = DegMinToDegrees(s.latitude);
   out.longitude = EastOf(DegMinToDegrees(s.longitude));
-  out.sunAltitude = s.sun_altitude;
-  out.twilightAltitude = s.twilight_altitude;
-  out.riseAltitude = s.rise_altitude;
+  out.sun_altitude = s.sun_altitude;
+  out.twilight_altitude = s.twilight_altitude;
+  out.rise_altitude = s.rise_altitude;
   out.state = s.state;
-  out.afterTimedLeg = s.after_timed_leg;
+  out.after_timed_leg = s.after_timed_leg;
   return out;
 }
 
@@ -67,9 +67,9 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
   const RouteTask& task = m.task;
   RouteChartData d;
   d.title = TitleOf(task);
-  d.zoneName = Trimmed(task.ZoneName);
-  if (task.SummerTime == Summer::On) d.zoneName += ", летнее время";
-  d.zoneNumber = task.ZoneNumber;
+  d.zone_name = Trimmed(task.ZoneName);
+  if (task.SummerTime == Summer::On) d.zone_name += ", летнее время";
+  d.zone_number = task.ZoneNumber;
   d.takeoff = task.Tvzl;
 
   // The names the solve read: column 2 of the route grid's row k for record k.
@@ -85,7 +85,7 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
     if (s.after_timed_leg && s.point >= 2 && s.point <= static_cast<int>(m.points.size())) {
       const RoutePoint& from = m.points[s.point - 2];
       const RoutePoint& to = m.points[s.point - 1];
-      d.timedLegs.push_back(
+      d.timed_legs.push_back(
           LegTrack(from.Latitude, from.Longitude, to.Latitude, to.Longitude, kTimedLegPieces));
     }
   }
@@ -94,9 +94,9 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
   const RouteLight light = RouteLightOf(input, solution);
   if (light.steps.size() == d.samples.size()) {
     for (std::size_t i = 0; i < d.samples.size(); ++i) {
-      d.samples[i].totalLux = light.steps[i].lux.total;
-      d.samples[i].lightClass = IlluminanceClassOf(light.steps[i].lux.total);
-      d.samples[i].moonAltitude = light.steps[i].moon_altitude;
+      d.samples[i].total_lux = light.steps[i].lux.total;
+      d.samples[i].light_class = IlluminanceClassOf(light.steps[i].lux.total);
+      d.samples[i].moon_altitude = light.steps[i].moon_altitude;
     }
   }
 
@@ -107,7 +107,7 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
     mark.minutes = at.minutes;
     mark.latitude = at.latitude;
     mark.longitude = at.longitude;
-    mark.sunAltitude = at.sunAltitude;
+    mark.sun_altitude = at.sun_altitude;
     mark.state = at.state;
     switch (r.kind) {
       case RouteRowKind::Point:
@@ -124,7 +124,7 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
         // Somewhere on the timed leg that ends at this step.
         mark.kind = RouteMarkKind::PassedEvent;
         mark.label = Trimmed(row.Event);
-        mark.fromMinutes = r.step > 0 ? d.samples[r.step - 1].minutes : at.minutes;
+        mark.from_minutes = r.step > 0 ? d.samples[r.step - 1].minutes : at.minutes;
         break;
     }
     d.marks.push_back(std::move(mark));

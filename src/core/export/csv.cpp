@@ -157,7 +157,7 @@ std::string_view ModeWord(SolarMode mode) { return mode == SolarMode::Precise ? 
 }  // namespace
 
 CsvPlace CsvPlaceOf(const MonthInput& in, SolarMode mode) {
-  return {in.latitude, in.longitude, ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer)), mode};
+  return {in.latitude, in.longitude, ZoneNumber(in.zone_index, SummerTimeOf(in.summer)), mode};
 }
 
 std::string DaysCsv(const std::vector<DatedEvents>& days, const CsvPlace& place) {

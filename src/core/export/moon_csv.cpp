@@ -44,7 +44,7 @@ std::string MoonDayCsv(const MoonDayResult& r) {
             "Фаза", "Возраст"});
   const MoonDayEvents& e = r.events;
   Row(out, {IsoDate(r.place.date.year, r.place.date.month, r.place.date.day), TimeOrEmpty(e.moonrise),
-            TimeOrEmpty(e.moonset), TimeOrEmpty(e.transit), r.transitAltitude, r.fraction, r.phase, r.age});
+            TimeOrEmpty(e.moonset), TimeOrEmpty(e.transit), r.transit_altitude, r.fraction, r.phase, r.age});
   return out;
 }
 
@@ -60,7 +60,7 @@ std::string MoonMonthCsv(const MoonMonthResult& r) {
   out += kRowEnd;
   Row(out, {"Фаза", "Дата", "Время"});
   for (std::size_t i = 0; i < r.month.phases.size(); ++i)
-    Row(out, {r.phaseWords[i], IsoDate(d.year, d.month, r.month.phases[i].day), r.phaseTimes[i]});
+    Row(out, {r.phase_words[i], IsoDate(d.year, d.month, r.month.phases[i].day), r.phase_times[i]});
   return out;
 }
 

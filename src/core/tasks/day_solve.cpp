@@ -17,16 +17,16 @@ std::optional<std::string> KindLabel(EventKind kind) {
 // The verdicts that show `Label12` instead of the start and end.
 void ShowVerdict(DayResult& r, TvVerdict verdict) {
   r.verdict = verdict;
-  r.tvStart = {false, kDayCleared};
-  r.tvEnd = {false, kDayCleared};
+  r.tv_start = {false, kDayCleared};
+  r.tv_end = {false, kDayCleared};
   switch (verdict) {
-    case TvVerdict::Impossible: r.tvMessage = {true, kTvImpossibleText}; break;
-    case TvVerdict::RoundTheClock: r.tvMessage = {true, kTvRoundTheClockText}; break;
+    case TvVerdict::Impossible: r.tv_message = {true, kTvImpossibleText}; break;
+    case TvVerdict::RoundTheClock: r.tv_message = {true, kTvRoundTheClockText}; break;
     // Too bright cannot arise with the illuminance held to 2000 lux; the
     // label then shows its design text.
-    default: r.tvMessage = {true, kTvDesignText}; break;
+    default: r.tv_message = {true, kTvDesignText}; break;
   }
-  for (int i = 0; i < 4; ++i) r.sunLabels[i] = {false, kSunLabelNoTimes[i]};
+  for (int i = 0; i < 4; ++i) r.sun_labels[i] = {false, kSunLabelNoTimes[i]};
 }
 
 // Azimuth and altitude labels of the sun at a clock time of the date, and
@@ -54,14 +54,14 @@ Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
   if (!DateExistsIn(mode, date, year)) return Refusal{Message::DateNotInRealCalendar};
   const double heightKm = f.height_m * 0.001;
   // The zone list is pick-only, so the index always names an entry.
-  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer));
+  const int zoneNumber = ZoneNumber(in.zone_index, SummerTimeOf(in.summer));
 
   // The day's events: a field is shown exactly when its event happens.
   DayResult r;
   const DayEvents events =
       SunEventsIn(mode, f.place.latitude, f.place.longitude, heightKm, date, year, zoneNumber);
   r.kind = events.kind;
-  r.kindLabel = KindLabel(events.kind);
+  r.kind_label = KindLabel(events.kind);
   for (EventPosition position : kEventPositions) {
     const HourMin t = events.times.At(position);
     r.events[IndexOf(position)] =
@@ -71,14 +71,14 @@ Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
   // The television day.
   const auto lux = ReadNumber(in.illuminance);
   if (!lux) {
-    r.tvRefusal = Refusal{Message::IlluminanceNotNumber};
+    r.tv_refusal = Refusal{Message::IlluminanceNotNumber};
     return r;
   }
   if (*lux < kMinIlluminance) {
-    r.tvRefusal = Refusal{Message::IlluminanceTooLow};
+    r.tv_refusal = Refusal{Message::IlluminanceTooLow};
     return r;
   }
-  const TvDay tv = TelevisionDayIn(mode, events.kind, *lux, CoverPair{in.groundCover, in.cloudKind},
+  const TvDay tv = TelevisionDayIn(mode, events.kind, *lux, CoverPair{in.ground_cover, in.cloud_kind},
                                    [&](double depression) {
                                      return AltitudeCrossingIn(mode, f.place.latitude, f.place.longitude,
                                                                heightKm, depression, date, year, zoneNumber);
@@ -90,16 +90,16 @@ Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
   const HourMin start = ShownTime(tv.start);
   const HourMin end = ShownTime(tv.end);
   r.verdict = TvVerdict::Compute;
-  r.tvStart = {true, FormatFixed(start.value, 6, 2)};
-  r.tvEnd = {true, FormatFixed(end.value, 6, 2)};
-  r.tvMessage = {false, kTvDesignText};
+  r.tv_start = {true, FormatFixed(start.value, 6, 2)};
+  r.tv_end = {true, FormatFixed(end.value, 6, 2)};
+  r.tv_message = {false, kTvDesignText};
   // The design places the sun at the shown (wrapped) times of the date.
   const bool shownTimes = mode == SolarMode::Design;
   const SunLabelTexts s = SunLabels(mode, shownTimes ? start : tv.start, date, year, f.place, zoneNumber);
   const SunLabelTexts e = SunLabels(mode, shownTimes ? end : tv.end, date, year, f.place, zoneNumber);
-  r.sunLabels = {Shown{true, s.azimuth}, Shown{true, s.altitude}, Shown{true, e.azimuth},
-                 Shown{true, e.altitude}};
-  r.sunAngles = {s.at.azimuth, s.at.altitude, e.at.azimuth, e.at.altitude};
+  r.sun_labels = {Shown{true, s.azimuth}, Shown{true, s.altitude}, Shown{true, e.azimuth},
+                  Shown{true, e.altitude}};
+  r.sun_angles = {s.at.azimuth, s.at.altitude, e.at.azimuth, e.at.altitude};
   return r;
 }
 
@@ -107,7 +107,7 @@ std::vector<std::string> DayLines(const DayInput& in) {
   stored::Lines lines;
   stored::Put(lines, kDayLayout, DayLine::Date, MakeDayMonth(in.day, in.month).value);
   stored::Put(lines, kDayLayout, DayLine::Year, in.year);
-  stored::Put(lines, kDayLayout, DayLine::Zone, in.zoneIndex);
+  stored::Put(lines, kDayLayout, DayLine::Zone, in.zone_index);
   stored::Put(lines, kDayLayout, DayLine::Latitude, in.latitude);
   stored::Put(lines, kDayLayout, DayLine::Longitude, in.longitude);
   stored::Put(lines, kDayLayout, DayLine::Height, in.height);
@@ -123,12 +123,12 @@ DayInput DayInputFromLines(const LoadedLines& loaded) {
   const auto date = stored::Date(lines, DayLine::Date, in.year, {in.day, in.month});
   in.day = date.day;
   in.month = date.month;
-  in.zoneIndex = stored::ListEntry(lines, DayLine::Zone, 0, kZoneCount - 1, in.zoneIndex);
+  in.zone_index = stored::ListEntry(lines, DayLine::Zone, 0, kZoneCount - 1, in.zone_index);
   in.latitude = stored::Text(lines, DayLine::Latitude);
   in.longitude = stored::Text(lines, DayLine::Longitude);
   in.height = stored::Text(lines, DayLine::Height);
   in.summer = stored::SummerBox(lines, DayLine::Summer);
-  if (!HasSummerTime(in.zoneIndex)) in.summer = CheckState::Grayed;
+  if (!HasSummerTime(in.zone_index)) in.summer = CheckState::Grayed;
   return in;
 }
 

@@ -27,7 +27,7 @@ struct DayInput {
   int day = 24;                               // `Day`, 1..DaysInMonth(month, year)
   int month = 9;                              // `ComboBoxNm` entry + 1, 1..12
   int year = 1997;                            // `God`, 1900..2100
-  int zoneIndex = 3;                          // `ComboBoxTime` entry, 0..24
+  int zone_index = 3;                         // `ComboBoxTime` entry, 0..24
   CheckState summer = CheckState::Unchecked;  // `perehod`
   std::string latitude = "     56.00";        // `editBgeo`: packed degrees.minutes, south negative
   std::string longitude = "-138.23";          // `editLgeo`: packed degrees.minutes, west negative
@@ -35,8 +35,8 @@ struct DayInput {
   // Required illuminance, ground cover and cloud kind are never stored: every
   // run starts from these.
   std::string illuminance = "0.2";  // `Etr`: lux, 0.000499..2000
-  int groundCover = 0;              // `Sneg` item: 0 no snow, 1 snow
-  int cloudKind = 0;                // `Obl` item, 0..6, kept by KeepCoveredPair
+  int ground_cover = 0;             // `Sneg` item: 0 no snow, 1 snow
+  int cloud_kind = 0;               // `Obl` item, 0..6, kept by KeepCoveredPair
 
   friend bool operator==(const DayInput&, const DayInput&) = default;
 };
@@ -80,32 +80,32 @@ struct DayResult {
   // happens; times fixed 6:2, moved by a day when outside 0..24.
   std::array<Shown, 4> events;
   // The kind label shown for kinds 1..5; nullopt for a day with all events.
-  std::optional<std::string> kindLabel;
+  std::optional<std::string> kind_label;
 
   // Set when the required illuminance is refused (not a number, or below
   // 0.000499 lux): the events above are shown, the window's warning box says
   // this, its television-day controls keep what they show, nothing is
   // stored, and the television-day members below mean nothing.
-  std::optional<Refusal> tvRefusal;
+  std::optional<Refusal> tv_refusal;
 
   TvVerdict verdict = TvVerdict::Compute;
   // `tele1` and `tele2` with their labels `Label7` and `Label11`: shown with
   // the start and end (6:2, moved by a day when outside 0..24) when computed.
-  Shown tvStart;
-  Shown tvEnd;
+  Shown tv_start;
+  Shown tv_end;
   // `Label12`: shown for every verdict but compute.
-  Shown tvMessage;
+  Shown tv_message;
   // `Label15`..`Label18`: "АЗИМУТ СОЛНЦА   " + azimuth 4:0 + " гр",
   // "ВЫСОТА СОЛНЦА  " + altitude 4:1 + " гр", at the start and at the end;
   // shown only when computed.
-  std::array<Shown, 4> sunLabels;
+  std::array<Shown, 4> sun_labels;
   // The same four values as numbers in degrees (azimuth at the start,
   // altitude at the start, azimuth and altitude at the end), for the exports
   // that give values rather than texts; meaningful when the labels are shown.
-  std::array<double, 4> sunAngles{};
+  std::array<double, 4> sun_angles{};
 
   // Whether the window stores its inputs after this solve.
-  bool stores() const { return !tvRefusal.has_value(); }
+  bool stores() const { return !tv_refusal.has_value(); }
 };
 
 // "РЕШЕНИЕ". Refused as a whole (nothing shown changes, nothing stored) for a

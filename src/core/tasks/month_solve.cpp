@@ -33,9 +33,9 @@ std::string TimeCell(HourMin t, EventPosition position, MonthHalf half) {
 // kind of day overwrites with its words.
 struct KindWords {
   int first;
-  std::string_view firstText;
-  std::string_view secondLeft;
-  std::string_view secondRight;
+  std::string_view first_text;
+  std::string_view second_left;
+  std::string_view second_right;
 };
 
 const KindWords* WordsOf(EventKind kind) {
@@ -64,8 +64,8 @@ void WriteDay(MonthCells& cells, int day, const DayEvents& events) {
   for (EventPosition position : kEventPositions)
     r[first + 1 + IndexOf(position)] = TimeCell(events.times.At(position), position, half);
   if (const KindWords* w = WordsOf(events.kind)) {
-    r[first + w->first] = w->firstText;
-    r[first + w->first + 1] = half == MonthHalf::Right ? w->secondRight : w->secondLeft;
+    r[first + w->first] = w->first_text;
+    r[first + w->first + 1] = half == MonthHalf::Right ? w->second_right : w->second_left;
   }
 }
 
@@ -92,7 +92,7 @@ Solved<MonthResult> SolveMonth(const MonthInput& in, SolarMode mode) {
   const YearSince1900 year = in.year - 1900;
   const double heightKm = f.height_m * 0.001;
   // The zone list is pick-only, so the index always names an entry.
-  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer));
+  const int zoneNumber = ZoneNumber(in.zone_index, SummerTimeOf(in.summer));
 
   // Built in place: the grid is 187 strings.
   Solved<MonthResult> solved{std::in_place_type<MonthResult>};
@@ -123,10 +123,11 @@ Solved<DaylightChartRequest> DaylightRequestOf(const MonthInput& in, SolarMode m
   const PlaceFields& f = std::get<PlaceFields>(fields);
   const Summer summer = SummerTimeOf(in.summer);
   DaylightChartRequest request;
-  request.where = {f.place.latitude, f.place.longitude, f.height_m * 0.001, ZoneNumber(in.zoneIndex, summer)};
+  request.where = {f.place.latitude, f.place.longitude, f.height_m * 0.001,
+                   ZoneNumber(in.zone_index, summer)};
   request.solver = DaylightSolverFor(request.where, mode);
   request.place = in.place;
-  request.zoneName = std::string(kMonthZoneNames.at(static_cast<std::size_t>(in.zoneIndex)));
+  request.zone_name = std::string(kMonthZoneNames.at(static_cast<std::size_t>(in.zone_index)));
   request.summer = summer == Summer::On;
   request.month = in.month;
   request.year = in.year;
@@ -137,7 +138,7 @@ std::vector<std::string> MonthLines(const MonthInput& in) {
   stored::Lines lines;
   stored::Put(lines, kMonthLayout, MonthLine::Month, in.month);
   stored::Put(lines, kMonthLayout, MonthLine::Year, in.year);
-  stored::Put(lines, kMonthLayout, MonthLine::Zone, in.zoneIndex);
+  stored::Put(lines, kMonthLayout, MonthLine::Zone, in.zone_index);
   stored::Put(lines, kMonthLayout, MonthLine::Latitude, in.latitude);
   stored::Put(lines, kMonthLayout, MonthLine::Longitude, in.longitude);
   stored::Put(lines, kMonthLayout, MonthLine::Place, in.place);
@@ -152,13 +153,13 @@ MonthInput MonthInputFromLines(const LoadedLines& loaded) {
   const stored::Lines& lines = loaded.lines;
   in.month = stored::ListEntry(lines, MonthLine::Month, 1, 12, in.month);
   in.year = stored::SpinValue(lines, MonthLine::Year, kFirstYear, kLastYear, in.year);
-  in.zoneIndex = stored::ListEntry(lines, MonthLine::Zone, 0, kZoneCount - 1, in.zoneIndex);
+  in.zone_index = stored::ListEntry(lines, MonthLine::Zone, 0, kZoneCount - 1, in.zone_index);
   in.latitude = stored::Text(lines, MonthLine::Latitude);
   in.longitude = stored::Text(lines, MonthLine::Longitude);
   in.place = stored::Text(lines, MonthLine::Place);
   in.height = stored::Text(lines, MonthLine::Height);
   in.summer =
-      !HasSummerTime(in.zoneIndex) ? CheckState::Unchecked : stored::SummerBox(lines, MonthLine::Summer);
+      !HasSummerTime(in.zone_index) ? CheckState::Unchecked : stored::SummerBox(lines, MonthLine::Summer);
   return in;
 }
 

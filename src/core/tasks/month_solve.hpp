@@ -29,7 +29,7 @@ struct MonthInput {
   std::string height = " 10000 ";     // `editH`: height above sea level in metres
   int month = 9;                      // `ComboBoxNm` entry + 1, 1..12
   int year = 1997;                    // `God`, 1900..2100
-  int zoneIndex = 3;                  // `ComboBoxTime` entry, 0..24
+  int zone_index = 3;                 // `ComboBoxTime` entry, 0..24
   // `Perehod`; unchecked and disabled while Greenwich (zone 0) is chosen.
   CheckState summer = CheckState::Unchecked;
 

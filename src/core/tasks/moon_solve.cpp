@@ -26,7 +26,7 @@ Solved<MoonPlace> ReadMoonPlace(const MoonPlaceInput& input) {
   const PlaceFields& f = std::get<PlaceFields>(fields);
   // The zone list's position comes from a list, never from typing: a position
   // outside it is the caller's fault and throws.
-  const int zone = ZoneNumber(input.zoneIndex, SummerTimeOf(input.summer));
+  const int zone = ZoneNumber(input.zone_index, SummerTimeOf(input.summer));
   if (!precise::IsGregorianDate(input.year, input.month, input.day))
     return Refusal{Message::DateNotInRealCalendar};
   const std::optional<SkyCondition> sky = SkyConditionOf(input.sky);
@@ -58,10 +58,10 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
   out.moonrise = TimeText(e.moonrise);
   out.moonset = TimeText(e.moonset);
   out.transit = TimeText(e.transit);
-  out.transitAltitude = e.transit ? Fixed(e.transit_altitude, 1) : std::string();
+  out.transit_altitude = e.transit ? Fixed(e.transit_altitude, 1) : std::string();
   out.fraction = Fixed(e.fraction, 3);
   out.phase = std::string(PhaseWord(e.phase));
-  out.phaseTime = e.phase_time ? ClockText(*e.phase_time) : std::string();
+  out.phase_time = e.phase_time ? ClockText(*e.phase_time) : std::string();
   out.age = Fixed(e.age_days, 1);
   if (!lux) return out;
   out.night = NightCurveAt(mode, p.site, p.date, p.zone_number, p.sky, *lux, 1);
@@ -71,7 +71,7 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
 }
 
 std::string PhaseText(const MoonDayResult& r) {
-  return r.phaseTime.empty() ? r.phase : r.phase + " в " + r.phaseTime;
+  return r.phase_time.empty() ? r.phase : r.phase + " в " + r.phase_time;
 }
 
 std::string_view ThresholdSide(bool above) { return above ? "выше порога" : "ниже порога"; }
@@ -94,8 +94,8 @@ Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
     out.fraction.push_back(Fixed(d.fraction, 3));
   }
   for (const MonthPhase& ph : out.month.phases) {
-    out.phaseWords.emplace_back(PhaseWord(ph.phase));
-    out.phaseTimes.push_back(ClockText(ph.clock));
+    out.phase_words.emplace_back(PhaseWord(ph.phase));
+    out.phase_times.push_back(ClockText(ph.clock));
   }
   return out;
 }
@@ -127,7 +127,7 @@ std::vector<std::string> MoonLines(const MoonWindowInput& in) {
   return {
       FormatFixed(MakeDayMonth(p.day, p.month).value, 5, 2),
       FormatInt(p.year, 4),
-      FormatInt(p.zoneIndex, 2),
+      FormatInt(p.zone_index, 2),
       CutLineRecord(p.latitude),
       CutLineRecord(p.longitude),
       CutLineRecord(p.height),
@@ -147,12 +147,12 @@ MoonWindowInput MoonInputFromLines(const LoadedLines& loaded) {
   const auto date = stored::Date(lines, 0, p.year, {p.day, p.month});
   p.day = date.day;
   p.month = date.month;
-  p.zoneIndex = stored::ListEntry(lines, 2, 0, 24, p.zoneIndex);
+  p.zone_index = stored::ListEntry(lines, 2, 0, 24, p.zone_index);
   p.latitude = stored::Text(lines, 3);
   p.longitude = stored::Text(lines, 4);
   p.height = stored::Text(lines, 5);
   p.summer = stored::SummerBox(lines, 6);
-  if (p.zoneIndex == 0) p.summer = CheckState::Grayed;
+  if (p.zone_index == 0) p.summer = CheckState::Grayed;
   const int sky = stored::ListEntry(lines, 7, 1, 10, p.sky);
   if (SkyConditionOf(sky)) p.sky = sky;
   // A file written before the threshold was stored keeps the design value.

@@ -23,7 +23,7 @@ struct MoonPlaceInput {
   int day = 24;                               // 1..DaysInMonth(month, year)
   int month = 9;                              // 1..12
   int year = 1997;                            // 1900..2100
-  int zoneIndex = 3;                          // zone list entry, 0..24
+  int zone_index = 3;                         // zone list entry, 0..24
   CheckState summer = CheckState::Unchecked;  // summer time
   std::string latitude = "56.00";             // packed degrees.minutes, south negative
   std::string longitude = "37.37";            // packed degrees.minutes, west negative
@@ -52,15 +52,15 @@ struct MoonDayResult {
   MoonPlace place;
   MoonDayEvents events;
   // What the window shows.
-  std::string moonrise;         // "HH:MM" or kNoTimeText
-  std::string moonset;          // the same
-  std::string transit;          // the same
-  std::string transitAltitude;  // degrees 1 decimal ("41.3"); "" without a transit
-  std::string fraction;         // 3 decimals at 00:00 ("0.679")
-  std::string phase;            // the phase words
-  std::string phaseTime;        // "HH:MM" of a principal phase on the date, else ""
-  std::string age;              // days, 1 decimal ("13.4")
-  NightCurve night;             // noon to noon at one-minute steps, with a threshold
+  std::string moonrise;          // "HH:MM" or kNoTimeText
+  std::string moonset;           // the same
+  std::string transit;           // the same
+  std::string transit_altitude;  // degrees 1 decimal ("41.3"); "" without a transit
+  std::string fraction;          // 3 decimals at 00:00 ("0.679")
+  std::string phase;             // the phase words
+  std::string phase_time;        // "HH:MM" of a principal phase on the date, else ""
+  std::string age;               // days, 1 decimal ("13.4")
+  NightCurve night;              // noon to noon at one-minute steps, with a threshold
   // Each stretch: "HH:MM-HH:MM" (the end's clock of the next day past 24:00).
   std::vector<std::string> stretches;
 };
@@ -87,7 +87,7 @@ struct MoonMonthResult {
   // Per day: "HH:MM" or kNoTimeText, and the fraction at 00:00, 3 decimals.
   std::vector<std::string> moonrise, moonset, fraction;
   // Per principal phase: its words, day and clock time.
-  std::vector<std::string> phaseWords, phaseTimes;
+  std::vector<std::string> phase_words, phase_times;
 };
 Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input);
 

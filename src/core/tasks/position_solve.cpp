@@ -15,7 +15,7 @@ Solved<PositionResult> SolvePosition(const PositionInput& in, SolarMode mode) {
   const DayMonth date = MakeDayMonth(in.day, in.month);
   if (!DateExistsIn(mode, date, year)) return Refusal{Message::DateNotInRealCalendar};
   // The zone list is pick-only, so the index always names an entry.
-  const int zoneNumber = ZoneNumber(in.zoneIndex, SummerTimeOf(in.summer));
+  const int zoneNumber = ZoneNumber(in.zone_index, SummerTimeOf(in.summer));
 
   const SunPlace at = SunPositionIn(mode, f.place.latitude, f.place.longitude, date, year, clock, zoneNumber);
 
@@ -27,7 +27,7 @@ std::vector<std::string> PositionLines(const PositionInput& in) {
   stored::Lines lines;
   stored::Put(lines, kPositionLayout, PositionLine::Date, MakeDayMonth(in.day, in.month).value);
   stored::Put(lines, kPositionLayout, PositionLine::Year, in.year);
-  stored::Put(lines, kPositionLayout, PositionLine::Zone, in.zoneIndex);
+  stored::Put(lines, kPositionLayout, PositionLine::Zone, in.zone_index);
   stored::Put(lines, kPositionLayout, PositionLine::Latitude, in.latitude);
   stored::Put(lines, kPositionLayout, PositionLine::Longitude, in.longitude);
   stored::Put(lines, kPositionLayout, PositionLine::Clock, MakeHourMin(in.hour, in.minute).value);
@@ -46,7 +46,7 @@ PositionInput PositionInputFromLines(const LoadedLines& loaded) {
   const auto date = stored::Date(lines, PositionLine::Date, in.year, {in.day, in.month});
   in.day = date.day;
   in.month = date.month;
-  in.zoneIndex = stored::ListEntry(lines, PositionLine::Zone, 0, kZoneCount - 1, in.zoneIndex);
+  in.zone_index = stored::ListEntry(lines, PositionLine::Zone, 0, kZoneCount - 1, in.zone_index);
   in.latitude = stored::Text(lines, PositionLine::Latitude);
   in.longitude = stored::Text(lines, PositionLine::Longitude);
   in.course = stored::Text(lines, PositionLine::Course);
@@ -61,7 +61,7 @@ PositionInput PositionInputFromLines(const LoadedLines& loaded) {
   }
 
   in.summer = stored::SummerBox(lines, PositionLine::Summer);
-  if (!HasSummerTime(in.zoneIndex)) in.summer = CheckState::Grayed;
+  if (!HasSummerTime(in.zone_index)) in.summer = CheckState::Grayed;
   return in;
 }
 

@@ -21,7 +21,7 @@ struct PositionInput {
   int year = 1997;                            // `God`, 1900..2100
   int hour = 15;                              // `T_hour`, 0..23
   int minute = 48;                            // `T_min`, 0..59
-  int zoneIndex = 3;                          // `ComboBoxTime` entry, 0..24
+  int zone_index = 3;                         // `ComboBoxTime` entry, 0..24
   CheckState summer = CheckState::Unchecked;  // `perehod`
   std::string latitude = "     56.00";        // `editBgeo`: packed degrees.minutes, south negative
   std::string longitude = "-138.23";          // `editLgeo`: packed degrees.minutes, west negative
@@ -32,9 +32,9 @@ struct PositionInput {
 
 // The three result fields.
 struct PositionResult {
-  std::string altitude;     // `Vsoln`: degrees, fixed 6:1
-  std::string azimuth;      // `AzSoln`: whole degrees from north through east, 6:0
-  std::string courseAngle;  // `KuSoln`: azimuth - course, not reduced to a range, 6:0
+  std::string altitude;      // `Vsoln`: degrees, fixed 6:1
+  std::string azimuth;       // `AzSoln`: whole degrees from north through east, 6:0
+  std::string course_angle;  // `KuSoln`: azimuth - course, not reduced to a range, 6:0
 
   friend bool operator==(const PositionResult&, const PositionResult&) = default;
 };

@@ -95,7 +95,7 @@ class DayNumbers : public QObject {
 
 QAbstractAxis* dayAxis(QChart* chart, const DaylightChartData& d) {
   const double last = d.days.empty() ? 1 : d.days.back().x;
-  if (!d.wholeYear) {
+  if (!d.whole_year) {
     auto* axis = new QValueAxis;
     new DayNumbers(chart, axis);
     axis->setRange(0.5, last + 0.5);
@@ -109,8 +109,8 @@ QAbstractAxis* dayAxis(QChart* chart, const DaylightChartData& d) {
   }
   auto* axis = new QCategoryAxis;
   axis->setStartValue(0.5);
-  for (std::size_t m = 0; m < d.monthStarts.size(); ++m) {
-    const double end = m + 1 < d.monthStarts.size() ? d.monthStarts[m + 1] - 0.5 : last + 0.5;
+  for (std::size_t m = 0; m < d.month_starts.size(); ++m) {
+    const double end = m + 1 < d.month_starts.size() ? d.month_starts[m + 1] - 0.5 : last + 0.5;
     axis->append(qs(MonthName(kMonthShort, static_cast<int>(m) + 1)), end);
   }
   axis->setRange(0.5, last + 0.5);
@@ -165,14 +165,14 @@ void addRules(ChartMarks* marks, QAbstractSeries* anchor, const DaylightChartDat
   gridPen.setWidthF(0.8);
   std::vector<double> hours, monthLimits;
   for (int h = 2; h < 24; h += 2) hours.push_back(h);
-  for (std::size_t m = 1; m < d.monthStarts.size(); ++m) monthLimits.push_back(d.monthStarts[m] - 0.5);
+  for (std::size_t m = 1; m < d.month_starts.size(); ++m) monthLimits.push_back(d.month_starts[m] - 0.5);
   if (anchor) marks->addRules(anchor, hours, monthLimits, gridPen);
 }
 
 // Curves, each over a white outline; a lone day is a dot. A month's curves
 // mark every day.
 void addCurves(Adder& adder, ChartLegend* legend, const DaylightChartData& d) {
-  const bool dots = !d.wholeYear;
+  const bool dots = !d.whole_year;
   for (const CurveSegment& segment : d.curves) {
     const QPen pen = curvePen(segment.curve);
     if (segment.points.size() == 1) {
@@ -211,9 +211,9 @@ void addCurves(Adder& adder, ChartLegend* legend, const DaylightChartData& d) {
 // neighbour's words are there, higher or lower; in a year only runs wide
 // enough to hold them.
 void nameKinds(ChartMarks* marks, QAbstractSeries* anchor, const DaylightChartData& d) {
-  for (const KindRun& run : d.kindRuns) {
-    if (d.wholeYear && run.lastX - run.firstX < 6) continue;
-    const double middle = (run.firstX + run.lastX) / 2.0;
+  for (const KindRun& run : d.kind_runs) {
+    if (d.whole_year && run.last_x - run.first_x < 6) continue;
+    const double middle = (run.first_x + run.last_x) / 2.0;
     std::vector<TextPlace> elsewhere;
     for (double hours : {8.0, 16.0, 4.0, 20.0})
       elsewhere.push_back({Qt::AlignCenter, {}, QPointF(middle, hours)});

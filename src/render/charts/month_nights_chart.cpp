@@ -59,7 +59,7 @@ QChart* makeMonthNightsChart(const MonthNightsData& data, const DaylightCaption&
   // half a step before its first sample to half a step after its last; one
   // legend entry per class, in the order dark to day.
   auto* legend = new ChartLegend(chart);
-  const double half = data.stepMinutes / 120.0;
+  const double half = data.step_minutes / 120.0;
   for (int c = 0; c < kIlluminanceClassCount; ++c) {
     const auto cls = static_cast<IlluminanceClass>(c);
     const QColor colour = lightClassColor(cls);

@@ -113,10 +113,10 @@ void setRouteTitle(QChart* chart, const char* what, const RouteChartData& data) 
 QCategoryAxis* addTimeAxes(QChart* chart, const RouteChartData& data, double span, double xMin, double xMax) {
   auto* clock = tickAxis();
   setTicks(clock, ClockTicks(HourMinToHours(data.takeoff), span), xMin, xMax);
-  styleAxis(clock, QStringLiteral("Время: %1").arg(qs(data.zoneName)));
+  styleAxis(clock, QStringLiteral("Время: %1").arg(qs(data.zone_name)));
   clock->setGridLineVisible(false);
   auto* greenwich = tickAxis();
-  setTicks(greenwich, ClockTicks(HourMinToHours(data.takeoff) - data.zoneNumber, span), xMin, xMax);
+  setTicks(greenwich, ClockTicks(HourMinToHours(data.takeoff) - data.zone_number, span), xMin, xMax);
   styleAxis(greenwich, QStringLiteral("Время по Гринвичу"));
   greenwich->setGridLineVisible(false);
   chart->addAxis(clock, Qt::AlignBottom);
@@ -126,12 +126,12 @@ QCategoryAxis* addTimeAxes(QChart* chart, const RouteChartData& data, double spa
 
 std::pair<QCategoryAxis*, QValueAxis*> addAltitudeAxes(QChart* chart, const RouteChartData& data,
                                                        const AltitudeFrame& f) {
-  auto* clock = addTimeAxes(chart, data, f.span, f.xMin, f.xMax);
+  auto* clock = addTimeAxes(chart, data, f.span, f.x_min, f.x_max);
   auto* y = new QValueAxis;
-  y->setRange(f.yMin, f.yMax);
+  y->setRange(f.y_min, f.y_max);
   y->setTickType(QValueAxis::TicksDynamic);
   y->setTickAnchor(0);
-  y->setTickInterval(f.yStep);
+  y->setTickInterval(f.y_step);
   y->setLabelFormat(QStringLiteral("%d"));
   styleAxis(y, QStringLiteral("Высота Солнца, °"));
   y->setGridLineVisible(false);
@@ -145,11 +145,11 @@ std::vector<QPointF> thresholdSteps(const std::vector<RouteSample>& s, const Alt
                                     double RouteSample::*altitude) {
   std::vector<QPointF> pts;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    const double x = i == 0 ? f.xMin : s[i].minutes;
+    const double x = i == 0 ? f.x_min : s[i].minutes;
     if (i > 0) pts.push_back({x, s[i - 1].*altitude});
     pts.push_back({x, s[i].*altitude});
   }
-  if (!s.empty()) pts.push_back({f.xMax, s.back().*altitude});
+  if (!s.empty()) pts.push_back({f.x_max, s.back().*altitude});
   return pts;
 }
 
@@ -174,15 +174,15 @@ void addLightBands(Adder& adder, const std::vector<QPointF>& rise, const std::ve
     area->setPen(QPen(lightBandColor(b), 1.0));
     adder.add(area);
   };
-  band(Band::Day, rise, constant(rise, f.yMax), "День");
+  band(Band::Day, rise, constant(rise, f.y_max), "День");
   band(Band::Twilight, twilight, rise, "Сумерки");
-  band(Band::Night, constant(twilight, f.yMin), twilight, "Ночь");
+  band(Band::Night, constant(twilight, f.y_min), twilight, "Ночь");
 }
 
 // Timed legs: hatched, nothing drawn inside.
 void addTimedLegs(Adder& adder, const std::vector<RouteSample>& s, double yMin, double yMax) {
   for (std::size_t i = 1; i < s.size(); ++i) {
-    if (!s[i].afterTimedLeg) continue;
+    if (!s[i].after_timed_leg) continue;
     auto* lo = new QLineSeries;
     auto* up = new QLineSeries;
     lo->append(s[i - 1].minutes, yMin);
@@ -217,7 +217,7 @@ void addSampleLines(Adder& adder, const std::vector<RouteSample>& s, const char*
   altitudePen.setWidthF(2.5);
   for (std::size_t i = 0; i < s.size();) {
     std::size_t j = i + 1;
-    while (j < s.size() && !s[j].afterTimedLeg) ++j;
+    while (j < s.size() && !s[j].after_timed_leg) ++j;
     if (j - i >= 2) {
       auto* halo = new QLineSeries;
       halo->setPen(haloPen(altitudePen));
@@ -254,19 +254,19 @@ void addMarkSeries(Adder& adder, QScatterSeries* series, const std::vector<Route
 void nameAltitudeMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteChartData& data,
                        const AltitudeFrame& f) {
   for (const RouteMark& m : data.marks) {
-    if (m.kind == RouteMarkKind::Point) marks->keepClear({m.minutes, m.sunAltitude}, anchor, 6);
-    if (m.kind == RouteMarkKind::Meeting) marks->keepClear({m.minutes, m.sunAltitude}, anchor, 7);
+    if (m.kind == RouteMarkKind::Point) marks->keepClear({m.minutes, m.sun_altitude}, anchor, 6);
+    if (m.kind == RouteMarkKind::Meeting) marks->keepClear({m.minutes, m.sun_altitude}, anchor, 7);
   }
   std::vector<QPointF> sun;
-  for (const RouteSample& s : data.samples) sun.emplace_back(s.minutes, s.sunAltitude);
+  for (const RouteSample& s : data.samples) sun.emplace_back(s.minutes, s.sun_altitude);
   marks->keepClearOfLine(sun, anchor);
   for (const RouteMark& m : data.marks) {
     switch (m.kind) {
       case RouteMarkKind::Point: {
         // Hanging from the top edge, read from below; beside the point's
         // line, or standing on the bottom edge, when it would hide a mark.
-        const QPointF bottom(m.minutes, f.yMin);
-        marks->addText({m.minutes, f.yMax}, anchor, qs(m.label), Qt::AlignRight | Qt::AlignVCenter,
+        const QPointF bottom(m.minutes, f.y_min);
+        marks->addText({m.minutes, f.y_max}, anchor, qs(m.label), Qt::AlignRight | Qt::AlignVCenter,
                        smallFont(), true, {0, 4}, -90,
                        {{Qt::AlignRight | Qt::AlignTop, {2, 4}, {}},
                         {Qt::AlignRight | Qt::AlignBottom, {-2, 4}, {}},
@@ -276,12 +276,12 @@ void nameAltitudeMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteCh
         break;
       }
       case RouteMarkKind::Meeting:
-        marks->addText({m.minutes, m.sunAltitude}, anchor,
+        marks->addText({m.minutes, m.sun_altitude}, anchor,
                        QStringLiteral("%1 %2").arg(qs(m.label), clockText(data.takeoff, m.minutes)),
                        Qt::AlignLeft | Qt::AlignTop, smallFont(), true, {6, 6}, 0, aroundMark(6));
         break;
       case RouteMarkKind::PassedEvent:
-        marks->addText({(m.fromMinutes + m.minutes) / 2.0, (f.yMin + f.yMax) / 2.0}, anchor,
+        marks->addText({(m.from_minutes + m.minutes) / 2.0, (f.y_min + f.y_max) / 2.0}, anchor,
                        QStringLiteral("%1 на участке").arg(qs(m.label)), Qt::AlignCenter, smallFont(), true,
                        {}, 0, {{Qt::AlignCenter, {0, -24}, {}}, {Qt::AlignCenter, {0, 24}, {}}});
         break;
@@ -300,10 +300,10 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
   const auto [clock, y] = addAltitudeAxes(chart, data, f);
   Adder adder(chart, clock, y);
 
-  const std::vector<QPointF> twilight = thresholdSteps(s, f, &RouteSample::twilightAltitude);
-  const std::vector<QPointF> rise = thresholdSteps(s, f, &RouteSample::riseAltitude);
+  const std::vector<QPointF> twilight = thresholdSteps(s, f, &RouteSample::twilight_altitude);
+  const std::vector<QPointF> rise = thresholdSteps(s, f, &RouteSample::rise_altitude);
   if (!s.empty()) addLightBands(adder, rise, twilight, f);
-  addTimedLegs(adder, s, f.yMin, f.yMax);
+  addTimedLegs(adder, s, f.y_min, f.y_max);
   if (!s.empty()) {
     addThresholdLine(adder, rise, kRiseLineName, {6, 3});
     addThresholdLine(adder, twilight, kTwilightLineName, {1.5, 2});
@@ -320,8 +320,8 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
     if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
   if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
 
-  addSampleLines(adder, s, kAltitudeName, [](const RouteSample& p) { return p.sunAltitude; });
-  const auto onChart = [](const RouteMark& m) { return QPointF(m.minutes, m.sunAltitude); };
+  addSampleLines(adder, s, kAltitudeName, [](const RouteSample& p) { return p.sun_altitude; });
+  const auto onChart = [](const RouteMark& m) { return QPointF(m.minutes, m.sun_altitude); };
   addMarkSeries(adder, markSeries(kPointsName, QScatterSeries::MarkerShapeCircle, 9, Qt::white), data.marks,
                 RouteMarkKind::Point, onChart);
   addMarkSeries(adder, markSeries(kMeetingsName, QScatterSeries::MarkerShapeRotatedRectangle, 12, Qt::black),
@@ -338,18 +338,18 @@ double logLux(double lux) { return std::log10(std::max(lux, 1e-12)); }
 void addClassBands(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const IlluminanceFrame& f) {
   for (int c = 0; c < kIlluminanceClassCount; ++c) {
     const auto cls = static_cast<IlluminanceClass>(c);
-    const double lo = c == 0 ? f.yMin : std::max(f.yMin, logLux(IlluminanceClassFloor(cls)));
+    const double lo = c == 0 ? f.y_min : std::max(f.y_min, logLux(IlluminanceClassFloor(cls)));
     const double hi =
         c + 1 == kIlluminanceClassCount
-            ? f.yMax
-            : std::min(f.yMax, logLux(IlluminanceClassFloor(static_cast<IlluminanceClass>(c + 1))));
+            ? f.y_max
+            : std::min(f.y_max, logLux(IlluminanceClassFloor(static_cast<IlluminanceClass>(c + 1))));
     if (hi <= lo) continue;
     auto* lower = new QLineSeries;
     auto* upper = new QLineSeries;
-    lower->append(f.xMin, lo);
-    lower->append(f.xMax, lo);
-    upper->append(f.xMin, hi);
-    upper->append(f.xMax, hi);
+    lower->append(f.x_min, lo);
+    lower->append(f.x_max, lo);
+    upper->append(f.x_min, hi);
+    upper->append(f.x_max, hi);
     auto* area = new QAreaSeries(upper, lower);
     QColor fill = lightClassColor(cls);
     fill.setAlpha(70);
@@ -367,16 +367,16 @@ QChart* makeRouteIlluminanceChart(const RouteChartData& data) {
   setRouteTitle(chart, "Естественная освещённость на маршруте", data);
   const std::vector<RouteSample>& s = data.samples;
   const IlluminanceFrame f = FitIlluminanceFrame(s);
-  auto* clock = addTimeAxes(chart, data, f.span, f.xMin, f.xMax);
+  auto* clock = addTimeAxes(chart, data, f.span, f.x_min, f.x_max);
   auto* y = tickAxis();
-  setTicks(y, f.ticks, f.yMin - 1e-6, f.yMax);
+  setTicks(y, f.ticks, f.y_min - 1e-6, f.y_max);
   styleAxis(y, QStringLiteral("Освещённость, лк"));
   chart->addAxis(y, Qt::AlignLeft);
   addClassBands(chart, clock, y, f);
   Adder adder(chart, clock, y);
-  addTimedLegs(adder, s, f.yMin, f.yMax);
+  addTimedLegs(adder, s, f.y_min, f.y_max);
   const double threshold = logLux(kRouteLuxThreshold);
-  addThresholdLine(adder, {{f.xMin, threshold}, {f.xMax, threshold}}, kLuxThresholdName, {6, 3});
+  addThresholdLine(adder, {{f.x_min, threshold}, {f.x_max, threshold}}, kLuxThresholdName, {6, 3});
 
   auto* marks = new ChartMarks(chart);
   QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
@@ -388,16 +388,16 @@ QChart* makeRouteIlluminanceChart(const RouteChartData& data) {
     if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
   if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
 
-  addSampleLines(adder, s, kLuxName, [](const RouteSample& p) { return logLux(p.totalLux); });
+  addSampleLines(adder, s, kLuxName, [](const RouteSample& p) { return logLux(p.total_lux); });
   if (anchor) {
     std::vector<QPointF> curve;
-    for (const RouteSample& p : s) curve.emplace_back(p.minutes, logLux(p.totalLux));
+    for (const RouteSample& p : s) curve.emplace_back(p.minutes, logLux(p.total_lux));
     marks->keepClearOfLine(curve, anchor);
-    marks->addText({f.xMax, threshold}, anchor, QStringLiteral("0,0022 лк"), Qt::AlignRight | Qt::AlignBottom,
-                   smallFont(), true, {-4, -3}, 0,
+    marks->addText({f.x_max, threshold}, anchor, QStringLiteral("0,0022 лк"),
+                   Qt::AlignRight | Qt::AlignBottom, smallFont(), true, {-4, -3}, 0,
                    {{Qt::AlignRight | Qt::AlignTop, {-4, 3}, {}},
-                    {Qt::AlignLeft | Qt::AlignBottom, {4, -3}, QPointF(f.xMin, threshold)},
-                    {Qt::AlignLeft | Qt::AlignTop, {4, 3}, QPointF(f.xMin, threshold)}});
+                    {Qt::AlignLeft | Qt::AlignBottom, {4, -3}, QPointF(f.x_min, threshold)},
+                    {Qt::AlignLeft | Qt::AlignTop, {4, 3}, QPointF(f.x_min, threshold)}});
   }
   return chart;
 }
@@ -420,7 +420,7 @@ class MapFitter : public QObject {
     if (std::fabs(f.west - frame_.west) + std::fabs(f.east - frame_.east) +
                 std::fabs(f.south - frame_.south) + std::fabs(f.north - frame_.north) <
             1e-9 &&
-        f.step == frame_.step && f.latitudeStep == frame_.latitudeStep)
+        f.step == frame_.step && f.latitude_step == frame_.latitude_step)
       return;
     frame_ = f;
     setTicks(x_, LongitudeTicks(f), f.west, f.east);
@@ -499,8 +499,8 @@ void addMapLines(Adder& adder, const MapPlaces& places, const std::vector<std::v
 void addTrackByLight(Adder& adder, const MapPlaces& places, const std::vector<RouteSample>& s) {
   for (const LightRun& run : LightRuns(s)) {
     auto* series = new QLineSeries;
-    series->setPen(lightClassPen(run.lightClass));
-    series->setName(utf8(IlluminanceClassName(run.lightClass)));
+    series->setPen(lightClassPen(run.light_class));
+    series->setName(utf8(IlluminanceClassName(run.light_class)));
     for (std::size_t i = run.first; i <= run.last; ++i) series->append(places.track(i), s[i].latitude);
     adder.add(series);
   }
@@ -538,7 +538,7 @@ void nameMapMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteChartDa
   std::vector<QPointF> track;
   for (std::size_t i = 0; i < data.samples.size(); ++i)
     track.emplace_back(places.track(i), data.samples[i].latitude);
-  for (const std::vector<GeoPoint>& leg : data.timedLegs)
+  for (const std::vector<GeoPoint>& leg : data.timed_legs)
     for (const GeoPoint& p : leg) track.push_back(places.of(p));
   marks->keepClearOfLine(track, anchor);
   for (const RouteMark& m : data.marks) {
@@ -588,8 +588,8 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
   QPen timedPen(QColor(60, 60, 60));
   timedPen.setWidthF(1.5);
   timedPen.setDashPattern({1.5, 3});
-  addMapLines(adder, places, data.timedLegs, timedPen, utf8(kTimedLegName));
-  if (data.mapColours == RouteMapColours::ByLight)
+  addMapLines(adder, places, data.timed_legs, timedPen, utf8(kTimedLegName));
+  if (data.map_colours == RouteMapColours::ByLight)
     addTrackByLight(adder, places, data.samples);
   else
     addFlownTrack(adder, places, data.samples);

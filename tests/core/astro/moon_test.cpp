@@ -355,7 +355,7 @@ TEST(MoonSolve, RefusalsAndTexts) {
 
   // A zone position outside the list is the caller's fault, not the user's.
   MoonPlaceInput outside;
-  outside.zoneIndex = 25;
+  outside.zone_index = 25;
   EXPECT_THROW(SolveMoonDay(outside, std::string("0.0022")), std::out_of_range);
 
   MoonPlaceInput in;
@@ -364,7 +364,7 @@ TEST(MoonSolve, RefusalsAndTexts) {
   const MoonDayResult* r = ResultOf(solved);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->phase, "полнолуние");
-  EXPECT_EQ(r->phaseTime, "20:53");
+  EXPECT_EQ(r->phase_time, "20:53");
   EXPECT_EQ(r->moonrise, "15:49");
   EXPECT_EQ(r->moonset, "09:18");
   EXPECT_EQ(r->fraction, "0.991");

@@ -234,7 +234,7 @@ TEST(DaylightMonth, AllEventsAgreeWithTheMonthTable) {
   const MonthCells cells = std::get<MonthResult>(SolveMonth(in)).cells;
 
   ASSERT_EQ(data.days.size(), 30u);
-  EXPECT_FALSE(data.wholeYear);
+  EXPECT_FALSE(data.whole_year);
   for (const DaylightDay& d : data.days) {
     EXPECT_EQ(d.kind, EventKind::AllEvents);
     EXPECT_EQ(d.x, d.day);
@@ -256,7 +256,7 @@ TEST(DaylightMonth, AllEventsAgreeWithTheMonthTable) {
   for (const BandRibbon& r : data.ribbons) EXPECT_EQ(r.steps.size(), 30u);
   EXPECT_EQ(data.curves.size(), 4u);
   for (const CurveSegment& s : data.curves) EXPECT_EQ(s.points.size(), 30u);
-  EXPECT_TRUE(data.kindRuns.empty());
+  EXPECT_TRUE(data.kind_runs.empty());
   ExpectTiled(data);
 }
 
@@ -288,7 +288,7 @@ TEST(DaylightMonth, HighLatitudeKindsLeaveNoCurvePoints) {
   EXPECT_EQ(PointsOf(december, DaylightCurve::Dawn), 31u);
   EXPECT_EQ(PointsOf(december, DaylightCurve::Darkness), 31u);
   for (const BandRibbon& r : december.ribbons) EXPECT_NE(r.band, Band::Day);
-  EXPECT_EQ(december.kindRuns, (std::vector<KindRun>{{EventKind::TwilightDay, 1, 31}}));
+  EXPECT_EQ(december.kind_runs, (std::vector<KindRun>{{EventKind::TwilightDay, 1, 31}}));
   ExpectTiled(december);
 
   const DaylightChartData june = DaylightMonth(solver, 6, 1997, TvRequest{});
@@ -300,7 +300,7 @@ TEST(DaylightMonth, HighLatitudeKindsLeaveNoCurvePoints) {
   ASSERT_EQ(june.ribbons.size(), 1u);
   EXPECT_EQ(june.ribbons[0].band, Band::Day);
   EXPECT_EQ(june.ribbons[0].steps.size(), 30u);
-  EXPECT_EQ(june.kindRuns, (std::vector<KindRun>{{EventKind::PolarDay, 1, 30}}));
+  EXPECT_EQ(june.kind_runs, (std::vector<KindRun>{{EventKind::PolarDay, 1, 30}}));
 }
 
 // The kinds a month shows at a few places, with the events it then draws.
@@ -344,7 +344,7 @@ TEST(DaylightMonth, TelevisionDayAgreesWithTheDailyEventsTask) {
       const TvRequest request{std::stod(c.lux), CoverPair{0, 0}};
       const DaylightChartData data =
           DaylightMonth(DaylightSolverFor(Place(std::stod(c.latitude)), mode), c.month, 1997, request);
-      EXPECT_TRUE(data.hasTv);
+      EXPECT_TRUE(data.has_tv);
       for (const DaylightDay& d : data.days) {
         DayInput in;
         in.day = d.day;
@@ -358,10 +358,10 @@ TEST(DaylightMonth, TelevisionDayAgreesWithTheDailyEventsTask) {
         EXPECT_EQ(d.tv->verdict, r.verdict)
             << c.latitude << " " << c.month << "/" << d.day << " mode " << static_cast<int>(mode);
         const auto& start = d.hours[static_cast<int>(DaylightCurve::TvStart)];
-        EXPECT_EQ(start.has_value(), r.tvStart.shown) << d.day;
-        if (start && r.tvStart.shown) {
-          EXPECT_EQ(FormatFixed(WrapIfNeeded(d.tv->start).value, 6, 2), r.tvStart.text) << d.day;
-          EXPECT_EQ(FormatFixed(WrapIfNeeded(d.tv->end).value, 6, 2), r.tvEnd.text) << d.day;
+        EXPECT_EQ(start.has_value(), r.tv_start.shown) << d.day;
+        if (start && r.tv_start.shown) {
+          EXPECT_EQ(FormatFixed(WrapIfNeeded(d.tv->start).value, 6, 2), r.tv_start.text) << d.day;
+          EXPECT_EQ(FormatFixed(WrapIfNeeded(d.tv->end).value, 6, 2), r.tv_end.text) << d.day;
         }
       }
     }
@@ -427,15 +427,15 @@ TEST(DaylightYear, UsesTheSolverItIsGivenForEveryDayOfTheYear) {
   };
   fake.tvCrossing = [](DayMonth, YearSince1900, double) { return TvDay{}; };
   const DaylightChartData year = DaylightYear(fake, 2000);
-  EXPECT_TRUE(year.wholeYear);
+  EXPECT_TRUE(year.whole_year);
   EXPECT_EQ(calls, 366);
   EXPECT_EQ(yearSeen, 100);  // 2000 - 1900
   ASSERT_EQ(year.days.size(), 366u);
-  EXPECT_EQ(year.monthStarts, (std::vector<double>{1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336}));
+  EXPECT_EQ(year.month_starts, (std::vector<double>{1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336}));
   for (std::size_t i = 0; i < year.days.size(); ++i) EXPECT_EQ(year.days[i].x, i + 1.0);
   EXPECT_EQ(year.days[59].day, 29);  // 29 February
   EXPECT_EQ(year.days[59].month, 2);
-  EXPECT_EQ(year.kindRuns, (std::vector<KindRun>{{EventKind::PolarDay, 153, 182}}));
+  EXPECT_EQ(year.kind_runs, (std::vector<KindRun>{{EventKind::PolarDay, 153, 182}}));
   // The sunrise curve stops for June and starts again on 1 July.
   std::vector<std::pair<double, double>> sunriseRuns;
   for (const CurveSegment& s : year.curves)
@@ -474,7 +474,7 @@ TEST(DaylightCaptions, PlaceAndPeriodInWords) {
   EXPECT_EQ(c.subtitle, "сентябрь 1997 г.; 55°45′ с.ш., 37°37′ в.д., высота 200 м");
   EXPECT_EQ(c.clock, "Время, ч: Московское (время 3-го пояса), летнее время");
   DaylightChartData year = month;
-  year.wholeYear = true;
+  year.whole_year = true;
   EXPECT_EQ(MakeDaylightCaption("", moscow, "Гринвич", false, year).subtitle,
             "1997 г.; 55°45′ с.ш., 37°37′ в.д., высота 200 м");
   EXPECT_EQ(MakeDaylightCaption("", moscow, "Гринвич", false, year).title,

@@ -23,7 +23,7 @@ TEST(RouteChartData, BandOfEveryState) {
 RouteSample Sample(int state, bool afterTimedLeg = false) {
   RouteSample s;
   s.state = static_cast<IlluminationState>(state);
-  s.afterTimedLeg = afterTimedLeg;
+  s.after_timed_leg = afterTimedLeg;
   return s;
 }
 
@@ -90,9 +90,9 @@ TEST(RouteChartData, AltitudeFrameAroundTheFlight) {
   auto sample = [](double minutes, double sun) {
     RouteSample s;
     s.minutes = minutes;
-    s.sunAltitude = sun;
-    s.twilightAltitude = -7.5;
-    s.riseAltitude = -1.2;
+    s.sun_altitude = sun;
+    s.twilight_altitude = -7.5;
+    s.rise_altitude = -1.2;
     return s;
   };
   EXPECT_EQ(FitAltitudeFrame({}), (AltitudeFrame{60, -1.2, 61.2, -5, 5, 5}));
@@ -110,7 +110,7 @@ TEST(RouteChartData, IlluminanceFrameInWholeDecades) {
     for (double lux : totals) {
       RouteSample p;
       p.minutes = 10.0 * static_cast<double>(s.size());
-      p.totalLux = lux;
+      p.total_lux = lux;
       s.push_back(p);
     }
     return s;
@@ -123,7 +123,7 @@ TEST(RouteChartData, IlluminanceFrameInWholeDecades) {
   struct Case {
     const char* what;
     std::vector<RouteSample> samples;
-    double yMin, yMax;
+    double y_min, y_max;
     std::vector<std::string> labels;
   };
   const Case cases[] = {
@@ -143,14 +143,14 @@ TEST(RouteChartData, IlluminanceFrameInWholeDecades) {
   };
   for (const Case& c : cases) {
     const IlluminanceFrame f = FitIlluminanceFrame(c.samples);
-    EXPECT_EQ(f.yMin, c.yMin) << c.what;
-    EXPECT_EQ(f.yMax, c.yMax) << c.what;
+    EXPECT_EQ(f.y_min, c.y_min) << c.what;
+    EXPECT_EQ(f.y_max, c.y_max) << c.what;
     EXPECT_EQ(labels(f), c.labels) << c.what;
     for (const AxisTick& t : f.ticks) EXPECT_EQ(t.value, std::round(t.value)) << c.what;
     // The same minutes across as the altitude chart above it.
     const AltitudeFrame a = FitAltitudeFrame(c.samples);
-    EXPECT_EQ(f.xMin, a.xMin);
-    EXPECT_EQ(f.xMax, a.xMax);
+    EXPECT_EQ(f.x_min, a.x_min);
+    EXPECT_EQ(f.x_max, a.x_max);
   }
 }
 
@@ -159,8 +159,8 @@ TEST(RouteChartData, RunsOfOneLightClass) {
   using C = IlluminanceClass;
   auto sample = [](C c, bool timed = false) {
     RouteSample s;
-    s.lightClass = c;
-    s.afterTimedLeg = timed;
+    s.light_class = c;
+    s.after_timed_leg = timed;
     return s;
   };
   const std::vector<RouteSample> samples = {
@@ -222,13 +222,13 @@ TEST(RouteChartData, MapFrameHoldsThePointsUnstretched) {
     EXPECT_NEAR(ShapeOf(f), c.width / c.height, 1e-9) << c.points.front().latitude;
     // The finest step whose labels keep their room.
     EXPECT_LE((f.east - f.west) / f.step * kLongitudeLabelRoom, c.width);
-    EXPECT_LE((f.north - f.south) / f.latitudeStep * kLatitudeLabelRoom, c.height);
+    EXPECT_LE((f.north - f.south) / f.latitude_step * kLatitudeLabelRoom, c.height);
   }
   EXPECT_EQ(FitMapFrame({{56, 40}}, 800, 500).step, 1);
   // A flight mostly east on a wide, low plot: several latitudes named, not
   // one, and the longitudes still apart.
   const MapFrame wide = FitMapFrame({{55.6, 37.3}, {54.2, 36.3}, {56.1, 40.4}, {56.3, 36.7}}, 960, 330);
-  EXPECT_EQ(wide.latitudeStep, 1);
+  EXPECT_EQ(wide.latitude_step, 1);
   EXPECT_GE(LatitudeTicks(wide).size(), 3u);
   EXPECT_LE(LongitudeTicks(wide).size(), 960 / kLongitudeLabelRoom);
   EXPECT_NEAR(MapScale(FitMapFrame({{60, 30}}, 800, 500)), 0.5, 1e-9);
@@ -242,7 +242,7 @@ TEST(RouteChartData, GraticuleLabels) {
   f.south = -12;
   f.north = 12;
   f.step = 5;
-  f.latitudeStep = 5;
+  f.latitude_step = 5;
   EXPECT_EQ(
       LongitudeTicks(f),
       (std::vector<AxisTick>{

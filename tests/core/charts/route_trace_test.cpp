@@ -69,7 +69,7 @@ TEST_P(RouteChartOfFixture, FollowsTheResultRows) {
   const RouteChartData d = RouteChartOf(s.input, s.solution);
   ASSERT_FALSE(d.samples.empty());
   EXPECT_EQ(d.takeoff, m.task.Tvzl);
-  EXPECT_EQ(d.zoneNumber, m.task.ZoneNumber);
+  EXPECT_EQ(d.zone_number, m.task.ZoneNumber);
   EXPECT_EQ(d.title.find("точный") != std::string::npos, GetParam().mode == SolarMode::Precise) << d.title;
 
   // Samples: the take-off first; then each flown minute one sample a minute
@@ -77,12 +77,12 @@ TEST_P(RouteChartOfFixture, FollowsTheResultRows) {
   // one sample after its whole flight time.
   EXPECT_EQ(d.samples.front().minutes, 0);
   EXPECT_EQ(d.samples.front().clock, m.task.Tvzl);
-  EXPECT_FALSE(d.samples.front().afterTimedLeg);
+  EXPECT_FALSE(d.samples.front().after_timed_leg);
   double flown = 0;
   std::vector<double> timedTimes;
   for (std::size_t i = 1; i < d.samples.size(); ++i) {
     const double step = d.samples[i].minutes - d.samples[i - 1].minutes;
-    if (d.samples[i].afterTimedLeg) {
+    if (d.samples[i].after_timed_leg) {
       timedTimes.push_back(step);
     } else {
       EXPECT_TRUE(step == 1 || step == 0) << "sample " << i << " step " << step;
@@ -101,10 +101,10 @@ TEST_P(RouteChartOfFixture, FollowsTheResultRows) {
   EXPECT_EQ(d.samples.back().minutes, span);
 
   // Timed legs: one great circle each, from record to record.
-  ASSERT_EQ(d.timedLegs.size(), wantTimed.size());
-  EXPECT_NEAR(d.timedLegs.front().front().latitude, DegMinToDegrees(m.points[0].Latitude), 1e-9);
-  EXPECT_NEAR(d.timedLegs.front().back().longitude, DegMinToDegrees(m.points[1].Longitude), 1e-9);
-  EXPECT_NEAR(d.timedLegs.back().back().latitude, DegMinToDegrees(m.points.back().Latitude), 1e-9);
+  ASSERT_EQ(d.timed_legs.size(), wantTimed.size());
+  EXPECT_NEAR(d.timed_legs.front().front().latitude, DegMinToDegrees(m.points[0].Latitude), 1e-9);
+  EXPECT_NEAR(d.timed_legs.front().back().longitude, DegMinToDegrees(m.points[1].Longitude), 1e-9);
+  EXPECT_NEAR(d.timed_legs.back().back().latitude, DegMinToDegrees(m.points.back().Latitude), 1e-9);
 
   // Marks: one for every row, in the rows' order, with their names, states
   // and events.
@@ -119,14 +119,14 @@ TEST_P(RouteChartOfFixture, FollowsTheResultRows) {
       // Over the timed leg that ends at the next row's point.
       ASSERT_LT(i + 1, d.marks.size());
       EXPECT_EQ(mark.minutes, d.marks[i + 1].minutes);
-      EXPECT_LT(mark.fromMinutes, mark.minutes);
+      EXPECT_LT(mark.from_minutes, mark.minutes);
       continue;
     }
     EXPECT_EQ(mark.kind, row.PointName == " Встреча" ? RouteMarkKind::Meeting : RouteMarkKind::Point);
     EXPECT_EQ(mark.label, Trimmed(mark.kind == RouteMarkKind::Meeting ? row.Event : row.PointName));
     EXPECT_EQ(std::string(EventName(mark.state)), row.Event);
     EXPECT_EQ(ClockAt(d, mark.minutes), ClockMinutes(row.Time));
-    EXPECT_EQ(FormatFixed(mark.sunAltitude, 6, 1), row.SunAltitude);
+    EXPECT_EQ(FormatFixed(mark.sun_altitude, 6, 1), row.SunAltitude);
     // The row's place is the mark's, cut to whole minutes of arc.
     EXPECT_NEAR(mark.latitude, PackedDegrees(row.Latitude), 1.0 / 60 + 1e-9);
     EXPECT_NEAR(mark.longitude, PackedDegrees(row.Longitude), 1.0 / 60 + 1e-9);
@@ -191,7 +191,7 @@ TEST(RouteChartOf, SunsetAndDarknessMetOnFlownLegs) {
   const Solved s = SolveFixture("winter_dusk", SolarMode::Design);
   const RouteChartData d = RouteChartOf(s.input, s.solution);
   EXPECT_EQ(d.title, "10 декабря 2025 г., взлёт 15:05");
-  EXPECT_EQ(d.zoneName, "Московское");
+  EXPECT_EQ(d.zone_name, "Московское");
   EXPECT_EQ(BandsOf(d), (std::vector<Band>{Band::Day, Band::Twilight, Band::Night}));
   std::vector<std::string> met;
   for (const RouteMark& m : d.marks) {
@@ -200,14 +200,14 @@ TEST(RouteChartOf, SunsetAndDarknessMetOnFlownLegs) {
     const auto at = std::find_if(d.samples.begin(), d.samples.end(),
                                  [&](const RouteSample& x) { return x.minutes == m.minutes; });
     ASSERT_TRUE(at != d.samples.begin() && at != d.samples.end());
-    const double threshold = m.label == "Заход" ? at->riseAltitude : at->twilightAltitude;
-    EXPECT_GT((at - 1)->sunAltitude, threshold) << m.label;
-    EXPECT_LE(at->sunAltitude, threshold) << m.label;
+    const double threshold = m.label == "Заход" ? at->rise_altitude : at->twilight_altitude;
+    EXPECT_GT((at - 1)->sun_altitude, threshold) << m.label;
+    EXPECT_LE(at->sun_altitude, threshold) << m.label;
   }
   EXPECT_EQ(met, (std::vector<std::string>{"Заход", "Темнота"}));
   // Flown at 2000 m: the thresholds of that height.
-  EXPECT_EQ(d.samples[5].twilightAltitude, TwilightAltitude(2.0));
-  EXPECT_EQ(d.samples[5].riseAltitude, RiseAltitude(2.0));
+  EXPECT_EQ(d.samples[5].twilight_altitude, TwilightAltitude(2.0));
+  EXPECT_EQ(d.samples[5].rise_altitude, RiseAltitude(2.0));
   // Greenwich is three hours behind Moscow time.
   EXPECT_NEAR(d.samples.front().greenwich.value, 12.05, 1e-9);
 }
@@ -225,7 +225,7 @@ TEST(RouteChartOf, WhiteNightNeverDark) {
   for (const RouteMark& m : d.marks)
     if (m.kind == RouteMarkKind::Meeting) labels.insert(m.label);
   EXPECT_EQ(labels, (std::set<std::string>{"Восход"}));
-  for (const RouteSample& x : d.samples) EXPECT_GT(x.sunAltitude, x.twilightAltitude);
+  for (const RouteSample& x : d.samples) EXPECT_GT(x.sun_altitude, x.twilight_altitude);
   ASSERT_EQ(d.airfields.size(), 3u);
   EXPECT_EQ(d.airfields[2].name, "Хибины");
 }
@@ -240,8 +240,8 @@ TEST(RouteChartOf, PassedEventOverItsTimedLeg) {
     if (m.kind == RouteMarkKind::PassedEvent) passed.push_back(&m);
   ASSERT_EQ(passed.size(), 1u);
   EXPECT_EQ(passed[0]->label, "Заход");
-  EXPECT_EQ(passed[0]->minutes - passed[0]->fromMinutes, 60);  // ИПОМ one hour after the target
-  EXPECT_EQ(ClockAt(d, passed[0]->fromMinutes), 15 * 60 + 39);
+  EXPECT_EQ(passed[0]->minutes - passed[0]->from_minutes, 60);  // ИПОМ one hour after the target
+  EXPECT_EQ(ClockAt(d, passed[0]->from_minutes), 15 * 60 + 39);
 }
 
 // Through moonrise and dawn (midnight_dawn): every sample carries the light
@@ -255,14 +255,14 @@ TEST(RouteChartOf, LightOfEverySample) {
   std::set<IlluminanceClass> classes;
   for (std::size_t i = 0; i < d.samples.size(); ++i) {
     EXPECT_EQ(d.samples[i].minutes, light.steps[i].minutes) << i;
-    EXPECT_EQ(d.samples[i].totalLux, light.steps[i].lux.total) << i;
-    EXPECT_EQ(d.samples[i].lightClass, IlluminanceClassOf(light.steps[i].lux.total)) << i;
-    classes.insert(d.samples[i].lightClass);
+    EXPECT_EQ(d.samples[i].total_lux, light.steps[i].lux.total) << i;
+    EXPECT_EQ(d.samples[i].light_class, IlluminanceClassOf(light.steps[i].lux.total)) << i;
+    classes.insert(d.samples[i].light_class);
   }
   using C = IlluminanceClass;
   EXPECT_EQ(classes, (std::set<C>{C::QuarterMoon, C::FullMoon, C::Twilight, C::Day}));
-  EXPECT_EQ(d.samples.back().lightClass, C::Day);
-  EXPECT_EQ(d.mapColours, RouteMapColours::ByState);
+  EXPECT_EQ(d.samples.back().light_class, C::Day);
+  EXPECT_EQ(d.map_colours, RouteMapColours::ByState);
 }
 
 }  // namespace

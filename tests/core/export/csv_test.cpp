@@ -38,7 +38,7 @@ MonthInput Place(const char* latitude, const char* longitude, int month, int zon
   in.height = "0";
   in.month = month;
   in.year = 1997;
-  in.zoneIndex = zone;
+  in.zone_index = zone;
   return in;
 }
 

@@ -36,24 +36,24 @@ const Shown kHidden{false, kDayCleared};
 TEST(DaySolve, WorkedExample) {
   const DayResult r = Solve(Moscow());
   EXPECT_EQ(r.kind, EventKind::AllEvents);
-  EXPECT_EQ(r.kindLabel, std::nullopt);
+  EXPECT_EQ(r.kind_label, std::nullopt);
   EXPECT_EQ(r.events[0], (Shown{true, "  6.18"}));
   EXPECT_EQ(r.events[1], (Shown{true, " 18.22"}));
   EXPECT_EQ(r.events[2], (Shown{true, "  5.41"}));
   EXPECT_EQ(r.events[3], (Shown{true, " 18.59"}));
-  EXPECT_EQ(r.tvRefusal, std::nullopt);
+  EXPECT_EQ(r.tv_refusal, std::nullopt);
   EXPECT_TRUE(r.stores());
   EXPECT_EQ(r.verdict, TvVerdict::Compute);
-  EXPECT_EQ(r.tvStart, (Shown{true, "  5.23"}));
-  EXPECT_EQ(r.tvEnd, (Shown{true, " 19.17"}));
-  EXPECT_FALSE(r.tvMessage.shown);
+  EXPECT_EQ(r.tv_start, (Shown{true, "  5.23"}));
+  EXPECT_EQ(r.tv_end, (Shown{true, " 19.17"}));
+  EXPECT_FALSE(r.tv_message.shown);
   // At the start the azimuth is 78 and the altitude -8.61, shown as -8.6;
   // at the end the azimuth is 281.
-  EXPECT_EQ(r.sunLabels[0], (Shown{true, "АЗИМУТ СОЛНЦА     78 гр"}));
-  EXPECT_EQ(r.sunLabels[1], (Shown{true, "ВЫСОТА СОЛНЦА  -8.6 гр"}));
-  EXPECT_EQ(r.sunLabels[2], (Shown{true, "АЗИМУТ СОЛНЦА    281 гр"}));
-  EXPECT_TRUE(r.sunLabels[3].shown);
-  EXPECT_EQ(r.sunLabels[3].text.rfind("ВЫСОТА СОЛНЦА  ", 0), 0u) << r.sunLabels[3].text;
+  EXPECT_EQ(r.sun_labels[0], (Shown{true, "АЗИМУТ СОЛНЦА     78 гр"}));
+  EXPECT_EQ(r.sun_labels[1], (Shown{true, "ВЫСОТА СОЛНЦА  -8.6 гр"}));
+  EXPECT_EQ(r.sun_labels[2], (Shown{true, "АЗИМУТ СОЛНЦА    281 гр"}));
+  EXPECT_TRUE(r.sun_labels[3].shown);
+  EXPECT_EQ(r.sun_labels[3].text.rfind("ВЫСОТА СОЛНЦА  ", 0), 0u) << r.sun_labels[3].text;
 }
 
 // 21 December 1997 at 70° N: a twilight day; dawn 10.24, darkness 14.31; the
@@ -62,18 +62,18 @@ TEST(DaySolve, WorkedExample) {
 TEST(DaySolve, TwilightDayWithTelevisionDay) {
   const DayResult r = Solve(Moscow(21, 12, "70.00"));
   EXPECT_EQ(r.kind, EventKind::TwilightDay);
-  EXPECT_EQ(r.kindLabel, kTwilightDayLabel);
+  EXPECT_EQ(r.kind_label, kTwilightDayLabel);
   EXPECT_EQ(r.events[0], kHidden);
   EXPECT_EQ(r.events[1], kHidden);
   EXPECT_EQ(r.events[2], (Shown{true, " 10.24"}));
   EXPECT_EQ(r.events[3], (Shown{true, " 14.31"}));
   EXPECT_EQ(r.verdict, TvVerdict::Compute);
-  EXPECT_EQ(r.tvStart.text, "  9.32");
-  EXPECT_EQ(r.tvEnd.text, " 15.23");
-  EXPECT_EQ(r.sunLabels[0].text, "АЗИМУТ СОЛНЦА    139 гр");
-  EXPECT_EQ(r.sunLabels[1].text, "ВЫСОТА СОЛНЦА  -8.5 гр");
-  EXPECT_EQ(r.sunLabels[2].text, "АЗИМУТ СОЛНЦА    219 гр");
-  EXPECT_EQ(r.sunLabels[3].text, "ВЫСОТА СОЛНЦА  -8.4 гр");
+  EXPECT_EQ(r.tv_start.text, "  9.32");
+  EXPECT_EQ(r.tv_end.text, " 15.23");
+  EXPECT_EQ(r.sun_labels[0].text, "АЗИМУТ СОЛНЦА    139 гр");
+  EXPECT_EQ(r.sun_labels[1].text, "ВЫСОТА СОЛНЦА  -8.5 гр");
+  EXPECT_EQ(r.sun_labels[2].text, "АЗИМУТ СОЛНЦА    219 гр");
+  EXPECT_EQ(r.sun_labels[3].text, "ВЫСОТА СОЛНЦА  -8.4 гр");
 }
 
 // The kind of day decides which events and which label show; the required
@@ -123,7 +123,7 @@ TEST(DaySolve, KindsOfDayAndVerdicts) {
   for (const Case& c : cases) {
     const DayResult r = Solve(c.in);
     EXPECT_EQ(r.kind, c.kind) << c.what;
-    EXPECT_EQ(r.kindLabel, c.label) << c.what;
+    EXPECT_EQ(r.kind_label, c.label) << c.what;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(r.events[i].shown, c.shown[i]) << c.what << ", event " << i;
     EXPECT_EQ(r.verdict, c.verdict) << c.what;
   }
@@ -133,15 +133,15 @@ TEST(DaySolve, KindsOfDayAndVerdicts) {
 // the sun's labels, which are left with their bare captions.
 TEST(DaySolve, VerdictWithoutTimes) {
   const DayResult r = Solve(Moscow(21, 6, "70.00"));
-  EXPECT_EQ(r.tvMessage, (Shown{true, kTvRoundTheClockText}));
-  EXPECT_FALSE(r.tvStart.shown);
-  EXPECT_FALSE(r.tvEnd.shown);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.sunLabels[i], (Shown{false, kSunLabelNoTimes[i]})) << i;
-  EXPECT_EQ(r.sunLabels[0].text, "АЗИМУТ СОЛНЦА ");
+  EXPECT_EQ(r.tv_message, (Shown{true, kTvRoundTheClockText}));
+  EXPECT_FALSE(r.tv_start.shown);
+  EXPECT_FALSE(r.tv_end.shown);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.sun_labels[i], (Shown{false, kSunLabelNoTimes[i]})) << i;
+  EXPECT_EQ(r.sun_labels[0].text, "АЗИМУТ СОЛНЦА ");
   EXPECT_TRUE(r.stores());
 
   const DayResult night = Solve(Moscow(21, 12, "80.00"));
-  EXPECT_EQ(night.tvMessage, (Shown{true, kTvImpossibleText}));
+  EXPECT_EQ(night.tv_message, (Shown{true, kTvImpossibleText}));
 }
 
 // When the rule says compute but the sun never reaches the required altitude,
@@ -169,8 +169,8 @@ TEST(DaySolve, RequiredAltitudeNotCrossed) {
     in.illuminance = c.lux;
     const DayResult r = Solve(in);
     EXPECT_EQ(r.verdict, c.verdict) << c.what;
-    EXPECT_FALSE(r.tvStart.shown) << c.what;
-    EXPECT_TRUE(r.tvMessage.shown) << c.what;
+    EXPECT_FALSE(r.tv_start.shown) << c.what;
+    EXPECT_TRUE(r.tv_message.shown) << c.what;
   }
 }
 
@@ -180,8 +180,8 @@ TEST(DaySolve, BrightRequirement) {
   DayInput in = Moscow();
   in.illuminance = "1000";
   const DayResult r = Solve(in);
-  EXPECT_EQ(r.tvStart.text, "  6.29");
-  EXPECT_EQ(r.tvEnd.text, " 18.12");
+  EXPECT_EQ(r.tv_start.text, "  6.29");
+  EXPECT_EQ(r.tv_end.text, " 18.12");
 }
 
 // Longitude 170° E on Moscow time: the morning times come out negative and
@@ -196,7 +196,7 @@ TEST(DaySolve, WrappedTimes) {
   EXPECT_GT(sunrise, 20.0);
   EXPECT_LT(sunrise, 24.0);
   EXPECT_EQ(r.verdict, TvVerdict::Compute);
-  EXPECT_GT(std::stod(r.tvStart.text), 20.0);
+  EXPECT_GT(std::stod(r.tv_start.text), 20.0);
 }
 
 // South of the equator the kinds of day mirror the north: 68° S in June has
@@ -231,17 +231,17 @@ TEST(DaySolve, IlluminanceRefusals) {
     const DayResult r = Solve(in);
     EXPECT_EQ(r.events[0], (Shown{true, "  6.18"})) << c.lux;
     if (c.refused) {
-      ASSERT_TRUE(r.tvRefusal.has_value()) << c.lux;
-      EXPECT_EQ(r.tvRefusal->message, *c.refused) << c.lux;
+      ASSERT_TRUE(r.tv_refusal.has_value()) << c.lux;
+      EXPECT_EQ(r.tv_refusal->message, *c.refused) << c.lux;
       EXPECT_FALSE(r.stores()) << c.lux;
     } else {
-      EXPECT_EQ(r.tvRefusal, std::nullopt) << c.lux;
+      EXPECT_EQ(r.tv_refusal, std::nullopt) << c.lux;
     }
   }
   // The four-line box of the lowest illuminance.
   DayInput low = Moscow();
   low.illuminance = "0.0001";
-  EXPECT_EQ(Solve(low).tvRefusal->text().lines.size(), 4u);
+  EXPECT_EQ(Solve(low).tv_refusal->text().lines.size(), 4u);
 }
 
 TEST(DaySolve, PlaceRefusals) {
@@ -286,7 +286,7 @@ LoadedLines Loaded(std::vector<std::string> lines) {
 TEST(DayLines, ReadBack) {
   DayInput b = Moscow(29, 2, "-69.59");
   b.year = 1996;
-  b.zoneIndex = 24;
+  b.zone_index = 24;
   b.summer = CheckState::Checked;
   b.height = "1500";
   for (const DayInput& in : {Moscow(), b}) EXPECT_EQ(DayInputFromLines(Loaded(DayLines(in))), in);
@@ -294,12 +294,12 @@ TEST(DayLines, ReadBack) {
   // Never stored: the illuminance, cover and cloud start from the design.
   DayInput bright = Moscow();
   bright.illuminance = "1000";
-  bright.groundCover = 1;
-  bright.cloudKind = 5;
+  bright.ground_cover = 1;
+  bright.cloud_kind = 5;
   const DayInput back = DayInputFromLines(Loaded(DayLines(bright)));
   EXPECT_EQ(back.illuminance, "0.2");
-  EXPECT_EQ(back.groundCover, 0);
-  EXPECT_EQ(back.cloudKind, 0);
+  EXPECT_EQ(back.ground_cover, 0);
+  EXPECT_EQ(back.cloud_kind, 0);
 
   EXPECT_EQ(DayInputFromLines({LinesStatus::CannotOpen, {}}), DayInput{});
 

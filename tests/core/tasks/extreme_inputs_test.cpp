@@ -33,7 +33,7 @@ TEST(ExtremeInputs, EverySolveAnswersWithSoundTexts) {
             DayInput day;
             day.day = 21;
             day.month = month;
-            day.zoneIndex = zone;
+            day.zone_index = zone;
             day.latitude = lat;
             day.longitude = lon;
             day.height = height;
@@ -41,12 +41,12 @@ TEST(ExtremeInputs, EverySolveAnswersWithSoundTexts) {
             ASSERT_NE(ResultOf(d), nullptr) << where;
             const DayResult& r = *ResultOf(d);
             for (const Shown& s : r.events) EXPECT_TRUE(Sound(s.text)) << where << ": " << s.text;
-            EXPECT_TRUE(Sound(r.tvStart.text) && Sound(r.tvEnd.text)) << where;
-            for (const Shown& s : r.sunLabels) EXPECT_TRUE(Sound(s.text)) << where << ": " << s.text;
+            EXPECT_TRUE(Sound(r.tv_start.text) && Sound(r.tv_end.text)) << where;
+            for (const Shown& s : r.sun_labels) EXPECT_TRUE(Sound(s.text)) << where << ": " << s.text;
 
             MonthInput mon;
             mon.month = month;
-            mon.zoneIndex = zone;
+            mon.zone_index = zone;
             mon.latitude = lat;
             mon.longitude = lon;
             mon.height = height;
@@ -57,7 +57,7 @@ TEST(ExtremeInputs, EverySolveAnswersWithSoundTexts) {
 
             PositionInput pos;
             pos.month = month;
-            pos.zoneIndex = zone;
+            pos.zone_index = zone;
             pos.latitude = lat;
             pos.longitude = lon;
             pos.course = "0";
@@ -80,10 +80,10 @@ TEST(ExtremeInputs, TooBright) {
   in.illuminance = "3500.1";
   const DayResult r = std::get<DayResult>(SolveDay(in));
   EXPECT_EQ(r.verdict, TvVerdict::TooBright);
-  EXPECT_EQ(r.tvMessage, (Shown{true, kTvDesignText}));
-  EXPECT_FALSE(r.tvStart.shown);
-  EXPECT_FALSE(r.tvEnd.shown);
-  for (const Shown& s : r.sunLabels) EXPECT_FALSE(s.shown);
+  EXPECT_EQ(r.tv_message, (Shown{true, kTvDesignText}));
+  EXPECT_FALSE(r.tv_start.shown);
+  EXPECT_FALSE(r.tv_end.shown);
+  for (const Shown& s : r.sun_labels) EXPECT_FALSE(s.shown);
   EXPECT_TRUE(r.stores());
 }
 

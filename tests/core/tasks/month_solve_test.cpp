@@ -225,7 +225,7 @@ LoadedLines Loaded(std::vector<std::string> lines) {
 
 TEST(MonthLines, ReadBack) {
   MonthInput b = Moscow(2, 2100, "-69.30");
-  b.zoneIndex = 17;
+  b.zone_index = 17;
   b.summer = CheckState::Checked;
   b.place = "Петропавловск-Камчатский";  // cut to 20 characters
   MonthInput bCut = b;
@@ -240,9 +240,9 @@ TEST(MonthLines, ReadBack) {
   const MonthInput g = MonthInputFromLines(Loaded({"13", "1997", " 0", "", "", "", "", "1"}));
   EXPECT_EQ(g.summer, CheckState::Unchecked);
   EXPECT_EQ(g.month, MonthInput{}.month);
-  EXPECT_EQ(g.zoneIndex, 0);
-  EXPECT_EQ(MonthInputFromLines(Loaded({" 1", "1997", "25", "", "", "", "", "1"})).zoneIndex,
-            MonthInput{}.zoneIndex);
+  EXPECT_EQ(g.zone_index, 0);
+  EXPECT_EQ(MonthInputFromLines(Loaded({" 1", "1997", "25", "", "", "", "", "1"})).zone_index,
+            MonthInput{}.zone_index);
 }
 
 }  // namespace

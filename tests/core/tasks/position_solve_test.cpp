@@ -34,21 +34,21 @@ TEST(PositionSolve, WorkedExample) {
   const PositionResult r = Solve(Moscow());
   EXPECT_EQ(r.altitude, "  19.4");
   EXPECT_EQ(r.azimuth, "   236");
-  EXPECT_EQ(r.courseAngle, "    86");
+  EXPECT_EQ(r.course_angle, "    86");
 }
 
 TEST(PositionSolve, CourseAngleIsNotReduced) {
   PositionInput in = Moscow();
   in.course = "300";
-  EXPECT_EQ(Solve(in).courseAngle, "   -64");
+  EXPECT_EQ(Solve(in).course_angle, "   -64");
   in.course = "-100";
-  EXPECT_EQ(Solve(in).courseAngle, "   336");
+  EXPECT_EQ(Solve(in).course_angle, "   336");
 }
 
 // Greenwich has no summer hour: the checked box changes nothing there.
 TEST(PositionSolve, GreenwichIgnoresSummerTime) {
   PositionInput in = Moscow();
-  in.zoneIndex = 0;
+  in.zone_index = 0;
   const PositionResult winter = Solve(in);
   in.summer = CheckState::Checked;
   EXPECT_EQ(Solve(in), winter);
@@ -143,7 +143,7 @@ TEST(PositionLines, PackedValuesAndCutTexts) {
   in.month = 1;
   in.hour = 0;
   in.minute = 5;
-  in.zoneIndex = 14;
+  in.zone_index = 14;
   in.summer = CheckState::Checked;
   in.latitude = "1234567890123456789012345";
   const auto lines = PositionLines(in);
@@ -168,7 +168,7 @@ TEST(PositionLines, ReadBackGivesTheSameControls) {
   b.year = 2100;
   b.hour = 0;
   b.minute = 0;
-  b.zoneIndex = 24;
+  b.zone_index = 24;
   b.summer = CheckState::Checked;
   b.latitude = "-69.59";
   b.longitude = "  -138.23";
@@ -201,7 +201,7 @@ TEST(PositionLines, StoredValuesTheControlsCannotShow) {
   EXPECT_EQ(garbage.day, design.day);
   EXPECT_EQ(garbage.month, design.month);
   EXPECT_EQ(garbage.year, design.year);
-  EXPECT_EQ(garbage.zoneIndex, design.zoneIndex);
+  EXPECT_EQ(garbage.zone_index, design.zone_index);
   EXPECT_EQ(garbage.hour, design.hour);
   EXPECT_EQ(garbage.minute, design.minute);
   EXPECT_EQ(garbage.summer, CheckState::Unchecked);

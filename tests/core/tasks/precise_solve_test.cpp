@@ -65,7 +65,7 @@ DayInput DayInputOf(const EventCase& c) {
   in.day = c.day;
   in.month = c.month;
   in.year = c.year;
-  std::tie(in.zoneIndex, in.summer) = ZoneChoiceOf(c.zone);
+  std::tie(in.zone_index, in.summer) = ZoneChoiceOf(c.zone);
   in.latitude = Packed(c.latitude.value);
   in.longitude = Packed(c.longitude.value);
   in.height = std::to_string(std::lround(c.height_km * 1000));
@@ -136,7 +136,7 @@ TEST(PreciseMonthSolve, DaysAreTheReferenceMinutes) {
     MonthInput in;
     in.month = c.month;
     in.year = c.year;
-    in.zoneIndex = d.zoneIndex;
+    in.zone_index = d.zone_index;
     in.summer = d.summer;
     in.latitude = d.latitude;
     in.longitude = d.longitude;
@@ -171,7 +171,7 @@ TEST(PrecisePositionSolve, SunIsTheReferenceSun) {
     in.year = c.year;
     in.hour = static_cast<int>(std::trunc(c.clock.value));
     in.minute = static_cast<int>(std::lround((c.clock.value - in.hour) * 100));
-    std::tie(in.zoneIndex, in.summer) = ZoneChoiceOf(c.zone);
+    std::tie(in.zone_index, in.summer) = ZoneChoiceOf(c.zone);
     in.latitude = Packed(c.latitude.value);
     in.longitude = Packed(c.longitude.value);
     in.course = "100";
@@ -189,7 +189,7 @@ TEST(PrecisePositionSolve, SunIsTheReferenceSun) {
       EXPECT_GT(below, -0.01) << r.azimuth << " against " << c.azimuth;
       EXPECT_LT(below, 1.01) << r.azimuth << " against " << c.azimuth;
     }
-    EXPECT_EQ(std::stod(r.courseAngle), azimuth - 100);
+    EXPECT_EQ(std::stod(r.course_angle), azimuth - 100);
     ++compared;
   }
   EXPECT_GT(compared, 1500);
@@ -233,12 +233,12 @@ TEST(PreciseDaySolve, TelevisionDayFollowsTheRealCourse) {
     const TvDay tv = PreciseAltitudeCrossing(DegMin(std::stod(c.latitude)), DegMin(37.37), 0.0, depression,
                                              MakeDayMonth(c.day, c.month), 97, 3);
     EXPECT_EQ(r.verdict, tv.verdict);
-    EXPECT_EQ(r.tvStart.shown, c.verdict == TvVerdict::Compute);
-    EXPECT_EQ(r.tvMessage.shown, c.verdict != TvVerdict::Compute);
-    for (const Shown& label : r.sunLabels) EXPECT_EQ(label.shown, c.verdict == TvVerdict::Compute);
+    EXPECT_EQ(r.tv_start.shown, c.verdict == TvVerdict::Compute);
+    EXPECT_EQ(r.tv_message.shown, c.verdict != TvVerdict::Compute);
+    for (const Shown& label : r.sun_labels) EXPECT_EQ(label.shown, c.verdict == TvVerdict::Compute);
     if (c.verdict == TvVerdict::Compute) {
-      EXPECT_EQ(r.tvStart.text, FormatFixed(tv.start.value, 6, 2));
-      EXPECT_EQ(r.tvEnd.text, FormatFixed(tv.end.value, 6, 2));
+      EXPECT_EQ(r.tv_start.text, FormatFixed(tv.start.value, 6, 2));
+      EXPECT_EQ(r.tv_end.text, FormatFixed(tv.end.value, 6, 2));
     }
   }
 }
@@ -255,9 +255,9 @@ TEST(PreciseDaySolve, SunLabelsAtTheTimesAsComputed) {
   ASSERT_LT(tv.start.value, 0.0);
   const DayResult r = ResultOrFail(SolveDay(in, SolarMode::Precise));
   ASSERT_EQ(r.verdict, TvVerdict::Compute);
-  EXPECT_EQ(r.tvStart.text, FormatFixed(WrapEventTime(tv.start).value, 6, 2));
-  const double altitude = std::stod(r.sunLabels[1].text.substr(r.sunLabels[1].text.find("  ") + 2));
-  EXPECT_NEAR(altitude, -8.5, 0.15) << r.sunLabels[1].text;
+  EXPECT_EQ(r.tv_start.text, FormatFixed(WrapEventTime(tv.start).value, 6, 2));
+  const double altitude = std::stod(r.sun_labels[1].text.substr(r.sun_labels[1].text.find("  ") + 2));
+  EXPECT_NEAR(altitude, -8.5, 0.15) << r.sun_labels[1].text;
   // A day later, at the shown clock time of the date, it stands elsewhere.
   const SunPlace wrong =
       PreciseSunPosition(DegMin(65.00), DegMin(170.00), MakeDayMonth(21, 3), 101, WrapEventTime(tv.start), 3);
@@ -339,8 +339,8 @@ TEST(PreciseSolves, WithinAMinuteOfTheWorkedExamples) {
   for (int e = 0; e < 4; ++e)
     EXPECT_LE(FaceDistance(FaceMinutes(design.events[e].text), FaceMinutes(precise.events[e].text)), 1)
         << design.events[e].text << " " << precise.events[e].text;
-  EXPECT_LE(FaceDistance(FaceMinutes(design.tvStart.text), FaceMinutes(precise.tvStart.text)), 1);
-  EXPECT_LE(FaceDistance(FaceMinutes(design.tvEnd.text), FaceMinutes(precise.tvEnd.text)), 1);
+  EXPECT_LE(FaceDistance(FaceMinutes(design.tv_start.text), FaceMinutes(precise.tv_start.text)), 1);
+  EXPECT_LE(FaceDistance(FaceMinutes(design.tv_end.text), FaceMinutes(precise.tv_end.text)), 1);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& soluti
   RouteMapData d;
   d.chart = RouteChartOf(input, solution);
   d.task = solution.module.task;
-  d.airfieldResults = solution.module.airfields;
+  d.airfield_results = solution.module.airfields;
   d.rows = solution.module.route;
   const RoutePoints& points = solution.module.points;
   const int last = static_cast<int>(points.size());
@@ -150,15 +150,15 @@ RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& soluti
     const RoutePoint& p = points[k - 1];
     const bool end = k == 1 || k == last;
     const int airfieldRow = k == 1 ? 1 : 2;
-    d.recordNames.push_back(Trimmed(end ? CellText(input.airfields, kAirfieldNameCol, airfieldRow)
-                                        : CellText(input.route, kRouteNameCol, k)));
+    d.record_names.push_back(Trimmed(end ? CellText(input.airfields, kAirfieldNameCol, airfieldRow)
+                                         : CellText(input.route, kRouteNameCol, k)));
     double lon = DegMinToDegrees(p.Longitude);
     if (lon > 180) lon -= 360;
     if (lon < -180) lon += 360;
-    d.recordPlaces.push_back({DegMinToDegrees(p.Latitude), lon});
+    d.record_places.push_back({DegMinToDegrees(p.Latitude), lon});
     const auto h = ReadNumber(end ? CellText(input.airfields, kAirfieldElevationCol, airfieldRow)
                                   : CellText(input.route, kRouteFlightHeightCol, k));
-    d.recordHeights.push_back(h.value_or(0));
+    d.record_heights.push_back(h.value_or(0));
   }
   return d;
 }
@@ -170,7 +170,7 @@ std::string RouteKml(const RouteMapData& d) {
   o +=
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n";
   o += "<name>" + Esc("Освещение на маршруте, " + c.title) + "</name>\n";
-  o += "<description>" + Esc("Время " + c.zoneName + ". Цвет линии - освещение на каждой минуте полета.") +
+  o += "<description>" + Esc("Время " + c.zone_name + ". Цвет линии - освещение на каждой минуте полета.") +
        "</description>\n";
   for (int b = 0; b < 3; ++b)
     o += std::string("<Style id=\"") + kBandStyle[b] + "\"><LineStyle><color>" + kBandColour[b] +
@@ -201,7 +201,7 @@ std::string RouteKml(const RouteMapData& d) {
     }
     o += "</coordinates></LineString></Placemark>\n";
   }
-  for (const std::vector<GeoPoint>& leg : c.timedLegs) {
+  for (const std::vector<GeoPoint>& leg : c.timed_legs) {
     o += "<Placemark><name>Участок с заданным временем полета</name><styleUrl>#timed</styleUrl>"
          "<LineString><tessellate>1</tessellate><coordinates>";
     for (std::size_t i = 0; i < leg.size(); ++i) {
@@ -216,8 +216,8 @@ std::string RouteKml(const RouteMapData& d) {
   // night sky under a clear sky), hidden until the map program shows it.
   o += "<Folder><name>Трасса по освещенности</name><visibility>0</visibility>\n";
   for (const LightRun& run : LightRuns(c.samples)) {
-    const int k = ClassIndex(run.lightClass);
-    o += "<Placemark><name>" + Esc(IlluminanceClassName(run.lightClass)) + ", " +
+    const int k = ClassIndex(run.light_class);
+    o += "<Placemark><name>" + Esc(IlluminanceClassName(run.light_class)) + ", " +
          ClockAfter(c, c.samples[run.first].minutes) + "-" + ClockAfter(c, c.samples[run.last].minutes) +
          "</name><visibility>0</visibility><styleUrl>#light-" + kClassStyle[k] +
          "</styleUrl><LineString><tessellate>1</tessellate><coordinates>";
@@ -238,13 +238,13 @@ std::string RouteKml(const RouteMapData& d) {
     // The take-off and landing rows name their airfield too.
     std::string label = m.label;
     if (m.kind == RouteMarkKind::Point) {
-      const bool end = record == 0 || record + 1 == d.recordNames.size();
-      if (end && record < d.recordNames.size() && d.recordNames[record] != label)
-        label += ": " + d.recordNames[record];
+      const bool end = record == 0 || record + 1 == d.record_names.size();
+      if (end && record < d.record_names.size() && d.record_names[record] != label)
+        label += ": " + d.record_names[record];
       ++record;
     }
     const std::string time = paired ? Trimmed(d.rows[i].Time) : ClockAfter(c, m.minutes);
-    const std::string alt = paired ? Trimmed(d.rows[i].SunAltitude) : Fixed(m.sunAltitude, 1);
+    const std::string alt = paired ? Trimmed(d.rows[i].SunAltitude) : Fixed(m.sun_altitude, 1);
     std::string& to = m.kind == RouteMarkKind::Point ? points : events;
     to += "<Placemark><name>" + Esc(label) + "</name><description>";
     std::string desc = "Время " + time + ", высота солнца " + alt + " гр";
@@ -263,8 +263,8 @@ std::string RouteKml(const RouteMapData& d) {
   for (std::size_t i = 0; i < c.airfields.size(); ++i) {
     const RouteAirfield& a = c.airfields[i];
     o += "<Placemark><name>" + Esc(a.name) + "</name><description>";
-    if (i < d.airfieldResults.size()) {
-      const AirfieldResult& r = d.airfieldResults[i];
+    if (i < d.airfield_results.size()) {
+      const AirfieldResult& r = d.airfield_results[i];
       Escaped(o, "Восход " + Trimmed(r.Sunrise) + ", заход " + Trimmed(r.Sunset) + ", рассвет " +
                      Trimmed(r.Dawn) + ", темнота " + Trimmed(r.Darkness));
     }
@@ -305,27 +305,27 @@ std::string RouteGpx(const RouteMapData& d) {
   std::vector<double> pointMinutes;
   for (const RouteMark& m : c.marks)
     if (m.kind == RouteMarkKind::Point) pointMinutes.push_back(m.minutes);
-  for (std::size_t k = 0; k < d.recordPlaces.size(); ++k) {
-    o += "<wpt lat=\"" + Fixed(d.recordPlaces[k].latitude, 6) + "\" lon=\"" +
-         Fixed(d.recordPlaces[k].longitude, 6) + "\"><ele>" + Fixed(d.recordHeights[k], 0) + "</ele>";
+  for (std::size_t k = 0; k < d.record_places.size(); ++k) {
+    o += "<wpt lat=\"" + Fixed(d.record_places[k].latitude, 6) + "\" lon=\"" +
+         Fixed(d.record_places[k].longitude, 6) + "\"><ele>" + Fixed(d.record_heights[k], 0) + "</ele>";
     if (k < pointMinutes.size()) o += "<time>" + UtcText(start + pointMinutes[k]) + "</time>";
-    o += "<name>" + Esc(d.recordNames[k]) + "</name></wpt>\n";
+    o += "<name>" + Esc(d.record_names[k]) + "</name></wpt>\n";
   }
 
   const std::vector<std::size_t> record = RecordOfSamples(d);
   o += "<trk><name>" + Esc(c.title) + "</name>\n<trkseg>\n";
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
     const RouteSample& s = c.samples[i];
-    if (s.afterTimedLeg && i > 0) o += "</trkseg>\n<trkseg>\n";
-    const std::size_t k = std::min(record[i], d.recordHeights.size() - 1);
+    if (s.after_timed_leg && i > 0) o += "</trkseg>\n<trkseg>\n";
+    const std::size_t k = std::min(record[i], d.record_heights.size() - 1);
     o += "<trkpt lat=\"" + Fixed(s.latitude, 6) + "\" lon=\"" + Fixed(s.longitude, 6) + "\"><ele>" +
-         Fixed(d.recordHeights[k], 0) + "</ele><time>" + UtcText(start + s.minutes) +
-         "</time><extensions><sun:altitude>" + Fixed(s.sunAltitude, 2) + "</sun:altitude><sun:state>" +
+         Fixed(d.record_heights[k], 0) + "</ele><time>" + UtcText(start + s.minutes) +
+         "</time><extensions><sun:altitude>" + Fixed(s.sun_altitude, 2) + "</sun:altitude><sun:state>" +
          Trimmed(EventName(s.state)) + "</sun:state><sun:band>" +
-         kBandStyle[BandIndex(BandOfState(s.state))] + "</sun:band><light:lux>" + LuxText(s.totalLux) +
-         "</light:lux><light:class>" + kClassStyle[ClassIndex(s.lightClass)] + "</light:class>";
-    if (std::isfinite(s.moonAltitude))
-      o += "<light:moonAltitude>" + Fixed(s.moonAltitude, 2) + "</light:moonAltitude>";
+         kBandStyle[BandIndex(BandOfState(s.state))] + "</sun:band><light:lux>" + LuxText(s.total_lux) +
+         "</light:lux><light:class>" + kClassStyle[ClassIndex(s.light_class)] + "</light:class>";
+    if (std::isfinite(s.moon_altitude))
+      o += "<light:moonAltitude>" + Fixed(s.moon_altitude, 2) + "</light:moonAltitude>";
     o += "</extensions></trkpt>\n";
   }
   o += "</trkseg>\n</trk>\n</gpx>\n";

@@ -22,14 +22,14 @@ inline constexpr const char* kGpxLightNamespace = "urn:natlight:gpx:light:1";
 struct RouteMapData {
   RouteChartData chart;
   RouteTask task;
-  AirfieldResults airfieldResults;  // in the order of chart.airfields
-  RouteResults rows;                // the result rows, one per mark
+  AirfieldResults airfield_results;  // in the order of chart.airfields
+  RouteResults rows;                 // the result rows, one per mark
   // Per record 1..L (element k - 1 is record k): its name (the airfields'
   // names at the ends), its exact place in decimal degrees, and its height
   // (the flight height; an airfield's elevation at the ends), metres.
-  std::vector<std::string> recordNames;
-  std::vector<GeoPoint> recordPlaces;
-  std::vector<double> recordHeights;
+  std::vector<std::string> record_names;
+  std::vector<GeoPoint> record_places;
+  std::vector<double> record_heights;
 };
 
 RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& solution);

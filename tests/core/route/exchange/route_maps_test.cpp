@@ -70,7 +70,7 @@ TEST_F(RouteMaps, KmlCarriesTheRunsPlacemarksAndLegend) {
   ASSERT_GE(runs.size(), 3u) << "the example flies from day through twilight into night";
   const std::string line = "//" + Local("Folder") + "[" + Local("name") + "='Трасса']/" + Local("Placemark") +
                            "[" + Local("LineString") + "]";
-  EXPECT_EQ(Count(file, line), static_cast<int>(runs.size() + data_.chart.timedLegs.size()));
+  EXPECT_EQ(Count(file, line), static_cast<int>(runs.size() + data_.chart.timed_legs.size()));
   const std::pair<const char*, Band> styles[] = {
       {"#day", Band::Day}, {"#twilight", Band::Twilight}, {"#night", Band::Night}};
   for (const auto& [style, band] : styles)
@@ -124,7 +124,7 @@ TEST_F(RouteMaps, KmlColoursTheTrackByIlluminanceClass) {
 
   const std::vector<LightRun> runs = LightRuns(data_.chart.samples);
   std::map<IlluminanceClass, int> byClass;
-  for (const LightRun& r : runs) ++byClass[r.lightClass];
+  for (const LightRun& r : runs) ++byClass[r.light_class];
   ASSERT_GE(byClass.size(), 2u) << "the example flies from day into night";
   const std::string line = "//" + Local("Folder") + "[" + Local("name") + "='Трасса по освещенности']/" +
                            Local("Placemark") + "[" + Local("LineString") + "]";
@@ -151,7 +151,7 @@ TEST_F(RouteMaps, KmlColoursTheTrackByIlluminanceClass) {
   }
   // The first line starts at the take-off and names its class.
   const auto [name, s1] = Xmllint("--xpath \"string((" + line + ")[1]/" + Local("name") + ")\"", file);
-  EXPECT_EQ(name.rfind(IlluminanceClassName(runs[0].lightClass), 0), 0u) << name;
+  EXPECT_EQ(name.rfind(IlluminanceClassName(runs[0].light_class), 0), 0u) << name;
 }
 
 TEST_F(RouteMaps, GpxHasAPointPerMinuteWithUtcTimeAndTheSun) {
@@ -178,7 +178,7 @@ TEST_F(RouteMaps, GpxHasAPointPerMinuteWithUtcTimeAndTheSun) {
   // Within a flown leg the points are a minute apart.
   std::size_t flown = 0;
   for (std::size_t i = 1; i < samples.size(); ++i)
-    if (!samples[i].afterTimedLeg) {
+    if (!samples[i].after_timed_leg) {
       EXPECT_LE(samples[i].minutes - samples[i - 1].minutes, 1.0 + 1e-9) << i;
       ++flown;
     }
@@ -186,7 +186,7 @@ TEST_F(RouteMaps, GpxHasAPointPerMinuteWithUtcTimeAndTheSun) {
   const std::size_t k = samples.size() / 2;
   const std::string nth = "(//" + Local("trkpt") + ")[" + std::to_string(k + 1) + "]";
   EXPECT_EQ(text(nth + "/" + Local("ele")), "3000");
-  EXPECT_NEAR(std::stod(text(nth + "//" + Local("altitude"))), samples[k].sunAltitude, 0.005);
+  EXPECT_NEAR(std::stod(text(nth + "//" + Local("altitude"))), samples[k].sun_altitude, 0.005);
   EXPECT_EQ(text("(//" + Local("wpt") + ")[1]/" + Local("name")), "Внуково");
 }
 
@@ -212,11 +212,11 @@ TEST_F(RouteMaps, GpxCarriesTheIlluminanceOfEveryPoint) {
   for (const std::size_t k : {std::size_t{0}, samples.size() / 2, samples.size() - 1}) {
     const std::string nth = "(//" + Local("trkpt") + ")[" + std::to_string(k + 1) + "]";
     const double lux = std::stod(text(nth + light("lux")));
-    EXPECT_NEAR(lux, samples[k].totalLux, samples[k].totalLux * 5e-4) << k;
+    EXPECT_NEAR(lux, samples[k].total_lux, samples[k].total_lux * 5e-4) << k;
     EXPECT_EQ(text(nth + light("class")), names[static_cast<int>(IlluminanceClassOf(lux))]) << k;
-    EXPECT_NEAR(std::stod(text(nth + light("moonAltitude"))), samples[k].moonAltitude, 0.005) << k;
+    EXPECT_NEAR(std::stod(text(nth + light("moonAltitude"))), samples[k].moon_altitude, 0.005) << k;
   }
-  EXPECT_GT(samples.front().totalLux, 1000 * samples.back().totalLux) << "day into night";
+  EXPECT_GT(samples.front().total_lux, 1000 * samples.back().total_lux) << "day into night";
 }
 
 // The route read back from its own GPX and solved again gives the same rows.
