@@ -470,9 +470,9 @@ RouteResultsView BuildResultsView(const RouteModule& m, const std::vector<std::s
   v.header.zone = t.ZoneName;
   v.header.season = t.SummerTime == Summer::Off ? "зимнее" : "летнее";
 
-  auto line = [&grid_lines](int i) -> const std::string& {
+  auto line = [&grid_lines](std::size_t i) -> const std::string& {
     static const std::string empty;
-    return i >= 0 && i < static_cast<int>(grid_lines.size()) ? grid_lines[i] : empty;
+    return i < grid_lines.size() ? grid_lines[i] : empty;
   };
   const int a = std::max(t.AirfieldCount, 0);
   v.airfields = EmptyGrid(10, a + 2);
@@ -482,9 +482,9 @@ RouteResultsView BuildResultsView(const RouteModule& m, const std::vector<std::s
   for (int i = 1; i <= a; ++i) {
     std::vector<std::string>& row = v.airfields[i];
     row[1] = FormatInt(i, 3);
-    row[2] = line(5 * (i - 1) + 1);
-    row[3] = NumberCell(line(5 * (i - 1) + 2), 8, 2);
-    row[4] = NumberCell(line(5 * (i - 1) + 3), 8, 2);
+    row[2] = line(GridLayout::AirfieldCellLine(i - 1, 0));
+    row[3] = NumberCell(line(GridLayout::AirfieldCellLine(i - 1, 1)), 8, 2);
+    row[4] = NumberCell(line(GridLayout::AirfieldCellLine(i - 1, 2)), 8, 2);
     row[9] = std::string(kAirfieldResultTypes[std::min(i, 3) - 1]);
     if (i - 1 < static_cast<int>(m.airfields.size())) {
       const AirfieldResult& e = m.airfields[i - 1];

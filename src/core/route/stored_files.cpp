@@ -84,37 +84,50 @@ SettingsRead ReadSettingsLines(const std::vector<std::string>& lines) {
   return {s, std::nullopt};
 }
 
+std::vector<stored::LineFormat> GridLayout::Formats(std::size_t airfields, std::size_t points) {
+  std::vector<stored::LineFormat> formats(LineCount(airfields, points), kCell);
+  formats[kAirfieldCountLine] = formats[PointCountLine(airfields)] = kCount;
+  return formats;
+}
+
 std::vector<std::string> GridLines(const RouteGrids& grids) {
+  using L = GridLayout;
+  const std::size_t a = grids.airfields.size(), p = grids.points.size();
+  const std::vector<stored::LineFormat> formats = L::Formats(a, p);
   std::vector<std::string> lines;
-  lines.reserve(5 * grids.airfields.size() + 8 * grids.points.size() + 2);
-  lines.push_back(FormatInt(static_cast<std::int64_t>(grids.airfields.size()), 2));
-  for (const StoredAirfield& a : grids.airfields)
-    for (const std::string& cell : a) lines.push_back(CutLineRecord(cell));
-  lines.push_back(FormatInt(static_cast<std::int64_t>(grids.points.size()), 2));
-  for (const StoredRoutePoint& p : grids.points)
-    for (const std::string& cell : p) lines.push_back(CutLineRecord(cell));
+  stored::Put(lines, formats, L::kAirfieldCountLine, static_cast<double>(a));
+  for (std::size_t i = 0; i < a; ++i)
+    for (std::size_t c = 0; c < L::kAirfieldCells; ++c)
+      stored::Put(lines, formats, L::AirfieldCellLine(i, c), grids.airfields[i][c]);
+  stored::Put(lines, formats, L::PointCountLine(a), static_cast<double>(p));
+  for (std::size_t j = 0; j < p; ++j)
+    for (std::size_t c = 0; c < L::kPointCells; ++c)
+      stored::Put(lines, formats, L::PointCellLine(a, j, c), grids.points[j][c]);
   return lines;
 }
 
 GridsRead ReadGridLines(const std::vector<std::string>& lines) {
-  auto fail = [](int line) { return GridsRead{std::nullopt, StoredFileProblem{line}}; };
-  const std::optional<int> a = StoredInteger(LineAt(lines, 0), kMinAirfields, kMaxAirfields);
-  if (!a) return fail(0);
-  const int p_line = 5 * *a + 1;
+  using L = GridLayout;
+  auto fail = [](std::size_t line) {
+    return GridsRead{std::nullopt, StoredFileProblem{static_cast<int>(line)}};
+  };
+  const std::optional<int> a =
+      StoredInteger(LineAt(lines, L::kAirfieldCountLine), kMinAirfields, kMaxAirfields);
+  if (!a) return fail(L::kAirfieldCountLine);
+  const std::size_t p_line = L::PointCountLine(*a);
   const std::optional<int> p = StoredInteger(LineAt(lines, p_line), kMinRoutePoints, kMaxRoutePoints);
   if (!p) return fail(p_line);
   // Empty cells are stored as empty lines, so a file that ends before its
   // last cell lost lines: it must not be read as blank cells.
-  const std::size_t needed = static_cast<std::size_t>(p_line + 1 + 8 * *p);
-  if (lines.size() < needed) return fail(static_cast<int>(lines.size()));
+  if (lines.size() < L::LineCount(*a, *p)) return fail(lines.size());
 
   RouteGrids g;
   g.airfields.resize(*a);
-  for (int i = 0; i < *a; ++i)
-    for (int c = 0; c < 5; ++c) g.airfields[i][c] = LineAt(lines, 1 + 5 * i + c);
+  for (std::size_t i = 0; i < g.airfields.size(); ++i)
+    for (std::size_t c = 0; c < L::kAirfieldCells; ++c) g.airfields[i][c] = lines[L::AirfieldCellLine(i, c)];
   g.points.resize(*p);
-  for (int j = 0; j < *p; ++j)
-    for (int c = 0; c < 8; ++c) g.points[j][c] = LineAt(lines, p_line + 1 + 8 * j + c);
+  for (std::size_t j = 0; j < g.points.size(); ++j)
+    for (std::size_t c = 0; c < L::kPointCells; ++c) g.points[j][c] = lines[L::PointCellLine(*a, j, c)];
   return {g, std::nullopt};
 }
 

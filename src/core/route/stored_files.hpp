@@ -39,9 +39,9 @@ inline constexpr stored::Layout<SettingsLine::Count> kSettingsLayout{
     stored::Fixed(5, 2), stored::Whole(4),    stored::Whole(2), stored::Fixed(5, 2), stored::Fixed(5, 2),
     stored::Fixed(5, 2), stored::Fixed(5, 2), stored::Whole(1), stored::Whole(1)};
 
-// The last line position of each file that a reader asks for.
+// The last line position of the settings file that a reader asks for (the
+// grid file's is kGridLastLine).
 inline constexpr int kSettingsLastLine = SettingsLine::Count - 1;
-inline constexpr int kGridLastLine = 5 * kMaxAirfields + 8 * kMaxRoutePoints + 1;
 
 // The settings file's nine values, the year with all four digits.
 struct RouteSettings {
@@ -79,6 +79,39 @@ using StoredAirfield = std::array<std::string, 5>;
 // course, speed, flight height, terrain height, target mark.
 using StoredRoutePoint = std::array<std::string, 8>;
 
+// astr2.dat: the airfield count, the cells of each airfield, the point
+// count, the cells of each point. A count is a whole number in 2 places; a
+// cell is a text line, cut to a line record (20 characters) as every text
+// line is. Airfield i and point j count from 0; the point lines start after
+// the last airfield's cells, so their positions depend on the airfield count.
+struct GridLayout {
+  static constexpr stored::LineFormat kCount = stored::Whole(2);
+  static constexpr stored::LineFormat kCell = stored::kTextLine;
+  static constexpr std::size_t kAirfieldCells = std::tuple_size_v<StoredAirfield>;
+  static constexpr std::size_t kPointCells = std::tuple_size_v<StoredRoutePoint>;
+
+  static constexpr std::size_t kAirfieldCountLine = 0;
+  static constexpr std::size_t AirfieldCellLine(std::size_t i, std::size_t c) {
+    return kAirfieldCountLine + 1 + kAirfieldCells * i + c;
+  }
+  static constexpr std::size_t PointCountLine(std::size_t airfields) {
+    return AirfieldCellLine(airfields, 0);
+  }
+  static constexpr std::size_t PointCellLine(std::size_t airfields, std::size_t j, std::size_t c) {
+    return PointCountLine(airfields) + 1 + kPointCells * j + c;
+  }
+  static constexpr std::size_t LineCount(std::size_t airfields, std::size_t points) {
+    return PointCellLine(airfields, points, 0);
+  }
+  // The format of every line of a file with these counts: kCount on the two
+  // count lines, kCell on all others.
+  static std::vector<stored::LineFormat> Formats(std::size_t airfields, std::size_t points);
+};
+
+// The last line position of the grid file that a reader asks for.
+inline constexpr int kGridLastLine =
+    static_cast<int>(GridLayout::LineCount(kMaxAirfields, kMaxRoutePoints)) - 1;
+
 // The usual target mark (any visible text marks the target: MarksTarget).
 inline constexpr const char* kTargetMark = "цель";
 
@@ -87,9 +120,7 @@ struct RouteGrids {
   std::vector<StoredRoutePoint> points;   // 2..20
 };
 
-// 5A + 8P + 2 lines: the airfield count in 2, five cells per airfield, the
-// point count in 2, eight cells per point. Every cell is cut to 20
-// characters.
+// The GridLayout::LineCount(A, P) lines of the grids, 5A + 8P + 2.
 std::vector<std::string> GridLines(const RouteGrids& grids);
 
 struct GridsRead {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "core/store/line_records.hpp"
 #include "support/files.hpp"
@@ -116,6 +118,127 @@ TEST(RouteGridFile, SurvivesDiskWithCutsAndTargetMark) {
   EXPECT_EQ(back.grids->points[2][7], "x");  // stored as typed; the window drops it
   EXPECT_EQ(back.grids->points.size(), 3u);
   EXPECT_EQ(back.grids->airfields[1], g.airfields[1]);
+}
+
+// The layout itself, against the file's stated form: 5A + 8P + 2 lines, the
+// point count at 5A + 1, point j's cell c at 5A + 2 + 8j + c.
+static_assert(GridLayout::LineCount(2, 2) == 28 && GridLayout::LineCount(10, 20) == 212);
+static_assert(GridLayout::AirfieldCellLine(9, 4) == 50 && GridLayout::PointCountLine(10) == 51);
+static_assert(GridLayout::PointCellLine(3, 2, 7) == 5 * 3 + 2 + 8 * 2 + 7);
+static_assert(kGridLastLine == 211);
+
+TEST(RouteGridFile, WriterAndReaderKeepToTheLayout) {
+  // Every cell a text of its own, so a cell on a neighbour's line shows.
+  auto airfield_tag = [](std::size_t i, std::size_t c) {
+    return "a" + std::to_string(i) + "." + std::to_string(c);
+  };
+  auto point_tag = [](std::size_t j, std::size_t c) {
+    return "p" + std::to_string(j) + "." + std::to_string(c);
+  };
+  using L = GridLayout;
+  for (const auto& [a, p] : {std::pair<std::size_t, std::size_t>{2, 2}, {3, 5}, {10, 20}}) {
+    SCOPED_TRACE(std::to_string(a) + " airfields, " + std::to_string(p) + " points");
+    RouteGrids g;
+    g.airfields.resize(a);
+    g.points.resize(p);
+    for (std::size_t i = 0; i < a; ++i)
+      for (std::size_t c = 0; c < L::kAirfieldCells; ++c) g.airfields[i][c] = airfield_tag(i, c);
+    for (std::size_t j = 0; j < p; ++j)
+      for (std::size_t c = 0; c < L::kPointCells; ++c) g.points[j][c] = point_tag(j, c);
+
+    // The writer puts each value on the line the layout names.
+    const std::vector<std::string> written = GridLines(g);
+    ASSERT_EQ(written.size(), L::LineCount(a, p));
+    EXPECT_EQ(written[L::kAirfieldCountLine], FormatInt(static_cast<std::int64_t>(a), 2));
+    EXPECT_EQ(written[L::PointCountLine(a)], FormatInt(static_cast<std::int64_t>(p), 2));
+    for (std::size_t i = 0; i < a; ++i)
+      for (std::size_t c = 0; c < L::kAirfieldCells; ++c)
+        EXPECT_EQ(written[L::AirfieldCellLine(i, c)], airfield_tag(i, c));
+    for (std::size_t j = 0; j < p; ++j)
+      for (std::size_t c = 0; c < L::kPointCells; ++c)
+        EXPECT_EQ(written[L::PointCellLine(a, j, c)], point_tag(j, c));
+
+    // The reader takes each value from the line the layout names, in a list
+    // built from the layout alone (counts without the writer's blanks).
+    std::vector<std::string> lines(L::LineCount(a, p));
+    lines[L::kAirfieldCountLine] = std::to_string(a);
+    lines[L::PointCountLine(a)] = std::to_string(p);
+    for (std::size_t i = 0; i < a; ++i)
+      for (std::size_t c = 0; c < L::kAirfieldCells; ++c)
+        lines[L::AirfieldCellLine(i, c)] = airfield_tag(i, c);
+    for (std::size_t j = 0; j < p; ++j)
+      for (std::size_t c = 0; c < L::kPointCells; ++c) lines[L::PointCellLine(a, j, c)] = point_tag(j, c);
+    const GridsRead r = ReadGridLines(lines);
+    ASSERT_TRUE(r.grids);
+    EXPECT_EQ(r.grids->airfields, g.airfields);
+    EXPECT_EQ(r.grids->points, g.points);
+
+    // Its problem lines are the layout's too: the point count, and the last
+    // cell's line when the list ends before it.
+    std::vector<std::string> bad_count = lines;
+    bad_count[L::PointCountLine(a)] = "x";
+    ASSERT_TRUE(ReadGridLines(bad_count).problem);
+    EXPECT_EQ(ReadGridLines(bad_count).problem->line, static_cast<int>(L::PointCountLine(a)));
+    std::vector<std::string> short_list = lines;
+    short_list.pop_back();
+    ASSERT_TRUE(ReadGridLines(short_list).problem);
+    EXPECT_EQ(ReadGridLines(short_list).problem->line,
+              static_cast<int>(L::PointCellLine(a, p - 1, L::kPointCells - 1)));
+  }
+}
+
+TEST(RouteGridFile, ReadsBackWhatItWrites) {
+  // Cell texts as typed and as they come back: cut to 20 characters (letters,
+  // not bytes), empty cells kept empty, blanks on either side kept.
+  struct Cell {
+    std::string typed, back;
+  };
+  const Cell cells[] = {
+      {"", ""},
+      {"   55.45", "   55.45"},
+      {"Шереметьево-Северный-Главный", "Шереметьево-Северный"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRST"},
+      {"12345678901234567890", "12345678901234567890"},
+      {"Внуково  ", "Внуково  "},
+      {kTargetMark, kTargetMark},
+  };
+  const std::size_t kinds = std::size(cells);
+  for (const auto& [a, p] : {std::pair<std::size_t, std::size_t>{2, 2}, {2, 20}, {10, 2}, {10, 20}}) {
+    SCOPED_TRACE(std::to_string(a) + " airfields, " + std::to_string(p) + " points");
+    // Each kind of cell in turn, so that every kind lands in every column.
+    RouteGrids typed, back;
+    std::size_t n = 0;
+    typed.airfields.resize(a);
+    back.airfields.resize(a);
+    for (std::size_t i = 0; i < a; ++i)
+      for (std::size_t c = 0; c < GridLayout::kAirfieldCells; ++c, ++n) {
+        typed.airfields[i][c] = cells[n % kinds].typed;
+        back.airfields[i][c] = cells[n % kinds].back;
+      }
+    typed.points.resize(p);
+    back.points.resize(p);
+    for (std::size_t j = 0; j < p; ++j)
+      for (std::size_t c = 0; c < GridLayout::kPointCells; ++c, ++n) {
+        typed.points[j][c] = cells[n % kinds].typed;
+        back.points[j][c] = cells[n % kinds].back;
+      }
+
+    const GridsRead in_memory = ReadGridLines(GridLines(typed));
+    ASSERT_TRUE(in_memory.grids);
+    EXPECT_EQ(in_memory.grids->airfields, back.airfields);
+    EXPECT_EQ(in_memory.grids->points, back.points);
+
+    // Through the file as the window reads it: every line up to the largest
+    // file's last is asked for.
+    const testsupport::TempFolder dir;
+    ASSERT_EQ(SaveLines(dir / kRouteGridFile, GridLines(typed)), LinesStatus::Ok);
+    const LoadedLines loaded = LoadLines(dir / kRouteGridFile, kGridLastLine);
+    ASSERT_TRUE(loaded.ok());
+    const GridsRead from_disk = ReadGridLines(loaded.lines);
+    ASSERT_TRUE(from_disk.grids);
+    EXPECT_EQ(from_disk.grids->airfields, back.airfields);
+    EXPECT_EQ(from_disk.grids->points, back.points);
+  }
 }
 
 TEST(RouteGridFile, ReportsBadCounts) {
