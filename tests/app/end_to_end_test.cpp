@@ -18,6 +18,7 @@
 #include "windows/daily_events_window.hpp"
 #include "windows/message_boxes.hpp"
 #include "windows/month_table_window.hpp"
+#include "windows/moon_window.hpp"
 #include "windows/route_input_window.hpp"
 #include "windows/route_results_window.hpp"
 #include "windows/sun_position_window.hpp"
@@ -51,7 +52,8 @@ class EndToEndTest : public QObject {
     auto* f2 = qobject_cast<TAstroForm2*>(program.AstroForm2());
     auto* f3 = qobject_cast<TAstroForm3*>(program.AstroForm3());
     auto* f4 = qobject_cast<TAstroForm4*>(program.AstroForm4());
-    QVERIFY(f2 && f3 && f4);
+    auto* f7 = qobject_cast<TAstroForm7*>(program.AstroForm7());
+    QVERIFY(f2 && f3 && f4 && f7);
     bool done = false;
 
     QTimer::singleShot(0, [&] {
@@ -134,6 +136,43 @@ class EndToEndTest : public QObject {
       });
       m->Button1->click();
 
+      // The moon and the night's light: a full-moon night at Moscow.
+      chooseTask(m, 4);
+      t::expectModal([&](QDialog* d) {
+        QCOMPARE(d, static_cast<QDialog*>(f7));
+        t::retype(f7->God, "2024");
+        t::pick(f7->ComboBoxNm, 0);
+        t::retype(f7->Day, "25");
+        t::retype(f7->editBgeo, "55.45");
+        t::retype(f7->editLgeo, "37.37");
+        t::retype(f7->editHnabl, "150");
+        QTest::mouseClick(f7->Resch, Qt::LeftButton);
+        QVERIFY(f7->solved());
+        QVERIFY(!f7->Moonrise->text().trimmed().isEmpty());
+        t::shoot(f7, "moon");
+        QTest::mouseClick(f7->MonthSwitch, Qt::LeftButton, {}, QPoint(6, f7->MonthSwitch->height() / 2));
+        t::shoot(f7, "moon_month");
+        QTest::mouseClick(f7->ExitBtn, Qt::LeftButton);
+      });
+      m->Button1->click();
+
+      // The precise mode reaches the task windows, with its mark; back to the
+      // default mode for the rest of the session.
+      m->N2->trigger();
+      QCOMPARE(f4->solarMode(), SolarMode::Precise);
+      QCOMPARE(f7->solarMode(), SolarMode::Precise);
+      chooseTask(m, 3);
+      t::expectModal([&](QDialog*) {
+        QVERIFY(f4->ModeLabel->isVisible());
+        QTest::mouseClick(f4->Button2, Qt::LeftButton);
+        QCOMPARE(f4->KuSoln->text(), QStringLiteral("    86"));
+        t::shoot(f4, "sun_position_precise");
+        QTest::mouseClick(f4->Button1, Qt::LeftButton);
+      });
+      m->Button1->click();
+      m->N2->trigger();
+      QCOMPARE(f4->solarMode(), SolarMode::Design);
+
       // The route task: a speed for its one flown leg, solve, the results, back.
       chooseTask(m, 0);
       t::expectModal([&](QDialog* d) {
@@ -171,6 +210,8 @@ class EndToEndTest : public QObject {
              QByteArray(" 1.09\r\n1997\r\n 3\r\n 0.00\r\n 0.00\r\n 0.00\r\n 0.00\r\n0\r\n1\r\n"));
     QCOMPARE(t::readFile("osvd4.dat"),
              QByteArray("24.09\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n15.48\r\n0\r\n0\r\n150\r\n"));
+    QCOMPARE(t::readFile("osvd5.dat"),
+             QByteArray("25.01\r\n2024\r\n 3\r\n55.45\r\n37.37\r\n150\r\n0\r\n 1\r\n0.0022\r\n"));
   }
 
   // A second run offers the stored inputs again.
