@@ -69,12 +69,20 @@ TAstroForm7::TAstroForm7(QWidget* parent) : PointTaskForm(parent, 992) {
   setClientSize(1000, 720);
   setCentred(true);
 
+  placeInputs();
+  placeResults();
+  placeButtons();
+  connectHandlers();
+  clearResults();
+}
+
+// The date, zone and place, the sky condition and the night's threshold.
+void TAstroForm7::placeInputs() {
   using namespace gui::color;
   const QFont label = gui::designFont("MS Sans Serif", 13, true);
   const QFont heading = gui::designFont("MS Sans Serif", 19, true);
   const QFont input = gui::designFont("MS Sans Serif", 16, true);
   const QFont small = gui::designFont("MS Sans Serif", 11, true);
-  const QFont list = gui::designFont("MS Sans Serif", 13, false);
 
   raisedBevel(this, "Bevel1", 8, 40, 568, 204);
   raisedBevel(this, "Bevel2", 584, 40, 408, 204);
@@ -119,6 +127,17 @@ TAstroForm7::TAstroForm7(QWidget* parent) : PointTaskForm(parent, 992) {
   }
   ComboBoxNm->setFont(label);
   ComboBoxTime->setFont(label);
+}
+
+// The moon's fields, the night's chart with its stretches, and in the same
+// place, under "МЕСЯЦ", the month's table with its phases.
+void TAstroForm7::placeResults() {
+  using namespace gui::color;
+  const QFont label = gui::designFont("MS Sans Serif", 13, true);
+  const QFont heading = gui::designFont("MS Sans Serif", 19, true);
+  const QFont input = gui::designFont("MS Sans Serif", 16, true);
+  const QFont small = gui::designFont("MS Sans Serif", 11, true);
+  const QFont list = gui::designFont("MS Sans Serif", 13, false);
 
   LabelResults = gui::makeLabel(this, "LabelResults", "РЕЗУЛЬТАТЫ     РАСЧЕТА", 370, 250, heading, red);
   auto field = [&](const char* name, const char* caption, int x, int y, int captionWidth, int width) {
@@ -154,10 +173,14 @@ TAstroForm7::TAstroForm7(QWidget* parent) : PointTaskForm(parent, 992) {
   const char* heads[] = {"ЧИСЛО", "ВОСХОД ЛУНЫ", "ЗАХОД ЛУНЫ", "ДОЛЯ В 00:00"};
   for (int c = 0; c < 4; ++c) MonthTable->setCell(c, 0, QString::fromUtf8(heads[c]));
   Phases = textList(this, "Phases", 536, 368, 456, 296, list);
+}
 
+// The "МЕСЯЦ" switch and the four buttons along the bottom.
+void TAstroForm7::placeButtons() {
+  const QFont label = gui::designFont("MS Sans Serif", 13, true);
   MonthSwitch = gui::place(new gui::CheckBox("МЕСЯЦ"), this, "MonthSwitch", 24, 680, 100, 24);
   MonthSwitch->setFont(label);
-  gui::setTextColor(MonthSwitch, navy);
+  gui::setTextColor(MonthSwitch, gui::color::navy);
   auto button = [&](const char* name, const char* caption, int x) {
     auto* b = gui::place(new QPushButton(caption), this, name, x, 674, 150, 34);
     b->setFont(label);
@@ -167,7 +190,10 @@ TAstroForm7::TAstroForm7(QWidget* parent) : PointTaskForm(parent, 992) {
   PrnBtn = button("PrnBtn", "ПЕЧАТЬ", 340);
   SaveBtn = button("SaveBtn", "СОХРАНИТЬ", 530);
   ExitBtn = button("ExitBtn", "НАЗАД", 810);
+}
 
+// Every input change clears the results; the switch changes the view.
+void TAstroForm7::connectHandlers() {
   connect(Resch, &QPushButton::clicked, this, &TAstroForm7::ReschClick);
   connect(PrnBtn, &QPushButton::clicked, this, &TAstroForm7::PrnBtnClick);
   connect(SaveBtn, &QPushButton::clicked, this, &TAstroForm7::SaveBtnClick);
@@ -178,8 +204,6 @@ TAstroForm7::TAstroForm7(QWidget* parent) : PointTaskForm(parent, 992) {
   for (QLineEdit* e : {editBgeo, editLgeo, editHnabl, Threshold})
     connect(e, &QLineEdit::textChanged, this, &TAstroForm7::clearResults);
   connect(Sky, &gui::RadioGroup::itemIndexChanged, this, &TAstroForm7::clearResults);
-
-  clearResults();
 }
 
 MoonWindowInput TAstroForm7::input() const {

@@ -79,6 +79,10 @@ class TAstroForm7 : public PointTaskForm {
   void loadStored(bool creating) override;
 
  private:
+  void placeInputs();
+  void placeResults();
+  void placeButtons();
+  void connectHandlers();
   void showInput(const MoonWindowInput& in);
   void showView();
   void ReschClick();
