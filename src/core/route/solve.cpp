@@ -459,6 +459,14 @@ RouteSolveOutcome SolveRoute(const RouteInput& in, SolarMode mode) {
   return out;
 }
 
+FlownRoute RetraceRoute(const RouteInput& input, const RouteSolution& solution, RouteTrace& trace) {
+  const RouteModule& m = solution.module;
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= m.points.size(); ++k)
+    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
+  return FlyRoute(m.task, m.points, names, &trace);
+}
+
 RouteResultsView BuildResultsView(const RouteModule& m, const std::vector<std::string>& grid_lines) {
   RouteResultsView v;
   const RouteTask& t = m.task;
