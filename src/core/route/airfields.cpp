@@ -10,6 +10,30 @@ std::string TimeText(HourMin t) {
   return FormatFixed((NeedsWrap(t) ? WrapEventTime(t) : t).value, 8, 2);
 }
 
+// The words a kind of day writes over two neighbouring fields, the first of
+// them counted from the sunrise (0) to the darkness (3).
+struct KindWords {
+  int first;
+  const char* words[2];
+};
+
+const KindWords* WordsOf(EventKind kind) {
+  static constexpr KindWords twilightDay{0, {" сумереч", "ный день"}};
+  static constexpr KindWords polarDay{1, {"полярный", " день"}};
+  static constexpr KindWords twilightDays{1, {" сумереч", "ные сутки"}};
+  static constexpr KindWords whiteNight{2, {"   белая", "   ночь"}};
+  static constexpr KindWords polarNight{1, {"полярная", " ночь"}};
+  switch (kind) {
+    case EventKind::TwilightDay: return &twilightDay;
+    case EventKind::PolarDay: return &polarDay;
+    case EventKind::TwilightDays: return &twilightDays;
+    case EventKind::WhiteNight: return &whiteNight;
+    case EventKind::PolarNight: return &polarNight;
+    case EventKind::AllEvents: break;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<AirfieldPlace>& airfields) {
@@ -20,28 +44,10 @@ AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<Airfield
                                          task.FlightYear, task.ZoneNumber, task.Mode);
     AirfieldResult r{TimeText(day.times.sunrise), TimeText(day.times.sunset), TimeText(day.times.dawn),
                      TimeText(day.times.darkness), day.kind};
-    switch (day.kind) {
-      case EventKind::TwilightDay:
-        r.Sunrise = " сумереч";
-        r.Sunset = "ный день";
-        break;
-      case EventKind::PolarDay:
-        r.Sunset = "полярный";
-        r.Dawn = " день";
-        break;
-      case EventKind::TwilightDays:
-        r.Sunset = " сумереч";
-        r.Dawn = "ные сутки";
-        break;
-      case EventKind::WhiteNight:
-        r.Dawn = "   белая";
-        r.Darkness = "   ночь";
-        break;
-      case EventKind::PolarNight:
-        r.Sunset = "полярная";
-        r.Dawn = " ночь";
-        break;
-      case EventKind::AllEvents: break;
+    if (const KindWords* w = WordsOf(day.kind)) {
+      std::string* fields[] = {&r.Sunrise, &r.Sunset, &r.Dawn, &r.Darkness};
+      *fields[w->first] = w->words[0];
+      *fields[w->first + 1] = w->words[1];
     }
     results.push_back(std::move(r));
   }
