@@ -289,6 +289,26 @@ void nameAltitudeMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteCh
   }
 }
 
+// The layer of marks and names over a chart of the flight time, anchored
+// on its first series (none on an empty chart), with a dashed vertical line
+// at each route point.
+struct MarkLayer {
+  ChartMarks* marks;
+  QAbstractSeries* anchor;
+};
+MarkLayer addPointRules(QChart* chart, const RouteChartData& data) {
+  auto* marks = new ChartMarks(chart);
+  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
+  QPen pointLine(QColor(0, 0, 0, 70));
+  pointLine.setWidthF(0.8);
+  pointLine.setDashPattern({3, 3});
+  std::vector<double> pointTimes;
+  for (const RouteMark& m : data.marks)
+    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
+  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
+  return {marks, anchor};
+}
+
 }  // namespace
 
 QChart* makeRouteAltitudeChart(const RouteChartData& data) {
@@ -309,16 +329,7 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
     addThresholdLine(adder, twilight, kTwilightLineName, {1.5, 2});
   }
 
-  // Vertical lines at the route points.
-  auto* marks = new ChartMarks(chart);
-  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
-  QPen pointLine(QColor(0, 0, 0, 70));
-  pointLine.setWidthF(0.8);
-  pointLine.setDashPattern({3, 3});
-  std::vector<double> pointTimes;
-  for (const RouteMark& m : data.marks)
-    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
-  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
+  const auto [marks, anchor] = addPointRules(chart, data);
 
   addSampleLines(adder, s, kAltitudeName, [](const RouteSample& p) { return p.sun_altitude; });
   const auto onChart = [](const RouteMark& m) { return QPointF(m.minutes, m.sun_altitude); };
@@ -378,15 +389,7 @@ QChart* makeRouteIlluminanceChart(const RouteChartData& data) {
   const double threshold = logLux(kRouteLuxThreshold);
   addThresholdLine(adder, {{f.x_min, threshold}, {f.x_max, threshold}}, kLuxThresholdName, {6, 3});
 
-  auto* marks = new ChartMarks(chart);
-  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
-  QPen pointLine(QColor(0, 0, 0, 70));
-  pointLine.setWidthF(0.8);
-  pointLine.setDashPattern({3, 3});
-  std::vector<double> pointTimes;
-  for (const RouteMark& m : data.marks)
-    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
-  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
+  const auto [marks, anchor] = addPointRules(chart, data);
 
   addSampleLines(adder, s, kLuxName, [](const RouteSample& p) { return logLux(p.total_lux); });
   if (anchor) {
