@@ -10,29 +10,21 @@ std::string TimeText(HourMin t) {
   return FormatFixed((NeedsWrap(t) ? WrapEventTime(t) : t).value, 8, 2);
 }
 
-// The words a kind of day writes over two neighbouring fields, the first of
-// them counted from the sunrise (0) to the darkness (3).
+// The words each kind of day writes over two neighbouring fields, in the
+// order of EventKind: the first field, counted from the sunrise (0) to the
+// darkness (3), and its two words; none for a day with all four events.
 struct KindWords {
   int first;
   const char* words[2];
 };
-
-const KindWords* WordsOf(EventKind kind) {
-  static constexpr KindWords twilightDay{0, {" сумереч", "ный день"}};
-  static constexpr KindWords polarDay{1, {"полярный", " день"}};
-  static constexpr KindWords twilightDays{1, {" сумереч", "ные сутки"}};
-  static constexpr KindWords whiteNight{2, {"   белая", "   ночь"}};
-  static constexpr KindWords polarNight{1, {"полярная", " ночь"}};
-  switch (kind) {
-    case EventKind::TwilightDay: return &twilightDay;
-    case EventKind::PolarDay: return &polarDay;
-    case EventKind::TwilightDays: return &twilightDays;
-    case EventKind::WhiteNight: return &whiteNight;
-    case EventKind::PolarNight: return &polarNight;
-    case EventKind::AllEvents: break;
-  }
-  return nullptr;
-}
+constexpr KindWords kKindWords[] = {
+    {-1, {}},                        // all events
+    {0, {" сумереч", "ный день"}},   // twilight day
+    {1, {"полярный", " день"}},      // polar day
+    {1, {" сумереч", "ные сутки"}},  // twilight all day
+    {2, {"   белая", "   ночь"}},    // white night
+    {1, {"полярная", " ночь"}},      // polar night
+};
 
 }  // namespace
 
@@ -44,10 +36,10 @@ AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<Airfield
                                          task.FlightYear, task.ZoneNumber, task.Mode);
     AirfieldResult r{TimeText(day.times.sunrise), TimeText(day.times.sunset), TimeText(day.times.dawn),
                      TimeText(day.times.darkness), day.kind};
-    if (const KindWords* w = WordsOf(day.kind)) {
+    if (const KindWords& w = kKindWords[static_cast<int>(day.kind)]; w.first >= 0) {
       std::string* fields[] = {&r.Sunrise, &r.Sunset, &r.Dawn, &r.Darkness};
-      *fields[w->first] = w->words[0];
-      *fields[w->first + 1] = w->words[1];
+      *fields[w.first] = w.words[0];
+      *fields[w.first + 1] = w.words[1];
     }
     results.push_back(std::move(r));
   }
