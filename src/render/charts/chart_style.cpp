@@ -90,6 +90,11 @@ void setUpChart(QChart* chart) {
   chart->legend()->setLabelColor(Qt::black);
 }
 
+void setTwoLineTitle(QChart* chart, const QString& first, const QString& second) {
+  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
+                      .arg(first.toHtmlEscaped(), second.toHtmlEscaped()));
+}
+
 void styleAxis(QAbstractAxis* axis, const QString& title) {
   axis->setTitleText(title);
   axis->setTitleFont(axisTitleFont());

@@ -102,10 +102,12 @@ QScatterSeries* markSeries(const char* name, QScatterSeries::MarkerShape shape, 
 
 namespace {
 
-// The title of both charts: what, and the flight's own line.
-void setRouteTitle(QChart* chart, const char* what, const RouteChartData& data) {
-  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
-                      .arg(utf8(what), qs(data.title).toHtmlEscaped()));
+// A chart of the route titled with what it shows and the flight's own line.
+QChart* newRouteChart(const char* what, const RouteChartData& data) {
+  auto* chart = new QChart;
+  setUpChart(chart);
+  setTwoLineTitle(chart, utf8(what), qs(data.title));
+  return chart;
 }
 
 // The chosen clock below, Greenwich time above, the sun's altitude at the
@@ -312,9 +314,7 @@ MarkLayer addPointRules(QChart* chart, const RouteChartData& data) {
 }  // namespace
 
 QChart* makeRouteAltitudeChart(const RouteChartData& data) {
-  auto* chart = new QChart;
-  setUpChart(chart);
-  setRouteTitle(chart, "Солнце на маршруте", data);
+  QChart* chart = newRouteChart("Солнце на маршруте", data);
   const std::vector<RouteSample>& s = data.samples;
   const AltitudeFrame f = FitAltitudeFrame(s);
   const auto [clock, y] = addAltitudeAxes(chart, data, f);
@@ -373,9 +373,7 @@ void addClassBands(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const Illu
 }  // namespace
 
 QChart* makeRouteIlluminanceChart(const RouteChartData& data) {
-  auto* chart = new QChart;
-  setUpChart(chart);
-  setRouteTitle(chart, "Естественная освещённость на маршруте", data);
+  QChart* chart = newRouteChart("Естественная освещённость на маршруте", data);
   const std::vector<RouteSample>& s = data.samples;
   const IlluminanceFrame f = FitIlluminanceFrame(s);
   auto* clock = addTimeAxes(chart, data, f.span, f.x_min, f.x_max);
@@ -571,9 +569,7 @@ void nameMapMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteChartDa
 }  // namespace
 
 QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vector<GeoPoint>>& coastlines) {
-  auto* chart = new QChart;
-  setUpChart(chart);
-  setRouteTitle(chart, "Маршрут на карте", data);
+  QChart* chart = newRouteChart("Маршрут на карте", data);
   const MapPlaces places(data.samples);
 
   auto* x = tickAxis();
