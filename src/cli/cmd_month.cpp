@@ -72,19 +72,6 @@ void WriteInput(JsonWriter& j, const MonthInput& in, bool precise) {
   j.endObject();
 }
 
-MoonPlaceInput MoonInputOf(const MonthInput& in) {
-  MoonPlaceInput moon;
-  moon.day = 1;
-  moon.month = in.month;
-  moon.year = in.year;
-  moon.zone_index = in.zone_index;
-  moon.summer = in.summer;
-  moon.latitude = in.latitude;
-  moon.longitude = in.longitude;
-  moon.height = in.height;
-  return moon;
-}
-
 // The month's moon table: each day's moonrise, moonset and fraction at
 // 00:00, then the principal phases with their dates and clock times; with
 // --chart also the chart of the month's nights.

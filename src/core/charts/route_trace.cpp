@@ -72,12 +72,8 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
   d.zone_number = task.ZoneNumber;
   d.takeoff = task.Tvzl;
 
-  // The names the solve read: column 2 of the route grid's row k for record k.
-  std::vector<std::string> names;
-  for (std::size_t k = 1; k <= m.points.size(); ++k)
-    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
   RouteTrace trace;
-  const FlownRoute flown = FlyRoute(task, m.points, names, &trace);
+  const FlownRoute flown = RetraceRoute(input, solution, trace);
 
   d.samples.reserve(trace.steps.size());
   for (const RouteTraceStep& s : trace.steps) {
@@ -91,13 +87,11 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
   }
 
   // The light of the same walk, step for step, under a clear sky.
-  const RouteLight light = RouteLightOf(input, solution);
-  if (light.steps.size() == d.samples.size()) {
-    for (std::size_t i = 0; i < d.samples.size(); ++i) {
-      d.samples[i].total_lux = light.steps[i].lux.total;
-      d.samples[i].light_class = IlluminanceClassOf(light.steps[i].lux.total);
-      d.samples[i].moon_altitude = light.steps[i].moon_altitude;
-    }
+  const RouteLight light = LightAlong(task, trace);
+  for (std::size_t i = 0; i < d.samples.size(); ++i) {
+    d.samples[i].total_lux = light.steps[i].lux.total;
+    d.samples[i].light_class = IlluminanceClassOf(light.steps[i].lux.total);
+    d.samples[i].moon_altitude = light.steps[i].moon_altitude;
   }
 
   for (const RouteTraceRow& r : trace.rows) {

@@ -74,12 +74,8 @@ std::string_view StateId(std::string_view word) {
 
 std::vector<RouteRowFacts> RouteRowFactsOf(const RouteInput& input, const RouteSolution& solution) {
   const RouteModule& m = solution.module;
-  // The names the solve read: column 2 of the route grid's row k for record k.
-  std::vector<std::string> names;
-  for (std::size_t k = 1; k <= m.points.size(); ++k)
-    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
   RouteTrace trace;
-  FlyRoute(m.task, m.points, names, &trace);
+  RetraceRoute(input, solution, trace);
   std::vector<RouteRowFacts> facts(m.route.size());
   for (const RouteTraceRow& row : trace.rows) {
     if (row.row >= facts.size()) continue;

@@ -10,6 +10,22 @@ std::string TimeText(HourMin t) {
   return FormatFixed((NeedsWrap(t) ? WrapEventTime(t) : t).value, 8, 2);
 }
 
+// The words each kind of day writes over two neighbouring fields, in the
+// order of EventKind: the first field, counted from the sunrise (0) to the
+// darkness (3), and its two words; none for a day with all four events.
+struct KindWords {
+  int first;
+  const char* words[2];
+};
+constexpr KindWords kKindWords[] = {
+    {-1, {}},                        // all events
+    {0, {" сумереч", "ный день"}},   // twilight day
+    {1, {"полярный", " день"}},      // polar day
+    {1, {" сумереч", "ные сутки"}},  // twilight all day
+    {2, {"   белая", "   ночь"}},    // white night
+    {1, {"полярная", " ночь"}},      // polar night
+};
+
 }  // namespace
 
 AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<AirfieldPlace>& airfields) {
@@ -20,28 +36,10 @@ AirfieldResults AirfieldEvents(const RouteTask& task, const std::vector<Airfield
                                          task.FlightYear, task.ZoneNumber, task.Mode);
     AirfieldResult r{TimeText(day.times.sunrise), TimeText(day.times.sunset), TimeText(day.times.dawn),
                      TimeText(day.times.darkness), day.kind};
-    switch (day.kind) {
-      case EventKind::TwilightDay:
-        r.Sunrise = " сумереч";
-        r.Sunset = "ный день";
-        break;
-      case EventKind::PolarDay:
-        r.Sunset = "полярный";
-        r.Dawn = " день";
-        break;
-      case EventKind::TwilightDays:
-        r.Sunset = " сумереч";
-        r.Dawn = "ные сутки";
-        break;
-      case EventKind::WhiteNight:
-        r.Dawn = "   белая";
-        r.Darkness = "   ночь";
-        break;
-      case EventKind::PolarNight:
-        r.Sunset = "полярная";
-        r.Dawn = " ночь";
-        break;
-      case EventKind::AllEvents: break;
+    if (const KindWords& w = kKindWords[static_cast<int>(day.kind)]; w.first >= 0) {
+      std::string* fields[] = {&r.Sunrise, &r.Sunset, &r.Dawn, &r.Darkness};
+      *fields[w.first] = w.words[0];
+      *fields[w.first + 1] = w.words[1];
     }
     results.push_back(std::move(r));
   }

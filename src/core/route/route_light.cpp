@@ -9,14 +9,12 @@
 namespace natlight {
 
 RouteLight RouteLightOf(const RouteInput& input, const RouteSolution& solution, SkyCondition sky) {
-  const RouteModule& m = solution.module;
-  const RouteTask& task = m.task;
-  std::vector<std::string> names;
-  for (std::size_t k = 1; k <= m.points.size(); ++k)
-    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
   RouteTrace trace;
-  FlyRoute(task, m.points, names, &trace);
+  RetraceRoute(input, solution, trace);
+  return LightAlong(solution.module.task, trace, sky);
+}
 
+RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyCondition sky) {
   RouteLight out;
   out.steps.reserve(trace.steps.size());
   for (const RouteTraceStep& s : trace.steps) {

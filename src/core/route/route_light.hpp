@@ -40,6 +40,10 @@ struct RouteLight {
 RouteLight RouteLightOf(const RouteInput& input, const RouteSolution& solution,
                         SkyCondition sky = SkyCondition::Clear);
 
+// The same from a walk already flown with its trace (RetraceRoute); task:
+// the task it was flown under (FlightYear, ZoneNumber, Mode).
+RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyCondition sky = SkyCondition::Clear);
+
 // Given:    the light of a route.
 // Returned: the least illuminance of the flight and where it was met, as
 //           the results window shows it: "0,00052 лк в 23:41, 55°45′ с.ш.,

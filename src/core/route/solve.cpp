@@ -84,6 +84,23 @@ void Headings(GridTexts& grid, const std::array<std::string_view, N>& headings) 
   for (std::size_t c = 0; c < N; ++c) grid[0][c] = std::string(headings[c]);
 }
 
+// The take-off or landing airfield as a row of the route grid: its place,
+// its take-off course, no speed, flight height 0 and its elevation as the
+// terrain height. The two rows differ in their blanks and widths.
+std::vector<std::string> AirfieldRouteRow(int row, std::string name, const StoredAirfield& a,
+                                          std::string speed, std::string flight_height, int elevation_width) {
+  return {"",
+          FormatInt(row, 3),
+          std::move(name),
+          NumberCell(a[1], 8, 2),
+          NumberCell(a[2], 8, 2),
+          NumberCell(a[4], 5, 0),
+          std::move(speed),
+          std::move(flight_height),
+          NumberCell(a[3], elevation_width, 0),
+          ""};
+}
+
 void BuildGrids(const RouteGrids& g, RouteInputBuild& b) {
   const int a = static_cast<int>(g.airfields.size());
   const int p = static_cast<int>(g.points.size());
@@ -111,17 +128,7 @@ void BuildGrids(const RouteGrids& g, RouteInputBuild& b) {
 
   in.route = EmptyGrid(kRouteInputColumns, p + 3);
   Headings(in.route, kRouteInputHeadings);
-  const StoredAirfield& takeoff = g.airfields[0];
-  in.route[1] = {"",
-                 "  1",
-                 "Взлет ",
-                 NumberCell(takeoff[1], 8, 2),
-                 NumberCell(takeoff[2], 8, 2),
-                 NumberCell(takeoff[4], 5, 0),
-                 "     ",
-                 "     0",
-                 NumberCell(takeoff[3], 7, 0),
-                 ""};
+  in.route[1] = AirfieldRouteRow(1, "Взлет ", g.airfields[0], "     ", "     0", 7);
   for (int j = 1; j <= p; ++j) {
     const StoredRoutePoint& s = g.points[j - 1];
     warn(CheckLatitude(s[1], RouteGrid::Route, j + 1, kRouteLatitudeCol));
@@ -136,17 +143,7 @@ void BuildGrids(const RouteGrids& g, RouteInputBuild& b) {
                        NumberCell(s[6], 8, 0),
                        MarksTarget(s[7]) ? s[7] : std::string()};
   }
-  const StoredAirfield& landing = g.airfields[1];
-  in.route[p + 2] = {"",
-                     FormatInt(p + 2, 3),
-                     "Посадка",
-                     NumberCell(landing[1], 8, 2),
-                     NumberCell(landing[2], 8, 2),
-                     NumberCell(landing[4], 5, 0),
-                     "",
-                     "    0",
-                     NumberCell(landing[3], 8, 0),
-                     ""};
+  in.route[p + 2] = AirfieldRouteRow(p + 2, "Посадка", g.airfields[1], "", "    0", 8);
 }
 
 // The numbers of a grid row that the solve reads, checked column by column.
@@ -457,6 +454,14 @@ RouteSolveOutcome SolveRoute(const RouteInput& in, SolarMode mode) {
   out.solution.grid_lines = GridLinesOf(in, task);
   m.task = std::move(task);
   return out;
+}
+
+FlownRoute RetraceRoute(const RouteInput& input, const RouteSolution& solution, RouteTrace& trace) {
+  const RouteModule& m = solution.module;
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= m.points.size(); ++k)
+    names.push_back(CellText(input.route, kRouteNameCol, static_cast<int>(k)));
+  return FlyRoute(m.task, m.points, names, &trace);
 }
 
 RouteResultsView BuildResultsView(const RouteModule& m, const std::vector<std::string>& grid_lines) {

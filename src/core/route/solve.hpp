@@ -12,6 +12,7 @@
 
 #include "core/route/stored_files.hpp"
 #include "core/route/tables.hpp"
+#include "core/route/walk.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/text/messages.hpp"
@@ -141,6 +142,12 @@ struct RouteSolveOutcome {
 // take-off once it is flown (DateNotInRealCalendar, row 0). The mode is kept
 // in the module's task; the stored lines do not depend on it.
 RouteSolveOutcome SolveRoute(const RouteInput& input, SolarMode mode = SolarMode::Design);
+
+// Given:    the input window's state and its solve.
+// Returned: the route flown once more as the solve flew it, under the point
+//           names it read from the route grid, with every evaluation and
+//           row recorded in `trace`; the rows are the solve's own.
+FlownRoute RetraceRoute(const RouteInput& input, const RouteSolution& solution, RouteTrace& trace);
 
 // The results window's texts.
 struct RouteHeaderTexts {

@@ -4,6 +4,7 @@
 
 #include "core/astro/precise/solar_theory.hpp"
 #include "core/astro/zones.hpp"
+#include "core/tasks/month_solve.hpp"
 #include "core/tasks/stored_fields.hpp"
 
 namespace natlight {
@@ -98,6 +99,19 @@ Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
     out.phase_times.push_back(ClockText(ph.clock));
   }
   return out;
+}
+
+MoonPlaceInput MoonInputOf(const MonthInput& month) {
+  MoonPlaceInput moon;
+  moon.day = 1;
+  moon.month = month.month;
+  moon.year = month.year;
+  moon.zone_index = month.zone_index;
+  moon.summer = month.summer;
+  moon.latitude = month.latitude;
+  moon.longitude = month.longitude;
+  moon.height = month.height;
+  return moon;
 }
 
 Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const LightRequest& request,

@@ -91,6 +91,12 @@ struct MoonMonthResult {
 };
 Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input);
 
+struct MonthInput;
+
+// The moon's table asked of a month table's inputs: the first day of its
+// month, its zone clock and its place, under the default sky.
+MoonPlaceInput MoonInputOf(const MonthInput& month);
+
 // Light samples from a clock time to another (inclusive), one every `step`
 // minutes; `until` earlier than `from` runs into the next day. Without
 // `until` the one sample at `from`. Refused as ReadMoonPlace, and for a step

@@ -6,6 +6,8 @@
 #include <QLegend>
 #include <QLineSeries>
 
+#include "core/charts/track_colours.hpp"
+
 namespace natlight::render {
 namespace {
 
@@ -16,6 +18,17 @@ QFont sansFont(int pixelSize, bool bold = false) {
   f.setPixelSize(pixelSize);
   f.setBold(bold);
   return f;
+}
+
+QColor qColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+// A line of the map's track, in either colouring.
+QPen trackLine(Rgb c) {
+  QPen pen(qColor(c));
+  pen.setWidthF(4.0);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
 }
 
 }  // namespace
@@ -38,39 +51,13 @@ QColor lightBandColor(Band band) {
   return Qt::white;
 }
 
-QColor lightClassColor(IlluminanceClass c) {
-  switch (c) {
-    case IlluminanceClass::Dark: return QColor(0x0c, 0x0c, 0x24);
-    case IlluminanceClass::Crescent: return QColor(0x2c, 0x36, 0x78);
-    case IlluminanceClass::QuarterMoon: return QColor(0x3f, 0x6c, 0xc0);
-    case IlluminanceClass::FullMoon: return QColor(0x6a, 0xa8, 0xd8);
-    case IlluminanceClass::Twilight: return QColor(0xa8, 0xcc, 0x7a);
-    case IlluminanceClass::Day: return QColor(0xf0, 0xb4, 0x20);
-  }
-  return Qt::white;
-}
+QColor lightClassColor(IlluminanceClass c) { return qColor(LightClassColour(c)); }
 
-QPen lightClassPen(IlluminanceClass c) {
-  QPen pen(lightClassColor(c));
-  pen.setWidthF(4.0);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  return pen;
-}
+QPen lightClassPen(IlluminanceClass c) { return trackLine(LightClassColour(c)); }
 
 QPen trackPen(Band band) {
-  QPen pen;
-  pen.setWidthF(4.0);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  switch (band) {
-    case Band::Night: pen.setColor(QColor(0x1b, 0x25, 0x40)); break;
-    case Band::Twilight:
-      pen.setColor(QColor(0x5b, 0x7d, 0xb1));
-      pen.setDashPattern({2.5, 1.5});
-      break;
-    case Band::Day: pen.setColor(QColor(0xe6, 0x95, 0x00)); break;
-  }
+  QPen pen = trackLine(TrackColour(band));
+  if (band == Band::Twilight) pen.setDashPattern({2.5, 1.5});
   return pen;
 }
 
@@ -101,6 +88,11 @@ void setUpChart(QChart* chart) {
   // so the legend reads on a black-and-white page too.
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   chart->legend()->setLabelColor(Qt::black);
+}
+
+void setTwoLineTitle(QChart* chart, const QString& first, const QString& second) {
+  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
+                      .arg(first.toHtmlEscaped(), second.toHtmlEscaped()));
 }
 
 void styleAxis(QAbstractAxis* axis, const QString& title) {

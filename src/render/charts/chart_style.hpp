@@ -45,6 +45,8 @@ QFont smallFont();
 // White background, no drop shadow, no animation, legend at the bottom in
 // the label font, margins for a page.
 void setUpChart(QChart* chart);
+// A title of two lines, the second smaller and not bold; both plain text.
+void setTwoLineTitle(QChart* chart, const QString& first, const QString& second);
 // Axis label and title fonts, a light grid.
 void styleAxis(QAbstractAxis* axis, const QString& title);
 

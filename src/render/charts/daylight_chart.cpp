@@ -227,8 +227,7 @@ void nameKinds(ChartMarks* marks, QAbstractSeries* anchor, const DaylightChartDa
 QChart* makeDaylightChart(const DaylightChartData& d, const DaylightCaption& caption) {
   auto* chart = new QChart;
   setUpChart(chart);
-  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
-                      .arg(qs(caption.title).toHtmlEscaped(), qs(caption.subtitle).toHtmlEscaped()));
+  setTwoLineTitle(chart, qs(caption.title), qs(caption.subtitle));
   QAbstractAxis* x = dayAxis(chart, d);
   QValueAxis* y = clockAxis(caption);
   chart->addAxis(x, Qt::AlignBottom);

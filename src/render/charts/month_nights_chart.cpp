@@ -32,8 +32,7 @@ QScatterSeries* dots(const char* name, QColor fill, QScatterSeries::MarkerShape 
 QChart* makeMonthNightsChart(const MonthNightsData& data, const DaylightCaption& caption) {
   auto* chart = new QChart;
   setUpChart(chart);
-  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
-                      .arg(qs(caption.title).toHtmlEscaped(), qs(caption.subtitle).toHtmlEscaped()));
+  setTwoLineTitle(chart, qs(caption.title), qs(caption.subtitle));
 
   const double days = static_cast<double>(data.nights.size());
   auto* x = new QValueAxis;

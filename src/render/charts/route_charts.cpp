@@ -102,10 +102,12 @@ QScatterSeries* markSeries(const char* name, QScatterSeries::MarkerShape shape, 
 
 namespace {
 
-// The title of both charts: what, and the flight's own line.
-void setRouteTitle(QChart* chart, const char* what, const RouteChartData& data) {
-  chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
-                      .arg(utf8(what), qs(data.title).toHtmlEscaped()));
+// A chart of the route titled with what it shows and the flight's own line.
+QChart* newRouteChart(const char* what, const RouteChartData& data) {
+  auto* chart = new QChart;
+  setUpChart(chart);
+  setTwoLineTitle(chart, utf8(what), qs(data.title));
+  return chart;
 }
 
 // The chosen clock below, Greenwich time above, the sun's altitude at the
@@ -289,12 +291,30 @@ void nameAltitudeMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteCh
   }
 }
 
+// The layer of marks and names over a chart of the flight time, anchored
+// on its first series (none on an empty chart), with a dashed vertical line
+// at each route point.
+struct MarkLayer {
+  ChartMarks* marks;
+  QAbstractSeries* anchor;
+};
+MarkLayer addPointRules(QChart* chart, const RouteChartData& data) {
+  auto* marks = new ChartMarks(chart);
+  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
+  QPen pointLine(QColor(0, 0, 0, 70));
+  pointLine.setWidthF(0.8);
+  pointLine.setDashPattern({3, 3});
+  std::vector<double> pointTimes;
+  for (const RouteMark& m : data.marks)
+    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
+  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
+  return {marks, anchor};
+}
+
 }  // namespace
 
 QChart* makeRouteAltitudeChart(const RouteChartData& data) {
-  auto* chart = new QChart;
-  setUpChart(chart);
-  setRouteTitle(chart, "Солнце на маршруте", data);
+  QChart* chart = newRouteChart("Солнце на маршруте", data);
   const std::vector<RouteSample>& s = data.samples;
   const AltitudeFrame f = FitAltitudeFrame(s);
   const auto [clock, y] = addAltitudeAxes(chart, data, f);
@@ -309,16 +329,7 @@ QChart* makeRouteAltitudeChart(const RouteChartData& data) {
     addThresholdLine(adder, twilight, kTwilightLineName, {1.5, 2});
   }
 
-  // Vertical lines at the route points.
-  auto* marks = new ChartMarks(chart);
-  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
-  QPen pointLine(QColor(0, 0, 0, 70));
-  pointLine.setWidthF(0.8);
-  pointLine.setDashPattern({3, 3});
-  std::vector<double> pointTimes;
-  for (const RouteMark& m : data.marks)
-    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
-  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
+  const auto [marks, anchor] = addPointRules(chart, data);
 
   addSampleLines(adder, s, kAltitudeName, [](const RouteSample& p) { return p.sun_altitude; });
   const auto onChart = [](const RouteMark& m) { return QPointF(m.minutes, m.sun_altitude); };
@@ -362,9 +373,7 @@ void addClassBands(QChart* chart, QAbstractAxis* x, QAbstractAxis* y, const Illu
 }  // namespace
 
 QChart* makeRouteIlluminanceChart(const RouteChartData& data) {
-  auto* chart = new QChart;
-  setUpChart(chart);
-  setRouteTitle(chart, "Естественная освещённость на маршруте", data);
+  QChart* chart = newRouteChart("Естественная освещённость на маршруте", data);
   const std::vector<RouteSample>& s = data.samples;
   const IlluminanceFrame f = FitIlluminanceFrame(s);
   auto* clock = addTimeAxes(chart, data, f.span, f.x_min, f.x_max);
@@ -378,15 +387,7 @@ QChart* makeRouteIlluminanceChart(const RouteChartData& data) {
   const double threshold = logLux(kRouteLuxThreshold);
   addThresholdLine(adder, {{f.x_min, threshold}, {f.x_max, threshold}}, kLuxThresholdName, {6, 3});
 
-  auto* marks = new ChartMarks(chart);
-  QAbstractSeries* anchor = chart->series().isEmpty() ? nullptr : chart->series().front();
-  QPen pointLine(QColor(0, 0, 0, 70));
-  pointLine.setWidthF(0.8);
-  pointLine.setDashPattern({3, 3});
-  std::vector<double> pointTimes;
-  for (const RouteMark& m : data.marks)
-    if (m.kind == RouteMarkKind::Point) pointTimes.push_back(m.minutes);
-  if (anchor) marks->addRules(anchor, {}, pointTimes, pointLine);
+  const auto [marks, anchor] = addPointRules(chart, data);
 
   addSampleLines(adder, s, kLuxName, [](const RouteSample& p) { return logLux(p.total_lux); });
   if (anchor) {
@@ -568,9 +569,7 @@ void nameMapMarks(ChartMarks* marks, QAbstractSeries* anchor, const RouteChartDa
 }  // namespace
 
 QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vector<GeoPoint>>& coastlines) {
-  auto* chart = new QChart;
-  setUpChart(chart);
-  setRouteTitle(chart, "Маршрут на карте", data);
+  QChart* chart = newRouteChart("Маршрут на карте", data);
   const MapPlaces places(data.samples);
 
   auto* x = tickAxis();

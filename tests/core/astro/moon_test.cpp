@@ -13,6 +13,7 @@
 #include "core/astro/moon/moon_light.hpp"
 #include "core/astro/natural_light.hpp"
 #include "core/export/moon_csv.hpp"
+#include "core/tasks/month_solve.hpp"
 #include "core/tasks/moon_solve.hpp"
 #include "support/moon_reference.hpp"
 
@@ -391,6 +392,33 @@ TEST(MoonSolve, RefusalsAndTexts) {
   const MoonDayResult* none = ResultOf(third);
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->moonrise, kNoTimeText);
+}
+
+// The month table's inputs ask for the moon of the same month, clock and
+// place; every field differs from both structs' defaults so none is missed.
+TEST(MoonSolve, MonthTableInputsAskForTheirMonth) {
+  MonthInput month;
+  month.place = "ТИКСИ";
+  month.latitude = "71.35";
+  month.longitude = "128.55";
+  month.height = "5";
+  month.month = 2;
+  month.year = 2024;
+  month.zone_index = 11;
+  month.summer = CheckState::Checked;
+  MoonPlaceInput want;
+  want.day = 1;
+  want.month = 2;
+  want.year = 2024;
+  want.zone_index = 11;
+  want.summer = CheckState::Checked;
+  want.latitude = "71.35";
+  want.longitude = "128.55";
+  want.height = "5";
+  EXPECT_EQ(MoonInputOf(month), want);
+  const auto solved = SolveMoonMonth(MoonInputOf(month));
+  ASSERT_NE(ResultOf(solved), nullptr);
+  EXPECT_EQ(ResultOf(solved)->moonrise.size(), 29u);  // February of a leap year
 }
 
 TEST(MoonEvents, ClockText) {

@@ -48,14 +48,23 @@ SunDegrees DesignSun(const MoonSite& site, CivilDate date, double clock, int zon
 
 double Degrees(double radians) { return radians * kDegreesPerRadian; }
 
-// The moon's part of a sample from its topocentric place, distance and phase.
-void PutMoon(LightSample& s, const moon::Horizontal& h, double geocentric_km, double phase_angle,
-             double& moon_clear) {
-  s.moon_altitude = Apparent(Degrees(h.altitude));
-  s.moon_azimuth = Degrees(h.azimuth);
+SunDegrees DegreesOf(const moon::Horizontal& h) { return {Degrees(h.altitude), Degrees(h.azimuth)}; }
+
+// A sample from the moon's topocentric place, geocentric distance and phase
+// angle and the sun's true place: both refracted, their light and the sky's.
+LightSample SampleOf(double clock, const moon::Horizontal& moon, double moon_km, double phase_angle,
+                     const SunDegrees& sun, SkyCondition sky) {
+  LightSample s;
+  s.clock = clock;
+  s.moon_altitude = Apparent(Degrees(moon.altitude));
+  s.moon_azimuth = Degrees(moon.azimuth);
   s.moon_fraction = 0.5 * (1.0 + std::cos(phase_angle));
-  moon_clear =
-      MoonLux(s.moon_altitude, Degrees(phase_angle), Degrees(moon::HorizontalParallax(geocentric_km)));
+  const double moon_clear =
+      MoonLux(s.moon_altitude, Degrees(phase_angle), Degrees(moon::HorizontalParallax(moon_km)));
+  s.sun_altitude = Apparent(sun.altitude);
+  s.sun_azimuth = sun.azimuth;
+  s.lux = CombineLux(SunLux(s.sun_altitude), moon_clear, sky);
+  return s;
 }
 
 }  // namespace
@@ -69,28 +78,15 @@ LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double
   const moon::Observer obs = ObserverOf(site);
   const double ut = UtOfClock(date, clock, zone_number);
   const moon::MoonAndSun ms = moon::MoonAndSunAt(ut);
-  LightSample s;
-  s.clock = clock;
-  double moon_clear = 0.0;
-  PutMoon(s,
-          moon::TopocentricPlace(ms.moon.right_ascension, ms.moon.declination, ms.moon.distance_km,
-                                 ms.sidereal_time, obs),
-          ms.moon.distance_km, ms.phase.phase_angle, moon_clear);
-  double sun_altitude = 0.0;
-  if (mode == SolarMode::Precise) {
-    const moon::Horizontal h =
-        moon::TopocentricPlace(ms.sun.right_ascension, ms.sun.declination,
-                               ms.sun_distance_au * moon::kAstronomicalUnitKm, ms.sidereal_time, obs);
-    sun_altitude = Degrees(h.altitude);
-    s.sun_azimuth = Degrees(h.azimuth);
-  } else {
-    const SunDegrees d = DesignSun(site, date, clock, zone_number);
-    sun_altitude = d.altitude;
-    s.sun_azimuth = d.azimuth;
-  }
-  s.sun_altitude = Apparent(sun_altitude);
-  s.lux = CombineLux(SunLux(s.sun_altitude), moon_clear, sky);
-  return s;
+  const SunDegrees sun = mode == SolarMode::Precise
+                             ? DegreesOf(moon::TopocentricPlace(
+                                   ms.sun.right_ascension, ms.sun.declination,
+                                   ms.sun_distance_au * moon::kAstronomicalUnitKm, ms.sidereal_time, obs))
+                             : DesignSun(site, date, clock, zone_number);
+  return SampleOf(clock,
+                  moon::TopocentricPlace(ms.moon.right_ascension, ms.moon.declination, ms.moon.distance_km,
+                                         ms.sidereal_time, obs),
+                  ms.moon.distance_km, ms.phase.phase_angle, sun, sky);
 }
 
 NightCurve NightCurveAt(SolarMode mode, const MoonSite& site, CivilDate date, int zone_number,
@@ -112,27 +108,15 @@ NightCurve NightCurveAt(SolarMode mode, const MoonSite& site, CivilDate date, in
     const int minute = std::min(i * step_minutes, 1440);
     const double clock = 12.0 + minute / 60.0;
     const double ut = ut_noon + minute / 1440.0;
-    LightSample s;
-    s.clock = clock;
     const moon::MoonSpan::Place p = span.At(ut);
-    double moon_clear = 0.0;
-    PutMoon(s, moon::TopocentricPlace(p.right_ascension, p.declination, p.distance_km, p.sidereal_time, obs),
-            p.distance_km, p.phase_angle, moon_clear);
-    double sun_altitude = 0.0;
-    if (sun_day) {
-      const moon::Horizontal h = moon::TopocentricPlace(sun_day->RightAscension(ut), sun_day->Declination(ut),
-                                                        sun_day->Distance() * moon::kAstronomicalUnitKm,
-                                                        sun_day->SiderealTime(ut), obs);
-      sun_altitude = Degrees(h.altitude);
-      s.sun_azimuth = Degrees(h.azimuth);
-    } else {
-      const SunDegrees d = DesignSun(site, date, clock, zone_number);
-      sun_altitude = d.altitude;
-      s.sun_azimuth = d.azimuth;
-    }
-    s.sun_altitude = Apparent(sun_altitude);
-    s.lux = CombineLux(SunLux(s.sun_altitude), moon_clear, sky);
-    out.samples.push_back(s);
+    const SunDegrees sun =
+        sun_day ? DegreesOf(moon::TopocentricPlace(sun_day->RightAscension(ut), sun_day->Declination(ut),
+                                                   sun_day->Distance() * moon::kAstronomicalUnitKm,
+                                                   sun_day->SiderealTime(ut), obs))
+                : DesignSun(site, date, clock, zone_number);
+    out.samples.push_back(SampleOf(
+        clock, moon::TopocentricPlace(p.right_ascension, p.declination, p.distance_km, p.sidereal_time, obs),
+        p.distance_km, p.phase_angle, sun, sky));
     if (minute == 1440) break;
   }
 

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <span>
 
 #include "core/charts/route_trace.hpp"
+#include "core/charts/track_colours.hpp"
 #include "core/route/walk.hpp"
 
 namespace natlight {
@@ -39,19 +41,36 @@ std::string Esc(std::string_view text) {
   return out;
 }
 
-// KML colours are aabbggrr; the same as the route map's track pens.
+// The bands in the order of Band, and their names.
 constexpr const char* kBandStyle[] = {"night", "twilight", "day"};
-constexpr const char* kBandColour[] = {"ff40251b", "ffb17d5b", "ff0095e6"};
 constexpr const char* kBandName[] = {"Ночь", "Сумерки", "День"};
-constexpr const char* kTimedColour = "ff9e9e9e";
+// A timed leg's grey, lighter than the map's own pen for it.
+constexpr Rgb kTimedColour{0x9e, 0x9e, 0x9e};
 
 // The illuminance classes, darkest first: their names in the GPX (the KML's
-// styles are "light-" and the name), and the route map's colours of the
-// track by light.
+// styles are "light-" and the name).
 constexpr const char* kClassStyle[kIlluminanceClassCount] = {"dark",      "crescent", "quarter_moon",
                                                              "full_moon", "twilight", "day"};
-constexpr const char* kClassColour[kIlluminanceClassCount] = {"ff240c0c", "ff78362c", "ffc06c3f",
-                                                              "ffd8a86a", "ff7acca8", "ff20b4f0"};
+
+// A KML colour: aabbggrr in hex, opaque.
+std::string KmlColour(Rgb c) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "ff";
+  for (int part : {c.blue, c.green, c.red}) {
+    out += kHex[part / 16];
+    out += kHex[part % 16];
+  }
+  return out;
+}
+
+// A style of the track's lines (the colour also for an area, should a map
+// program fill one).
+std::string LineStyle(std::string_view id, Rgb colour, int width) {
+  const std::string c = KmlColour(colour);
+  return "<Style id=\"" + std::string(id) + "\"><LineStyle><color>" + c + "</color><width>" +
+         std::to_string(width) + "</width></LineStyle><PolyStyle><color>" + c +
+         "</color></PolyStyle></Style>\n";
+}
 
 int ClassIndex(IlluminanceClass c) { return static_cast<int>(c); }
 
@@ -73,6 +92,34 @@ std::string ClockAfter(const RouteChartData& c, double minutes) {
   const long day = ((m % 1440) + 1440) % 1440;
   const long mm = day % 60;
   return std::to_string(day / 60) + (mm < 10 ? ":0" : ":") + std::to_string(mm);
+}
+
+// A line through the points in order, and the end of its placemark.
+template <typename Points>
+void AddLine(std::string& o, const Points& points) {
+  o += "<LineString><tessellate>1</tessellate><coordinates>";
+  bool first = true;
+  for (const auto& p : points) {
+    if (!first) o += ' ';
+    first = false;
+    o += Coordinates(p.longitude, p.latitude);
+  }
+  o += "</coordinates></LineString></Placemark>\n";
+}
+
+// A run of samples as one line of the track, named by what it shows and its
+// clock times; `extra` goes between the name and the style.
+void AddRun(std::string& o, const RouteChartData& c, std::string_view name, std::string_view extra,
+            std::string_view style, std::size_t first, std::size_t last) {
+  o += "<Placemark><name>";
+  o += name;
+  o += ", " + ClockAfter(c, c.samples[first].minutes) + "-" + ClockAfter(c, c.samples[last].minutes) +
+       "</name>";
+  o += extra;
+  o += "<styleUrl>#";
+  o += style;
+  o += "</styleUrl>";
+  AddLine(o, std::span(c.samples).subspan(first, last - first + 1));
 }
 
 // Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
@@ -172,17 +219,11 @@ std::string RouteKml(const RouteMapData& d) {
   o += "<name>" + Esc("Освещение на маршруте, " + c.title) + "</name>\n";
   o += "<description>" + Esc("Время " + c.zone_name + ". Цвет линии - освещение на каждой минуте полета.") +
        "</description>\n";
-  for (int b = 0; b < 3; ++b)
-    o += std::string("<Style id=\"") + kBandStyle[b] + "\"><LineStyle><color>" + kBandColour[b] +
-         "</color><width>4</width></LineStyle><PolyStyle><color>" + kBandColour[b] +
-         "</color></PolyStyle></Style>\n";
-  o += std::string("<Style id=\"timed\"><LineStyle><color>") + kTimedColour +
-       "</color><width>2</width></LineStyle><PolyStyle><color>" + kTimedColour +
-       "</color></PolyStyle></Style>\n";
+  for (int b = 0; b < 3; ++b) o += LineStyle(kBandStyle[b], TrackColour(static_cast<Band>(b)), 4);
+  o += LineStyle("timed", kTimedColour, 2);
   for (int k = 0; k < kIlluminanceClassCount; ++k)
-    o += std::string("<Style id=\"light-") + kClassStyle[k] + "\"><LineStyle><color>" + kClassColour[k] +
-         "</color><width>4</width></LineStyle><PolyStyle><color>" + kClassColour[k] +
-         "</color></PolyStyle></Style>\n";
+    o += LineStyle(std::string("light-") + kClassStyle[k], LightClassColour(static_cast<IlluminanceClass>(k)),
+                   4);
   o += "<Style id=\"point\"><IconStyle><color>ff0000ff</color><scale>0.8</scale></IconStyle></Style>\n";
   o += "<Style id=\"airfield\"><IconStyle><color>ff00aa00</color><scale>1.1</scale></IconStyle></Style>\n";
   o += "<Style id=\"event\"><IconStyle><color>ff00ffff</color><scale>0.9</scale></IconStyle></Style>\n";
@@ -191,42 +232,20 @@ std::string RouteKml(const RouteMapData& d) {
   o += "<Folder><name>Трасса</name>\n";
   for (const StateRun& run : StateRuns(c.samples)) {
     const int b = BandIndex(run.band);
-    o += std::string("<Placemark><name>") + kBandName[b] + ", " +
-         ClockAfter(c, c.samples[run.first].minutes) + "-" + ClockAfter(c, c.samples[run.last].minutes) +
-         "</name><styleUrl>#" + kBandStyle[b] +
-         "</styleUrl><LineString><tessellate>1</tessellate><coordinates>";
-    for (std::size_t i = run.first; i <= run.last; ++i) {
-      if (i > run.first) o += ' ';
-      o += Coordinates(c.samples[i].longitude, c.samples[i].latitude);
-    }
-    o += "</coordinates></LineString></Placemark>\n";
+    AddRun(o, c, kBandName[b], "", kBandStyle[b], run.first, run.last);
   }
   for (const std::vector<GeoPoint>& leg : c.timed_legs) {
-    o += "<Placemark><name>Участок с заданным временем полета</name><styleUrl>#timed</styleUrl>"
-         "<LineString><tessellate>1</tessellate><coordinates>";
-    for (std::size_t i = 0; i < leg.size(); ++i) {
-      if (i > 0) o += ' ';
-      o += Coordinates(leg[i].longitude, leg[i].latitude);
-    }
-    o += "</coordinates></LineString></Placemark>\n";
+    o += "<Placemark><name>Участок с заданным временем полета</name><styleUrl>#timed</styleUrl>";
+    AddLine(o, leg);
   }
   o += "</Folder>\n";
 
   // The same track by the class of the natural illuminance (sun, moon and
   // night sky under a clear sky), hidden until the map program shows it.
   o += "<Folder><name>Трасса по освещенности</name><visibility>0</visibility>\n";
-  for (const LightRun& run : LightRuns(c.samples)) {
-    const int k = ClassIndex(run.light_class);
-    o += "<Placemark><name>" + Esc(IlluminanceClassName(run.light_class)) + ", " +
-         ClockAfter(c, c.samples[run.first].minutes) + "-" + ClockAfter(c, c.samples[run.last].minutes) +
-         "</name><visibility>0</visibility><styleUrl>#light-" + kClassStyle[k] +
-         "</styleUrl><LineString><tessellate>1</tessellate><coordinates>";
-    for (std::size_t i = run.first; i <= run.last; ++i) {
-      if (i > run.first) o += ' ';
-      o += Coordinates(c.samples[i].longitude, c.samples[i].latitude);
-    }
-    o += "</coordinates></LineString></Placemark>\n";
-  }
+  for (const LightRun& run : LightRuns(c.samples))
+    AddRun(o, c, Esc(IlluminanceClassName(run.light_class)), "<visibility>0</visibility>",
+           std::string("light-") + kClassStyle[ClassIndex(run.light_class)], run.first, run.last);
   o += "</Folder>\n";
 
   // Route points and the events met, with the result rows' own texts.

@@ -136,6 +136,10 @@ TEST_F(RouteMaps, KmlColoursTheTrackByIlluminanceClass) {
       {"light-full_moon", IlluminanceClass::FullMoon},
       {"light-twilight", IlluminanceClass::Twilight},
       {"light-day", IlluminanceClass::Day}};
+  // The map's colour of the class, as aabbggrr.
+  EXPECT_EQ(Count(file, "//" + Local("Style") + "[@id='light-day']/" + Local("LineStyle") + "/" +
+                            Local("color") + "[.='ff20b4f0']"),
+            1);
   for (const auto& [style, cls] : styles) {
     EXPECT_EQ(Count(file, "//" + Local("Style") + "[@id='" + style + "']/" + Local("LineStyle") + "/" +
                               Local("color")),
