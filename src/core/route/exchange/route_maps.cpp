@@ -210,15 +210,11 @@ RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& soluti
   return d;
 }
 
-std::string RouteKml(const RouteMapData& d) {
-  const RouteChartData& c = d.chart;
-  std::string o;
-  o.reserve(64 * c.samples.size() + 8192);
-  o +=
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n";
-  o += "<name>" + Esc("Освещение на маршруте, " + c.title) + "</name>\n";
-  o += "<description>" + Esc("Время " + c.zone_name + ". Цвет линии - освещение на каждой минуте полета.") +
-       "</description>\n";
+namespace {
+
+// The line styles of the bands, the timed legs and the light classes, and
+// the icons of the points, airfields and events.
+void AddKmlStyles(std::string& o) {
   for (int b = 0; b < 3; ++b) o += LineStyle(kBandStyle[b], TrackColour(static_cast<Band>(b)), 4);
   o += LineStyle("timed", kTimedColour, 2);
   for (int k = 0; k < kIlluminanceClassCount; ++k)
@@ -227,8 +223,12 @@ std::string RouteKml(const RouteMapData& d) {
   o += "<Style id=\"point\"><IconStyle><color>ff0000ff</color><scale>0.8</scale></IconStyle></Style>\n";
   o += "<Style id=\"airfield\"><IconStyle><color>ff00aa00</color><scale>1.1</scale></IconStyle></Style>\n";
   o += "<Style id=\"event\"><IconStyle><color>ff00ffff</color><scale>0.9</scale></IconStyle></Style>\n";
+}
 
-  // The track: one line for each run of one band, one for each timed leg.
+// The track: one line for each run of one band, one for each timed leg; then
+// the same track by the class of the natural illuminance (sun, moon and
+// night sky under a clear sky), hidden until the map program shows it.
+void AddKmlTracks(std::string& o, const RouteChartData& c) {
   o += "<Folder><name>Трасса</name>\n";
   for (const StateRun& run : StateRuns(c.samples)) {
     const int b = BandIndex(run.band);
@@ -240,15 +240,16 @@ std::string RouteKml(const RouteMapData& d) {
   }
   o += "</Folder>\n";
 
-  // The same track by the class of the natural illuminance (sun, moon and
-  // night sky under a clear sky), hidden until the map program shows it.
   o += "<Folder><name>Трасса по освещенности</name><visibility>0</visibility>\n";
   for (const LightRun& run : LightRuns(c.samples))
     AddRun(o, c, Esc(IlluminanceClassName(run.light_class)), "<visibility>0</visibility>",
            std::string("light-") + kClassStyle[ClassIndex(run.light_class)], run.first, run.last);
   o += "</Folder>\n";
+}
 
-  // Route points and the events met, with the result rows' own texts.
+// Route points and the events met, with the result rows' own texts.
+void AddKmlMarks(std::string& o, const RouteMapData& d) {
+  const RouteChartData& c = d.chart;
   const bool paired = d.rows.size() == c.marks.size();
   std::string points, events;
   std::size_t record = 0;
@@ -277,7 +278,11 @@ std::string RouteKml(const RouteMapData& d) {
   }
   o += "<Folder><name>Пункты маршрута</name>\n" + points + "</Folder>\n";
   o += "<Folder><name>Астроявления на маршруте</name>\n" + events + "</Folder>\n";
+}
 
+// Each airfield with its sunrise, sunset, dawn and darkness as shown.
+void AddKmlAirfields(std::string& o, const RouteMapData& d) {
+  const RouteChartData& c = d.chart;
   o += "<Folder><name>Аэродромы</name>\n";
   for (std::size_t i = 0; i < c.airfields.size(); ++i) {
     const RouteAirfield& a = c.airfields[i];
@@ -291,8 +296,10 @@ std::string RouteKml(const RouteMapData& d) {
          Coordinates(a.place.longitude, a.place.latitude) + "</coordinates></Point></Placemark>\n";
   }
   o += "</Folder>\n";
+}
 
-  // The legend: one entry per line style, listed with its colour.
+// The legend: one entry per line style, listed with its colour.
+void AddKmlLegend(std::string& o) {
   o += "<Folder><name>Условные обозначения</name>\n";
   for (int b = 2; b >= 0; --b)
     o += std::string("<Placemark><name>") + kBandName[b] + "</name><styleUrl>#" + kBandStyle[b] +
@@ -303,6 +310,24 @@ std::string RouteKml(const RouteMapData& d) {
     o += "<Placemark><name>" + Esc(IlluminanceClassName(static_cast<IlluminanceClass>(k))) +
          "</name><styleUrl>#light-" + kClassStyle[k] + "</styleUrl></Placemark>\n";
   o += "</Folder>\n";
+}
+
+}  // namespace
+
+std::string RouteKml(const RouteMapData& d) {
+  const RouteChartData& c = d.chart;
+  std::string o;
+  o.reserve(64 * c.samples.size() + 8192);
+  o +=
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n";
+  o += "<name>" + Esc("Освещение на маршруте, " + c.title) + "</name>\n";
+  o += "<description>" + Esc("Время " + c.zone_name + ". Цвет линии - освещение на каждой минуте полета.") +
+       "</description>\n";
+  AddKmlStyles(o);
+  AddKmlTracks(o, c);
+  AddKmlMarks(o, d);
+  AddKmlAirfields(o, d);
+  AddKmlLegend(o);
   o += "</Document>\n</kml>\n";
   return o;
 }
