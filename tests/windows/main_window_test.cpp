@@ -246,14 +246,10 @@ class MainWindowTest : public QObject {
     TMainForm* m = program.MainForm();
     m->show();
     m->Activate();
-    QString text;
-    t::expectModal([&](QDialog* d) {
-      text = qobject_cast<QMessageBox*>(d)->text();
-      t::closeModal(d);
-    });
+    const auto box = testsupport::expectMessageBox();
     m->BitBtn1->click();
     QCOMPARE(ModalWatch::pending(), 0);
-    QVERIFY2(text.contains(QStringLiteral("Wait.dat")), qPrintable(text));
+    QVERIFY2(box->value(1).contains(QStringLiteral("Wait.dat")), qPrintable(box->value(1)));
     QVERIFY(m->isVisible());
     QCOMPARE(gui::Form::activeForm(), m);
   }

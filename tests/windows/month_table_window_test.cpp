@@ -9,7 +9,6 @@
 #include <QChart>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,8 +66,6 @@ struct SaveAnswer {
   ~SaveAnswer() { gui::setSaveDialogHook({}); }
 };
 }  // namespace
-
-Q_DECLARE_METATYPE(natlight::SolarMode)
 
 class MonthWindowTest : public QObject {
   Q_OBJECT
@@ -377,11 +374,7 @@ class MonthWindowTest : public QObject {
   // ГРАФИК: disabled until a solve and again once an input clears the table;
   // after a solve it opens the daylight chart of that month and place, in the
   // window's mode, and the table is still there when the chart closes.
-  void chartOfTheSolvedMonth_data() {
-    QTest::addColumn<SolarMode>("mode");
-    QTest::newRow("default") << SolarMode::Design;
-    QTest::newRow("precise") << SolarMode::Precise;
-  }
+  void chartOfTheSolvedMonth_data() { addSolarModeRows(); }
   void chartOfTheSolvedMonth() {
     QFETCH(SolarMode, mode);
     WorkFolder dir;
@@ -471,17 +464,13 @@ class MonthWindowTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("МОСКВА")));
 
     const QString unwritable = dir.path() + "/no such folder/month.csv";
-    QString told;
-    t::expectModal([&](QDialog* d) {
-      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
-      t::closeModal(d);
-    });
+    const auto box = expectMessageBox();
     {
       SaveAnswer answer(unwritable, gui::SaveFormat::Csv);
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
     }
     QCOMPARE(
-        told,
+        box->value(1),
         QStringLiteral("Не удалось записать файл %1: файл не удалось создать в этой папке").arg(unwritable));
     QVERIFY(!QFileInfo::exists(unwritable));
     QVERIFY(w->shownCells() == solvedCells(in, SolarMode::Precise));  // the box left the table as it was

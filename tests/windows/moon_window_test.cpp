@@ -78,8 +78,6 @@ std::vector<print::DrawOp> layoutOps(const print::MoonPrintout& p) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(natlight::SolarMode)
-
 class MoonWindowTest : public QObject {
   Q_OBJECT
  private slots:
@@ -94,11 +92,7 @@ class MoonWindowTest : public QObject {
   // Solved through the controls in either mode: every text as the core's one
   // solve gives it, the night's chart and stretches, the stored file; the
   // sun's part follows the mode, the mark shows only in the precise one.
-  void solveShowsTheCoreTextsInEitherMode_data() {
-    QTest::addColumn<SolarMode>("mode");
-    QTest::newRow("design") << SolarMode::Design;
-    QTest::newRow("precise") << SolarMode::Precise;
-  }
+  void solveShowsTheCoreTextsInEitherMode_data() { addSolarModeRows(); }
   void solveShowsTheCoreTextsInEitherMode() {
     QFETCH(SolarMode, mode);
     WorkFolder dir;

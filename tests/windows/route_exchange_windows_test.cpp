@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -32,11 +31,6 @@ const char* kPlan =
     "<rtept lat=\"57.8\" lon=\"28.4\"><name>Псков</name></rtept>"
     "<rtept lat=\"59.1\" lon=\"28.6\"><name>Гдов</name></rtept>"
     "<rtept lat=\"59.8\" lon=\"30.25\"><name>Пулково</name></rtept></rte></gpx>\n";
-
-QString messageText(QDialog* d) {
-  auto* box = qobject_cast<QMessageBox*>(d);
-  return box ? box->text() : QString();
-}
 
 }  // namespace
 
@@ -73,16 +67,12 @@ class RouteExchangeWindowsTest : public QObject {
       r.speed = QStringLiteral("450");
       return r;
     });
-    QString notice;
-    t::expectModal([&](QDialog* d) {
-      notice = messageText(d);
-      t::closeModal(d);
-    });
+    const auto notice = expectMessageBox();
     QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
     QCOMPARE(gui::ModalWatch::pending(), 0);
     QCOMPARE(offered.speed, QStringLiteral("600"));
     QCOMPARE(offered.height, QStringLiteral("5000"));
-    QCOMPARE(notice, QStringLiteral("Маршрут загружен: 5 точек, из них 3 пунктов маршрута."));
+    QCOMPARE(notice->value(1), QStringLiteral("Маршрут загружен: 5 точек, из них 3 пунктов маршрута."));
 
     QCOMPARE(f.N_ppm->Value(), 3);
     QCOMPARE(f.N_a->Value(), 2);
@@ -116,13 +106,10 @@ class RouteExchangeWindowsTest : public QObject {
       setImportDialogHook([&](const ImportRequest&) {
         return ImportRequest{{}, QString::fromUtf8(icao), QString::fromUtf8(speed), QStringLiteral("0")};
       });
-      QString text;
-      t::expectModal([&](QDialog* d) {
-        text = messageText(d);
-        t::closeModal(d);
-      });
+      const auto box = expectMessageBox();
       QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
       QCOMPARE(gui::ModalWatch::pending(), 0);
+      const QString text = box->value(1);
       QVERIFY2(text.contains(QString::fromUtf8(mentions)), qPrintable(text));
       const RouteInput after = f.CurrentInput();
       QVERIFY(after.route == before.route);

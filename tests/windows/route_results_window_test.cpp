@@ -41,8 +41,6 @@ using namespace natlight::testsupport;
 using gui::ModalWatch;
 namespace t = natlight::gui::testing;
 
-Q_DECLARE_METATYPE(natlight::SolarMode)
-
 class RouteResultsWindowTest : public QObject {
   Q_OBJECT
   std::optional<WorkFolder> dir_;
@@ -236,11 +234,7 @@ class RouteResultsWindowTest : public QObject {
   // The input window solves in its mode; the results window marks a route
   // of the precise mode, shows that solve's tables and prints its header
   // with the flag that names the mode.
-  void solvesInTheInputWindowsMode_data() {
-    QTest::addColumn<SolarMode>("mode");
-    QTest::newRow("default") << SolarMode::Design;
-    QTest::newRow("precise") << SolarMode::Precise;
-  }
+  void solvesInTheInputWindowsMode_data() { addSolarModeRows(); }
   void solvesInTheInputWindowsMode() {
     QFETCH(SolarMode, mode);
     t::FailOnUnexpectedModal guard;
@@ -309,7 +303,7 @@ class RouteResultsWindowTest : public QObject {
 
   // ГРАФИК: the sun along the route and the route on a map, of the solve
   // shown and in its mode.
-  void chartButtonShowsTheRoutesCharts_data() { solvesInTheInputWindowsMode_data(); }
+  void chartButtonShowsTheRoutesCharts_data() { addSolarModeRows(); }
   void chartButtonShowsTheRoutesCharts() {
     QFETCH(SolarMode, mode);
     t::FailOnUnexpectedModal guard;
