@@ -24,6 +24,7 @@
 #include "render/charts/chart_page.hpp"
 #include "support/pdf_text.hpp"
 #include "support/print_dialog_hooks.hpp"
+#include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/chart_window.hpp"
 
@@ -59,12 +60,6 @@ MonthCells solvedCells(const MonthInput& in, SolarMode mode) {
 }
 
 // Answers the save dialog with `path` in `format` while alive.
-struct SaveAnswer {
-  SaveAnswer(const QString& path, gui::SaveFormat format) {
-    gui::setSaveDialogHook([=](const QString&) { return gui::SaveTarget{path, format}; });
-  }
-  ~SaveAnswer() { gui::setSaveDialogHook({}); }
-};
 }  // namespace
 
 class MonthWindowTest : public QObject {
@@ -434,14 +429,11 @@ class MonthWindowTest : public QObject {
     const MonthInput in = w->input();
     const auto solved = SolveMonth(in, SolarMode::Precise);
 
-    QString suggested;
-    gui::setSaveDialogHook([&](const QString& name) {
-      suggested = name;
-      return std::optional<gui::SaveTarget>();
-    });
-    QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
-    gui::setSaveDialogHook({});
-    QCOMPARE(suggested, QStringLiteral("МОСКВА_1997-09"));
+    {
+      const SaveAnswer cancel;
+      QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+      QCOMPARE(cancel.suggested(), QStringLiteral("МОСКВА_1997-09"));
+    }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"osvd3.dat"});
 
     {

@@ -22,6 +22,7 @@
 #include "render/qt_print_canvas.hpp"
 #include "support/pdf_text.hpp"
 #include "support/point_window_checks.hpp"
+#include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -49,14 +50,6 @@ void typeFullMoonNight(TAstroForm7& w) {
   t::retype(w.editHnabl, "150");
   t::retype(w.Threshold, "0.01");
 }
-
-class SaveAnswer {
- public:
-  SaveAnswer(const QString& path, gui::SaveFormat format) {
-    gui::setSaveDialogHook([=](const QString&) { return gui::SaveTarget{path, format}; });
-  }
-  ~SaveAnswer() { gui::setSaveDialogHook({}); }
-};
 
 std::vector<print::DrawOp> printedPage(TAstroForm7& w) {
   std::vector<print::DrawOp> printed;
@@ -323,14 +316,11 @@ class MoonWindowTest : public QObject {
     w->MonthSwitch->click();
     QVERIFY(printedPage(*w) == layoutOps(print::moonMonthPrintout(in, month, true)));
 
-    QString suggested;
-    gui::setSaveDialogHook([&](const QString& name) {
-      suggested = name;
-      return std::optional<gui::SaveTarget>();
-    });
-    QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
-    gui::setSaveDialogHook({});
-    QCOMPARE(suggested, QStringLiteral("Луна_ЯНВАРЬ_2024"));
+    {
+      const SaveAnswer cancel;
+      QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+      QCOMPARE(cancel.suggested(), QStringLiteral("Луна_ЯНВАРЬ_2024"));
+    }
     {
       SaveAnswer answer(dir.path() + "/month.csv", gui::SaveFormat::Csv);
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);

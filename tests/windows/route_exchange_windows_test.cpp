@@ -14,6 +14,7 @@
 #include "gui/save_dialog.hpp"
 #include "support/gui_testing.hpp"
 #include "support/route_windows_fixture.hpp"
+#include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/route_import_dialog.hpp"
 
@@ -43,7 +44,6 @@ class RouteExchangeWindowsTest : public QObject {
   void init() { dir_.emplace(); }
   void cleanup() {
     setImportDialogHook({});
-    gui::setSaveDialogHook({});
     dir_.reset();
   }
 
@@ -133,7 +133,7 @@ class RouteExchangeWindowsTest : public QObject {
     const QString gpx = QDir::current().absoluteFilePath(QStringLiteral("route.gpx"));
     solveShown(w, [&](TAstroForm6& r) {
       for (const auto& [path, format] : {std::pair{kml, gui::SaveFormat::Kml}, {gpx, gui::SaveFormat::Gpx}}) {
-        gui::setSaveDialogHook([&](const QString&) { return gui::SaveTarget{path, format}; });
+        const SaveAnswer answer(path, format);
         QTest::mouseClick(r.SaveBtn, Qt::LeftButton);
       }
     });

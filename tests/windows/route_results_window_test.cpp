@@ -33,6 +33,7 @@
 #include "support/pdf_text.hpp"
 #include "support/print_dialog_hooks.hpp"
 #include "support/route_windows_fixture.hpp"
+#include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/chart_window.hpp"
 
@@ -410,13 +411,10 @@ class RouteResultsWindowTest : public QObject {
     solveShown(w, [&](TAstroForm6& r) {
       for (const auto& [path, format] :
            {std::pair{csvPath, gui::SaveFormat::Csv}, {pdfPath, gui::SaveFormat::Pdf}}) {
-        gui::setSaveDialogHook([&](const QString& name) {
-          suggested = name;
-          return gui::SaveTarget{path, format};
-        });
+        const SaveAnswer answer(path, format);
         QTest::mouseClick(r.SaveBtn, Qt::LeftButton);
+        suggested = answer.suggested();
       }
-      gui::setSaveDialogHook({});
     });
     QCOMPARE(suggested, QString::fromStdString(RouteCsvName(solved.solution.module, view)));
     QCOMPARE(t::readFile(csvPath), QByteArray::fromStdString(csv));
