@@ -50,7 +50,7 @@ class TMainForm : public gui::Form {
   // The solar mode the item chooses; remembered between runs.
   SolarMode solarMode() const;
   QLabel* Label1;                // heading "ВАРИАНТЫ РАСЧЕТОВ"
-  gui::RadioGroup* RadioGroup1;  // the four tasks, one chosen
+  gui::RadioGroup* RadioGroup1;  // the five tasks, one chosen
   QPushButton* Button1;          // "ДАЛЕЕ": open the chosen task
   QPushButton* Button3;          // "ПОМОЩЬ": show the help text
   QPlainTextEdit* Memo1;         // the help text

@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
@@ -34,10 +36,6 @@ namespace natlight {
 
 namespace {
 
-const QString kCaption = QStringLiteral(
-    "                  УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ  НА  АЭРОДРОМАХ   И   НА   МАРШРУТЕ  "
-    "ПОЛЕТА");
-
 constexpr int kDesignWidth = 806;
 constexpr int kDesignHeight = 612;
 // Spin edits of the design stand 22-24 pixels apart; these sizes keep them clear
@@ -59,26 +57,36 @@ gui::SpinEdit* spin(QWidget* parent, const char* name, int left, int top, int wi
   return gui::place(s, parent, name, left, top, width, kSpinHeight);
 }
 
-QStringList toList(const auto& items) {
-  QStringList out;
-  for (const auto& s : items) out << QString::fromUtf8(s.data(), qsizetype(s.size()));
-  return out;
-}
-
 // A label of the design area in the window's font and colour unless told.
 QLabel* designLabel(QWidget* area, const char* name, const QString& text, int left, int top,
                     const QFont& font = windowFont(), const QColor& color = gui::color::navy) {
   return gui::makeLabel(area, name, text, left, top, font, color);
 }
 
+// An hour and minute pair of a time, each followed by its unit, at the
+// design's columns: the spins NAME_h and NAME_m at `top`, their units
+// LabelNAMEHours and LabelNAMEMinutes a little lower.
+std::pair<gui::SpinEdit*, gui::SpinEdit*> hourMinuteSpins(QWidget* parent, const std::string& name, int top) {
+  auto* hours = spin(parent, (name + "_h").c_str(), 280, top, kTimeSpinWidth, 0, 23, 0);
+  designLabel(parent, ("Label" + name + "Hours").c_str(), QStringLiteral("ч"), 328, top + 3);
+  auto* minutes = spin(parent, (name + "_m").c_str(), 352, top, kTimeSpinWidth, 0, 59, 0);
+  designLabel(parent, ("Label" + name + "Minutes").c_str(), QStringLiteral("мин"), 400, top + 3);
+  return {hours, minutes};
+}
+
 }  // namespace
 
+QString TAstroForm5::taskCaption() {
+  return QStringLiteral(
+      "                  УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ  НА  АЭРОДРОМАХ   И   НА   МАРШРУТЕ  "
+      "ПОЛЕТА");
+}
 QString TAstroForm5::groundCaption() { return QStringLiteral("у земной поверхности"); }
 QString TAstroForm5::flightHeightCaption() { return QStringLiteral(" для высоты полета"); }
 
 TAstroForm5::TAstroForm5(QWidget* parent) : gui::Form(parent) {
   setObjectName(QStringLiteral("AstroForm5"));
-  setWindowTitle(kCaption);
+  setWindowTitle(taskCaption());
   setNoCaptionButtons();
   // The window takes the whole screen, as a maximized one would; it asks the
   // window manager for no maximize button, so it sizes itself.
@@ -120,37 +128,25 @@ void TAstroForm5::placeTimesAndDate() {
 
   // Take-off time and date.
   Label4 = designLabel(c, "Label4", QStringLiteral("Время   взлета   и   дата   полета"), 24, 72);
-  Tvzl_h = spin(c, "Tvzl_h", 280, 64, kTimeSpinWidth, 0, 23, 0);
-  designLabel(c, "LabelTvzlHours", QStringLiteral("ч"), 328, 67);
-  Tvzl_m = spin(c, "Tvzl_m", 352, 64, kTimeSpinWidth, 0, 59, 0);
-  designLabel(c, "LabelTvzlMinutes", QStringLiteral("мин"), 400, 67);
+  std::tie(Tvzl_h, Tvzl_m) = hourMinuteSpins(c, "Tvzl", 64);
   Label25 = designLabel(c, "Label25", QString(), 440, 58, plain);
   Label25->setToolTip(QStringLiteral("Московское время"));
   Label26 = designLabel(c, "Label26", QString(), 440, 74, plain);
   Label26->setToolTip(QStringLiteral("Гринвичское время"));
   Day = spin(c, "Day", 480, 64, 48, 1, 31, 1);
-  ComboBoxNm =
-      gui::place(new gui::ComboList(toList(kMonthGenitiveUpper)), c, "ComboBoxNm", 536, 64, 112, kSpinHeight);
+  ComboBoxNm = gui::place(new gui::ComboList(listItems(kMonthGenitiveUpper)), c, "ComboBoxNm", 536, 64, 112,
+                          kSpinHeight);
   ComboBoxNm->setItemIndex(8);  // "СЕНТЯБРЯ"
   God = spin(c, "God", 656, 64, 58, 1900, 2100, 1997);
   designLabel(c, "LabelGoda", QStringLiteral("года"), 720, 67);
 
   // The three timed legs.
   Label13 = designLabel(c, "Label13", QStringLiteral("Время полета от взлета до ИПМ"), 24, 96);
-  Tipm_h = spin(c, "Tipm_h", 280, 88, kTimeSpinWidth, 0, 23, 0);
-  designLabel(c, "LabelTipmHours", QStringLiteral("ч"), 328, 91);
-  Tipm_m = spin(c, "Tipm_m", 352, 88, kTimeSpinWidth, 0, 59, 0);
-  designLabel(c, "LabelTipmMinutes", QStringLiteral("мин"), 400, 91);
+  std::tie(Tipm_h, Tipm_m) = hourMinuteSpins(c, "Tipm", 88);
   Label16 = designLabel(c, "Label16", QStringLiteral("Время полета от цели  до ИПОМ"), 24, 120);
-  Tipom_h = spin(c, "Tipom_h", 280, 112, kTimeSpinWidth, 0, 23, 0);
-  designLabel(c, "LabelTipomHours", QStringLiteral("ч"), 328, 115);
-  Tipom_m = spin(c, "Tipom_m", 352, 112, kTimeSpinWidth, 0, 59, 0);
-  designLabel(c, "LabelTipomMinutes", QStringLiteral("мин"), 400, 115);
+  std::tie(Tipom_h, Tipom_m) = hourMinuteSpins(c, "Tipom", 112);
   Label10 = designLabel(c, "Label10", QStringLiteral("Время полета от КПМ до посадки"), 24, 144);
-  Tkpm_h = spin(c, "Tkpm_h", 280, 136, kTimeSpinWidth, 0, 23, 0);
-  designLabel(c, "LabelTkpmHours", QStringLiteral("ч"), 328, 139);
-  Tkpm_m = spin(c, "Tkpm_m", 352, 136, kTimeSpinWidth, 0, 59, 0);
-  designLabel(c, "LabelTkpmMinutes", QStringLiteral("мин"), 400, 139);
+  std::tie(Tkpm_h, Tkpm_m) = hourMinuteSpins(c, "Tkpm", 136);
 }
 
 // The counts, summer time, the zone and the height variant.
@@ -165,8 +161,8 @@ void TAstroForm5::placeCountsZoneAndVariant() {
 
   // Zone.
   Label2 = designLabel(c, "Label2", QStringLiteral("Время"), 104, 176);
-  ComboBoxTime =
-      gui::place(new gui::ComboList(toList(kRouteZoneNames)), c, "ComboBoxTime", 168, 168, 260, kSpinHeight);
+  ComboBoxTime = gui::place(new gui::ComboList(listItems(kRouteZoneNames)), c, "ComboBoxTime", 168, 168, 260,
+                            kSpinHeight);
   ComboBoxTime->setItemIndex(3);  // "Московское"
   gui::setTextColor(ComboBoxTime, gui::color::black);
   ComboBoxTime->setToolTip(QStringLiteral("Поясное (летнее),   для России - декретное (летнее) "));

@@ -103,6 +103,8 @@ class TAstroForm5 : public gui::Form {
   // A flight plan of another program into the grids (route_import_dialog).
   QPushButton* ImportBtn;
 
+  // The route task's title, the caption of both its windows.
+  static QString taskCaption();
   // The two captions of VariantBtn (ground surface / flight height).
   static QString groundCaption();
   static QString flightHeightCaption();

@@ -31,10 +31,6 @@ namespace natlight {
 
 namespace {
 
-const QString kCaption = QStringLiteral(
-    "                  УСЛОВИЯ  ЕСТЕСТВЕННОГО  ОСВЕЩЕНИЯ  НА  АЭРОДРОМАХ   И   НА   МАРШРУТЕ  "
-    "ПОЛЕТА");
-
 constexpr int kDesignWidth = 812;
 constexpr int kDesignHeight = 590;
 constexpr int kGridRowHeight = 20;
@@ -73,7 +69,7 @@ void fitGaps(QLabel* text, std::initializer_list<QLabel*> inGaps) {
 
 TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent), input_(input) {
   setObjectName(QStringLiteral("AstroForm6"));
-  setWindowTitle(kCaption);
+  setWindowTitle(TAstroForm5::taskCaption());
   setNoCaptionButtons();
   // As wide as the design; as high as the screen lets the grids show their
   // rows, and the user may make it higher or lower down to the design.

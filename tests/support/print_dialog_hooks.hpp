@@ -1,12 +1,15 @@
 #pragma once
 // The print dialog answered for a window test: while alive, every "ПЕЧАТЬ"
-// prints into a PDF file instead of opening the system dialog, and the real
-// dialog comes back when it goes, also when a check fails half-way.
+// prints into a PDF file instead of opening the system dialog (or cancels
+// it, as a user may), and the real dialog comes back when it goes, also when
+// a check fails half-way.
 //
 //   PrintToPdf print(dir.path() + "/month.pdf");
 //   QTest::mouseClick(w->PrnBtn, Qt::LeftButton);
 //   QVERIFY(QFileInfo(print.path()).size() > 1000);
+//   QCOMPARE(print.offered(), QPageLayout::Landscape);
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <QString>
 
@@ -16,11 +19,14 @@ namespace natlight::testsupport {
 
 class PrintToPdf {
  public:
-  explicit PrintToPdf(QString path) : path_(std::move(path)) {
-    gui::setPrintDialogHook([path = path_](QPrinter& printer) {
+  enum class Answer { Print, Cancel };
+
+  explicit PrintToPdf(QString path, Answer answer = Answer::Print) : path_(std::move(path)) {
+    gui::setPrintDialogHook([this, answer](QPrinter& printer) {
+      offered_ = printer.pageLayout().orientation();
       printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(path);
-      return true;
+      printer.setOutputFileName(path_);
+      return answer == Answer::Print;
     });
   }
   ~PrintToPdf() { gui::setPrintDialogHook({}); }
@@ -28,9 +34,13 @@ class PrintToPdf {
   PrintToPdf& operator=(const PrintToPdf&) = delete;
 
   const QString& path() const { return path_; }
+  // The page orientation the window preselected in the dialog, the last
+  // time it opened.
+  QPageLayout::Orientation offered() const { return offered_; }
 
  private:
   QString path_;
+  QPageLayout::Orientation offered_ = QPageLayout::Portrait;
 };
 
 }  // namespace natlight::testsupport

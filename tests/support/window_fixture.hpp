@@ -6,17 +6,28 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "core/astro/solar_mode.hpp"
 #include "core/tasks/solve_common.hpp"
 #include "gui/application.hpp"
 #include "support/gui_testing.hpp"
 
+Q_DECLARE_METATYPE(natlight::SolarMode)
+
 namespace natlight::testsupport {
+
+// The data of a test run once in each solar mode: the column "mode".
+inline void addSolarModeRows() {
+  QTest::addColumn<SolarMode>("mode");
+  QTest::newRow("default") << SolarMode::Design;
+  QTest::newRow("precise") << SolarMode::Precise;
+}
 
 // Each test runs in a fresh empty working folder.
 class WorkFolder {
@@ -89,6 +100,19 @@ inline std::shared_ptr<QStringList> expectWarning() {
     gui::testing::closeModal(d);
   });
   return lines;
+}
+
+// Expects the next box to be a message box (a notice, a failed save, an
+// error); returns its title and text once it has opened.
+inline std::shared_ptr<QStringList> expectMessageBox() {
+  auto seen = std::make_shared<QStringList>();
+  gui::testing::expectModal([seen](QDialog* d) {
+    auto* box = qobject_cast<QMessageBox*>(d);
+    QVERIFY2(box, qPrintable(QStringLiteral("not a message box: ") + d->windowTitle()));
+    *seen << box->windowTitle() << box->text();
+    gui::testing::closeModal(d);
+  });
+  return seen;
 }
 
 }  // namespace natlight::testsupport

@@ -11,7 +11,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,18 +18,20 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <optional>
 
 #include "core/charts/route_trace.hpp"
 #include "core/route/example.hpp"
 #include "core/text/mode_mark.hpp"
 #include "gui/controls.hpp"
-#include "gui/print_dialog.hpp"
 #include "render/charts/chart_page.hpp"
 #include "support/pdf_text.hpp"
+#include "support/print_dialog_hooks.hpp"
 #include "support/route_chart_fixtures.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
+using namespace natlight::testsupport;
 namespace t = natlight::gui::testing;
 
 namespace {
@@ -178,17 +179,11 @@ class ChartWindowTest : public QObject {
       QTest::mouseClick(w.PeriodGroup->item(period), Qt::LeftButton);
       QVERIFY2(w.page()->chart(0)->title().contains(mark), qPrintable(w.page()->chart(0)->title()));
       QVERIFY(w.ModeLabel->isVisible());
-      const QString pdf = dir.filePath(QStringLiteral("chart%1.pdf").arg(period));
-      gui::setPrintDialogHook([&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-      });
+      const PrintToPdf print(dir.filePath(QStringLiteral("chart%1.pdf").arg(period)));
       QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
-      const QString printed = testsupport::pdfText(pdf);
+      const QString printed = pdfText(print.path());
       QVERIFY2(printed.contains(mark.mid(2)), qPrintable(printed));
     }
-    gui::setPrintDialogHook({});
   }
 
   // On any screen the window opens within the working area with its buttons
@@ -236,54 +231,27 @@ class ChartWindowTest : public QObject {
     w.show();
     QApplication::processEvents();
     const QSizeF onScreen = w.page()->size();
-    QPageLayout::Orientation offered = QPageLayout::Portrait;
-    const QString month = dir.filePath(QStringLiteral("month.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      offered = printer.pageLayout().orientation();
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(month);
-      return true;
-    });
+    std::optional<PrintToPdf> print;
+    print.emplace(dir.filePath(QStringLiteral("month.pdf")));
     QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
-    QCOMPARE(offered, QPageLayout::Landscape);
-    QCOMPARE(pdfPageSize(month), QStringLiteral("842x595"));
+    QCOMPARE(print->offered(), QPageLayout::Landscape);
+    QCOMPARE(pdfPageSize(print->path()), QStringLiteral("842x595"));
     QCOMPARE(w.page()->size(), onScreen);
 
     w.showRoute(testing::SunsetRoute());
-    const QString route = dir.filePath(QStringLiteral("route.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      offered = printer.pageLayout().orientation();
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(route);
-      return true;
-    });
+    print.emplace(dir.filePath(QStringLiteral("route.pdf")));
     QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
-    QCOMPARE(offered, QPageLayout::Portrait);
-    QCOMPARE(pdfPageSize(route), QStringLiteral("595x842"));
+    QCOMPARE(print->offered(), QPageLayout::Portrait);
+    QCOMPARE(pdfPageSize(print->path()), QStringLiteral("595x842"));
 
-    const QString cancelled = dir.filePath(QStringLiteral("cancelled.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(cancelled);
-      return false;
-    });
+    print.emplace(dir.filePath(QStringLiteral("cancelled.pdf")), PrintToPdf::Answer::Cancel);
     QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
-    QVERIFY(!QFile::exists(cancelled));
+    QVERIFY(!QFile::exists(print->path()));
 
-    const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/x.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(unwritable);
-      return true;
-    });
-    QString boxText;
-    gui::ModalWatch::expect([&](QDialog* box) {
-      if (auto* m = qobject_cast<QMessageBox*>(box)) boxText = m->text();
-      t::closeModal(box);
-    });
+    print.emplace(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
+    const auto box = expectMessageBox();
     QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
-    QVERIFY2(boxText.contains(unwritable), qPrintable(boxText));
-    gui::setPrintDialogHook({});
+    QVERIFY2(box->value(1).contains(print->path()), qPrintable(box->value(1)));
   }
 };
 

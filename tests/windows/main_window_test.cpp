@@ -246,14 +246,10 @@ class MainWindowTest : public QObject {
     TMainForm* m = program.MainForm();
     m->show();
     m->Activate();
-    QString text;
-    t::expectModal([&](QDialog* d) {
-      text = qobject_cast<QMessageBox*>(d)->text();
-      t::closeModal(d);
-    });
+    const auto box = testsupport::expectMessageBox();
     m->BitBtn1->click();
     QCOMPARE(ModalWatch::pending(), 0);
-    QVERIFY2(text.contains(QStringLiteral("Wait.dat")), qPrintable(text));
+    QVERIFY2(box->value(1).contains(QStringLiteral("Wait.dat")), qPrintable(box->value(1)));
     QVERIFY(m->isVisible());
     QCOMPARE(gui::Form::activeForm(), m);
   }
@@ -266,18 +262,20 @@ class MainWindowTest : public QObject {
     m->show();
     m->Activate();
     const QStringList lines = m->Memo1->toPlainText().split('\n');
-    QCOMPARE(lines.size(), 24);
+    QCOMPARE(lines.size(), 25);
     QCOMPARE(lines[0], QString());
     QCOMPARE(lines[8], QString(85, ' ') + "ВНИМАНИЕ!" + "  ");
     QCOMPARE(lines[1], QString(17, ' ') +
                            "Для выбора варианта расчетов пометьте на форме \"ВАРИАНТЫ РАСЧЕТОВ\" с помощью ");
     QCOMPARE(lines[18], QStringLiteral(" "));
-    QCOMPARE(lines[23], QString());
-    // The precise mode's line: what the menu item changes.
-    QVERIFY(lines[20].contains(QStringLiteral("\"Точный расчет\"")));
-    QVERIFY(lines.mid(20, 3).join(' ').contains(QStringLiteral("29 февраля 1900 и 2100")));
-    const qsizetype widest = std::max(lines[1].size(), lines[3].size());
-    for (const QString& l : lines.mid(20, 3)) QVERIFY2(l.size() <= widest, qPrintable(l));  // as the design's
+    QCOMPARE(lines[24], QString());
+    // The precise mode's lines: what the menu item changes.
+    QVERIFY(lines[21].contains(QStringLiteral("\"Точный расчет\"")));
+    QVERIFY(lines.mid(21, 3).join(' ').contains(QStringLiteral("29 февраля 1900 и 2100")));
+    // The lines added after the design's text are no wider than its widest.
+    qsizetype widest = 0;
+    for (const QString& l : lines.mid(0, 19)) widest = std::max(widest, l.size());
+    for (const QString& l : lines.mid(19)) QVERIFY2(l.size() <= widest, qPrintable(l));
     QVERIFY(m->Memo1->isReadOnly());
 
     m->Button3->click();
@@ -290,6 +288,32 @@ class MainWindowTest : public QObject {
     QStringList shown = visibleButtons(m);
     shown.sort();
     QCOMPARE(shown, (QStringList{"BitBtn1", "BitBtn2", "Button1", "Button3"}));
+  }
+
+  // The help's first lines tell how to choose any task; every task the menu
+  // offers beyond the first four has a line of its own naming the window the
+  // task opens, so the menu never offers a task the help keeps quiet about.
+  void helpNamesEveryTaskAddedToTheMenu() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    const QString help = m->Memo1->toPlainText();
+    QVERIFY(m->RadioGroup1->count() > 4);
+    for (int item = 4; item < m->RadioGroup1->count(); ++item) {
+      QTest::mouseClick(m->RadioGroup1->item(item), Qt::LeftButton, {}, QPoint(6, 8));
+      QString caption;
+      t::expectModal([&](QDialog* d) {
+        caption = d->windowTitle().simplified();
+        for (auto* b : d->findChildren<QPushButton*>())
+          if (b->text() == QStringLiteral("НАЗАД")) b->click();
+      });
+      m->Button1->click();
+      QCOMPARE(ModalWatch::pending(), 0);
+      QVERIFY2(!caption.isEmpty() && help.contains('"' + caption + '"'),
+               qPrintable(QStringLiteral("item %1, window \"%2\"").arg(item).arg(caption)));
+    }
   }
 
   // Item 3 and "ДАЛЕЕ" open the sun position window, item 4 the moon's;

@@ -9,7 +9,6 @@
 #include <QChart>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +24,7 @@
 #include "render/charts/chart_page.hpp"
 #include "support/pdf_text.hpp"
 #include "support/print_dialog_hooks.hpp"
+#include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/chart_window.hpp"
 
@@ -60,15 +60,7 @@ MonthCells solvedCells(const MonthInput& in, SolarMode mode) {
 }
 
 // Answers the save dialog with `path` in `format` while alive.
-struct SaveAnswer {
-  SaveAnswer(const QString& path, gui::SaveFormat format) {
-    gui::setSaveDialogHook([=](const QString&) { return gui::SaveTarget{path, format}; });
-  }
-  ~SaveAnswer() { gui::setSaveDialogHook({}); }
-};
 }  // namespace
-
-Q_DECLARE_METATYPE(natlight::SolarMode)
 
 class MonthWindowTest : public QObject {
   Q_OBJECT
@@ -377,11 +369,7 @@ class MonthWindowTest : public QObject {
   // ГРАФИК: disabled until a solve and again once an input clears the table;
   // after a solve it opens the daylight chart of that month and place, in the
   // window's mode, and the table is still there when the chart closes.
-  void chartOfTheSolvedMonth_data() {
-    QTest::addColumn<SolarMode>("mode");
-    QTest::newRow("default") << SolarMode::Design;
-    QTest::newRow("precise") << SolarMode::Precise;
-  }
+  void chartOfTheSolvedMonth_data() { addSolarModeRows(); }
   void chartOfTheSolvedMonth() {
     QFETCH(SolarMode, mode);
     WorkFolder dir;
@@ -441,14 +429,11 @@ class MonthWindowTest : public QObject {
     const MonthInput in = w->input();
     const auto solved = SolveMonth(in, SolarMode::Precise);
 
-    QString suggested;
-    gui::setSaveDialogHook([&](const QString& name) {
-      suggested = name;
-      return std::optional<gui::SaveTarget>();
-    });
-    QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
-    gui::setSaveDialogHook({});
-    QCOMPARE(suggested, QStringLiteral("МОСКВА_1997-09"));
+    {
+      const SaveAnswer cancel;
+      QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+      QCOMPARE(cancel.suggested(), QStringLiteral("МОСКВА_1997-09"));
+    }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"osvd3.dat"});
 
     {
@@ -471,17 +456,13 @@ class MonthWindowTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("МОСКВА")));
 
     const QString unwritable = dir.path() + "/no such folder/month.csv";
-    QString told;
-    t::expectModal([&](QDialog* d) {
-      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
-      t::closeModal(d);
-    });
+    const auto box = expectMessageBox();
     {
       SaveAnswer answer(unwritable, gui::SaveFormat::Csv);
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
     }
     QCOMPARE(
-        told,
+        box->value(1),
         QStringLiteral("Не удалось записать файл %1: файл не удалось создать в этой папке").arg(unwritable));
     QVERIFY(!QFileInfo::exists(unwritable));
     QVERIFY(w->shownCells() == solvedCells(in, SolarMode::Precise));  // the box left the table as it was

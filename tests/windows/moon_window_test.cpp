@@ -22,6 +22,7 @@
 #include "render/qt_print_canvas.hpp"
 #include "support/pdf_text.hpp"
 #include "support/point_window_checks.hpp"
+#include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 
 using namespace natlight;
@@ -50,14 +51,6 @@ void typeFullMoonNight(TAstroForm7& w) {
   t::retype(w.Threshold, "0.01");
 }
 
-class SaveAnswer {
- public:
-  SaveAnswer(const QString& path, gui::SaveFormat format) {
-    gui::setSaveDialogHook([=](const QString&) { return gui::SaveTarget{path, format}; });
-  }
-  ~SaveAnswer() { gui::setSaveDialogHook({}); }
-};
-
 std::vector<print::DrawOp> printedPage(TAstroForm7& w) {
   std::vector<print::DrawOp> printed;
   gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
@@ -78,8 +71,6 @@ std::vector<print::DrawOp> layoutOps(const print::MoonPrintout& p) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(natlight::SolarMode)
-
 class MoonWindowTest : public QObject {
   Q_OBJECT
  private slots:
@@ -94,11 +85,7 @@ class MoonWindowTest : public QObject {
   // Solved through the controls in either mode: every text as the core's one
   // solve gives it, the night's chart and stretches, the stored file; the
   // sun's part follows the mode, the mark shows only in the precise one.
-  void solveShowsTheCoreTextsInEitherMode_data() {
-    QTest::addColumn<SolarMode>("mode");
-    QTest::newRow("design") << SolarMode::Design;
-    QTest::newRow("precise") << SolarMode::Precise;
-  }
+  void solveShowsTheCoreTextsInEitherMode_data() { addSolarModeRows(); }
   void solveShowsTheCoreTextsInEitherMode() {
     QFETCH(SolarMode, mode);
     WorkFolder dir;
@@ -329,14 +316,11 @@ class MoonWindowTest : public QObject {
     w->MonthSwitch->click();
     QVERIFY(printedPage(*w) == layoutOps(print::moonMonthPrintout(in, month, true)));
 
-    QString suggested;
-    gui::setSaveDialogHook([&](const QString& name) {
-      suggested = name;
-      return std::optional<gui::SaveTarget>();
-    });
-    QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
-    gui::setSaveDialogHook({});
-    QCOMPARE(suggested, QStringLiteral("Луна_ЯНВАРЬ_2024"));
+    {
+      const SaveAnswer cancel;
+      QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+      QCOMPARE(cancel.suggested(), QStringLiteral("Луна_ЯНВАРЬ_2024"));
+    }
     {
       SaveAnswer answer(dir.path() + "/month.csv", gui::SaveFormat::Csv);
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "gui/save_dialog.hpp"
 #include "support/gui_testing.hpp"
 #include "support/route_windows_fixture.hpp"
+#include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/route_import_dialog.hpp"
 
@@ -33,11 +33,6 @@ const char* kPlan =
     "<rtept lat=\"59.1\" lon=\"28.6\"><name>Гдов</name></rtept>"
     "<rtept lat=\"59.8\" lon=\"30.25\"><name>Пулково</name></rtept></rte></gpx>\n";
 
-QString messageText(QDialog* d) {
-  auto* box = qobject_cast<QMessageBox*>(d);
-  return box ? box->text() : QString();
-}
-
 }  // namespace
 
 class RouteExchangeWindowsTest : public QObject {
@@ -49,7 +44,6 @@ class RouteExchangeWindowsTest : public QObject {
   void init() { dir_.emplace(); }
   void cleanup() {
     setImportDialogHook({});
-    gui::setSaveDialogHook({});
     dir_.reset();
   }
 
@@ -73,16 +67,12 @@ class RouteExchangeWindowsTest : public QObject {
       r.speed = QStringLiteral("450");
       return r;
     });
-    QString notice;
-    t::expectModal([&](QDialog* d) {
-      notice = messageText(d);
-      t::closeModal(d);
-    });
+    const auto notice = expectMessageBox();
     QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
     QCOMPARE(gui::ModalWatch::pending(), 0);
     QCOMPARE(offered.speed, QStringLiteral("600"));
     QCOMPARE(offered.height, QStringLiteral("5000"));
-    QCOMPARE(notice, QStringLiteral("Маршрут загружен: 5 точек, из них 3 пунктов маршрута."));
+    QCOMPARE(notice->value(1), QStringLiteral("Маршрут загружен: 5 точек, из них 3 пунктов маршрута."));
 
     QCOMPARE(f.N_ppm->Value(), 3);
     QCOMPARE(f.N_a->Value(), 2);
@@ -116,13 +106,10 @@ class RouteExchangeWindowsTest : public QObject {
       setImportDialogHook([&](const ImportRequest&) {
         return ImportRequest{{}, QString::fromUtf8(icao), QString::fromUtf8(speed), QStringLiteral("0")};
       });
-      QString text;
-      t::expectModal([&](QDialog* d) {
-        text = messageText(d);
-        t::closeModal(d);
-      });
+      const auto box = expectMessageBox();
       QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
       QCOMPARE(gui::ModalWatch::pending(), 0);
+      const QString text = box->value(1);
       QVERIFY2(text.contains(QString::fromUtf8(mentions)), qPrintable(text));
       const RouteInput after = f.CurrentInput();
       QVERIFY(after.route == before.route);
@@ -146,7 +133,7 @@ class RouteExchangeWindowsTest : public QObject {
     const QString gpx = QDir::current().absoluteFilePath(QStringLiteral("route.gpx"));
     solveShown(w, [&](TAstroForm6& r) {
       for (const auto& [path, format] : {std::pair{kml, gui::SaveFormat::Kml}, {gpx, gui::SaveFormat::Gpx}}) {
-        gui::setSaveDialogHook([&](const QString&) { return gui::SaveTarget{path, format}; });
+        const SaveAnswer answer(path, format);
         QTest::mouseClick(r.SaveBtn, Qt::LeftButton);
       }
     });

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +16,7 @@
 #include <QWindow>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -48,6 +48,28 @@ void dragRow(gui::StringGrid* g, int from, int to) {
   QTest::mousePress(g->viewport(), Qt::LeftButton, {}, a.center());
   QTest::mouseMove(g->viewport(), b.center());
   QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, b.center());
+}
+
+// The windows showing their own solve of a stored route (20 November 2023,
+// two points) when another program's `change` rewrites the route files;
+// "ДАЛЕЕ" from the main window then activates the input window again.
+// Returns the windows and the text of the box that activation raised.
+struct ActivatedAfterChange {
+  std::unique_ptr<Windows> windows;
+  QString told;
+};
+ActivatedAfterChange filesChangedUnderTheSolvedWindow(const std::function<void()>& change) {
+  StoredRoute mine = moscowRoute(2);
+  mine.settings.FlightDate = DayMonth(20.11);
+  mine.settings.Year = 2023;
+  mine.save();
+  auto w = std::make_unique<Windows>();
+  w->open();
+  solveShown(*w);
+  change();
+  const auto box = expectMessageBox();
+  w->open();
+  return {std::move(w), box->value(1)};
 }
 
 }  // namespace
@@ -770,28 +792,16 @@ class RouteInputWindowTest : public QObject {
   // grids of the other.
   void routeFilesChangedUnderTheWindowAreTakenWhole() {
     t::FailOnUnexpectedModal guard;
-    StoredRoute mine = moscowRoute(2);
-    mine.settings.FlightDate = DayMonth(20.11);
-    mine.settings.Year = 2023;
-    mine.save();
-    Windows w;
-    w.open();
-    TAstroForm5& f = w.input;
-    solveShown(w);
-
-    StoredRoute other = moscowRoute(5);
-    other.settings.FlightDate = DayMonth(5.03);
-    other.settings.Year = 2001;
-    other.settings.ZoneIndex = 2;
-    other.settings.HeightVariant = HeightMode::Flight;
-    other.grids.points[0][0] = "Другой";
-    other.save();
-    QString told;
-    t::expectModal([&](QDialog* d) {
-      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
-      t::closeModal(d);
+    const auto [w, told] = filesChangedUnderTheSolvedWindow([] {
+      StoredRoute other = moscowRoute(5);
+      other.settings.FlightDate = DayMonth(5.03);
+      other.settings.Year = 2001;
+      other.settings.ZoneIndex = 2;
+      other.settings.HeightVariant = HeightMode::Flight;
+      other.grids.points[0][0] = "Другой";
+      other.save();
     });
-    w.open();  // "ДАЛЕЕ" again from the main window
+    TAstroForm5& f = w->input;
     QVERIFY2(told.contains(QStringLiteral("изменены другой программой")), qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("маршрут из этих файлов")), qPrintable(told));
     QCOMPARE(f.Day->Value(), 5);
@@ -802,10 +812,10 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(f.N_ppm->Value(), 5);
     QCOMPARE(f.Tabl2->Cells(2, 2), QStringLiteral("Другой"));
     // Told once: the next activation finds the files as it took them.
-    w.open();
+    w->open();
     QCOMPARE(f.God->Value(), 2001);
     const QStringList settingsBefore = fileLines(kRouteSettingsFile);
-    solveShown(w, [](TAstroForm6& res) { QCOMPARE(res.Label16->text(), QStringLiteral(" 2001")); });
+    solveShown(*w, [](TAstroForm6& res) { QCOMPARE(res.Label16->text(), QStringLiteral(" 2001")); });
     QCOMPARE(fileLines(kRouteSettingsFile), settingsBefore);
   }
 
@@ -814,29 +824,17 @@ class RouteInputWindowTest : public QObject {
   // program's settings file on later activations either.
   void unusableChangedRouteFilesAreNotTaken() {
     t::FailOnUnexpectedModal guard;
-    StoredRoute mine = moscowRoute(2);
-    mine.settings.FlightDate = DayMonth(20.11);
-    mine.settings.Year = 2023;
-    mine.save();
-    Windows w;
-    w.open();
-    TAstroForm5& f = w.input;
-    solveShown(w);
-
-    StoredRoute other = moscowRoute(3);
-    other.settings.FlightDate = DayMonth(5.03);
-    other.save();
-    writeFile(QString::fromLatin1(kRouteGridFile), "Шереметьево\r\nне число\r\n");
-    QString told;
-    t::expectModal([&](QDialog* d) {
-      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
-      t::closeModal(d);
+    const auto [w, told] = filesChangedUnderTheSolvedWindow([] {
+      StoredRoute other = moscowRoute(3);
+      other.settings.FlightDate = DayMonth(5.03);
+      other.save();
+      writeFile(QString::fromLatin1(kRouteGridFile), "Шереметьево\r\nне число\r\n");
     });
-    w.open();
+    TAstroForm5& f = w->input;
     QVERIFY2(told.contains(QStringLiteral("изменены другой программой")), qPrintable(told));
     QVERIFY2(told.contains(QStringLiteral("оставлены прежние данные")), qPrintable(told));
     QVERIFY2(told.contains(QLatin1String(kRouteGridFile)), qPrintable(told));
-    w.open();
+    w->open();
     QCOMPARE(f.Day->Value(), 20);
     QCOMPARE(f.ComboBoxNm->currentText(), QStringLiteral("НОЯБРЯ"));
     QCOMPARE(f.God->Value(), 2023);
@@ -885,13 +883,9 @@ class RouteInputWindowTest : public QObject {
     QVERIFY(QDir().mkdir(QString::fromLatin1(kRouteGridFile)));  // cannot be replaced
     w.input.ComboBoxNm->setFocus();
     QTest::keyClick(w.input.ComboBoxNm, Qt::Key_Down);  // settings that differ from the file's
-    QString told;
-    t::expectModal([&](QDialog* d) {
-      if (auto* box = qobject_cast<QMessageBox*>(d)) told = box->text();
-      t::closeModal(d);
-    });
+    const auto box = expectMessageBox();
     solveShown(w);
-    QVERIFY2(told.contains(QLatin1String(kRouteGridFile)), qPrintable(told));
+    QVERIFY2(box->value(1).contains(QLatin1String(kRouteGridFile)), qPrintable(box->value(1)));
     QCOMPARE(readFile(kRouteSettingsFile), settings);
   }
 

@@ -33,6 +33,7 @@
 #include "support/pdf_text.hpp"
 #include "support/print_dialog_hooks.hpp"
 #include "support/route_windows_fixture.hpp"
+#include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 #include "windows/chart_window.hpp"
 
@@ -40,8 +41,6 @@ using namespace natlight;
 using namespace natlight::testsupport;
 using gui::ModalWatch;
 namespace t = natlight::gui::testing;
-
-Q_DECLARE_METATYPE(natlight::SolarMode)
 
 class RouteResultsWindowTest : public QObject {
   Q_OBJECT
@@ -236,11 +235,7 @@ class RouteResultsWindowTest : public QObject {
   // The input window solves in its mode; the results window marks a route
   // of the precise mode, shows that solve's tables and prints its header
   // with the flag that names the mode.
-  void solvesInTheInputWindowsMode_data() {
-    QTest::addColumn<SolarMode>("mode");
-    QTest::newRow("default") << SolarMode::Design;
-    QTest::newRow("precise") << SolarMode::Precise;
-  }
+  void solvesInTheInputWindowsMode_data() { addSolarModeRows(); }
   void solvesInTheInputWindowsMode() {
     QFETCH(SolarMode, mode);
     t::FailOnUnexpectedModal guard;
@@ -309,7 +304,7 @@ class RouteResultsWindowTest : public QObject {
 
   // ГРАФИК: the sun along the route and the route on a map, of the solve
   // shown and in its mode.
-  void chartButtonShowsTheRoutesCharts_data() { solvesInTheInputWindowsMode_data(); }
+  void chartButtonShowsTheRoutesCharts_data() { addSolarModeRows(); }
   void chartButtonShowsTheRoutesCharts() {
     QFETCH(SolarMode, mode);
     t::FailOnUnexpectedModal guard;
@@ -416,13 +411,10 @@ class RouteResultsWindowTest : public QObject {
     solveShown(w, [&](TAstroForm6& r) {
       for (const auto& [path, format] :
            {std::pair{csvPath, gui::SaveFormat::Csv}, {pdfPath, gui::SaveFormat::Pdf}}) {
-        gui::setSaveDialogHook([&](const QString& name) {
-          suggested = name;
-          return gui::SaveTarget{path, format};
-        });
+        const SaveAnswer answer(path, format);
         QTest::mouseClick(r.SaveBtn, Qt::LeftButton);
+        suggested = answer.suggested();
       }
-      gui::setSaveDialogHook({});
     });
     QCOMPARE(suggested, QString::fromStdString(RouteCsvName(solved.solution.module, view)));
     QCOMPARE(t::readFile(csvPath), QByteArray::fromStdString(csv));

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -55,18 +54,6 @@ std::unique_ptr<Fifo> putInPlace(const QString& kind, const QString& name) {
   if (kind == "link to /dev/zero") QFile::link(QStringLiteral("/dev/zero"), name);
   if (kind == "link to nothing") QFile::link(QStringLiteral("gone.dat"), name);
   return nullptr;
-}
-
-// The box's title and text when the next modal window is a message box.
-std::shared_ptr<QStringList> expectMessageBox() {
-  auto seen = std::make_shared<QStringList>();
-  t::expectModal([seen](QDialog* d) {
-    auto* box = qobject_cast<QMessageBox*>(d);
-    QVERIFY2(box, qPrintable(QStringLiteral("not a message box: ") + d->windowTitle()));
-    *seen << box->windowTitle() << box->text();
-    t::closeModal(d);
-  });
-  return seen;
 }
 
 const QString kNotUsed = QStringLiteral("Вместо сохраненных данных показаны исходные значения.");

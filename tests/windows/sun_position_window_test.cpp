@@ -325,14 +325,10 @@ class SunPositionWindowTest : public QObject {
     auto w = openWindow<TAstroForm4>();
     typeWorkedExample(*w);
     QVERIFY(QDir().mkdir("osvd4.dat"));
-    QString text;
-    t::expectModal([&](QDialog* d) {
-      text = qobject_cast<QMessageBox*>(d)->text();
-      t::closeModal(d);
-    });
+    const auto box = expectMessageBox();
     QTest::mouseClick(w->Button2, Qt::LeftButton);
     QCOMPARE(gui::ModalWatch::pending(), 0);
-    QVERIFY2(text.contains("osvd4.dat"), qPrintable(text));
+    QVERIFY2(box->value(1).contains("osvd4.dat"), qPrintable(box->value(1)));
     QCOMPARE(results(*w), (QStringList{"  19.4", "   236", "    86"}));
     QCOMPARE(w->editLgeo->text(), QStringLiteral("37.37"));
   }
