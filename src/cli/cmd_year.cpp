@@ -21,8 +21,6 @@ constexpr auto kOptions = JoinOptions(
     PlaceOptions<YearArgs>("Название пункта (для графика)"),
     ChartOptions<YearArgs>("Записать график на год в файл PNG, SVG или PDF (по расширению имени)"));
 
-constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
-
 MonthInput ToInput(const YearArgs& a) {
   const int year = ParseYear(a.year);
   MonthInput in = PlaceInput(a);
@@ -122,7 +120,7 @@ void Run(const YearArgs& a, Output& out) {
 
 const Command& YearCommand() {
   static const CommandOf<YearArgs> command(
-      "year", "Восход, заход солнца, рассвет и темнота на каждый день года", kOptions, Run, kExclusive);
+      "year", "Восход, заход солнца, рассвет и темнота на каждый день года", kOptions, Run, kJsonOrCsv);
   return command;
 }
 
