@@ -50,7 +50,7 @@ void WriteInput(JsonWriter& j, const MoonPlaceInput& in, const LightRequest& req
   WriteDatePlace(j, in, &time);
   j.key("sky").integer(in.sky);
   // Without --until the answer is one moment, and a step means nothing.
-  j.key("until").stringOrNull(request.until.has_value(), request.until ? ClockText(*request.until) : "");
+  j.key("until").clockOrNull(request.until);
   if (request.until)
     j.key("step").integer(request.step);
   else

@@ -96,17 +96,14 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
   if (!a.chart.empty()) WriteMonthNightsChart(a.chart, moon, in.place, ModeOf(a.precise));
   if (a.json || out.json_only) {
     JsonWriter j(out.text);
-    auto time = [&](const char* key, const std::optional<double>& t) {
-      j.key(key).stringOrNull(t.has_value(), t ? ClockText(*t) : std::string());
-    };
     j.beginObject();
     WriteInput(j, in, a.precise);
     j.key("days").beginArray();
     for (std::size_t i = 0; i < m.month.days.size(); ++i) {
       const MonthMoonDay& d = m.month.days[i];
       j.beginObject().key("date").string(IsoDate(in.year, in.month, d.day));
-      time("moonrise", d.moonrise);
-      time("moonset", d.moonset);
+      j.key("moonrise").clockOrNull(d.moonrise);
+      j.key("moonset").clockOrNull(d.moonset);
       j.key("fraction").number(m.fraction[i]).endObject();
     }
     j.endArray().key("phases").beginArray();

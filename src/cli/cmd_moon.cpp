@@ -17,15 +17,12 @@ constexpr auto kOptions =
 void WriteJson(const MoonPlaceInput& in, const MoonDayResult& r, std::string& out) {
   JsonWriter j(out);
   const MoonDayEvents& e = r.events;
-  auto time = [&](const char* key, const std::optional<double>& t) {
-    j.key(key).stringOrNull(t.has_value(), t ? ClockText(*t) : std::string());
-  };
   j.beginObject().key("input").beginObject();
   WriteDatePlace(j, in);
   j.endObject();
-  time("moonrise", e.moonrise);
-  time("moonset", e.moonset);
-  time("transit", e.transit);
+  j.key("moonrise").clockOrNull(e.moonrise);
+  j.key("moonset").clockOrNull(e.moonset);
+  j.key("transit").clockOrNull(e.transit);
   j.key("transit_altitude");
   if (e.transit)
     j.number(r.transit_altitude);
@@ -45,9 +42,7 @@ void WriteText(const MoonDayResult& r, std::string& out) {
   if (r.events.transit) out += "   ВЫСОТА " + r.transit_altitude + " гр";
   out += '\n';
   out += "ОСВЕЩЕННАЯ ДОЛЯ      " + r.fraction + '\n';
-  out += "ФАЗА                 " + r.phase;
-  if (!r.phase_time.empty()) out += " в " + r.phase_time;
-  out += '\n';
+  out += "ФАЗА                 " + PhaseText(r) + '\n';
   out += "ВОЗРАСТ ЛУНЫ         " + r.age + " сут\n";
 }
 
