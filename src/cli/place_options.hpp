@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/arguments.hpp"
 #include "cli/command.hpp"
@@ -199,5 +200,14 @@ MonthInput PlaceInput(const PlaceArgs& a);
 
 // The television day the chart options ask for, checked before any solve.
 std::optional<TvRequest> ChartTv(const PlaceArgs& a);
+
+// The request as month's and year's typed answers echo it under "input":
+// "month" ("1997-09"), or "year" (1997) for `wholeYear`, then the zone, the
+// place with its height and name, and the mode.
+void WritePlaceInput(JsonWriter& j, const MonthInput& in, bool precise, bool wholeYear);
+
+// Their typed answer: the request, then the days.
+void WriteDaysJson(const MonthInput& in, bool precise, bool wholeYear, const std::vector<DatedEvents>& days,
+                   std::string& out);
 
 }  // namespace natlight::cli
