@@ -3,6 +3,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/command.hpp"
+#include "cli/place_options.hpp"
 #include "core/export/csv.hpp"
 #include "core/export/typed_values.hpp"
 #include "core/tasks/day_solve.hpp"
@@ -10,28 +11,14 @@
 namespace natlight::cli {
 namespace {
 
-struct DayArgs {
-  std::string date;
-  std::string zone;
-  bool summer = false;
-  std::string latitude;
-  std::string longitude;
-  std::string height;
+struct DayArgs : DateArgs {
   std::string lux;
   bool snow = false;
   std::string cloud;
-  bool precise = false;
-  bool json = false;
-  bool window_texts = false;
 };
 
-constexpr Option<DayArgs> kOptions[] = {
-    Text("--date", "ГГГГ-ММ-ДД", "Дата", &DayArgs::date, kRequired),
-    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &DayArgs::zone, kRequired),
-    Flag("--summer", "Учитывать переход на летнее время", &DayArgs::summer),
-    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &DayArgs::latitude, kRequired),
-    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &DayArgs::longitude, kRequired),
-    Text("--height", "М", "Высота точки наблюдения над уровнем моря, м", &DayArgs::height, kRequired),
+// The television day's illuminance and covers: the command's own rows.
+constexpr std::array kOwnOptions = {
     Text("--lux", "ЛК", "Потребная освещенность, лк (не менее 0.0005, более 2000 - как 2000)", &DayArgs::lux,
          0, "0.2"),
     Flag("--snow", "Со снеговым покровом", &DayArgs::snow),
@@ -40,23 +27,15 @@ constexpr Option<DayArgs> kOptions[] = {
          "3 низкая слоисто-кучевая, 4 низкая слоисто-дождевая, 5 сплошная без снегопада, "
          "6 сплошная со снегопадом",
          &DayArgs::cloud, 0, "0"),
-    Flag("--precise", kPreciseHelp, &DayArgs::precise),
-    Flag("--json", "Вывод в JSON", &DayArgs::json),
-    Flag("--window-texts", kWindowTextsHelp, &DayArgs::window_texts),
 };
+
+constexpr auto kOptions = JoinOptions(DatePlaceOptions<DayArgs, kHeightRow>(), kOwnOptions,
+                                      AnswerOptions<DayArgs, kPreciseRow | kWindowTextsRow>());
 
 DayInput ToInput(const DayArgs& a) {
   const CalendarDate d = ParseDate(a.date);
   const int cloud = ParseCloudKind(a.cloud);
-  DayInput in;
-  in.day = d.day;
-  in.month = d.month;
-  in.year = d.year;
-  in.zone_index = ParseZoneIndex(a.zone);
-  in.summer = a.summer ? CheckState::Checked : CheckState::Unchecked;
-  in.latitude = a.latitude;
-  in.longitude = a.longitude;
-  in.height = a.height;
+  DayInput in = DatePlaceInput<DayInput>(d, a, GreenwichSummer::AsTyped);
   // As the window's handlers do: the illuminance held to 2000 lux, the
   // cover pair moved to one the illuminance table has.
   in.illuminance = CapIlluminanceText(a.lux);
@@ -91,9 +70,7 @@ void WriteWindowTexts(const DayResult& r, bool precise, std::string& out) {
 void WriteJson(const DayInput& in, const DayResult& r, bool precise, std::string& out) {
   JsonWriter j(out);
   j.beginObject().key("input").beginObject();
-  j.key("date").string(IsoDate(in.year, in.month, in.day));
-  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
-  WritePlace(j, in.latitude, in.longitude, &in.height);
+  WriteDatePlace(j, in);
   const std::optional<double> lux = ReadNumber(in.illuminance);
   j.key("lux").number(lux ? ValueLiteral(*lux) : std::string());
   j.key("snow").boolean(in.ground_cover != 0).key("cloud").integer(in.cloud_kind);

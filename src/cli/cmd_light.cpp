@@ -4,36 +4,21 @@
 #include "cli/arguments.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
+#include "cli/place_options.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/tasks/moon_solve.hpp"
 
 namespace natlight::cli {
 namespace {
 
-struct LightArgs {
-  std::string date;
-  std::string time;
-  std::string zone;
-  bool summer = false;
-  std::string latitude;
-  std::string longitude;
-  std::string height;
+struct LightArgs : DateArgs {
   std::string sky;
   std::string until;
   std::string step;
-  bool precise = false;
-  bool json = false;
-  bool csv = false;
 };
 
-constexpr Option<LightArgs> kOptions[] = {
-    Text("--date", "ГГГГ-ММ-ДД", "Дата", &LightArgs::date, kRequired),
-    Text("--time", "ЧЧ:ММ", "Время пояса", &LightArgs::time, kRequired),
-    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &LightArgs::zone, kRequired),
-    Flag("--summer", "Учитывать переход на летнее время", &LightArgs::summer),
-    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &LightArgs::latitude, kRequired),
-    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &LightArgs::longitude, kRequired),
-    Text("--height", "М", "Высота точки наблюдения над уровнем моря, м", &LightArgs::height, kRequired),
+// The sky and the series of moments: the command's own rows.
+constexpr std::array kOwnOptions = {
     Text("--sky", "1|2|3|10",
          "Состояние неба: 1 ясно или разорванная облачность, 2 тонкая облачность перед Солнцем или Луной, "
          "3 средняя облачность, 10 плотная сплошная облачность",
@@ -41,12 +26,10 @@ constexpr Option<LightArgs> kOptions[] = {
     Text("--until", "ЧЧ:ММ", "Ряд значений до этого времени (раньше --time: до него на следующие сутки)",
          &LightArgs::until),
     Text("--step", "МИН", "Шаг ряда значений, мин (с --until)", &LightArgs::step),
-    Flag("--precise", kPreciseHelp, &LightArgs::precise),
-    Flag("--json", "Вывод в JSON", &LightArgs::json),
-    Flag("--csv", "Вывод в CSV", &LightArgs::csv, kCommandLineOnly),
 };
 
-constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
+constexpr auto kOptions = JoinOptions(DatePlaceOptions<LightArgs, kTimeRow | kHeightRow>(), kOwnOptions,
+                                      AnswerOptions<LightArgs, kPreciseRow | kCsvRow>());
 
 void WriteSampleFields(JsonWriter& j, const LightSample& s) {
   j.key("time").string(ClockText(s.clock));
@@ -63,13 +46,11 @@ void WriteSampleFields(JsonWriter& j, const LightSample& s) {
 
 void WriteInput(JsonWriter& j, const MoonPlaceInput& in, const LightRequest& request, bool precise) {
   j.key("input").beginObject();
-  j.key("date").string(IsoDate(in.year, in.month, in.day));
-  j.key("time").string(ClockText(request.from));
-  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
-  WritePlace(j, in.latitude, in.longitude, &in.height);
+  const std::string time = ClockText(request.from);
+  WriteDatePlace(j, in, &time);
   j.key("sky").integer(in.sky);
   // Without --until the answer is one moment, and a step means nothing.
-  j.key("until").stringOrNull(request.until.has_value(), request.until ? ClockText(*request.until) : "");
+  j.key("until").clockOrNull(request.until);
   if (request.until)
     j.key("step").integer(request.step);
   else
@@ -102,15 +83,7 @@ void Run(const LightArgs& a, Output& out) {
   const int skyCode = ParseSky(a.sky);
   if (!SkyConditionOf(skyCode)) throw Refused(MessageWith(Message::SkyOutOfRange, {a.sky}));
 
-  MoonPlaceInput in;
-  in.day = d.day;
-  in.month = d.month;
-  in.year = d.year;
-  in.zone_index = ParseZoneIndex(a.zone);
-  in.summer = a.summer && in.zone_index != 0 ? CheckState::Checked : CheckState::Unchecked;
-  in.latitude = a.latitude;
-  in.longitude = a.longitude;
-  in.height = a.height;
+  MoonPlaceInput in = DatePlaceInput<MoonPlaceInput>(d, a, GreenwichSummer::Unchecked);
   in.sky = skyCode;
   const auto solved = SolveLight(in, request, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) {
@@ -149,7 +122,7 @@ void Run(const LightArgs& a, Output& out) {
 const Command& LightCommand() {
   static const CommandOf<LightArgs> command(
       "light", "Естественная освещенность от Солнца, Луны и ночного неба в заданный момент или ряд моментов",
-      kOptions, Run, kExclusive);
+      kOptions, Run, kJsonOrCsv);
   return command;
 }
 

@@ -61,17 +61,6 @@ void WriteWindowTexts(const MonthCells& cells, bool precise, std::string& out) {
   out += '\n';
 }
 
-// The request as the typed answers echo it, the table's and the moon's alike.
-void WriteInput(JsonWriter& j, const MonthInput& in, bool precise) {
-  j.key("input").beginObject();
-  j.key("month").string(IsoDate(in.year, in.month, 1).substr(0, 7));
-  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
-  WritePlace(j, in.latitude, in.longitude, &in.height);
-  j.key("place_name").textOrNull(in.place);
-  WriteMode(j, precise);
-  j.endObject();
-}
-
 // The month's moon table: each day's moonrise, moonset and fraction at
 // 00:00, then the principal phases with their dates and clock times; with
 // --chart also the chart of the month's nights.
@@ -83,17 +72,14 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
   if (!a.chart.empty()) WriteMonthNightsChart(a.chart, moon, in.place, ModeOf(a.precise));
   if (a.json || out.json_only) {
     JsonWriter j(out.text);
-    auto time = [&](const char* key, const std::optional<double>& t) {
-      j.key(key).stringOrNull(t.has_value(), t ? ClockText(*t) : std::string());
-    };
     j.beginObject();
-    WriteInput(j, in, a.precise);
+    WritePlaceInput(j, in, a.precise, false);
     j.key("days").beginArray();
     for (std::size_t i = 0; i < m.month.days.size(); ++i) {
       const MonthMoonDay& d = m.month.days[i];
       j.beginObject().key("date").string(IsoDate(in.year, in.month, d.day));
-      time("moonrise", d.moonrise);
-      time("moonset", d.moonset);
+      j.key("moonrise").clockOrNull(d.moonrise);
+      j.key("moonset").clockOrNull(d.moonset);
       j.key("fraction").number(m.fraction[i]).endObject();
     }
     j.endArray().key("phases").beginArray();
@@ -122,15 +108,6 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
   }
 }
 
-void WriteJson(const MonthInput& in, const MonthResult& month, bool precise, std::string& out) {
-  JsonWriter j(out);
-  j.beginObject();
-  WriteInput(j, in, precise);
-  WriteDays(j, MonthDays(in.year, in.month, month));
-  j.endObject();
-  out += '\n';
-}
-
 void Run(const MonthArgs& a, Output& out) {
   const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   const std::optional<TvRequest> tv = ChartTv(a);
@@ -150,7 +127,7 @@ void Run(const MonthArgs& a, Output& out) {
   }
   if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), false, tv);
   if (form == JsonForm::Typed)
-    WriteJson(in, month, a.precise, out.text);
+    WriteDaysJson(in, a.precise, false, MonthDays(in.year, in.month, month), out.text);
   else if (form == JsonForm::WindowTexts)
     WriteWindowTexts(month.cells, a.precise, out.text);
   else if (a.csv)

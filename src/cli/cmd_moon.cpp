@@ -3,51 +3,26 @@
 
 #include "cli/arguments.hpp"
 #include "cli/command.hpp"
+#include "cli/place_options.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/tasks/moon_solve.hpp"
 
 namespace natlight::cli {
 namespace {
 
-struct MoonArgs {
-  std::string date;
-  std::string zone;
-  bool summer = false;
-  std::string latitude;
-  std::string longitude;
-  std::string height;
-  bool json = false;
-  bool csv = false;
-};
-
-constexpr Option<MoonArgs> kOptions[] = {
-    Text("--date", "ГГГГ-ММ-ДД", "Дата", &MoonArgs::date, kRequired),
-    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &MoonArgs::zone, kRequired),
-    Flag("--summer", "Учитывать переход на летнее время", &MoonArgs::summer),
-    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &MoonArgs::latitude, kRequired),
-    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &MoonArgs::longitude, kRequired),
-    Text("--height", "М", "Высота точки наблюдения над уровнем моря, м", &MoonArgs::height, kRequired),
-    Flag("--json", "Вывод в JSON", &MoonArgs::json),
-    Flag("--csv", "Вывод в CSV", &MoonArgs::csv, kCommandLineOnly),
-};
-
-constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
+constexpr auto kOptions =
+    JoinOptions(DatePlaceOptions<DateArgs, kHeightRow>(), AnswerOptions<DateArgs, kCsvRow>());
 
 // The moon has one theory: the answer echoes no mode.
 void WriteJson(const MoonPlaceInput& in, const MoonDayResult& r, std::string& out) {
   JsonWriter j(out);
   const MoonDayEvents& e = r.events;
-  auto time = [&](const char* key, const std::optional<double>& t) {
-    j.key(key).stringOrNull(t.has_value(), t ? ClockText(*t) : std::string());
-  };
   j.beginObject().key("input").beginObject();
-  j.key("date").string(IsoDate(in.year, in.month, in.day));
-  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
-  WritePlace(j, in.latitude, in.longitude, &in.height);
+  WriteDatePlace(j, in);
   j.endObject();
-  time("moonrise", e.moonrise);
-  time("moonset", e.moonset);
-  time("transit", e.transit);
+  j.key("moonrise").clockOrNull(e.moonrise);
+  j.key("moonset").clockOrNull(e.moonset);
+  j.key("transit").clockOrNull(e.transit);
   j.key("transit_altitude");
   if (e.transit)
     j.number(r.transit_altitude);
@@ -67,23 +42,12 @@ void WriteText(const MoonDayResult& r, std::string& out) {
   if (r.events.transit) out += "   ВЫСОТА " + r.transit_altitude + " гр";
   out += '\n';
   out += "ОСВЕЩЕННАЯ ДОЛЯ      " + r.fraction + '\n';
-  out += "ФАЗА                 " + r.phase;
-  if (!r.phase_time.empty()) out += " в " + r.phase_time;
-  out += '\n';
+  out += "ФАЗА                 " + PhaseText(r) + '\n';
   out += "ВОЗРАСТ ЛУНЫ         " + r.age + " сут\n";
 }
 
-void Run(const MoonArgs& a, Output& out) {
-  const CalendarDate d = ParseDate(a.date);
-  MoonPlaceInput in;
-  in.day = d.day;
-  in.month = d.month;
-  in.year = d.year;
-  in.zone_index = ParseZoneIndex(a.zone);
-  in.summer = a.summer && in.zone_index != 0 ? CheckState::Checked : CheckState::Unchecked;
-  in.latitude = a.latitude;
-  in.longitude = a.longitude;
-  in.height = a.height;
+void Run(const DateArgs& a, Output& out) {
+  const MoonPlaceInput in = DatePlaceInput<MoonPlaceInput>(ParseDate(a.date), a, GreenwichSummer::Unchecked);
   const auto solved = SolveMoonDay(in, std::nullopt);
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MoonDayResult& r = std::get<MoonDayResult>(solved);
@@ -98,9 +62,9 @@ void Run(const MoonArgs& a, Output& out) {
 }  // namespace
 
 const Command& MoonCommand() {
-  static const CommandOf<MoonArgs> command(
+  static const CommandOf<DateArgs> command(
       "moon", "Восход, заход и кульминация Луны на одну дату, освещенная доля, фаза и возраст", kOptions, Run,
-      kExclusive);
+      kJsonOrCsv);
   return command;
 }
 

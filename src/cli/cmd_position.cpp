@@ -2,6 +2,7 @@
 
 #include "cli/arguments.hpp"
 #include "cli/command.hpp"
+#include "cli/place_options.hpp"
 #include "core/export/csv.hpp"
 #include "core/export/typed_values.hpp"
 #include "core/tasks/position_solve.hpp"
@@ -9,45 +10,21 @@
 namespace natlight::cli {
 namespace {
 
-struct PositionArgs {
-  std::string date;
-  std::string time;
-  std::string zone;
-  bool summer = false;
-  std::string latitude;
-  std::string longitude;
+struct PositionArgs : DateArgs {
   std::string course;
-  bool precise = false;
-  bool json = false;
-  bool window_texts = false;
 };
 
-constexpr Option<PositionArgs> kOptions[] = {
-    Text("--date", "ГГГГ-ММ-ДД", "Дата", &PositionArgs::date, kRequired),
-    Text("--time", "ЧЧ:ММ", "Время пояса", &PositionArgs::time, kRequired),
-    Text("--zone", "0..24", "Пояс: номер в списке окна (3 - московское)", &PositionArgs::zone, kRequired),
-    Flag("--summer", "Учесть переход на летнее время", &PositionArgs::summer),
-    Text("--lat", "ГРАД.МИН", "Широта, южная со знаком минус", &PositionArgs::latitude, kRequired),
-    Text("--lon", "ГРАД.МИН", "Долгота, западная со знаком минус", &PositionArgs::longitude, kRequired),
-    Text("--course", "ГРАД", "Курс полета", &PositionArgs::course, kRequired),
-    Flag("--precise", kPreciseHelp, &PositionArgs::precise),
-    Flag("--json", "Вывод в JSON", &PositionArgs::json),
-    Flag("--window-texts", kWindowTextsHelp, &PositionArgs::window_texts),
-};
+constexpr auto kOptions =
+    JoinOptions(DatePlaceOptions<PositionArgs, kTimeRow>("Учесть переход на летнее время"),
+                std::array{Text("--course", "ГРАД", "Курс полета", &PositionArgs::course, kRequired)},
+                AnswerOptions<PositionArgs, kPreciseRow | kWindowTextsRow>());
 
 PositionInput ToInput(const PositionArgs& a) {
   const CalendarDate d = ParseDate(a.date);
   const HourMinute t = ParseClock(a.time);
-  PositionInput in;
-  in.day = d.day;
-  in.month = d.month;
-  in.year = d.year;
+  PositionInput in = DatePlaceInput<PositionInput>(d, a, GreenwichSummer::AsTyped);
   in.hour = t.hour;
   in.minute = t.minute;
-  in.zone_index = ParseZoneIndex(a.zone);
-  in.summer = a.summer ? CheckState::Checked : CheckState::Unchecked;
-  in.latitude = a.latitude;
-  in.longitude = a.longitude;
   in.course = a.course;
   return in;
 }
@@ -70,10 +47,8 @@ void WriteWindowTexts(const PositionResult& res, bool precise, std::string& out)
 void WriteJson(const PositionInput& in, const PositionResult& res, bool precise, std::string& out) {
   JsonWriter j(out);
   j.beginObject().key("input").beginObject();
-  j.key("date").string(IsoDate(in.year, in.month, in.day));
-  j.key("time").string(ClockOfDay(MakeHourMin(in.hour, in.minute)));
-  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
-  WritePlace(j, in.latitude, in.longitude);
+  const std::string time = ClockOfDay(MakeHourMin(in.hour, in.minute));
+  WriteDatePlace(j, in, &time);
   const std::optional<double> course = ReadNumber(in.course);
   j.key("course").number(course ? ValueLiteral(*course) : std::string());
   WriteMode(j, precise);

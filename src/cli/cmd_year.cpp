@@ -21,8 +21,6 @@ constexpr auto kOptions = JoinOptions(
     PlaceOptions<YearArgs>("Название пункта (для графика)"),
     ChartOptions<YearArgs>("Записать график на год в файл PNG, SVG или PDF (по расширению имени)"));
 
-constexpr Exclusive kExclusive[] = {{"--json", "--csv"}};
-
 MonthInput ToInput(const YearArgs& a) {
   const int year = ParseYear(a.year);
   MonthInput in = PlaceInput(a);
@@ -88,20 +86,6 @@ void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
   }
 }
 
-void WriteJson(const MonthInput& in, bool precise, const std::vector<DatedEvents>& days, std::string& out) {
-  JsonWriter j(out);
-  j.beginObject().key("input").beginObject();
-  j.key("year").integer(in.year);
-  WriteZone(j, in.zone_index, SummerTimeOf(in.summer));
-  WritePlace(j, in.latitude, in.longitude, &in.height);
-  j.key("place_name").textOrNull(in.place);
-  WriteMode(j, precise);
-  j.endObject();
-  WriteDays(j, days);
-  j.endObject();
-  out += '\n';
-}
-
 void Run(const YearArgs& a, Output& out) {
   const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   const std::optional<TvRequest> tv = ChartTv(a);
@@ -109,7 +93,7 @@ void Run(const YearArgs& a, Output& out) {
   const std::vector<DatedEvents> days = SolveYear(in, ModeOf(a.precise));
   if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), true, tv);
   if (form == JsonForm::Typed)
-    WriteJson(in, a.precise, days, out.text);
+    WriteDaysJson(in, a.precise, true, days, out.text);
   else if (form == JsonForm::WindowTexts)
     WriteWindowTexts(days.front().year, a.precise, days, out.text);
   else if (a.csv)
@@ -122,7 +106,7 @@ void Run(const YearArgs& a, Output& out) {
 
 const Command& YearCommand() {
   static const CommandOf<YearArgs> command(
-      "year", "Восход, заход солнца, рассвет и темнота на каждый день года", kOptions, Run, kExclusive);
+      "year", "Восход, заход солнца, рассвет и темнота на каждый день года", kOptions, Run, kJsonOrCsv);
   return command;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/astro/moon/moon_light.hpp"
 #include "core/astro/zones.hpp"
 #include "core/export/typed_values.hpp"
 
@@ -164,6 +165,10 @@ JsonWriter& JsonWriter::number(std::string_view literal) {
   value();
   out_ += literal;
   return *this;
+}
+
+JsonWriter& JsonWriter::clockOrNull(const std::optional<double>& hours) {
+  return hours ? string(ClockText(*hours)) : null();
 }
 
 void WriteZone(JsonWriter& j, int zoneIndex, Summer summer) {

@@ -2,6 +2,7 @@
 // What a command answers, and the JSON it answers in.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ class JsonWriter {
   JsonWriter& stringOrNull(bool shown, std::string_view text) { return shown ? string(text) : null(); }
   // A text, or null when it is empty.
   JsonWriter& textOrNull(std::string_view text) { return text.empty() ? null() : string(text); }
+  // A clock time in hours as "HH:MM", or null when there is none (a moon
+  // event that does not happen, a series' end not asked for).
+  JsonWriter& clockOrNull(const std::optional<double>& hours);
 
  private:
   void value();

@@ -346,6 +346,73 @@ TEST(BatchSchema, RequestFieldsAreTheOptionTables) {
   EXPECT_EQ(schema["properties"]["command"]["enum"].get<std::set<std::string>>(), named);
 }
 
+// The point commands' tables as their help lists them: the shared rows of
+// the date, place and answer's form around each command's own; "*" marks a
+// required option.
+TEST(CliOptions, PointCommandsShareTheirRows) {
+  struct Case {
+    const char* command;
+    std::vector<std::string> options;
+  };
+  const Case cases[] = {
+      {"position",
+       {"--date*", "--time*", "--zone*", "--summer", "--lat*", "--lon*", "--course*", "--precise", "--json",
+        "--window-texts"}},
+      {"day",
+       {"--date*", "--zone*", "--summer", "--lat*", "--lon*", "--height*", "--lux", "--snow", "--cloud",
+        "--precise", "--json", "--window-texts"}},
+      {"moon", {"--date*", "--zone*", "--summer", "--lat*", "--lon*", "--height*", "--json", "--csv"}},
+      {"light",
+       {"--date*", "--time*", "--zone*", "--summer", "--lat*", "--lon*", "--height*", "--sky", "--until",
+        "--step", "--precise", "--json", "--csv"}},
+      {"month",
+       {"--month*", "--zone*", "--summer", "--lat*", "--lon*", "--height*", "--place", "--precise", "--json",
+        "--window-texts", "--csv", "--pdf", "--chart", "--lux", "--snow", "--cloud", "--moon"}},
+      {"year",
+       {"--year*", "--zone*", "--summer", "--lat*", "--lon*", "--height*", "--place", "--precise", "--json",
+        "--window-texts", "--csv", "--chart", "--lux", "--snow", "--cloud"}},
+  };
+  for (const Case& c : cases) {
+    const Command* command = FindCommand(c.command);
+    ASSERT_NE(command, nullptr) << c.command;
+    std::vector<std::string> options;
+    for (std::size_t i = 0; i < command->optionCount(); ++i) {
+      const OptionInfo& o = command->option(i);
+      options.push_back(std::string(o.name) + (o.rules & kRequired ? "*" : ""));
+      // CSV is written to a terminal or a file, never into a batch's lines.
+      EXPECT_EQ((o.rules & kCommandLineOnly) != 0, o.name == "--csv") << c.command << ' ' << o.name;
+    }
+    EXPECT_EQ(options, c.options) << c.command;
+  }
+}
+
+// At Greenwich the summer hour never moves the clock. position and day echo
+// the box as typed (their solves gray it); moon, light, month and year leave
+// it unchecked, as their windows do.
+TEST(CliOptions, SummerHourAtGreenwich) {
+  struct Case {
+    std::string request;
+    bool summer;  // as echoed
+  };
+  const std::string place = R"("zone":0,"summer":true,"lat":"51.28","lon":"0")";
+  const Case cases[] = {
+      {R"("command":"position","date":"1997-06-21","time":"12:00","course":0)", true},
+      {R"("command":"day","date":"1997-06-21","height":0)", true},
+      {R"("command":"moon","date":"1997-06-21","height":0)", false},
+      {R"("command":"light","date":"1997-06-21","time":"12:00","height":0)", false},
+      {R"("command":"month","month":"1997-06","height":0)", false},
+      {R"("command":"year","year":"1997","height":0)", false},
+  };
+  BatchAnswerer a;
+  for (const Case& c : cases) {
+    const std::string answer = Answer(a, "{" + c.request + "," + place + "}");
+    const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
+    ASSERT_TRUE(j.is_object() && j.contains("input")) << answer;
+    EXPECT_EQ(j["input"]["zone"], nlohmann::json({{"index", 0}, {"utc_offset", 0}, {"summer", c.summer}}))
+        << c.request;
+  }
+}
+
 // The limit counts the request, not its line end: CR LF and LF lines of the
 // same request get the same answer.
 TEST(Batch, OneLimitForBothLineEnds) {
