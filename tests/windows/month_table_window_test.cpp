@@ -198,6 +198,9 @@ class MonthWindowTest : public QObject {
     auto w = openWindow<TAstroForm3>();
     // A window manager frames the window a moment after it is shown.
     QTRY_VERIFY(w->geometry().top() > w->frameGeometry().top());
+    // On a loaded machine the frame may take a while to settle; once there,
+    // it stays.
+    QTRY_COMPARE(w->frameGeometry().topLeft(), QPoint(0, 1));
     QTest::qWait(100);
     QCOMPARE(w->frameGeometry().topLeft(), QPoint(0, 1));
   }
