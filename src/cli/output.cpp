@@ -174,7 +174,9 @@ JsonWriter& JsonWriter::clockOrNull(const std::optional<double>& hours) {
 void WriteZone(JsonWriter& j, int zoneIndex, Summer summer) {
   j.key("zone").beginObject().key("index").integer(zoneIndex);
   j.key("utc_offset").integer(ZoneNumber(zoneIndex, summer));
-  j.key("summer").boolean(summer == Summer::On).endObject();
+  // Whether the summer hour is in force: never on Greenwich's clock, though
+  // position's and day's solves take --summer there as typed.
+  j.key("summer").boolean(summer == Summer::On && HasSummerTime(zoneIndex)).endObject();
 }
 
 void WritePlace(JsonWriter& j, std::string_view latitude, std::string_view longitude,

@@ -386,31 +386,32 @@ TEST(CliOptions, PointCommandsShareTheirRows) {
   }
 }
 
-// At Greenwich the summer hour never moves the clock. position and day echo
-// the box as typed (their solves gray it); moon, light, month and year leave
-// it unchecked, as their windows do.
+// The echoed zone says whether the summer hour is in force: never at
+// Greenwich (zone 0), whatever --summer asked and however each solve takes
+// it there (position's and day's take it as typed and gray it, the others
+// leave it unchecked as their windows do); on any other clock, as asked.
 TEST(CliOptions, SummerHourAtGreenwich) {
-  struct Case {
-    std::string request;
-    bool summer;  // as echoed
-  };
-  const std::string place = R"("zone":0,"summer":true,"lat":"51.28","lon":"0")";
-  const Case cases[] = {
-      {R"("command":"position","date":"1997-06-21","time":"12:00","course":0)", true},
-      {R"("command":"day","date":"1997-06-21","height":0)", true},
-      {R"("command":"moon","date":"1997-06-21","height":0)", false},
-      {R"("command":"light","date":"1997-06-21","time":"12:00","height":0)", false},
-      {R"("command":"month","month":"1997-06","height":0)", false},
-      {R"("command":"year","year":"1997","height":0)", false},
+  const std::string commands[] = {
+      R"("command":"position","date":"1997-06-21","time":"12:00","course":0)",
+      R"("command":"day","date":"1997-06-21","height":0)",
+      R"("command":"moon","date":"1997-06-21","height":0)",
+      R"("command":"light","date":"1997-06-21","time":"12:00","height":0)",
+      R"("command":"month","month":"1997-06","height":0)",
+      R"("command":"year","year":"1997","height":0)",
   };
   BatchAnswerer a;
-  for (const Case& c : cases) {
-    const std::string answer = Answer(a, "{" + c.request + "," + place + "}");
-    const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
-    ASSERT_TRUE(j.is_object() && j.contains("input")) << answer;
-    EXPECT_EQ(j["input"]["zone"], nlohmann::json({{"index", 0}, {"utc_offset", 0}, {"summer", c.summer}}))
-        << c.request;
-  }
+  for (const std::string& command : commands)
+    for (const int zone : {0, 3}) {
+      const std::string request =
+          "{" + command + R"(,"zone":)" + std::to_string(zone) + R"(,"summer":true,"lat":"51.28","lon":"0"})";
+      const std::string answer = Answer(a, request);
+      const nlohmann::json j = nlohmann::json::parse(answer, nullptr, false);
+      ASSERT_TRUE(j.is_object() && j.contains("input")) << answer;
+      const nlohmann::json want = zone == 0
+                                      ? nlohmann::json({{"index", 0}, {"utc_offset", 0}, {"summer", false}})
+                                      : nlohmann::json({{"index", 3}, {"utc_offset", 4}, {"summer", true}});
+      EXPECT_EQ(j["input"]["zone"], want) << request;
+    }
 }
 
 // The limit counts the request, not its line end: CR LF and LF lines of the
