@@ -33,6 +33,7 @@ import sys
 import ephem
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_sun_reference  # noqa: E402
 from make_sun_reference import degmin_to_degrees, horizon_dip, random_date, random_degmin, random_zone, root  # noqa: E402
 
 ARCMINUTE = math.radians(1.0 / 60.0)
@@ -123,12 +124,7 @@ EVENT_HEADER = ["lat", "lon", "height_m", "year", "month", "day", "zone",
 
 
 def write_table(path, header, rows, comment):
-    with open(path, "w", newline="\n") as out:
-        out.write("# %s\n" % comment)
-        out.write("# made by tools/reference/make_moon_reference.py with ephem %s\n" % ephem.__version__)
-        out.write(",".join(header) + "\n")
-        for row in rows:
-            out.write(",".join(row) + "\n")
+    make_sun_reference.write_table(path, header, rows, comment, script="make_moon_reference.py")
 
 
 def events_table(seed, count, lat_low, lat_high):

@@ -214,10 +214,12 @@ EVENT_HEADER = (
 )
 
 
-def write_table(path, header, rows, comment):
+def write_table(path, header, rows, comment, script="make_sun_reference.py"):
+    """A reference table: the comment, the script and ephem version that made
+    it, the header, then one line a row."""
     with open(path, "w", newline="\n") as out:
         out.write("# %s\n" % comment)
-        out.write("# made by tools/reference/make_sun_reference.py with ephem %s\n" % ephem.__version__)
+        out.write("# made by tools/reference/%s with ephem %s\n" % (script, ephem.__version__))
         out.write(",".join(header) + "\n")
         for row in rows:
             out.write(",".join(row) + "\n")
