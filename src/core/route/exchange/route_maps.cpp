@@ -81,7 +81,7 @@ std::string LuxText(double lux) {
   return std::string(buf, r.ptr);
 }
 
-int BandIndex(Band b) { return b == Band::Night ? 0 : b == Band::Twilight ? 1 : 2; }
+int BandIndex(Band b) { return static_cast<int>(b); }
 
 std::string Coordinates(double lon, double lat) { return Fixed(lon, 6) + ',' + Fixed(lat, 6); }
 
