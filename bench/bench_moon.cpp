@@ -45,7 +45,7 @@ void BM_LightSample(benchmark::State& state) {
   const SolarMode mode = state.range(0) != 0 ? SolarMode::Precise : SolarMode::Design;
   Cycle c;
   for (auto _ : state) {
-    const LightSample s = LightAt(mode, c.Site(), {2024, 9, c.day}, 22.5, 3, SkyCondition::Clear);
+    const LightSample s = LightAt(mode, c.Site(), {2024, 9, c.day}, ClockAt(22, 30), 3, SkyCondition::Clear);
     benchmark::DoNotOptimize(s);
     c.Next();
   }

@@ -77,15 +77,15 @@ void WriteJson(const DayInput& in, const DayResult& r, bool precise, std::string
   WriteMode(j, precise);
   j.endObject();
   j.key("kind").string(KindId(r.kind)).key("kind_label").textOrNull(KindWords(r.kind));
-  j.key("sunrise").textOrNull(ClockOfDayFromShown(r.events[0].text));
-  j.key("sunset").textOrNull(ClockOfDayFromShown(r.events[1].text));
-  j.key("dawn").textOrNull(ClockOfDayFromShown(r.events[2].text));
-  j.key("darkness").textOrNull(ClockOfDayFromShown(r.events[3].text));
+  j.key("sunrise").clockOrNull(ClockOfShown(r.events[0].text));
+  j.key("sunset").clockOrNull(ClockOfShown(r.events[1].text));
+  j.key("dawn").clockOrNull(ClockOfShown(r.events[2].text));
+  j.key("darkness").clockOrNull(ClockOfShown(r.events[3].text));
   j.key("tv_verdict").string(VerdictId(r.verdict));
   j.key("tv_verdict_label").textOrNull(r.tv_message.shown ? Words(r.tv_message.text) : std::string());
   const bool times = r.tv_start.shown;
-  j.key("tv_start").textOrNull(times ? ClockOfDayFromShown(r.tv_start.text) : std::string());
-  j.key("tv_end").textOrNull(times ? ClockOfDayFromShown(r.tv_end.text) : std::string());
+  j.key("tv_start").clockOrNull(times ? ClockOfShown(r.tv_start.text) : std::nullopt);
+  j.key("tv_end").clockOrNull(times ? ClockOfShown(r.tv_end.text) : std::nullopt);
   auto angle = [&](const char* key, int i, int decimals) {
     j.key(key).number(times ? FixedLiteral(r.sun_angles[i], decimals) : std::string());
   };

@@ -32,7 +32,7 @@ constexpr auto kOptions = JoinOptions(DatePlaceOptions<LightArgs, kTimeRow | kHe
                                       AnswerOptions<LightArgs, kPreciseRow | kCsvRow>());
 
 void WriteSampleFields(JsonWriter& j, const LightSample& s) {
-  j.key("time").string(ClockText(s.clock));
+  j.key("time").string(ClockFaceText(s.clock));
   j.key("sun_altitude").number(NumberText(s.sun_altitude, 2));
   j.key("sun_azimuth").number(NumberText(s.sun_azimuth, 1));
   j.key("moon_altitude").number(NumberText(s.moon_altitude, 2));
@@ -46,7 +46,7 @@ void WriteSampleFields(JsonWriter& j, const LightSample& s) {
 
 void WriteInput(JsonWriter& j, const MoonPlaceInput& in, const LightRequest& request, bool precise) {
   j.key("input").beginObject();
-  const std::string time = ClockText(request.from);
+  const std::string time = ClockFaceText(request.from);
   WriteDatePlace(j, in, &time);
   j.key("sky").integer(in.sky);
   // Without --until the answer is one moment, and a step means nothing.
@@ -61,7 +61,7 @@ void WriteInput(JsonWriter& j, const MoonPlaceInput& in, const LightRequest& req
 
 void WriteText(const std::vector<LightSample>& samples, std::string& out) {
   for (const LightSample& s : samples) {
-    out += ClockText(s.clock) + "  СОЛНЦЕ: высота " + NumberText(s.sun_altitude, 2) + " гр, азимут " +
+    out += ClockFaceText(s.clock) + "  СОЛНЦЕ: высота " + NumberText(s.sun_altitude, 2) + " гр, азимут " +
            NumberText(s.sun_azimuth, 1) + " гр  ЛУНА: высота " + NumberText(s.moon_altitude, 2) +
            " гр, азимут " + NumberText(s.moon_azimuth, 1) + " гр, доля " + NumberText(s.moon_fraction, 3) +
            "  ОСВЕЩЕННОСТЬ, лк: Солнце " + LuxText(s.lux.sun) + ", Луна " + LuxText(s.lux.moon) + ", небо " +
@@ -69,16 +69,17 @@ void WriteText(const std::vector<LightSample>& samples, std::string& out) {
   }
 }
 
-double Hours(const HourMinute& t) { return t.hour + t.minute / 60.0; }
-
 void Run(const LightArgs& a, Output& out) {
   const CalendarDate d = ParseDate(a.date);
-  const double from = Hours(ParseClock(a.time));
+  const HourMinute from = ParseClock(a.time);
   if (!a.step.empty() && a.until.empty())
     throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--step", "--until"}));
   LightRequest request;
-  request.from = from;
-  if (!a.until.empty()) request.until = Hours(ParseClock(a.until));
+  request.from = ClockAt(from.hour, from.minute);
+  if (!a.until.empty()) {
+    const HourMinute until = ParseClock(a.until);
+    request.until = ClockAt(until.hour, until.minute);
+  }
   request.step = a.step.empty() ? 1 : ParseStep(a.step);
   const int skyCode = ParseSky(a.sky);
   if (!SkyConditionOf(skyCode)) throw Refused(MessageWith(Message::SkyOutOfRange, {a.sky}));

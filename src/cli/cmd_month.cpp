@@ -78,8 +78,8 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
     for (std::size_t i = 0; i < m.month.days.size(); ++i) {
       const MonthMoonDay& d = m.month.days[i];
       j.beginObject().key("date").string(IsoDate(in.year, in.month, d.day));
-      j.key("moonrise").clockOrNull(d.moonrise);
-      j.key("moonset").clockOrNull(d.moonset);
+      j.key("moonrise").clockOrNull(ClockCut(d.moonrise));
+      j.key("moonset").clockOrNull(ClockCut(d.moonset));
       j.key("fraction").number(m.fraction[i]).endObject();
     }
     j.endArray().key("phases").beginArray();

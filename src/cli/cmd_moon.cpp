@@ -20,9 +20,9 @@ void WriteJson(const MoonPlaceInput& in, const MoonDayResult& r, std::string& ou
   j.beginObject().key("input").beginObject();
   WriteDatePlace(j, in);
   j.endObject();
-  j.key("moonrise").clockOrNull(e.moonrise);
-  j.key("moonset").clockOrNull(e.moonset);
-  j.key("transit").clockOrNull(e.transit);
+  j.key("moonrise").clockOrNull(ClockCut(e.moonrise));
+  j.key("moonset").clockOrNull(ClockCut(e.moonset));
+  j.key("transit").clockOrNull(ClockCut(e.transit));
   j.key("transit_altitude");
   if (e.transit)
     j.number(r.transit_altitude);

@@ -47,7 +47,7 @@ void WriteWindowTexts(const PositionResult& res, bool precise, std::string& out)
 void WriteJson(const PositionInput& in, const PositionResult& res, bool precise, std::string& out) {
   JsonWriter j(out);
   j.beginObject().key("input").beginObject();
-  const std::string time = ClockOfDay(MakeHourMin(in.hour, in.minute));
+  const std::string time = ClockFaceText(ClockAt(in.hour, in.minute));
   WriteDatePlace(j, in, &time);
   const std::optional<double> course = ReadNumber(in.course);
   j.key("course").number(course ? ValueLiteral(*course) : std::string());

@@ -128,7 +128,7 @@ void WriteLightJson(const RouteLight& light, JsonWriter& j) {
   auto step = [&](const RouteLightStep& s) {
     j.beginObject();
     j.key("minutes").number(NumberText(s.minutes, 0));
-    j.key("time").string(ClockText(s.clock));
+    j.key("time").string(ClockFaceText(s.clock));
     j.key("lat").number(NumberText(DegMinToDegrees(s.latitude), 4));
     j.key("lon").number(NumberText(DegMinToDegrees(s.longitude), 4));
     j.key("sun_altitude").number(NumberText(s.sun_altitude, 2));
@@ -190,10 +190,10 @@ void WriteAirfields(JsonWriter& j, const SolvedRoute& r) {
     j.key("lat").number(DegreesOfCell(cell(3))).key("lon").number(DegreesOfCell(cell(4)));
     j.key("type").string(kTypes[std::min(i, 3) - 1]).key("type_label").string(TrimBlanks(cell(9)));
     j.key("kind").string(KindId(a.Kind)).key("kind_label").textOrNull(KindWords(a.Kind));
-    j.key("sunrise").textOrNull(ClockOfDayFromShown(a.Sunrise));
-    j.key("sunset").textOrNull(ClockOfDayFromShown(a.Sunset));
-    j.key("dawn").textOrNull(ClockOfDayFromShown(a.Dawn));
-    j.key("darkness").textOrNull(ClockOfDayFromShown(a.Darkness));
+    j.key("sunrise").clockOrNull(ClockOfShown(a.Sunrise));
+    j.key("sunset").clockOrNull(ClockOfShown(a.Sunset));
+    j.key("dawn").clockOrNull(ClockOfShown(a.Dawn));
+    j.key("darkness").clockOrNull(ClockOfShown(a.Darkness));
     j.endObject();
   }
   j.endArray();
@@ -215,7 +215,7 @@ void WritePoints(JsonWriter& j, const SolvedRoute& r, const RouteLight& light) {
     j.key("lat").number(DegreesOfCell(row.Latitude)).key("lon").number(DegreesOfCell(row.Longitude));
     j.key("course").number(NumberLiteral(row.Course)).key("speed").number(NumberLiteral(row.Speed));
     j.key("height").number(NumberLiteral(row.Height));
-    j.key("date").textOrNull(facts[i].date).key("time").textOrNull(ClockOfDayFromShown(row.Time));
+    j.key("date").textOrNull(facts[i].date).key("time").clockOrNull(ClockOfShown(row.Time));
     j.key("state").textOrNull(StateId(row.Event)).key("state_label").textOrNull(Words(row.Event));
     j.key("sun_altitude").number(NumberLiteral(row.SunAltitude));
     j.key("sun_azimuth").number(NumberLiteral(row.SunAzimuth));
@@ -236,7 +236,7 @@ void WriteJson(const SolvedRoute& r, const std::string& dir, bool precise, std::
   j.beginObject().key("input").beginObject();
   j.key("dir").string(dir);
   j.key("date").string(IsoDate(t.FlightYear + 1900, t.FlightMonth, DayOf(t.FlightDate)));
-  j.key("takeoff").string(ClockOfDay(t.Tvzl));
+  j.key("takeoff").string(ClockFaceText(ClockOf(t.Tvzl)));
   WriteZone(j, t.ZoneIndex, t.SummerTime);
   j.key("to_ipm_minutes").integer(Minutes(t.Tipm));
   j.key("target_to_ipom_minutes").integer(Minutes(t.Tipom));

@@ -47,7 +47,7 @@ std::vector<DatedEvents> SolveYear(MonthInput in, SolarMode mode) {
 void WriteWindowTexts(int year, bool precise, const std::vector<DatedEvents>& days, std::string& out) {
   JsonWriter j(out);
   auto clock = [&](const char* key, HourMin t) {
-    const std::string c = ClockOfEventAsShown(t);
+    const std::string c = ClockFaceTextAt24(ShownEventClock(t));
     j.key(key).stringOrNull(!c.empty(), c);
   };
   j.beginObject().mode(precise).key("year").integer(year).key("days").beginArray();
@@ -76,7 +76,8 @@ void WriteTable(const std::vector<DatedEvents>& days, std::string& out) {
   for (const DatedEvents& d : days) {
     out += IsoDate(d.year, d.month, d.day);
     const EventTimes& t = d.events.times;
-    for (HourMin time : {t.sunrise, t.sunset, t.dawn, t.darkness}) column(ClockOfEventAsShown(time), 9);
+    for (HourMin time : {t.sunrise, t.sunset, t.dawn, t.darkness})
+      column(ClockFaceTextAt24(ShownEventClock(time)), 9);
     if (d.events.kind != EventKind::AllEvents) {
       out += "  ";
       out += KindWords(d.events.kind);

@@ -167,8 +167,8 @@ JsonWriter& JsonWriter::number(std::string_view literal) {
   return *this;
 }
 
-JsonWriter& JsonWriter::clockOrNull(const std::optional<double>& hours) {
-  return hours ? string(ClockText(*hours)) : null();
+JsonWriter& JsonWriter::clockOrNull(const std::optional<ClockMinute>& t) {
+  return t ? string(ClockFaceText(*t)) : null();
 }
 
 void WriteZone(JsonWriter& j, int zoneIndex, Summer summer) {
@@ -201,8 +201,10 @@ void WriteDays(JsonWriter& j, const std::vector<DatedEvents>& days) {
     const EventTimes& t = d.events.times;
     j.beginObject().key("date").string(IsoDate(d.year, d.month, d.day));
     j.key("kind").string(KindId(d.events.kind)).key("kind_label").textOrNull(KindWords(d.events.kind));
-    j.key("sunrise").textOrNull(ClockOfDay(t.sunrise)).key("sunset").textOrNull(ClockOfDay(t.sunset));
-    j.key("dawn").textOrNull(ClockOfDay(t.dawn)).key("darkness").textOrNull(ClockOfDay(t.darkness));
+    j.key("sunrise").clockOrNull(ShownEventClock(t.sunrise));
+    j.key("sunset").clockOrNull(ShownEventClock(t.sunset));
+    j.key("dawn").clockOrNull(ShownEventClock(t.dawn));
+    j.key("darkness").clockOrNull(ShownEventClock(t.darkness));
     j.endObject();
   }
   j.endArray();

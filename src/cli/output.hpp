@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/astro/clock.hpp"
 #include "core/astro/summer_time.hpp"
 #include "core/export/csv.hpp"
 
@@ -48,9 +49,9 @@ class JsonWriter {
   JsonWriter& stringOrNull(bool shown, std::string_view text) { return shown ? string(text) : null(); }
   // A text, or null when it is empty.
   JsonWriter& textOrNull(std::string_view text) { return text.empty() ? null() : string(text); }
-  // A clock time in hours as "HH:MM", or null when there is none (a moon
-  // event that does not happen, a series' end not asked for).
-  JsonWriter& clockOrNull(const std::optional<double>& hours);
+  // A clock time as "HH:MM" on the clock face, or null when there is none
+  // (an event that does not happen, a series' end not asked for).
+  JsonWriter& clockOrNull(const std::optional<ClockMinute>& t);
 
  private:
   void value();

@@ -123,7 +123,7 @@ void drawNight(const NightCurve& night, Canvas& c, const Units& u, double x0, do
     const auto& s = night.samples;
     for (std::size_t i = 1; i < s.size(); ++i)
       if (static_cast<int>(i % static_cast<std::size_t>(period)) < on)
-        c.line(px(s[i - 1].clock), py(lux(s[i - 1])), px(s[i].clock), py(lux(s[i])));
+        c.line(px(s[i - 1].clock.hours()), py(lux(s[i - 1])), px(s[i].clock.hours()), py(lux(s[i])));
   };
   c.setPenWidth(2);
   curve([](const LightSample& s) { return s.lux.sun; }, 12, 20);

@@ -87,6 +87,32 @@ TEST(CliLight, OneMomentAndASeries) {
   EXPECT_NE(csv.out.find("\r\n23:10,"), std::string::npos) << csv.out;
 }
 
+// Every minute of a day typed into light is the minute echoed and answered,
+// in one batch of 1,440 requests (01:40 used to come back as 01:39).
+TEST(CliLight, EveryTypedMinuteComesBack) {
+  auto two = [](int n) {
+    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+  };
+  std::string input;
+  std::vector<std::string> typed;
+  for (int m = 0; m < 1440; ++m) {
+    typed.push_back(two(m / 60) + ":" + two(m % 60));
+    input += R"({"command":"light","date":"2024-01-25","time":")" + typed.back() +
+             R"(","zone":3,"lat":"56.00","lon":"37.37","height":0})" + "\n";
+  }
+  const CliRun r = Cli({"batch"}, {input, {}});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::size_t start = 0;
+  for (const std::string& time : typed) {
+    const std::size_t end = r.out.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << time;
+    const nlohmann::json j = nlohmann::json::parse(r.out.substr(start, end - start));
+    EXPECT_EQ(j["time"], time);
+    EXPECT_EQ(j["input"]["time"], time);
+    start = end + 1;
+  }
+}
+
 TEST(CliLight, Refusals) {
   struct Case {
     std::vector<std::string> args;

@@ -75,6 +75,32 @@ TEST_P(RouteCliFixture, TypedAnswerCarriesTheLight) {
   EXPECT_EQ(got["darkest"]["total_lux"].get<double>(), least);
 }
 
+// The light's steps are on the chosen clock from the take-off minute on: each
+// step's time is the take-off's plus its flight minutes, across midnight too.
+void ExpectStepsFromTakeoff(const nlohmann::json& answer) {
+  auto minutes = [](const nlohmann::json& hhmm) {
+    const std::string t = hhmm.get<std::string>();
+    return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(3, 2));
+  };
+  const int takeoff = minutes(answer["input"]["takeoff"]);
+  const nlohmann::json& steps = answer["minutes_light"];
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front()["time"], answer["input"]["takeoff"]);
+  int previous = 0;
+  for (const nlohmann::json& step : steps) {
+    const int flown = step["minutes"].get<int>();
+    EXPECT_EQ(minutes(step["time"]), (takeoff + flown) % 1440) << step;
+    EXPECT_GE(flown, previous) << step;
+    previous = flown;
+  }
+}
+
+TEST_P(RouteCliFixture, LightStepsFollowTheTakeoffClock) {
+  const CliRun r = Cli({"route", "--dir", (TestData() / GetParam()).string(), "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectStepsFromTakeoff(nlohmann::json::parse(r.out));
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, RouteCliFixture,
                          ::testing::Values("evening_target", "midnight_dawn", "white_night", "winter_dusk"));
 
@@ -109,6 +135,11 @@ TEST(RouteCli, ExampleFilesSolveAtOnce) {
   EXPECT_EQ(j["airfields"].size(), 2u);
   EXPECT_EQ(j["route"].front()[1], "Взлет ");
   EXPECT_EQ(j["route"].back()[1], "Посадка");
+
+  // The example's light starts at its 16:20 take-off (it used to say 16:19).
+  const CliRun typed = Cli({"route", "--dir", dir.string(), "--json"});
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  ExpectStepsFromTakeoff(nlohmann::json::parse(typed.out));
 }
 
 // The example replaces route files as every save does: each keeps its mode,

@@ -52,7 +52,7 @@ struct MoonPositionCase {
   MoonSite site;
   CivilDate date;
   int zone = 0;
-  double clock = 0.0;     // hours
+  ClockMinute clock;      // whole minutes of the zone clock
   double altitude = 0.0;  // degrees, topocentric, no refraction
   double azimuth = 0.0;
   double fraction = 0.0;
@@ -68,7 +68,7 @@ inline std::vector<MoonPositionCase> ReadMoonPositions(const std::string& path) 
     c.date = {static_cast<int>(t.Number(r, "year")), static_cast<int>(t.Number(r, "month")),
               static_cast<int>(t.Number(r, "day"))};
     c.zone = static_cast<int>(t.Number(r, "zone"));
-    c.clock = HourMinToHours(HourMin(t.Number(r, "clock")));
+    c.clock = ClockOf(HourMin(t.Number(r, "clock")));
     c.altitude = t.Number(r, "altitude");
     c.azimuth = t.Number(r, "azimuth");
     c.fraction = t.Number(r, "fraction");

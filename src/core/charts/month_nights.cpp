@@ -22,7 +22,7 @@ MonthNightsData MonthNights(SolarMode mode, const MoonSite& site, int year, int 
     const NightCurve curve =
         NightCurveAt(mode, site, CivilDate{year, month, night.day}, zone_number, sky, 0.0, step_minutes);
     for (const LightSample& s : curve.samples) {
-      night.clock.push_back(s.clock);
+      night.clock.push_back(s.clock.hours());
       night.lux.push_back(s.lux.total);
       night.classes.push_back(IlluminanceClassOf(s.lux.total));
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/astro/clock.hpp"
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/control_rules.hpp"
@@ -56,36 +57,6 @@ std::vector<DatedEvents> MonthDays(int year, int month, const MonthResult& resul
   days.reserve(static_cast<std::size_t>(result.days));
   for (int d = 1; d <= result.days; ++d) days.push_back({year, month, d, result.events[d - 1]});
   return days;
-}
-
-std::string ClockFromShown(std::string_view shown) {
-  const std::string_view t = Trimmed(shown);
-  const std::size_t point = t.find('.');
-  if (point == std::string_view::npos || point < 1 || point > 2 || t.size() != point + 3) return {};
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (i != point && !IsDigit(t[i])) return {};
-  // A time cut to the minute may reach 24.00, the end of the day: written as
-  // the clock shows it, 00:00.
-  std::string clock = point == 1 ? "0" : "";
-  clock += t.substr(0, point) == "24" ? "00" : t.substr(0, point);
-  clock += ':';
-  clock += t.substr(point + 1);
-  return clock;
-}
-
-std::string ClockOfEvent(HourMin t) {
-  if (!Happens(t)) return {};
-  if (NeedsWrap(t)) t = WrapEventTime(t);
-  return ClockFromShown(FormatFixed(t.value, 0, 2));
-}
-
-std::string ClockOfEventAsShown(HourMin t) {
-  std::string clock = ClockOfEvent(t);
-  if (clock == "00:00" && Happens(t)) {
-    if (NeedsWrap(t)) t = WrapEventTime(t);
-    if (FormatFixed(t.value, 0, 2).starts_with("24")) clock = "24:00";
-  }
-  return clock;
 }
 
 std::string_view KindWords(EventKind kind) { return KindName(kDayKindWords, kind); }
@@ -170,9 +141,10 @@ std::string DaysCsv(const std::vector<DatedEvents>& days, const CsvPlace& place)
   const std::string zone = UtcOffset(place.zone_number);
   for (const DatedEvents& d : days) {
     const EventTimes& t = d.events.times;
-    AppendRow(out, {IsoDate(d.year, d.month, d.day), ClockOfEvent(t.sunrise), ClockOfEvent(t.sunset),
-                    ClockOfEvent(t.dawn), ClockOfEvent(t.darkness), KindWords(d.events.kind), latitude,
-                    longitude, zone, ModeWord(place.mode)});
+    AppendRow(out, {IsoDate(d.year, d.month, d.day), ClockFaceText(ShownEventClock(t.sunrise)),
+                    ClockFaceText(ShownEventClock(t.sunset)), ClockFaceText(ShownEventClock(t.dawn)),
+                    ClockFaceText(ShownEventClock(t.darkness)), KindWords(d.events.kind), latitude, longitude,
+                    zone, ModeWord(place.mode)});
   }
   return out;
 }
@@ -200,8 +172,9 @@ std::string RouteCsv(const RouteModule& module, const RouteResultsView& view) {
     const AirfieldResult& a = module.airfields[static_cast<std::size_t>(row - 1)];
     const GridTexts& g = view.airfields;
     AppendRow(out, {cell(g, 1, row), cell(g, 2, row), degrees(g, 3, row), degrees(g, 4, row),
-                    ClockFromShown(a.Sunrise), ClockFromShown(a.Sunset), ClockFromShown(a.Dawn),
-                    ClockFromShown(a.Darkness), KindWords(a.Kind), cell(g, 9, row), date, zone, mode});
+                    ClockFaceText(ClockOfShown(a.Sunrise)), ClockFaceText(ClockOfShown(a.Sunset)),
+                    ClockFaceText(ClockOfShown(a.Dawn)), ClockFaceText(ClockOfShown(a.Darkness)),
+                    KindWords(a.Kind), cell(g, 9, row), date, zone, mode});
   }
 
   out += kRowEnd;
@@ -211,8 +184,8 @@ std::string RouteCsv(const RouteModule& module, const RouteResultsView& view) {
   for (int row = 1; row <= static_cast<int>(module.route.size()); ++row) {
     const GridTexts& g = view.route;
     AppendRow(out, {cell(g, 1, row), cell(g, 2, row), degrees(g, 3, row), degrees(g, 4, row), cell(g, 5, row),
-                    cell(g, 6, row), cell(g, 7, row), ClockFromShown(cell(g, 8, row)), cell(g, 9, row),
-                    cell(g, 10, row), cell(g, 11, row), cell(g, 12, row), date, zone, mode});
+                    cell(g, 6, row), cell(g, 7, row), ClockFaceText(ClockOfShown(cell(g, 8, row))),
+                    cell(g, 9, row), cell(g, 10, row), cell(g, 11, row), cell(g, 12, row), date, zone, mode});
   }
   return out;
 }

@@ -31,22 +31,6 @@ struct DatedEvents {
 // The days of a solved month, in order.
 std::vector<DatedEvents> MonthDays(int year, int month, const MonthResult& result);
 
-// A packed clock time as the windows show it ("  5.34", " 16.20") in the form
-// a spreadsheet reads as a time ("05:34", "16:20"), 00:00..23:59 (the
-// windows' 24.00 is 00:00); empty for a text that is no time (blanks, the
-// words of a kind of day).
-std::string ClockFromShown(std::string_view shown);
-
-// An event's time as the month table shows it (moved into the day when it
-// falls outside 0..24), as HH:MM on the clock face (00:00..23:59); empty when
-// the event does not happen.
-std::string ClockOfEvent(HourMin t);
-
-// The same as the month table writes it, its 24.00 (a time cut to the minute
-// at the very end of the day) kept as 24:00: the year command's table and
-// its windows' texts, which have always read so.
-std::string ClockOfEventAsShown(HourMin t);
-
 // The kind of day in words ("полярный день"); empty for a day on which all
 // four events happen.
 std::string_view KindWords(EventKind kind);

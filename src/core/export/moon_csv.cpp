@@ -20,8 +20,8 @@ void Row(std::string& out, std::initializer_list<std::string> fields) {
   out += kRowEnd;
 }
 
-std::string TimeOrEmpty(const std::optional<double>& clock) {
-  return clock ? ClockText(*clock) : std::string();
+std::string TimeOrEmpty(const std::optional<double>& instant) {
+  return instant ? ClockFaceText(ClockCut(*instant)) : std::string();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ std::string LightCsv(const std::vector<LightSample>& samples) {
   Row(out, {"Время", "Высота Солнца", "Азимут Солнца", "Высота Луны", "Азимут Луны", "Освещенная доля",
             "Солнце лк", "Луна лк", "Небо лк", "Всего лк"});
   for (const LightSample& s : samples)
-    Row(out, {ClockText(s.clock), NumberText(s.sun_altitude, 2), NumberText(s.sun_azimuth, 1),
+    Row(out, {ClockFaceText(s.clock), NumberText(s.sun_altitude, 2), NumberText(s.sun_azimuth, 1),
               NumberText(s.moon_altitude, 2), NumberText(s.moon_azimuth, 1), NumberText(s.moon_fraction, 3),
               LuxText(s.lux.sun), LuxText(s.lux.moon), LuxText(s.lux.sky), LuxText(s.lux.total)});
   return out;
@@ -79,12 +79,12 @@ std::string NightCurveCsv(const NightCurve& night) {
   std::string out;
   Row(out, {"Время", "Высота Солнца", "Высота Луны", "Солнце лк", "Луна лк", "Небо лк", "Всего лк"});
   for (const LightSample& s : night.samples)
-    Row(out, {ClockText(s.clock), NumberText(s.sun_altitude, 2), NumberText(s.moon_altitude, 2),
+    Row(out, {ClockFaceText(s.clock), NumberText(s.sun_altitude, 2), NumberText(s.moon_altitude, 2),
               LuxText(s.lux.sun), LuxText(s.lux.moon), LuxText(s.lux.sky), LuxText(s.lux.total)});
   out += kRowEnd;
   Row(out, {"Начало", "Конец", "Освещенность"});
   for (const LightStretch& s : night.stretches)
-    Row(out, {ClockText(s.start), ClockText(s.end), std::string(ThresholdSide(s.above))});
+    Row(out, {ClockFaceText(s.start), ClockFaceText(s.end), std::string(ThresholdSide(s.above))});
   return out;
 }
 
@@ -92,7 +92,7 @@ std::string RouteLightCsv(const RouteLight& light) {
   std::string out;
   Row(out, {"Минуты полета", "Время", "Широта", "Долгота", "Высота Солнца", "Высота Луны", "Всего лк"});
   for (const RouteLightStep& s : light.steps)
-    Row(out, {NumberText(s.minutes, 0), ClockText(s.clock), NumberText(DegMinToDegrees(s.latitude), 4),
+    Row(out, {NumberText(s.minutes, 0), ClockFaceText(s.clock), NumberText(DegMinToDegrees(s.latitude), 4),
               NumberText(DegMinToDegrees(s.longitude), 4), NumberText(s.sun_altitude, 2),
               NumberText(s.moon_altitude, 2), LuxText(s.lux.total)});
   return out;

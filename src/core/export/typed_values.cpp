@@ -15,25 +15,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string ClockOfDay(HourMin t) {
-  if (!Happens(t)) return {};
-  return ClockOfDayFromShown(FormatFixed(NeedsWrap(t) ? WrapEventTime(t).value : t.value, 0, 2));
-}
-
-std::string ClockOfDayFromShown(std::string_view shown) {
-  const std::string_view t = TrimBlanks(shown);
-  const std::size_t point = t.find('.');
-  if (point < 1 || point > 2 || t.size() != point + 3) return {};
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (i != point && !IsDigit(t[i])) return {};
-  // Hours of 24 and more, which only the midnight at the day's end reaches,
-  // come round to the day's start.
-  const int hours = (point == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0')) % 24;
-  const char clock[5] = {static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
-                         t[point + 1], t[point + 2]};
-  return std::string(clock, 5);
-}
-
 std::string_view KindId(EventKind kind) {
   switch (kind) {
     case EventKind::AllEvents: return "all_events";

@@ -18,15 +18,6 @@
 
 namespace natlight {
 
-// An event's time on the clock face, "HH:MM" from 00:00 to 23:59: moved into
-// the day as the windows move it, and a time the windows show as 24.00 given
-// as 00:00 (the midnight that ends the day is the next day's first minute).
-// Empty when the event does not happen.
-std::string ClockOfDay(HourMin t);
-// The same for a time as a window shows it ("  6.18", " 24.00"); empty for a
-// text that is no time (blanks, the words of a kind of day).
-std::string ClockOfDayFromShown(std::string_view shown);
-
 // "all_events", "twilight_day", "polar_day", "twilight_all_day",
 // "white_night", "polar_night".
 std::string_view KindId(EventKind kind);

@@ -1,5 +1,6 @@
 #include "core/route/airfields.hpp"
 
+#include "core/astro/clock.hpp"
 #include "core/route/day_events.hpp"
 
 namespace natlight {
@@ -7,7 +8,7 @@ namespace {
 
 std::string TimeText(HourMin t) {
   if (!Happens(t)) return "        ";
-  return FormatFixed((NeedsWrap(t) ? WrapEventTime(t) : t).value, 8, 2);
+  return ClockFieldText(ClockOf(NeedsWrap(t) ? WrapEventTime(t) : t), 8);
 }
 
 // The words each kind of day writes over two neighbouring fields, in the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/astro/clock.hpp"
 #include "core/astro/zones.hpp"
 #include "core/route/airfields.hpp"
 
@@ -18,8 +19,8 @@ HourMinute AfterPairChange(RoutePair pair, HourMinute shown, bool hours_changed)
 TakeoffClocks TakeoffClockTexts(HourMin takeoff, int zone_index, Summer summer) {
   const int zone_number = ZoneNumber(zone_index, summer);
   const double moscow = takeoff.value + (summer == Summer::On ? 4.0 : 3.0);
-  return {FormatFixed(ZoneToGreenwich(HourMin(moscow), zone_number).value, 5, 2),
-          FormatFixed(ZoneToGreenwich(takeoff, zone_number).value, 5, 2)};
+  return {ClockFieldText(ClockOf(ZoneToGreenwich(HourMin(moscow), zone_number)), 5),
+          ClockFieldText(ClockOf(ZoneToGreenwich(takeoff, zone_number)), 5)};
 }
 
 bool MarksTarget(std::string_view mark) {

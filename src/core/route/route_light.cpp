@@ -23,9 +23,7 @@ RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyConditi
     RouteLightStep step;
     step.minutes = s.minutes;
     step.date = date;
-    // The walk's packed clock holds whole minutes; read back without the
-    // binary fraction's error.
-    step.clock = std::round(HourMinToHours(s.at.clock) * 60.0) / 60.0;
+    step.clock = ClockOf(s.at.clock);
     const LightSample light = LightAt(task.Mode, site, date, step.clock, task.ZoneNumber, sky);
     step.latitude = s.latitude;
     step.longitude = s.longitude;
@@ -53,10 +51,8 @@ std::string DarkestText(const RouteLight& light) {
   std::string text = lux;
   for (char& c : text)
     if (c == '.') c = ',';
-  const long minutes = std::lround(s.clock * 60.0) % 1440;
-  char clock[16];
-  std::snprintf(clock, sizeof clock, "%02ld:%02ld", minutes / 60, minutes % 60);
-  return text + " лк в " + clock + ", " + LatitudeText(s.latitude) + ", " + LongitudeText(s.longitude);
+  return text + " лк в " + ClockFaceText(s.clock) + ", " + LatitudeText(s.latitude) + ", " +
+         LongitudeText(s.longitude);
 }
 
 }  // namespace natlight

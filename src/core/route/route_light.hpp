@@ -18,7 +18,7 @@ namespace natlight {
 struct RouteLightStep {
   double minutes = 0.0;  // flight time since take-off
   CivilDate date;        // the walk's date of the evaluation
-  double clock = 0.0;    // zone clock hours of the evaluation, whole minutes
+  ClockMinute clock;     // zone clock minute of the evaluation on `date`
   DegMin latitude, longitude;
   double height_km = 0.0;      // the height the sky is judged from
   double sun_altitude = 0.0;   // degrees, topocentric, refracted

@@ -1,6 +1,7 @@
 #include "core/route/walk.hpp"
 
 #include "core/astro/calendar.hpp"
+#include "core/astro/clock.hpp"
 #include "core/astro/events.hpp"
 #include "core/astro/solar_mode.hpp"
 #include "core/astro/sun_position.hpp"
@@ -254,7 +255,7 @@ void RouteWalk::AppendRow(std::string name, double latitude, double longitude, d
   row.Course = Text(FormatInt(course_deg_, 6));
   row.Speed = Text(FormatFixed(speed, 6, 0));
   row.Height = Text(FormatFixed(height, 6, 0));
-  row.Time = Text(FormatFixed(run_.clock.value, 6, 2));
+  row.Time = Text(ClockFieldText(ClockOf(run_.clock), 6));
   row.Event = Text(std::string(EventName(state_)));
   row.SunAltitude = Text(FormatFixed(sun_alt_, 6, 1));
   row.SunAzimuth = Text(FormatFixed(sun_az_, 6, 0));

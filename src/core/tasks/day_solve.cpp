@@ -1,5 +1,6 @@
 #include "core/tasks/day_solve.hpp"
 
+#include "core/astro/clock.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/stored_fields.hpp"
 
@@ -65,7 +66,7 @@ Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
   for (EventPosition position : kEventPositions) {
     const HourMin t = events.times.At(position);
     r.events[IndexOf(position)] =
-        Happens(t) ? Shown{true, FormatFixed(ShownTime(t).value, 6, 2)} : Shown{false, kDayCleared};
+        Happens(t) ? Shown{true, ClockFieldText(ClockOf(ShownTime(t)), 6)} : Shown{false, kDayCleared};
   }
 
   // The television day.
@@ -90,8 +91,8 @@ Solved<DayResult> SolveDay(const DayInput& in, SolarMode mode) {
   const HourMin start = ShownTime(tv.start);
   const HourMin end = ShownTime(tv.end);
   r.verdict = TvVerdict::Compute;
-  r.tv_start = {true, FormatFixed(start.value, 6, 2)};
-  r.tv_end = {true, FormatFixed(end.value, 6, 2)};
+  r.tv_start = {true, ClockFieldText(ClockOf(start), 6)};
+  r.tv_end = {true, ClockFieldText(ClockOf(end), 6)};
   r.tv_message = {false, kTvDesignText};
   // The design places the sun at the shown (wrapped) times of the date.
   const bool shownTimes = mode == SolarMode::Design;

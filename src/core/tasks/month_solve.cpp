@@ -1,5 +1,6 @@
 #include "core/tasks/month_solve.hpp"
 
+#include "core/astro/clock.hpp"
 #include "core/astro/events.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/stored_fields.hpp"
@@ -26,7 +27,7 @@ std::string TimeCell(HourMin t, EventPosition position, MonthHalf half) {
     t = WrapEventTime(t);
     if (half == MonthHalf::Right && position == EventPosition::Darkness) width = 9;
   }
-  return FormatFixed(t.value, width, 2);
+  return ClockFieldText(ClockOf(t), width);
 }
 
 // The two cells (columns within the half, 1..4 = sunrise..darkness) that a

@@ -11,7 +11,9 @@ namespace natlight {
 
 namespace {
 
-std::string TimeText(const std::optional<double>& clock) { return clock ? ClockText(*clock) : kNoTimeText; }
+std::string TimeText(const std::optional<double>& instant) {
+  return instant ? ClockFaceText(ClockCut(*instant)) : kNoTimeText;
+}
 
 std::string Fixed(double x, int decimals) {
   std::string s = FormatFixed(x, 0, decimals);
@@ -62,12 +64,12 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
   out.transit_altitude = e.transit ? Fixed(e.transit_altitude, 1) : std::string();
   out.fraction = Fixed(e.fraction, 3);
   out.phase = std::string(PhaseWord(e.phase));
-  out.phase_time = e.phase_time ? ClockText(*e.phase_time) : std::string();
+  out.phase_time = e.phase_time ? ClockFaceText(ClockCut(*e.phase_time)) : std::string();
   out.age = Fixed(e.age_days, 1);
   if (!lux) return out;
   out.night = NightCurveAt(mode, p.site, p.date, p.zone_number, p.sky, *lux, 1);
   for (const LightStretch& s : out.night.stretches)
-    out.stretches.push_back(ClockText(s.start) + "-" + ClockText(s.end));
+    out.stretches.push_back(ClockFaceText(s.start) + "-" + ClockFaceText(s.end));
   return out;
 }
 
@@ -96,7 +98,7 @@ Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
   }
   for (const MonthPhase& ph : out.month.phases) {
     out.phase_words.emplace_back(PhaseWord(ph.phase));
-    out.phase_times.push_back(ClockText(ph.clock));
+    out.phase_times.push_back(ClockFaceText(ClockCut(ph.clock)));
   }
   return out;
 }
@@ -120,19 +122,17 @@ Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const L
   if (const Refusal* r = RefusalOf(read)) return *r;
   const MoonPlace& p = std::get<MoonPlace>(read);
   if (request.step < 1) return Refusal{Message::StepOutOfRange};
-  double span = 0.0;
+  std::int64_t span = 0;
   if (request.until) {
-    span = *request.until - request.from;
-    if (span < 0.0) span += 24.0;
+    span = request.until->minutes() - request.from.minutes();
+    if (span < 0) span += kMinutesPerDay;
   }
-  const long minutes = std::lround(span * 60.0);
-  const long count = minutes / request.step + 1;
-  if (count > 1440) return Refusal{Message::TooManySamples};
+  const std::int64_t count = span / request.step + 1;
+  if (count > kMinutesPerDay) return Refusal{Message::TooManySamples};
   std::vector<LightSample> out;
   out.reserve(static_cast<std::size_t>(count));
-  for (long i = 0; i < count; ++i)
-    out.push_back(
-        LightAt(mode, p.site, p.date, request.from + i * request.step / 60.0, p.zone_number, p.sky));
+  for (std::int64_t i = 0; i < count; ++i)
+    out.push_back(LightAt(mode, p.site, p.date, request.from + i * request.step, p.zone_number, p.sky));
   return out;
 }
 

@@ -102,9 +102,9 @@ MoonPlaceInput MoonInputOf(const MonthInput& month);
 // `until` the one sample at `from`. Refused as ReadMoonPlace, and for a step
 // below 1 (StepOutOfRange) or more than 1440 samples (TooManySamples).
 struct LightRequest {
-  double from = 0.0;            // clock hours, 0..24
-  std::optional<double> until;  // clock hours
-  int step = 1;                 // minutes
+  ClockMinute from;                  // 00:00..23:59
+  std::optional<ClockMinute> until;  // 00:00..23:59
+  int step = 1;                      // minutes
 };
 Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const LightRequest& request,
                                             SolarMode mode = SolarMode::Design);

@@ -62,9 +62,9 @@ QChart* makeNightChart(const NightCurve& night, const NightCaption& caption) {
   QLineSeries* total = curve(kTotalLuxName, pen(Qt::black, 2.5));
   QList<QPointF> sunPoints, moonPoints, totalPoints;
   for (const LightSample& s : night.samples) {
-    sunPoints.append({s.clock, shown(s.lux.sun)});
-    moonPoints.append({s.clock, shown(s.lux.moon)});
-    totalPoints.append({s.clock, shown(s.lux.total)});
+    sunPoints.append({s.clock.hours(), shown(s.lux.sun)});
+    moonPoints.append({s.clock.hours(), shown(s.lux.moon)});
+    totalPoints.append({s.clock.hours(), shown(s.lux.total)});
   }
   sun->replace(sunPoints);
   moon->replace(moonPoints);

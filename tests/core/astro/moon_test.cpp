@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/astro/moon/lunar_theory.hpp"
 #include "core/astro/moon/moon_day.hpp"
@@ -272,7 +273,7 @@ TEST(NightCurve, FullAndNewMoonAt56North) {
       NightCurveAt(SolarMode::Precise, moscow, {2024, 1, 25}, 3, SkyCondition::Clear, 0.0022, 1);
   ASSERT_EQ(full.samples.size(), 1441u);
   const LightSample& midnight = full.samples[720];
-  EXPECT_DOUBLE_EQ(midnight.clock, 24.0);
+  EXPECT_EQ(midnight.clock, ClockAt(24, 0));
   EXPECT_GT(midnight.moon_altitude, 40.0);
   EXPECT_GT(midnight.lux.moon, 0.1);
   EXPECT_LT(midnight.lux.sun, 1e-9);
@@ -290,17 +291,17 @@ TEST(NightCurve, FullAndNewMoonAt56North) {
   ASSERT_EQ(dark.stretches.size(), 3u);
   EXPECT_TRUE(dark.stretches[0].above);
   EXPECT_FALSE(dark.stretches[1].above);
-  EXPECT_EQ(dark.stretches[2].end, 36.0);
-  for (const double edge : {dark.stretches[1].start, dark.stretches[2].start}) {
+  EXPECT_EQ(dark.stretches[2].end, ClockAt(36, 0));
+  for (const ClockMinute edge : {dark.stretches[1].start, dark.stretches[2].start}) {
     const LightSample s = LightAt(SolarMode::Precise, moscow, {2024, 1, 11}, edge, 3, SkyCondition::Clear);
-    EXPECT_NEAR(s.sun_altitude, -15.55, 0.1) << edge;
-    EXPECT_NEAR(s.lux.total, 0.0022, 0.0001) << "lux, a minute's change, at " << edge;
+    EXPECT_NEAR(s.sun_altitude, -15.55, 0.1) << ClockFaceText(edge);
+    EXPECT_NEAR(s.lux.total, 0.0022, 0.0001) << "lux, a minute's change, at " << ClockFaceText(edge);
   }
   // The design's sun gives the same night within minutes.
   const NightCurve design =
       NightCurveAt(SolarMode::Design, moscow, {2024, 1, 11}, 3, SkyCondition::Clear, 0.0022, 1);
   ASSERT_EQ(design.stretches.size(), 3u);
-  EXPECT_NEAR(design.stretches[1].start, dark.stretches[1].start, 0.1);
+  EXPECT_NEAR(design.stretches[1].start.minutes(), dark.stretches[1].start.minutes(), 6);
   // A dark overcast divides the direct light by 10.
   const NightCurve overcast =
       NightCurveAt(SolarMode::Precise, moscow, {2024, 1, 25}, 3, SkyCondition::Overcast, 0.0022, 60);
@@ -325,7 +326,7 @@ TEST(MoonEvents, PolarWinterAt69North) {
   EXPECT_LT(down.transit_altitude, -5.0);
   const NightCurve night =
       NightCurveAt(SolarMode::Precise, site, {2024, 12, 29}, 3, SkyCondition::Clear, 0.0022, 10);
-  for (const LightSample& s : night.samples) EXPECT_EQ(s.lux.moon, 0.0) << s.clock;
+  for (const LightSample& s : night.samples) EXPECT_EQ(s.lux.moon, 0.0) << ClockFaceText(s.clock);
 }
 
 // The window's solve: its refusals in order, and the texts it shows.
@@ -421,14 +422,71 @@ TEST(MoonSolve, MonthTableInputsAskForTheirMonth) {
   EXPECT_EQ(ResultOf(solved)->moonrise.size(), 29u);  // February of a leap year
 }
 
-TEST(MoonEvents, ClockText) {
-  struct Case {
-    double hours;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0.0, "00:00"}, {6.999, "06:59"}, {23.9999, "23:59"}, {12.5, "12:30"}, {25.25, "01:15"}};
-  for (const Case& c : cases) EXPECT_EQ(ClockText(c.hours), c.text) << c.hours;
+// The first column of every row of a CSV table up to its first empty line.
+std::vector<std::string> FirstColumn(const std::string& csv) {
+  std::vector<std::string> out;
+  std::size_t at = csv.find("\r\n") + 2;  // past the header
+  for (std::size_t end; (end = csv.find("\r\n", at)) != std::string::npos && end > at; at = end + 2)
+    out.push_back(csv.substr(at, csv.find(',', at) - at));
+  return out;
+}
+
+// Minutes of the day of an "HH:MM" text, read on its own terms.
+int MinutesOfText(const std::string& text) {
+  EXPECT_EQ(text.size(), 5u) << text;
+  EXPECT_EQ(text[2], ':') << text;
+  return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2));
+}
+
+// The night's curve is sampled and written at consecutive minutes, 12:00 to
+// 12:00, in both modes and with a stretch's edges among them: no minute is
+// written twice or skipped (a fractional clock cut to the minute used to
+// give 16:01 twice and no 16:02).
+TEST(NightCurve, SamplesAreConsecutiveMinutes) {
+  const MoonSite moscow{DegMin(56.00), DegMin(37.37), 0.0};
+  for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise}) {
+    const NightCurve night = NightCurveAt(mode, moscow, {2024, 1, 25}, 3, SkyCondition::Clear, 0.0022, 1);
+    ASSERT_EQ(night.samples.size(), 1441u);
+    const std::vector<std::string> times = FirstColumn(NightCurveCsv(night));
+    ASSERT_EQ(times.size(), 1441u);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      EXPECT_EQ(night.samples[i].clock, ClockAt(12, 0) + static_cast<std::int64_t>(i)) << i;
+      EXPECT_EQ(MinutesOfText(times[i]), (720 + static_cast<int>(i)) % 1440) << i << " " << times[i];
+    }
+    for (const LightStretch& s : night.stretches) {
+      EXPECT_GE(s.start, ClockAt(12, 0));
+      EXPECT_LE(s.end, ClockAt(36, 0));
+      EXPECT_LT(s.start, s.end);
+    }
+  }
+}
+
+// Every minute of a day asked for is the minute answered: alone, and as the
+// start of a series that runs across midnight at a step that does not divide
+// an hour.
+TEST(LightSolve, EveryTypedMinuteComesBack) {
+  MoonPlaceInput in;
+  in.day = 25, in.month = 1, in.year = 2024;
+  for (int minute = 0; minute < 1440; ++minute) {
+    LightRequest one;
+    one.from = ClockAt(minute / 60, minute % 60);
+    const auto solved = SolveLight(in, one);
+    const auto* samples = ResultOf(solved);
+    ASSERT_NE(samples, nullptr);
+    ASSERT_EQ(samples->size(), 1u);
+    EXPECT_EQ(MinutesOfText(ClockFaceText(samples->front().clock)), minute);
+    EXPECT_EQ(MinutesOfText(FirstColumn(LightCsv(*samples)).at(0)), minute);
+  }
+  LightRequest series;
+  series.from = ClockAt(23, 1);
+  series.until = ClockAt(0, 50);
+  series.step = 7;
+  const auto solved = SolveLight(in, series);
+  ASSERT_NE(ResultOf(solved), nullptr);
+  const std::vector<std::string> times = FirstColumn(LightCsv(*ResultOf(solved)));
+  ASSERT_EQ(times.size(), 16u);  // 23:01 .. 00:46, every 7 minutes
+  for (std::size_t i = 0; i < times.size(); ++i)
+    EXPECT_EQ(MinutesOfText(times[i]), (23 * 60 + 1 + 7 * static_cast<int>(i)) % 1440) << times[i];
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <sstream>
 
+#include "core/astro/clock.hpp"
 #include "support/files.hpp"
 
 namespace natlight {
@@ -40,42 +41,6 @@ MonthInput Place(const char* latitude, const char* longitude, int month, int zon
   in.year = 1997;
   in.zone_index = zone;
   return in;
-}
-
-TEST(Csv, ShownTimesBecomeClockTimes) {
-  struct Case {
-    const char* shown;
-    const char* clock;
-  };
-  const Case cases[] = {
-      {"    5.34", "05:34"},
-      {" 16.20", "16:20"},
-      {"0.00", "00:00"},
-      {"23.59", "23:59"},
-      // A time cut to the minute that reaches the end of the day.
-      {" 24.00", "00:00"},
-      // No time: blanks, halves of the words of a kind of day, other numbers.
-      {"        ", ""},
-      {"", ""},
-      {" сумереч", ""},
-      {"ный день", ""},
-      {"  -4.2", ""},
-      {"5.3", ""},
-      {"123.45", ""},
-      {"5:34", ""},
-      {"  5.34 x", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ClockFromShown(c.shown), c.clock) << '"' << c.shown << '"';
-  EXPECT_EQ(ClockOfEvent(HourMin(kNoEvent)), "");
-  // Outside the clock face the time is moved by a day, as the month table shows it.
-  EXPECT_EQ(ClockOfEvent(HourMin(-1.30)), "22:30");
-  EXPECT_EQ(ClockOfEvent(HourMin(25.10)), "01:10");
-  // The end of the day: 00:00 on the clock face, 24:00 as the tables show it;
-  // a real midnight stays 00:00 in both.
-  EXPECT_EQ(ClockOfEvent(HourMin(24.00)), "00:00");
-  EXPECT_EQ(ClockOfEventAsShown(HourMin(24.00)), "24:00");
-  EXPECT_EQ(ClockOfEventAsShown(HourMin(0.00)), "00:00");
-  EXPECT_EQ(ClockOfEventAsShown(HourMin(kNoEvent)), "");
 }
 
 TEST(Csv, FieldsQuotedOnlyWhereTheyMustBe) {
@@ -211,11 +176,12 @@ TEST(Csv, MonthTimesAgreeWithTheTableCells) {
                                 d.events.times.darkness};
       for (int e = 0; e < 4; ++e) {
         const std::string cell = row[first + 1 + e];
-        const std::string want = ClockFromShown(cell);
+        const std::string want = ClockFaceText(ClockOfShown(cell));
+        const std::string got = ClockFaceText(ShownEventClock(times[e]));
         // A cell with words or blanks has no time; a time must be that cell's.
-        if (!want.empty() || ClockOfEvent(times[e]).empty()) {
-          EXPECT_EQ(ClockOfEvent(times[e]), want) << in.latitude << " " << in.longitude << " day " << d.day
-                                                  << " event " << e << " cell '" << cell << "'";
+        if (!want.empty() || got.empty()) {
+          EXPECT_EQ(got, want) << in.latitude << " " << in.longitude << " day " << d.day << " event " << e
+                               << " cell '" << cell << "'";
         }
       }
     }

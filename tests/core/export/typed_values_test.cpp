@@ -1,6 +1,6 @@
-// The typed values of the command line's JSON: clock times on the clock
-// face, numbers with the digits the windows show, decimal degrees, and the
-// English names of kinds, verdicts and route states.
+// The typed values of the command line's JSON: numbers with the digits the
+// windows show, decimal degrees, and the English names of kinds, verdicts
+// and route states.
 
 #include "core/export/typed_values.hpp"
 
@@ -17,35 +17,6 @@
 
 namespace natlight {
 namespace {
-
-TEST(TypedValues, ClockTimesStayOnTheClockFace) {
-  struct Case {
-    double packed;
-    const char* want;
-  };
-  // Hand-made: the windows move a time outside 0..24 by a day and show a
-  // time of exactly 24 hours as 24.00; a script gets 00:00..23:59 only.
-  const Case cases[] = {
-      {6.18, "06:18"},  {18.05, "18:05"}, {0.0, "00:00"},   {23.59, "23:59"}, {24.0, "00:00"},
-      {24.01, "00:01"}, {25.10, "01:10"}, {-0.01, "23:59"}, {-1.30, "22:30"}, {kNoEvent, ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ClockOfDay(HourMin(c.packed)), c.want) << c.packed;
-
-  struct Shown {
-    const char* text;
-    const char* want;
-  };
-  const Shown shown[] = {
-      {"  6.18", "06:18"},
-      {" 24.00", "00:00"},
-      {"    8.12", "08:12"},
-      {"      ", ""},
-      {"полярный", ""},
-      {"  белая", ""},
-      {"", ""},
-  };
-  for (const Shown& s : shown) EXPECT_EQ(ClockOfDayFromShown(s.text), s.want) << '"' << s.text << '"';
-}
 
 TEST(TypedValues, NumbersKeepTheShownDigits) {
   struct Case {

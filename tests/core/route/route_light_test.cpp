@@ -48,7 +48,7 @@ TEST(RouteLight, FlownThroughMoonrise) {
   const MoonDayEvents day =
       MoonDayAt({s.latitude, s.longitude, 0.0}, s.date, solution.module.task.ZoneNumber);
   ASSERT_TRUE(day.moonrise);
-  EXPECT_NEAR(*day.moonrise * 60.0, s.clock * 60.0 + 3.0, 4.0) << "minutes";
+  EXPECT_NEAR(*day.moonrise * 60.0, s.clock.minutes() + 3.0, 4.0) << "minutes";
 
   // Every step is the light of its own place and moment.
   const LightSample again =
@@ -61,6 +61,26 @@ TEST(RouteLight, FlownThroughMoonrise) {
     EXPECT_LE(light.steps[light.darkest].lux.total, step.lux.total);
 }
 
+// Every step is at the take-off minute plus its flight minutes, on the date
+// the walk had reached: the flight over midnight (midnight_dawn) counts on
+// from 24:00 into the next date.
+TEST(RouteLight, StepsAtTheTakeoffMinuteOn) {
+  for (const char* fixture : {"midnight_dawn", "evening_target", "white_night", "winter_dusk"}) {
+    RouteSolution solution;
+    RouteInput input;
+    const RouteLight light = LightOf(fixture, solution, input);
+    ASSERT_FALSE(light.steps.empty()) << fixture;
+    const RouteLightStep& first = light.steps.front();
+    EXPECT_EQ(first.clock, ClockOf(solution.module.task.Tvzl)) << fixture;
+    EXPECT_EQ(first.minutes, 0.0) << fixture;
+    for (const RouteLightStep& s : light.steps) {
+      const std::int64_t days = s.date == first.date ? 0 : 1;
+      EXPECT_EQ(s.clock + days * kMinutesPerDay, first.clock + static_cast<std::int64_t>(s.minutes))
+          << fixture << " at " << s.minutes << " min";
+    }
+  }
+}
+
 // The results window's line of the darkest moment: its lux, clock time and
 // place; nothing for a route without steps.
 TEST(RouteLight, DarkestText) {
@@ -71,7 +91,7 @@ TEST(RouteLight, DarkestText) {
   EXPECT_EQ(DarkestText(light), "0,0192 лк в 00:11, 56°08′ с.ш., 40°37′ в.д.");
   RouteLight one;
   one.steps.resize(1);
-  one.steps[0].clock = 23.0 + 59.5 / 60.0;  // rounds past midnight to 00:00
+  one.steps[0].clock = ClockAt(24, 0);  // the midnight that ends the date
   one.steps[0].lux.total = 0.00052;
   one.steps[0].latitude = DegMin(-33.52);
   one.steps[0].longitude = DegMin(-70.4);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "core/astro/ephemeris.hpp"
@@ -52,7 +51,7 @@ SunDegrees DegreesOf(const moon::Horizontal& h) { return {Degrees(h.altitude), D
 
 // A sample from the moon's topocentric place, geocentric distance and phase
 // angle and the sun's true place: both refracted, their light and the sky's.
-LightSample SampleOf(double clock, const moon::Horizontal& moon, double moon_km, double phase_angle,
+LightSample SampleOf(ClockMinute clock, const moon::Horizontal& moon, double moon_km, double phase_angle,
                      const SunDegrees& sun, SkyCondition sky) {
   LightSample s;
   s.clock = clock;
@@ -73,16 +72,16 @@ double UtOfClock(CivilDate date, double clock, int zone_number) {
   return precise::UtDaysAtDate(date.year, date.month, date.day) + (clock - zone_number) / 24.0;
 }
 
-LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockMinute clock, int zone_number,
                     SkyCondition sky) {
   const moon::Observer obs = ObserverOf(site);
-  const double ut = UtOfClock(date, clock, zone_number);
+  const double ut = UtOfClock(date, clock.hours(), zone_number);
   const moon::MoonAndSun ms = moon::MoonAndSunAt(ut);
   const SunDegrees sun = mode == SolarMode::Precise
                              ? DegreesOf(moon::TopocentricPlace(
                                    ms.sun.right_ascension, ms.sun.declination,
                                    ms.sun_distance_au * moon::kAstronomicalUnitKm, ms.sidereal_time, obs))
-                             : DesignSun(site, date, clock, zone_number);
+                             : DesignSun(site, date, clock.hours(), zone_number);
   return SampleOf(clock,
                   moon::TopocentricPlace(ms.moon.right_ascension, ms.moon.declination, ms.moon.distance_km,
                                          ms.sidereal_time, obs),
@@ -115,22 +114,24 @@ NightCurve NightCurveAt(SolarMode mode, const MoonSite& site, CivilDate date, in
                                                    sun_day->SiderealTime(ut), obs))
                 : DesignSun(site, date, clock, zone_number);
     out.samples.push_back(SampleOf(
-        clock, moon::TopocentricPlace(p.right_ascension, p.declination, p.distance_km, p.sidereal_time, obs),
+        ClockAt(12, minute),
+        moon::TopocentricPlace(p.right_ascension, p.declination, p.distance_km, p.sidereal_time, obs),
         p.distance_km, p.phase_angle, sun, sky));
     if (minute == 1440) break;
   }
 
+  const ClockMinute next_noon = ClockAt(36, 0);
   for (const LightSample& s : out.samples) {
     const bool above = s.lux.total >= threshold_lux;
     if (out.stretches.empty() || out.stretches.back().above != above) {
       if (!out.stretches.empty()) out.stretches.back().end = s.clock;
-      out.stretches.push_back({s.clock, 36.0, above});
+      out.stretches.push_back({s.clock, next_noon, above});
     }
   }
   // The last sample (12:00) only closes the night.
-  if (out.stretches.size() > 1 && out.stretches.back().start >= 36.0) {
+  if (out.stretches.size() > 1 && out.stretches.back().start >= next_noon) {
     out.stretches.pop_back();
-    out.stretches.back().end = 36.0;
+    out.stretches.back().end = next_noon;
   }
 
   const double dip = HorizonDip(site.height_m / 1000.0);
@@ -197,15 +198,6 @@ MoonDayEvents MoonDayAt(const MoonSite& site, CivilDate date, int zone_number) {
     out.phase = kBetween[std::clamp(static_cast<int>(e0 / quarter), 0, 3)];
   }
   return out;
-}
-
-std::string ClockText(double clock_hours) {
-  if (!std::isfinite(clock_hours)) return "";
-  long minutes = static_cast<long>(std::floor(clock_hours * 60.0));
-  minutes = ((minutes % 1440) + 1440) % 1440;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
-  return text;
 }
 
 MoonMonth MoonMonthOf(const MoonSite& site, int year, int month, int zone_number) {

@@ -9,12 +9,14 @@
 // height in metres, the date (a real calendar date), the zone number (hours
 // the clock is ahead of UT, summer hour included). Clock times are hours of
 // the zone clock from 00:00 of the date; they may run past 24 into the next
-// day.
+// day. A moment asked for is a whole minute (ClockMinute); the moon's events
+// are instants, cut to their minute only where they are written.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/astro/clock.hpp"
 #include "core/astro/moon/moon_day.hpp"
 #include "core/astro/natural_light.hpp"
 #include "core/astro/numbers.hpp"
@@ -37,7 +39,7 @@ struct CivilDate {
 
 // The light of one moment.
 struct LightSample {
-  double clock = 0.0;          // zone clock hours from 00:00 of the date
+  ClockMinute clock;           // zone clock minute from 00:00 of the date
   double sun_altitude = 0.0;   // degrees, topocentric centre, refracted
   double sun_azimuth = 0.0;    // degrees from north through east, 0..360
   double moon_altitude = 0.0;  // the same for the moon
@@ -51,14 +53,14 @@ struct LightSample {
 // Notes:    the design mode places the sun by the design formulas at the
 //           clock's day fraction (unrounded, radians to degrees exactly);
 //           the precise mode by the solar theory at the instant.
-LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockMinute clock, int zone_number,
                     SkyCondition sky);
 
 // A stretch of the night on one side of the threshold: [start, end) clock
-// hours from 00:00 of the date.
+// minutes from 00:00 of the date.
 struct LightStretch {
-  double start = 0.0;
-  double end = 0.0;
+  ClockMinute start;
+  ClockMinute end;
   bool above = false;  // total at or above the threshold
 };
 
@@ -121,9 +123,6 @@ moon::MoonEvents MoonEventsOfDate(const MoonSite& site, CivilDate date, int zone
 
 // UT days from J2000.0 of a clock time of a date.
 double UtOfClock(CivilDate date, double clock, int zone_number);
-
-// A clock time as "HH:MM", cut down to the whole minute (23:59.9 -> "23:59").
-std::string ClockText(double clock_hours);
 
 // The moon table of a month: every day's events and fraction at 00:00, and
 // the principal phases with their dates and clock times.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "core/astro/clock.hpp"
 #include "core/charts/route_trace.hpp"
 #include "core/charts/track_colours.hpp"
 #include "core/route/walk.hpp"
@@ -85,13 +86,9 @@ int BandIndex(Band b) { return static_cast<int>(b); }
 
 std::string Coordinates(double lon, double lat) { return Fixed(lon, 6) + ',' + Fixed(lat, 6); }
 
-// Clock text "h:mm" of the chosen clock `minutes` after take-off.
-std::string ClockAfter(const RouteChartData& c, double minutes) {
-  const double total = HourMinToHours(c.takeoff) * 60.0 + minutes;
-  const long m = static_cast<long>(std::floor(total + 1e-9));
-  const long day = ((m % 1440) + 1440) % 1440;
-  const long mm = day % 60;
-  return std::to_string(day / 60) + (mm < 10 ? ":0" : ":") + std::to_string(mm);
+// The minute of the chosen clock `minutes` of flight after take-off.
+ClockMinute MinuteAfterTakeoff(const RouteChartData& c, double minutes) {
+  return ClockOf(c.takeoff) + Trunc(std::floor(minutes + 1e-9));
 }
 
 // A line through the points in order, and the end of its placemark.
@@ -113,8 +110,8 @@ void AddRun(std::string& o, const RouteChartData& c, std::string_view name, std:
             std::string_view style, std::size_t first, std::size_t last) {
   o += "<Placemark><name>";
   o += name;
-  o += ", " + ClockAfter(c, c.samples[first].minutes) + "-" + ClockAfter(c, c.samples[last].minutes) +
-       "</name>";
+  o += ", " + ClockShortText(MinuteAfterTakeoff(c, c.samples[first].minutes)) + "-" +
+       ClockShortText(MinuteAfterTakeoff(c, c.samples[last].minutes)) + "</name>";
   o += extra;
   o += "<styleUrl>#";
   o += style;
@@ -263,7 +260,8 @@ void AddKmlMarks(std::string& o, const RouteMapData& d) {
         label += ": " + d.record_names[record];
       ++record;
     }
-    const std::string time = paired ? Trimmed(d.rows[i].Time) : ClockAfter(c, m.minutes);
+    const std::string time =
+        paired ? Trimmed(d.rows[i].Time) : ClockShortText(MinuteAfterTakeoff(c, m.minutes));
     const std::string alt = paired ? Trimmed(d.rows[i].SunAltitude) : Fixed(m.sun_altitude, 1);
     std::string& to = m.kind == RouteMarkKind::Point ? points : events;
     to += "<Placemark><name>" + Esc(label) + "</name><description>";
