@@ -23,7 +23,7 @@ MoonPrintout steadyNight() {
   night.threshold = 0.01;
   for (int minute = 0; minute <= 24 * 60; ++minute) {
     LightSample s;
-    s.clock = 12.0 + minute / 60.0;
+    s.clock = ClockAt(12, minute);
     s.lux = {0.0, 0.0995, 0.0005, 0.1};
     night.samples.push_back(s);
   }

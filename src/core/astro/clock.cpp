@@ -58,7 +58,9 @@ std::string ClockFaceText(ClockMinute t) {
   return out;
 }
 
-std::string ClockFaceText(const std::optional<ClockMinute>& t) { return t ? ClockFaceText(*t) : std::string(); }
+std::string ClockFaceText(const std::optional<ClockMinute>& t) {
+  return t ? ClockFaceText(*t) : std::string();
+}
 
 std::string ClockFaceTextAt24(ClockMinute t) {
   return t.minutes() == kMinutesPerDay ? std::string("24:00") : ClockFaceText(t);

@@ -105,14 +105,15 @@ NightCurve NightCurveAt(SolarMode mode, const MoonSite& site, CivilDate date, in
   out.samples.reserve(count + 2);
   for (int i = 0;; ++i) {
     const int minute = std::min(i * step_minutes, 1440);
-    const double clock = 12.0 + minute / 60.0;
+    // The design's sun takes the sample's clock in hours from 00:00.
+    const double hours = 12.0 + minute / 60.0;
     const double ut = ut_noon + minute / 1440.0;
     const moon::MoonSpan::Place p = span.At(ut);
     const SunDegrees sun =
         sun_day ? DegreesOf(moon::TopocentricPlace(sun_day->RightAscension(ut), sun_day->Declination(ut),
                                                    sun_day->Distance() * moon::kAstronomicalUnitKm,
                                                    sun_day->SiderealTime(ut), obs))
-                : DesignSun(site, date, clock, zone_number);
+                : DesignSun(site, date, hours, zone_number);
     out.samples.push_back(SampleOf(
         ClockAt(12, minute),
         moon::TopocentricPlace(p.right_ascension, p.declination, p.distance_km, p.sidereal_time, obs),
