@@ -1,4 +1,4 @@
-#include "core/route/exchange/route_maps.hpp"
+#include "core/export/route_maps.hpp"
 
 #include <charconv>
 #include <cmath>
