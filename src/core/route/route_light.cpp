@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/charts/daylight.hpp"
 #include "core/route/walk.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 
@@ -50,9 +50,7 @@ std::string DarkestText(const RouteLight& light) {
   // Three significant digits, the decimal comma of the window's texts.
   char lux[32];
   std::snprintf(lux, sizeof lux, "%.3g", s.lux.total);
-  std::string text = lux;
-  for (char& c : text)
-    if (c == '.') c = ',';
+  const std::string text = WithDecimalComma(lux);
   const long minutes = std::lround(s.clock * 60.0) % 1440;
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02ld:%02ld", minutes / 60, minutes % 60);

@@ -2,6 +2,7 @@
 
 #include "core/astro/zones.hpp"
 #include "core/tasks/stored_fields.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 namespace {
