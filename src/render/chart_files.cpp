@@ -55,9 +55,6 @@ std::string savePage(const std::string& path, ChartPage& page, const QSize& pixe
   return status == StoreStatus::Ok ? std::string() : fileNotWritten(name.toStdString(), status);
 }
 
-// Qt complains on stderr when the environment names no usable runtime folder
-// (as under cron or in a container, or with TMPDIR gone); the charts need
-// none, and a command that succeeds keeps stderr empty.
 // Charts need an application object of Qt Widgets: natlight-cli gets the
 // offscreen one its printouts use. Empty, or why no chart can be drawn
 // (another kind of application).
