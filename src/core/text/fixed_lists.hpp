@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/astro/events.hpp"
-#include "core/astro/zones.hpp"
+#include "core/astro/summer_time.hpp"
 
 namespace natlight {
 
@@ -223,10 +223,7 @@ struct ZoneChoice {
 // Cities and zone number of a list position with the summer-time switch;
 // nullopt for a position outside 0..24 (a list not yet filled): the caller
 // keeps what it shows.
-inline std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer) {
-  if (!IsZoneIndex(zone_index)) return std::nullopt;
-  return ZoneChoice{kZoneCities[static_cast<std::size_t>(zone_index)], ZoneNumber(zone_index, summer)};
-}
+std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer);
 
 // ---- Sky conditions --------------------------------------------------------
 
