@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/export/route_maps.hpp"
 #include "core/route/exchange/plan.hpp"
 #include "core/route/exchange/route_import.hpp"
-#include "core/route/exchange/route_maps.hpp"
 #include "core/route/solve.hpp"
 #include "largest_route.hpp"
 

@@ -43,7 +43,6 @@ MessageText TextOf(CliMessage message) {
     case CliMessage::RenderLibraryNotLoaded: return {{}, {"Не удалось загрузить библиотеку печати %1: %2"}};
     case CliMessage::RenderLibraryMismatch: return {{}, {"Библиотека печати %1 не от этой сборки программы"}};
     case CliMessage::OutputNotWritten: return {{}, {"Не удалось записать результат в стандартный вывод"}};
-    case CliMessage::FileNotWritten: return {{}, {"Не удалось записать файл %1"}};
     case CliMessage::InputNotRead: return {{}, {"Не удалось прочитать стандартный ввод: %1"}};
     case CliMessage::FieldHasNul: return {{}, {"Поле %1 содержит нулевой символ: %2"}};
     case CliMessage::CommandFailed: return {{}, {"Команда не выполнена: %1"}};

@@ -65,7 +65,6 @@ enum class CliMessage {
   // a command that failed in a way nobody foresaw (%1 the reason), and the
   // program's own folder unknown (so no library is looked for).
   OutputNotWritten,
-  FileNotWritten,
   InputNotRead,
   FieldHasNul,
   CommandFailed,

@@ -7,6 +7,7 @@
 #include "cli/place_options.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/tasks/moon_solve.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight::cli {
 namespace {
@@ -17,12 +18,40 @@ struct LightArgs : DateArgs {
   std::string step;
 };
 
+// The help of --sky, "Состояние неба: 1 ясно ...; 2 ...", put together at
+// compile time from the one list of sky conditions.
+constexpr std::string_view kSkyHelpHead = "Состояние неба: ";
+constexpr std::string_view kSkyHelpSeparator = "; ";
+
+constexpr std::size_t SkyHelpLength() {
+  std::size_t n = kSkyHelpHead.size();
+  for (const SkyConditionName& c : kSkyConditions)
+    n += (c.code < 10 ? 1 : 2) + 1 + c.words.size() + kSkyHelpSeparator.size();
+  return n - kSkyHelpSeparator.size();
+}
+
+constexpr auto kSkyHelpChars = [] {
+  std::array<char, SkyHelpLength()> out{};
+  std::size_t at = 0;
+  const auto put = [&](std::string_view text) {
+    for (char c : text) out[at++] = c;
+  };
+  put(kSkyHelpHead);
+  for (std::size_t i = 0; i < kSkyConditions.size(); ++i) {
+    if (i > 0) put(kSkyHelpSeparator);
+    const int code = kSkyConditions[i].code;
+    if (code >= 10) out[at++] = static_cast<char>('0' + code / 10);
+    out[at++] = static_cast<char>('0' + code % 10);
+    out[at++] = ' ';
+    put(kSkyConditions[i].words);
+  }
+  return out;
+}();
+
 // The sky and the series of moments: the command's own rows.
 constexpr std::array kOwnOptions = {
-    Text("--sky", "1|2|3|10",
-         "Состояние неба: 1 ясно или разорванная облачность, 2 тонкая облачность перед Солнцем или Луной, "
-         "3 средняя облачность, 10 плотная сплошная облачность",
-         &LightArgs::sky, 0, "1"),
+    Text("--sky", "1|2|3|10", std::string_view(kSkyHelpChars.data(), kSkyHelpChars.size()), &LightArgs::sky,
+         0, "1"),
     Text("--until", "ЧЧ:ММ", "Ряд значений до этого времени (раньше --time: до него на следующие сутки)",
          &LightArgs::until),
     Text("--step", "МИН", "Шаг ряда значений, мин (с --until)", &LightArgs::step),

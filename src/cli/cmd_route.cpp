@@ -15,15 +15,16 @@
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
 #include "core/export/moon_csv.hpp"
+#include "core/export/route_maps.hpp"
 #include "core/export/typed_values.hpp"
 #include "core/route/example.hpp"
 #include "core/route/exchange/plan.hpp"
 #include "core/route/exchange/route_import.hpp"
-#include "core/route/exchange/route_maps.hpp"
 #include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
 #include "core/store/file_access.hpp"
 #include "core/store/line_records.hpp"
+#include "core/text/text_forms.hpp"
 #include "core/text/utf8.hpp"
 #include "print/route_source.hpp"
 
@@ -186,9 +187,9 @@ void WriteAirfields(JsonWriter& j, const SolvedRoute& r) {
   for (int i = 1; i <= m.task.AirfieldCount && i <= static_cast<int>(m.airfields.size()); ++i) {
     const AirfieldResult& a = m.airfields[static_cast<std::size_t>(i - 1)];
     auto cell = [&](int column) -> const std::string& { return CellText(r.view.airfields, column, i); };
-    j.beginObject().key("number").integer(i).key("name").string(TrimBlanks(cell(2)));
+    j.beginObject().key("number").integer(i).key("name").string(Trim(cell(2)));
     j.key("lat").number(DegreesOfCell(cell(3))).key("lon").number(DegreesOfCell(cell(4)));
-    j.key("type").string(kTypes[std::min(i, 3) - 1]).key("type_label").string(TrimBlanks(cell(9)));
+    j.key("type").string(kTypes[std::min(i, 3) - 1]).key("type_label").string(Trim(cell(9)));
     j.key("kind").string(KindId(a.Kind)).key("kind_label").textOrNull(KindWords(a.Kind));
     j.key("sunrise").clockOrNull(ClockOfShown(a.Sunrise));
     j.key("sunset").clockOrNull(ClockOfShown(a.Sunset));
@@ -208,10 +209,7 @@ void WritePoints(JsonWriter& j, const SolvedRoute& r, const RouteLight& light) {
   for (std::size_t i = 0; i < m.route.size() && i < facts.size(); ++i) {
     const RouteResultRow& row = m.route[i];
     j.beginObject().key("number").integer(static_cast<std::int64_t>(i + 1));
-    j.key("type")
-        .string(kTypes[static_cast<int>(facts[i].kind)])
-        .key("name")
-        .string(TrimBlanks(row.PointName));
+    j.key("type").string(kTypes[static_cast<int>(facts[i].kind)]).key("name").string(Trim(row.PointName));
     j.key("lat").number(DegreesOfCell(row.Latitude)).key("lon").number(DegreesOfCell(row.Longitude));
     j.key("course").number(NumberLiteral(row.Course)).key("speed").number(NumberLiteral(row.Speed));
     j.key("height").number(NumberLiteral(row.Height));
@@ -367,7 +365,7 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
 void WriteMapFile(const std::string& name, const std::string& text) {
   const StoreStatus status = ReplaceFile(name, text);
   if (status != StoreStatus::Ok)
-    throw Refused(MessageWith(CliMessage::FileNotWritten, {name}) + ": " + SaveProblemReason(status));
+    throw Refused(MessageWith(Message::FileNotWritten, {name}) + ": " + SaveProblemReason(status));
 }
 
 void Run(const RouteArgs& a, Output& out) {

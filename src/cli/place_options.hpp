@@ -19,6 +19,7 @@
 #include "cli/output.hpp"
 #include "core/astro/illumination.hpp"
 #include "core/astro/zones.hpp"
+#include "core/charts/daylight.hpp"
 #include "core/export/csv.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/month_solve.hpp"

@@ -88,7 +88,6 @@ class SpinEdit : public QSpinBox {
   int MinValue() const { return minimum(); }
   int MaxValue() const { return maximum(); }
   int Value() const { return value(); }
-  void setMinValue(int v) { setMinimum(v); }
   void setMaxValue(int v) { setMaximum(v); }
   void setEditorEnabled(bool on);
   bool editorEnabled() const;

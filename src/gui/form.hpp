@@ -68,9 +68,6 @@ class Form : public QDialog {
   QRect availableArea() const;
   QMargins frameMarginsGuess() const;
 
-  // false: the caption-bar close button and Alt+F4 do nothing; the window
-  // closes only through Close() (windows left only through "НАЗАД").
-  void setUserClosable(bool on) { userClosable_ = on; }
   // Caption bar with no buttons at all (the window cannot be closed by the frame).
   void setNoCaptionButtons();
   // Caption bar with the close button only (fixed single border, system menu).
@@ -98,7 +95,7 @@ class Form : public QDialog {
   // system placed or sized it beyond (a frame guessed wrong, a late answer).
   void keepWithinArea();
   friend int runModal(QDialog* dialog);
-  bool userClosable_ = true;
+  bool userClosable_ = true;  // false: closed only through Close() (setNoCaptionButtons)
   bool escapeCloses_ = true;
   bool centred_ = false;
   bool fillsScreen_ = false;

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QTranslator>
 
+#include "gui/form.hpp"
+
 namespace natlight::gui {
 
 using render::PageLayout;
@@ -50,7 +52,7 @@ PrintOutcome printWithDialog(QWidget* parent, QPageLayout::Orientation orientati
     ensureRussianQtTexts();
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать"));
-    accepted = dialog.exec() == QDialog::Accepted;
+    accepted = runModal(&dialog) == QDialog::Accepted;
   }
   if (!accepted) return {PrintOutcome::Status::Cancelled, {}};
   const QString error = job(printer);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <span>
 
+#include "gui/form.hpp"
 #include "gui/print_dialog.hpp"
 #include "render/render_messages.hpp"
 #include "render/safe_file.hpp"
@@ -60,7 +61,7 @@ std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggeste
                      const QFileInfo file(chosen.first());
                      dialog.selectFile(file.completeBaseName() + QLatin1Char('.') + byFilter(filter).suffix);
                    });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   SaveTarget target{dialog.selectedFiles().first(), SaveFormat::Csv};
   const QString suffix = QFileInfo(target.path).suffix().toLower();
   for (const FormatChoice& f : formats)

@@ -5,18 +5,14 @@
 
 #include "core/export/moon_csv.hpp"
 #include "core/text/fixed_lists.hpp"
+#include "core/text/mode_mark.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight::print {
 
 namespace {
 
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 std::string clockName(const MoonPlaceInput& in) {
   const std::size_t i = static_cast<std::size_t>(std::clamp(in.zone_index, 0, 24));
@@ -25,8 +21,8 @@ std::string clockName(const MoonPlaceInput& in) {
 }
 
 std::string placeLine(const MoonPlaceInput& in) {
-  return "Широта " + trimmed(in.latitude) + "   Долгота " + trimmed(in.longitude) + " (град.мин)   Высота " +
-         trimmed(in.height) + " м";
+  return "Широта " + std::string(Trim(in.latitude)) + "   Долгота " + std::string(Trim(in.longitude)) +
+         " (град.мин)   Высота " + std::string(Trim(in.height)) + " м";
 }
 
 std::vector<std::string> headerOf(const MoonWindowInput& in, std::string when) {
@@ -36,13 +32,13 @@ std::vector<std::string> headerOf(const MoonWindowInput& in, std::string when) {
 
 }  // namespace
 
-MoonPrintout moonDayPrintout(const MoonWindowInput& input, const MoonDayResult& day, bool precise) {
+MoonPrintout moonDayPrintout(const MoonWindowInput& input, const MoonDayResult& day, SolarMode mode) {
   MoonPrintout p;
+  p.mark = ModeMark(mode, ModeMarkPlace::Printout);
   const CivilDate& d = day.place.date;
   const std::string date = two(d.day) + "." + two(d.month) + "." + std::to_string(d.year);
   p.header = headerOf(input, "Дата: " + date);
-  p.header.back() += "   Порог освещенности: " + trimmed(input.threshold) + " лк";
-  if (precise) p.header.emplace_back("ТОЧНЫЙ РАСЧЕТ (Солнце)");
+  p.header.back() += "   Порог освещенности: " + std::string(Trim(input.threshold)) + " лк";
   p.results = {
       {"Восход Луны", day.moonrise},
       {"Заход Луны", day.moonset},
@@ -54,19 +50,18 @@ MoonPrintout moonDayPrintout(const MoonWindowInput& input, const MoonDayResult& 
   };
   p.night = day.night;
   for (std::size_t i = 0; i < day.stretches.size(); ++i) p.stretches.push_back(StretchText(day, i));
-  p.caption = "Освещенность " + date + " 12:00 - 12:00, широта " + trimmed(input.place.latitude) +
-              ", долгота " + trimmed(input.place.longitude);
+  p.caption = "Освещенность " + date + " 12:00 - 12:00, широта " + std::string(Trim(input.place.latitude)) +
+              ", долгота " + std::string(Trim(input.place.longitude));
   p.clock = "Время: " + clockName(input.place);
   return p;
 }
 
-MoonPrintout moonMonthPrintout(const MoonWindowInput& input, const MoonMonthResult& month, bool) {
-  static const char* const kMonthNames[] = {"ЯНВАРЬ", "ФЕВРАЛЬ", "МАРТ",     "АПРЕЛЬ",  "МАЙ",    "ИЮНЬ",
-                                            "ИЮЛЬ",   "АВГУСТ",  "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
+MoonPrintout moonMonthPrintout(const MoonWindowInput& input, const MoonMonthResult& month, SolarMode mode) {
   MoonPrintout p;
+  p.mark = ModeMark(mode, ModeMarkPlace::Printout);
   const CivilDate& d = month.place.date;
-  p.header = headerOf(
-      input, std::string(kMonthNames[std::clamp(d.month, 1, 12) - 1]) + " " + std::to_string(d.year));
+  p.header = headerOf(input, std::string(MonthName(kMonthNominativeUpper, std::clamp(d.month, 1, 12))) + " " +
+                                 std::to_string(d.year));
   p.header.pop_back();  // the sky does not change the moon's times
   for (std::size_t i = 0; i < month.moonrise.size(); ++i)
     p.month_rows.push_back(
@@ -156,6 +151,7 @@ void drawMoonPrintout(const MoonPrintout& p, Canvas& c) {
   c.setFont(Font{"Arial", 14, true});
   c.text(u(200), 0, kMoonTitle);
   c.setFont(Font{"Arial", 10, false});
+  if (!p.mark.empty()) c.text(u(820), u(6), p.mark);
   double y = 50;
   for (const std::string& line : p.header) {
     c.text(0, u(y), line);

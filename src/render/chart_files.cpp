@@ -15,6 +15,7 @@
 #include "render/charts/daylight_chart.hpp"
 #include "render/charts/month_nights_chart.hpp"
 #include "render/charts/route_charts.hpp"
+#include "render/qt_print_canvas.hpp"
 #include "render/render_messages.hpp"
 #include "render/safe_file.hpp"
 
@@ -30,7 +31,7 @@ std::string notDrawn(const std::string& path, const QString& why) {
 std::string savePage(const std::string& path, ChartPage& page, const QSize& pixels) {
   const QString name = QFile::decodeName(path.c_str());
   if (!chartFileFormat(name)) return MessageWith(Message::ChartFormatUnknown, {path});
-  const std::string notWritten = MessageWith(RenderMessage::PrintFileNotWritten, {path});
+  const std::string notWritten = natlight::MessageWith(Message::FileNotWritten, {path});
   SafeFile out(path);
   StoreStatus status = out.open();
   if (status != StoreStatus::Ok) return fileNotWritten(name.toStdString(), status);
@@ -54,58 +55,27 @@ std::string savePage(const std::string& path, ChartPage& page, const QSize& pixe
   return status == StoreStatus::Ok ? std::string() : fileNotWritten(name.toStdString(), status);
 }
 
-// Qt complains on stderr when the environment names no usable runtime folder
-// (as under cron or in a container, or with TMPDIR gone); the charts need
-// none, and a command that succeeds keeps stderr empty.
-QtMessageHandler otherHandler = nullptr;
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type != QtFatalMsg && text.startsWith(QLatin1String("QStandardPaths: "))) return;
-  if (otherHandler)
-    otherHandler(type, context, text);
-  else
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+// Charts need an application object of Qt Widgets: natlight-cli gets the
+// offscreen one its printouts use. Empty, or why no chart can be drawn
+// (another kind of application).
+QString startChartApplication() {
+  ensureOffscreenGuiApplication();
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) return {};
+  return QStringLiteral("Графики требуют приложения Qt Widgets");
 }
-
-// Charts need an application object of Qt Widgets. natlight-cli has none:
-// one is made for the chart and destroyed before the call returns, since at
-// the process's exit its clean-up would run after parts of Qt are gone.
-class ChartApplication {
- public:
-  // Empty, or why no chart can be drawn (another kind of application).
-  QString start() {
-    static const bool quiet = (otherHandler = qInstallMessageHandler(quietHandler), true);
-    (void)quiet;
-    if (QCoreApplication::instance()) {
-      if (qobject_cast<QApplication*>(QCoreApplication::instance())) return {};
-      return QStringLiteral("Графики требуют приложения Qt Widgets");
-    }
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-    return {};
-  }
-
- private:
-  char name_[9] = "natlight";
-  char platform_[10] = "-platform";
-  char offscreen_[10] = "offscreen";
-  char* argv_[4] = {name_, platform_, offscreen_, nullptr};
-  int argc_ = 3;
-  std::unique_ptr<QApplication> app_;
-};
 
 }  // namespace
 
 std::string writeDaylightChart(const std::string& path, const DaylightChartData& data,
                                const DaylightCaption& caption) {
-  ChartApplication application;
-  if (const QString why = application.start(); !why.isEmpty()) return notDrawn(path, why);
+  if (const QString why = startChartApplication(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   page.addChart(makeDaylightChart(data, caption));
   return savePage(path, page, QSize(kChartWidth, kChartHeight));
 }
 
 std::string writeRouteCharts(const std::string& path, const RouteChartData& data) {
-  ChartApplication application;
-  if (const QString why = application.start(); !why.isEmpty()) return notDrawn(path, why);
+  if (const QString why = startChartApplication(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   addRouteCharts(page, data);
   return savePage(path, page, QSize(kRoutePageWidth, kRoutePageHeight));
@@ -113,8 +83,7 @@ std::string writeRouteCharts(const std::string& path, const RouteChartData& data
 
 std::string writeMonthNightsChart(const std::string& path, const MonthNightsData& data,
                                   const DaylightCaption& caption) {
-  ChartApplication application;
-  if (const QString why = application.start(); !why.isEmpty()) return notDrawn(path, why);
+  if (const QString why = startChartApplication(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   page.addChart(makeMonthNightsChart(data, caption));
   return savePage(path, page, QSize(kChartWidth, kChartHeight));

@@ -19,9 +19,9 @@ std::string guarded(const std::string& path, const Args&... args) noexcept {
     try {
       return write(path, args...);
     } catch (const std::exception& e) {
-      return MessageWith(RenderMessage::PrintFileNotWritten, {path}) + ": " + e.what();
+      return natlight::MessageWith(Message::FileNotWritten, {path}) + ": " + e.what();
     } catch (...) {
-      return MessageWith(RenderMessage::PrintFileNotWritten, {path});
+      return natlight::MessageWith(Message::FileNotWritten, {path});
     }
   } catch (...) {
     // Not even the text could be made: memory ran out. A text this short is

@@ -57,6 +57,9 @@ namespace {
 QString told(RenderMessage message, const QString& what = {}) {
   return QString::fromStdString(MessageWith(message, {what.toStdString()}));
 }
+QString told(Message message, const QString& what) {
+  return QString::fromStdString(natlight::MessageWith(message, {what.toStdString()}));
+}
 
 }  // namespace
 
@@ -85,7 +88,7 @@ QString printOn(QPrinter& printer, const PageLayout& layout) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-      return told(RenderMessage::PrintFileNotWritten, printer.outputFileName());
+      return told(Message::FileNotWritten, printer.outputFileName());
     return told(RenderMessage::PrinterNotStarted, printer.printerName());
   }
   QtPrintCanvas canvas(painter, printer);
@@ -107,7 +110,7 @@ QString writePdf(const std::string& path, const PageLayout& layout, const QPrint
     writer.setResolution(printer.resolution());
     writer.setPageLayout(printer.pageLayout());
     QPainter painter;
-    if (!painter.begin(&writer)) return told(RenderMessage::PrintFileNotWritten, name);
+    if (!painter.begin(&writer)) return told(Message::FileNotWritten, name);
     QtPrintCanvas canvas(painter, writer);
     layout(canvas);
     if (!painter.end()) return told(RenderMessage::PrintNotFinished);

@@ -67,7 +67,8 @@ QString printOn(QPrinter& printer, const PageLayout& layout);
 QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer);
 
 // For command-line use: creates a QApplication on the offscreen platform
-// when the process has no application object yet (it lives until exit).
+// when the process has no application object yet (it lives until exit). The
+// one rule for every printout and chart drawn without a window.
 void ensureOffscreenGuiApplication();
 
 // The command line's --pdf: writes the printout to `path` (the file system's

@@ -4,7 +4,6 @@ namespace natlight::render {
 
 MessageText TextOf(RenderMessage message) {
   switch (message) {
-    case RenderMessage::PrintFileNotWritten: return {{}, {"Не удалось записать файл %1"}};
     case RenderMessage::PrinterNotStarted: return {{}, {"Не удалось начать печать на принтере %1"}};
     case RenderMessage::PrintNotFinished: return {{}, {"Печать не завершена"}};
 

@@ -12,7 +12,6 @@
 namespace natlight::render {
 
 enum class RenderMessage {
-  PrintFileNotWritten,
   PrinterNotStarted,
   PrintNotFinished,
   ChartNotDrawn,

@@ -21,7 +21,7 @@ StoreStatus SafeFile::commit() {
 }
 
 std::string fileNotWritten(const std::string& path, StoreStatus status) {
-  return MessageWith(RenderMessage::PrintFileNotWritten, {path}) + ": " + SaveProblemReason(status);
+  return natlight::MessageWith(Message::FileNotWritten, {path}) + ": " + SaveProblemReason(status);
 }
 
 }  // namespace natlight::render

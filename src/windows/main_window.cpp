@@ -225,8 +225,8 @@ void TMainForm::Button4Click() {
 void TMainForm::leaveWith(const char* status) {
   const StoreStatus written = ReplaceFile(kExitStatusFile, std::string(status) + "\r\n");
   if (written != StoreStatus::Ok) {
-    gui::errorBox(this, QString::fromStdString(MessageWith(Message::ExitStatusNotWritten,
-                                                           {kExitStatusFile, SaveProblemReason(written)})));
+    gui::errorBox(this, QString::fromStdString(MessageWith(Message::FileNotWritten, {kExitStatusFile}) +
+                                               ": " + SaveProblemReason(written)));
     return;
   }
   Close(QDialog::Accepted);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/astro/zones.hpp"
+#include "core/charts/daylight.hpp"
 #include "core/export/csv.hpp"
 #include "core/text/fixed_lists.hpp"
 #include "gui/controls.hpp"
@@ -109,14 +110,14 @@ void TAstroForm3::placeHiddenHeader() {
       "условий  естественного  освещения   на                       месяц             года  ",
       "для   пункта :                             с  к оординатами :  ",
       "Время  ",
-      "СЕНТЯБРЬ",
+      MonthName(kMonthNominativeUpper, 9).data(),
       "1997",
       "ВЛАДИВОСТОК",
       "56.00",
       "с.ш.",
       "134.00",
       "з.д.",
-      "Тихоокеанское",
+      kRouteZoneNames[17].data(),
       "летнее"};
   QLabel** hidden[] = {&Label11, &Label12, &Label13, &Label14, &Label15, &Label16,
                        &Label17, &Label18, &Label19, &Label20, &Label21, &Label22};

@@ -23,17 +23,19 @@ namespace natlight {
 
 namespace {
 
-const QStringList kMonths{"ЯНВАРЬ", "ФЕВРАЛЬ", "МАРТ",     "АПРЕЛЬ",  "МАЙ",    "ИЮНЬ",
-                          "ИЮЛЬ",   "АВГУСТ",  "СЕНТЯБРЬ", "ОКТЯБРЬ", "НОЯБРЬ", "ДЕКАБРЬ"};
+const QStringList kMonths = listItems(kMonthNominativeUpper);
 
-// The sky conditions in the order of the list, and their codes.
-const QStringList kSkyItems{"1 - ясно или рассеянная облачность", "2 - тонкая облачность на Солнце, Луне",
-                            "3 - средняя облачность", "10 - сплошная плотная облачность"};
-constexpr int kSkyCodes[] = {1, 2, 3, 10};
+// The sky conditions in the order of the list: "1 - ясно ...".
+QStringList skyList() {
+  QStringList items;
+  for (const SkyConditionName& c : kSkyConditions)
+    items << QString::number(c.code) + " - " + QString::fromUtf8(c.words.data(), qsizetype(c.words.size()));
+  return items;
+}
 
 int skyIndex(int code) {
-  for (int i = 0; i < 4; ++i)
-    if (kSkyCodes[i] == code) return i;
+  for (std::size_t i = 0; i < kSkyConditions.size(); ++i)
+    if (kSkyConditions[i].code == code) return static_cast<int>(i);
   return 0;
 }
 
@@ -109,7 +111,7 @@ void TAstroForm7::placeInputs() {
   perehod->setFont(label);
   gui::setTextColor(perehod, navy);
 
-  Sky = gui::place(new gui::RadioGroup("   СОСТОЯНИЕ  НЕБА", kSkyItems), this, "Sky", 592, 46, 392, 132);
+  Sky = gui::place(new gui::RadioGroup("   СОСТОЯНИЕ  НЕБА", skyList()), this, "Sky", 592, 46, 392, 132);
   Sky->setFont(small);
   gui::setTextColor(Sky, navy);
   Sky->setItemIndex(0);
@@ -217,7 +219,7 @@ MoonWindowInput TAstroForm7::input() const {
   p.latitude = toStd(editBgeo->text());
   p.longitude = toStd(editLgeo->text());
   p.height = toStd(editHnabl->text());
-  p.sky = kSkyCodes[std::max(0, Sky->ItemIndex())];
+  p.sky = kSkyConditions[static_cast<std::size_t>(std::max(0, Sky->ItemIndex()))].code;
   in.threshold = toStd(Threshold->text());
   return in;
 }
@@ -311,7 +313,7 @@ void TAstroForm7::ReschClick() {
   Phase->setText(fromStd(PhaseText(d)));
   Age->setText(fromStd(d.age));
 
-  const print::MoonPrintout p = print::moonDayPrintout(in, d, solarMode() == SolarMode::Precise);
+  const print::MoonPrintout p = print::moonDayPrintout(in, d, solarMode());
   QChart* old = Chart->chart();
   Chart->setChart(render::makeNightChart(d.night, {p.caption, p.clock}));
   delete old;
@@ -342,9 +344,8 @@ void TAstroForm7::ReschClick() {
 
 print::MoonPrintout TAstroForm7::printout() const {
   if (!day_) return {};
-  const bool precise = solarMode() == SolarMode::Precise;
-  return MonthSwitch->isChecked() ? print::moonMonthPrintout(shownInput_, *month_, precise)
-                                  : print::moonDayPrintout(shownInput_, *day_, precise);
+  return MonthSwitch->isChecked() ? print::moonMonthPrintout(shownInput_, *month_, solarMode())
+                                  : print::moonDayPrintout(shownInput_, *day_, solarMode());
 }
 
 void TAstroForm7::PrnBtnClick() {

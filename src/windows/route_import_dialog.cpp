@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/form.hpp"
 #include "gui/print_dialog.hpp"
 
 namespace natlight {
@@ -38,11 +39,13 @@ std::optional<ImportRequest> askImport(QWidget* parent, const ImportRequest& pre
   fileRow->addWidget(browse);
   form->addRow(QStringLiteral("Файл плана (GPX, Garmin .fpl, Little Navmap .lnmpln)"), fileRow);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, file] {
-    const QString chosen = QFileDialog::getOpenFileName(
+    QFileDialog open(
         &dialog, QStringLiteral("План полета"), file->text(),
-        QStringLiteral("Планы полета (*.gpx *.fpl *.lnmpln);;GPX (*.gpx);;Garmin (*.fpl);;Little Navmap "
-                       "(*.lnmpln);;Все файлы (*)"));
-    if (!chosen.isEmpty()) file->setText(chosen);
+        QStringLiteral("Планы полета (*.gpx *.fpl *.lnmpln);;GPX (*.gpx);;Garmin (*.fpl);;Little "
+                       "Navmap (*.lnmpln);;Все файлы (*)"));
+    open.setFileMode(QFileDialog::ExistingFile);
+    if (gui::runModal(&open) == QDialog::Accepted && !open.selectedFiles().isEmpty())
+      file->setText(open.selectedFiles().first());
   });
 
   auto* icao = new QLineEdit(prefilled.icao);
@@ -64,7 +67,7 @@ std::optional<ImportRequest> askImport(QWidget* parent, const ImportRequest& pre
   form->addRow(buttons);
   dialog.resize(720, dialog.sizeHint().height());
 
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (gui::runModal(&dialog) != QDialog::Accepted) return std::nullopt;
   return ImportRequest{file->text().trimmed(), icao->text().trimmed(), speed->text().trimmed(),
                        height->text().trimmed()};
 }

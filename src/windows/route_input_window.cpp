@@ -22,6 +22,7 @@
 #include "core/route/texts.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
+#include "core/text/fixed_lists.hpp"
 #include "gui/controls.hpp"
 #include "gui/grid_stretch.hpp"
 #include "gui/message.hpp"

@@ -12,7 +12,7 @@
 
 #include "core/charts/route_trace.hpp"
 #include "core/export/csv.hpp"
-#include "core/route/exchange/route_maps.hpp"
+#include "core/export/route_maps.hpp"
 #include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/texts.hpp"

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -189,6 +190,57 @@ std::vector<std::string> CMakeBreaks(const fs::path& root) {
   return breaks;
 }
 
+// The rooms of core (its first-level folders) include one another without a
+// cycle: a cycle ties rooms that should be separable (a chart's data and the
+// route's solve, the numbers and the texts). Each room's uses are read from
+// every file in it; a cycle is named room by room with one include of each
+// step.
+std::vector<std::string> RoomCycles(const fs::path& core) {
+  static const std::regex include(R"re(^\s*#\s*include\s*"core/([^/"]+)/[^"]*")re");
+  std::map<std::string, std::map<std::string, std::string>> uses;  // room -> used room -> first include
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(core))
+    if (e.is_regular_file()) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string relative = file.lexically_relative(core).generic_string();
+    if (relative.find('/') == std::string::npos) continue;
+    const std::string room = FirstPart(relative);
+    std::ifstream in(file);
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+      std::smatch m;
+      if (!std::regex_search(text, m, include) || m[1] == room) continue;
+      uses[room].emplace(m[1],
+                         (fs::path("src/core") / relative).generic_string() + ":" + std::to_string(line));
+    }
+  }
+  std::vector<std::string> cycles;
+  std::set<std::string> done;
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> visit = [&](const std::string& room) {
+    path.push_back(room);
+    for (const auto& [used, where] : uses[room]) {
+      const auto back = std::find(path.begin(), path.end(), used);
+      if (back != path.end()) {
+        std::string cycle;
+        for (auto it = back; it != path.end(); ++it) {
+          const std::string next = it + 1 == path.end() ? used : *(it + 1);
+          cycle += (cycle.empty() ? "" : ", ") + *it + " -> " + next + " (" + uses[*it][next] + ")";
+        }
+        cycles.push_back(cycle);
+      } else if (!done.count(used)) {
+        visit(used);
+      }
+    }
+    path.pop_back();
+    done.insert(room);
+  };
+  for (const auto& [room, used] : uses)
+    if (!done.count(room)) visit(room);
+  return cycles;
+}
+
 std::string Listed(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += "\n  " + l;
@@ -203,6 +255,11 @@ TEST(Layers, SourceTreeKeepsItsLayers) {
   EXPECT_GT(files, 50) << "too few files under " << src << " to be the source tree";
   const std::vector<std::string> links = CMakeBreaks(src);
   EXPECT_TRUE(links.empty()) << "links across layers:" << Listed(links);
+}
+
+TEST(Layers, CoreRoomsIncludeOneAnotherWithoutACycle) {
+  const std::vector<std::string> cycles = RoomCycles(NATLIGHT_SOURCE_DIR "/src/core");
+  EXPECT_TRUE(cycles.empty()) << "rooms of core that include each other:" << Listed(cycles);
 }
 
 void Write(const fs::path& file, const std::string& text) {
@@ -253,6 +310,23 @@ TEST(Layers, EachBreakIsNamedWithItsFileAndLine) {
                 "src/CMakeLists.txt:9: natlight-cli (cli) links natlight_gui of layer gui",
                 "src/CMakeLists.txt:9: natlight-cli (cli) links natlight_gui, which brings Qt",
             }));
+}
+
+// A cycle through three rooms is named step by step; a room's own includes
+// and a chain without a way back are not cycles.
+TEST(Layers, ACycleOfCoreRoomsIsNamedStepByStep) {
+  const natlight::testsupport::TempFolder root;
+  Write(root / "core/astro/a.hpp",
+        "#pragma once\n#include \"core/astro/b.hpp\"\n#include \"core/text/t.hpp\"\n");
+  Write(root / "core/text/t.cpp", "#include \"core/text/t.hpp\"\n\n#include \"core/route/r.hpp\"\n");
+  Write(root / "core/route/r.hpp", "#pragma once\n#include \"core/astro/a.hpp\"\n");
+  Write(root / "core/export/e.cpp", "#include \"core/route/r.hpp\"\n#include \"core/astro/a.hpp\"\n");
+  EXPECT_EQ(RoomCycles(root / "core"),
+            (std::vector<std::string>{
+                "astro -> text (src/core/astro/a.hpp:3), text -> route (src/core/text/t.cpp:3), "
+                "route -> astro (src/core/route/r.hpp:2)"}));
+  Write(root / "core/route/r.hpp", "#pragma once\n");
+  EXPECT_TRUE(RoomCycles(root / "core").empty());
 }
 
 }  // namespace

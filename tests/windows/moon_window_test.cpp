@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "core/export/moon_csv.hpp"
+#include "core/text/mode_mark.hpp"
 #include "gui/controls.hpp"
 #include "gui/print_dialog.hpp"
 #include "gui/save_dialog.hpp"
@@ -304,17 +305,22 @@ class MoonWindowTest : public QObject {
     const MoonDayResult day = *ResultOf(SolveMoonDay(in.place, in.threshold, SolarMode::Precise));
     const MoonMonthResult month = *ResultOf(SolveMoonMonth(in.place));
 
-    const print::MoonPrintout nightPage = print::moonDayPrintout(in, day, true);
+    const print::MoonPrintout nightPage = print::moonDayPrintout(in, day, SolarMode::Precise);
     QVERIFY(printedPage(*w) == layoutOps(nightPage));
     print::RecordingCanvas night(2480, 3508);
     render::moonLayout(nightPage)(night);
     QVERIFY(night.findText(print::kMoonTitle));
     QVERIFY(night.findText("Восход Луны: " + day.moonrise));
-    QVERIFY(night.findText("ТОЧНЫЙ РАСЧЕТ (Солнце)"));
+    QVERIFY(night.findText(ModeMark(SolarMode::Precise, ModeMarkPlace::Printout)));
     QVERIFY(night.lines().size() > 1000);  // the curves, minute by minute
 
     w->MonthSwitch->click();
-    QVERIFY(printedPage(*w) == layoutOps(print::moonMonthPrintout(in, month, true)));
+    const print::MoonPrintout monthPage = print::moonMonthPrintout(in, month, SolarMode::Precise);
+    QVERIFY(printedPage(*w) == layoutOps(monthPage));
+    print::RecordingCanvas monthCanvas(2480, 3508);
+    render::moonLayout(monthPage)(monthCanvas);
+    QVERIFY(monthCanvas.findText(ModeMark(SolarMode::Precise, ModeMarkPlace::Printout)));
+    QVERIFY(print::moonMonthPrintout(in, month, SolarMode::Design).mark.empty());
 
     {
       const SaveAnswer cancel;

@@ -5,8 +5,8 @@
 namespace natlight {
 
 namespace {
-constexpr double kEarthRadiusInverse = 0.000156961230576047716;  // 1/6371 km
-constexpr double kRefraction = 0.014835298;                      // 0°51', as written
+constexpr double kEarthRadiusInverse = 1.0 / kEarthRadiusKm;
+constexpr double kRefraction = 0.014835298;  // 0°51', as written
 constexpr double kRefractionHigh = 0.02;
 constexpr double kSixDegrees = 0.1047197551196274624;
 constexpr double kHoursPerRadian = 3.8197186;  // 12/π cut to eight digits

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/astro/numbers.hpp"
+
 namespace natlight {
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 // One altitude range of a fit: from `lowest` degrees up.
 struct Fit {
@@ -41,7 +41,7 @@ double FromFits(const Fit (&fits)[N], double altitude_deg) {
   return 0.0;
 }
 
-double Saemundsson(double h) { return 1.02 / std::tan((h + 10.3 / (h + 5.11)) * kDegree) / 60.0; }
+double Saemundsson(double h) { return 1.02 / std::tan((h + 10.3 / (h + 5.11)) * kDegToRadExact) / 60.0; }
 
 }  // namespace
 

@@ -18,12 +18,21 @@ inline constexpr double kHalfPi = std::numbers::pi / 2.0;
 // π/2 as the clamps return it: held to 40 bits, a hair below the full value.
 inline constexpr double kStoredHalfPi = 1.5707963267941523;
 // Degrees to radians: the reciprocal of 57.2957795131, not π/180. Every
-// conversion of degrees into radians multiplies by this.
+// conversion of degrees into radians in the design's formulas multiplies by
+// this.
 inline constexpr double kDegToRad = 0.0174532925199379104;
 // Radians to degrees: 57.2957795131, the factor kDegToRad is the reciprocal of.
 inline constexpr double kRadToDeg = 57.2957795131;
 // Radians to degrees for the shown altitude and azimuth of the sun.
 inline constexpr double kRadToDegShown = 57.3;
+// The exact factors π/180 and 180/π, for everything outside the design's
+// formulas: the modern solar theory, the moon, the natural light, the route's
+// maps and charts.
+inline constexpr double kDegToRadExact = std::numbers::pi / 180.0;
+inline constexpr double kRadToDegExact = 180.0 / std::numbers::pi;
+// The Earth's mean radius, km: the sphere of the horizon's dip and of the
+// route's great circles.
+inline constexpr double kEarthRadiusKm = 6371.0;
 inline constexpr double kOneSixtieth = 1.0 / 60.0;
 inline constexpr double kOneFifteenth = 1.0 / 15.0;
 inline constexpr double kHundredth = 0.01;

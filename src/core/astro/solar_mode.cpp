@@ -1,7 +1,11 @@
 #include "core/astro/solar_mode.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/astro/calendar.hpp"
 #include "core/astro/ephemeris.hpp"
+#include "core/astro/numbers.hpp"
 #include "core/astro/precise/precise_sun.hpp"
 #include "core/astro/zones.hpp"
 
@@ -57,6 +61,15 @@ SunPlace SunPositionIn(SolarMode mode, DegMin latitude, DegMin longitude, DayMon
     return PreciseSunPosition(latitude, longitude, date, year, clock, zone_number, full_angle);
   const DayFraction f = LocalMeanToDayFraction(ZoneTimeToLocalMean(longitude, clock, zone_number));
   return SunPosition(f, SunEphemeris(date, year, f), latitude, full_angle);
+}
+
+SunDegrees DesignSunDegrees(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
+                            double clock, int zone_number) {
+  const double local_mean = LongitudeHours(longitude) + (clock - zone_number);
+  const DayFraction f = LocalMeanToDayFraction(local_mean);
+  const SunDirection d = SunDirectionAt(f, SunEphemeris(date, year, f), latitude);
+  return {std::asin(std::clamp(d.sin_altitude, -1.0, 1.0)) * kRadToDegExact,
+          FullAngle(d.east, d.north) * kRadToDegExact};
 }
 
 }  // namespace natlight

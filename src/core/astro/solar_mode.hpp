@@ -58,4 +58,16 @@ TvDay TelevisionDayIn(SolarMode mode, EventKind kind, double lux, CoverPair cove
 SunPlace SunPositionIn(SolarMode mode, DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
                        HourMin clock, int zone_number, AngleRoutine full_angle = FullAngle);
 
+// The sun of the natural light in the design mode: its true altitude and
+// azimuth in degrees, unrounded, at a zone clock time in hours (past 24 for
+// the night after the date), by SunPosition's formulas (SunDirectionAt) with
+// the ephemeris at that moment's day fraction. In the precise mode the light
+// takes the sun computed with the moon's place at the same instant.
+struct SunDegrees {
+  double altitude = 0.0;
+  double azimuth = 0.0;
+};
+SunDegrees DesignSunDegrees(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
+                            double clock, int zone_number);
+
 }  // namespace natlight

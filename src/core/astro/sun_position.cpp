@@ -4,19 +4,23 @@
 
 namespace natlight {
 
-SunPlace SunPosition(DayFraction day_fraction, const Ephemeris& sun, DegMin latitude,
-                     AngleRoutine full_angle) {
+SunDirection SunDirectionAt(DayFraction day_fraction, const Ephemeris& sun, DegMin latitude) {
   // Hour angle: -ra_offset at local mean noon.
   const double t = day_fraction * kTwoPi - sun.ra_offset - kPi;
   const double phi = DegMinToRad(latitude);
   const double delta = sun.declination;
+  SunDirection d;
+  d.sin_altitude = std::cos(t) * (std::cos(delta) * std::cos(phi)) + std::sin(delta) * std::sin(phi);
+  d.east = std::sin(t) * (-std::cos(delta));
+  d.north = std::sin(delta) * std::cos(phi) + std::cos(t) * (std::cos(delta) * (-std::sin(phi)));
+  return d;
+}
 
-  const double s = std::cos(t) * (std::cos(delta) * std::cos(phi)) + std::sin(delta) * std::sin(phi);
-  const double h = ArcSin(s) * kRadToDegShown;
-
-  const double east = std::sin(t) * (-std::cos(delta));
-  const double north = std::sin(delta) * std::cos(phi) + std::cos(t) * (std::cos(delta) * (-std::sin(phi)));
-  const double a = full_angle(east, north);
+SunPlace SunPosition(DayFraction day_fraction, const Ephemeris& sun, DegMin latitude,
+                     AngleRoutine full_angle) {
+  const SunDirection d = SunDirectionAt(day_fraction, sun, latitude);
+  const double h = ArcSin(d.sin_altitude) * kRadToDegShown;
+  const double a = full_angle(d.east, d.north);
 
   SunPlace out;
   out.altitude = ShownAltitude(h);

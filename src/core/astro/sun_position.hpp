@@ -19,6 +19,17 @@ struct SunPlace {
   double azimuth = 0.0;
 };
 
+// The design's sun before any rounding: the sine of its true altitude and
+// the east and north parts of its direction on the horizon (azimuth =
+// FullAngle(east, north)). SunPosition and the design mode's natural light
+// both place the sun by it.
+struct SunDirection {
+  double sin_altitude = 0.0;
+  double east = 0.0;
+  double north = 0.0;
+};
+SunDirection SunDirectionAt(DayFraction day_fraction, const Ephemeris& sun, DegMin latitude);
+
 // day_fraction: local mean time / 24 of the moment, the same value given to
 // SunEphemeris; sun: its outputs; latitude north positive. Radians become
 // degrees by 57.3.

@@ -12,11 +12,6 @@ int ZoneNumber(int zone_index, Summer summer) {
   return kZones[static_cast<std::size_t>(zone_index)].offset + summer_hour;
 }
 
-std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer) {
-  if (!IsZoneIndex(zone_index)) return std::nullopt;
-  return ZoneChoice{kZoneCities[static_cast<std::size_t>(zone_index)], ZoneNumber(zone_index, summer)};
-}
-
 double ZoneTimeToLocalMean(DegMin longitude, HourMin clock, int zone_number) {
   const double lambda = LongitudeHours(longitude);
   const double b = Int(clock.value);

@@ -3,12 +3,9 @@
 // clock time and local mean time.
 
 #include <array>
-#include <optional>
-#include <string_view>
 
 #include "core/astro/numbers.hpp"
 #include "core/astro/summer_time.hpp"
-#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 
@@ -21,7 +18,7 @@ inline constexpr int kZoneCount = 25;
 
 // Position in every window's zone list (ZoneIndex 0..24) -> entry. Offsets
 // are those of legal clocks: the Russian zones already hold the decree hour.
-// The cities of each zone are kZoneCities.
+// The cities of each zone are listed with the zone names (ZoneCities).
 inline constexpr std::array<ZoneEntry, kZoneCount> kZones{{
     {0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},    {6, 6},    {7, 7},   {8, 8},
     {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 13}, {13, -11}, {14, -10}, {15, -9}, {16, -8},
@@ -41,17 +38,6 @@ constexpr bool HasSummerTime(int zone_index) { return zone_index != 0; }
 // command line) holds it to 0..24, so another position is a caller's fault:
 // it throws std::out_of_range rather than quietly giving Greenwich.
 int ZoneNumber(int zone_index, Summer summer);
-
-struct ZoneChoice {
-  std::string_view hint;  // the zone's cities
-  // Hours the chosen clock is ahead of Universal Time, summer hour included.
-  int zone_number;
-};
-
-// Cities and zone number of a list position with the summer-time switch;
-// nullopt for a position outside 0..24 (a list not yet filled): the caller
-// keeps what it shows.
-std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer);
 
 // Local mean time in decimal hours of a zone clock time at a longitude (east
 // positive). Not wrapped into 0..24.

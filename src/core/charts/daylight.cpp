@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/astro/zones.hpp"
 #include "core/text/fixed_lists.hpp"
 #include "core/text/mode_mark.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {
@@ -265,27 +267,6 @@ DaylightChartData DaylightYear(const DaylightSolver& solver, int year, const std
   return Finish(std::move(data));
 }
 
-namespace {
-
-std::string AngleText(DegMin a, const char* positive, const char* negative) {
-  const double v = std::fabs(a.value);
-  int degrees = static_cast<int>(Int(v));
-  int minutes = static_cast<int>(Round(Frac(v) * 100.0));
-  if (minutes >= 60) {  // 56.60 and the like, as typed
-    degrees += minutes / 60;
-    minutes %= 60;
-  }
-  std::string text =
-      std::to_string(degrees) + "°" + (minutes < 10 ? "0" : "") + std::to_string(minutes) + "′";
-  if (degrees == 0 && minutes == 0) return text;
-  return text + " " + (a.value < 0 ? negative : positive);
-}
-
-}  // namespace
-
-std::string LatitudeText(DegMin latitude) { return AngleText(latitude, "с.ш.", "ю.ш."); }
-std::string LongitudeText(DegMin longitude) { return AngleText(longitude, "в.д.", "з.д."); }
-
 DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlace& where,
                                     const std::string& zoneName, bool summer, const DaylightChartData& data) {
   DaylightCaption c;
@@ -300,6 +281,23 @@ DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlac
   c.clock = "Время, ч: " + zoneName;
   if (summer) c.clock += ", летнее время";
   return c;
+}
+
+Solved<DaylightChartRequest> DaylightRequestOf(const MonthInput& in, SolarMode mode) {
+  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, ThirdField::Height);
+  if (const Refusal* r = RefusalOf(fields)) return *r;
+  const PlaceFields& f = std::get<PlaceFields>(fields);
+  const Summer summer = SummerTimeOf(in.summer);
+  DaylightChartRequest request;
+  request.where = {f.place.latitude, f.place.longitude, f.height_m * 0.001,
+                   ZoneNumber(in.zone_index, summer)};
+  request.solver = DaylightSolverFor(request.where, mode);
+  request.place = in.place;
+  request.zone_name = std::string(kMonthZoneNames.at(static_cast<std::size_t>(in.zone_index)));
+  request.summer = summer == Summer::On;
+  request.month = in.month;
+  request.year = in.year;
+  return request;
 }
 
 }  // namespace natlight

@@ -17,6 +17,7 @@
 #include "core/astro/illumination.hpp"
 #include "core/astro/numbers.hpp"
 #include "core/astro/solar_mode.hpp"
+#include "core/tasks/month_solve.hpp"
 
 namespace natlight {
 
@@ -207,9 +208,9 @@ struct DaylightCaption {
 DaylightCaption MakeDaylightCaption(const std::string& place, const DaylightPlace& where,
                                     const std::string& zoneName, bool summer, const DaylightChartData& data);
 
-// A packed angle as the chart writes it: "56°00′ с.ш.", "138°23′ з.д.";
-// minutes rounded to whole ones.
-std::string LatitudeText(DegMin latitude);
-std::string LongitudeText(DegMin longitude);
+// The daylight chart of a month's inputs in a mode (the month window's
+// "ГРАФИК" and natlight-cli's --chart): its place, solver and captions'
+// words, without a television day. Refused as SolveMonth refuses the fields.
+Solved<DaylightChartRequest> DaylightRequestOf(const MonthInput& input, SolarMode mode);
 
 }  // namespace natlight

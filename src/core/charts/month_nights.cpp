@@ -2,12 +2,15 @@
 
 #include "core/astro/calendar.hpp"
 #include "core/text/fixed_lists.hpp"
+#include "core/text/mode_mark.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 
 MonthNightsData MonthNights(SolarMode mode, const MoonSite& site, int year, int month, int zone_number,
                             SkyCondition sky, int step_minutes) {
   MonthNightsData data;
+  data.mode = mode;
   data.year = year;
   data.month = month;
   data.step_minutes = step_minutes;
@@ -46,7 +49,8 @@ DaylightCaption MakeMonthNightsCaption(const std::string& place, const MoonSite&
   c.title = "Освещенность ночей месяца";
   if (!place.empty()) c.title += ": " + place;
   c.subtitle = std::string(MonthName(kMonthNominativeLower, data.month)) + " " + std::to_string(data.year) +
-               " г.; " + LatitudeText(site.latitude) + ", " + LongitudeText(site.longitude);
+               " г.; " + LatitudeText(site.latitude) + ", " + LongitudeText(site.longitude) +
+               ModeMark(data.mode, ModeMarkPlace::Caption);
   c.clock = "Время, ч: " + zoneName;
   if (summer) c.clock += ", летнее время";
   return c;

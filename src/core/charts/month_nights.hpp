@@ -24,6 +24,7 @@ struct MonthNight {
 };
 
 struct MonthNightsData {
+  SolarMode mode = SolarMode::Design;  // of the sun's part of the light
   int year = 1997;
   int month = 9;
   int step_minutes = 10;
@@ -39,8 +40,9 @@ struct MonthNightsData {
 MonthNightsData MonthNights(SolarMode mode, const MoonSite& site, int year, int month, int zone_number,
                             SkyCondition sky, int step_minutes = 10);
 
-// The chart's words: title with the place, subtitle with the month and the
-// place's coordinates, the clock axis with the zone (and the summer hour).
+// The chart's words: title with the place, subtitle with the month, the
+// place's coordinates and the precise mode's mark, the clock axis with the
+// zone (and the summer hour).
 DaylightCaption MakeMonthNightsCaption(const std::string& place, const MoonSite& site,
                                        const std::string& zoneName, bool summer, const MonthNightsData& data);
 

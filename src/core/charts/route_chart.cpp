@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/astro/numbers.hpp"
 #include "core/route/geometry.hpp"
 
 namespace natlight {
 namespace {
-
-constexpr double kDegreesPerRadian = 180.0 / kPi;
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -264,7 +263,7 @@ std::vector<GeoPoint> LegTrack(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon
   track.push_back({DegMinToDegrees(lat1), DegMinToDegrees(lon1)});
   for (int i = 1; i < pieces; ++i) {
     const LegPlace p = PointAlongLeg(lat1, lon1, lat2, lon2, length * i / pieces);
-    track.push_back({p.latitude_rad * kDegreesPerRadian, p.longitude_rad * kDegreesPerRadian});
+    track.push_back({p.latitude_rad * kRadToDegExact, p.longitude_rad * kRadToDegExact});
   }
   track.push_back({DegMinToDegrees(lat2), DegMinToDegrees(lon2)});
   return track;

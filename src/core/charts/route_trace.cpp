@@ -4,24 +4,19 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/astro/numbers.hpp"
 #include "core/route/airfields.hpp"
 #include "core/route/route_light.hpp"
 #include "core/route/walk.hpp"
 #include "core/text/fixed_lists.hpp"
 #include "core/text/mode_mark.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / kPi;
 // Points of a timed leg's great circle on the map.
 constexpr int kTimedLegPieces = 16;
-
-std::string Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
 
 // Into -180..180, as the map's marks expect.
 double EastOf(double degrees) {
@@ -67,7 +62,7 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
   const RouteTask& task = m.task;
   RouteChartData d;
   d.title = TitleOf(task);
-  d.zone_name = Trimmed(task.ZoneName);
+  d.zone_name = std::string(Trim(task.ZoneName));
   if (task.SummerTime == Summer::On) d.zone_name += ", летнее время";
   d.zone_number = task.ZoneNumber;
   d.takeoff = task.Tvzl;
@@ -106,18 +101,18 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
     switch (r.kind) {
       case RouteRowKind::Point:
         mark.kind = RouteMarkKind::Point;
-        mark.label = Trimmed(row.PointName);
+        mark.label = std::string(Trim(row.PointName));
         break;
       case RouteRowKind::Meeting:
         mark.kind = RouteMarkKind::Meeting;
-        mark.label = Trimmed(row.Event);
-        mark.latitude = r.latitude_rad * kDegreesPerRadian;
-        mark.longitude = EastOf(r.longitude_rad * kDegreesPerRadian);
+        mark.label = std::string(Trim(row.Event));
+        mark.latitude = r.latitude_rad * kRadToDegExact;
+        mark.longitude = EastOf(r.longitude_rad * kRadToDegExact);
         break;
       case RouteRowKind::PassedEvent:
         // Somewhere on the timed leg that ends at this step.
         mark.kind = RouteMarkKind::PassedEvent;
-        mark.label = Trimmed(row.Event);
+        mark.label = std::string(Trim(row.Event));
         mark.from_minutes = r.step > 0 ? d.samples[r.step - 1].minutes : at.minutes;
         break;
     }
@@ -128,7 +123,7 @@ RouteChartData RouteChartOf(const RouteInput& input, const RouteSolution& soluti
     const auto lat = ReadNumber(CellText(input.airfields, kAirfieldLatitudeCol, i));
     const auto lon = ReadNumber(CellText(input.airfields, kAirfieldLongitudeCol, i));
     if (!lat || !lon) continue;  // not met after a solve: it read them all
-    d.airfields.push_back({Trimmed(CellText(input.airfields, kAirfieldNameCol, i)),
+    d.airfields.push_back({std::string(Trim(CellText(input.airfields, kAirfieldNameCol, i))),
                            {DegMinToDegrees(DegMin(*lat)), EastOf(DegMinToDegrees(DegMin(*lon)))}});
   }
   return d;

@@ -10,17 +10,12 @@
 #include "core/astro/zones.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/text/fixed_lists.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {
 
 constexpr std::string_view kRowEnd = "\r\n";
-
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -106,14 +101,14 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string DecimalDegrees(std::string_view packed) {
-  if (Trimmed(packed).empty()) return {};
-  const std::optional<double> value = ReadNumber(Trimmed(packed));
+  if (Trim(packed).empty()) return {};
+  const std::optional<double> value = ReadNumber(Trim(packed));
   if (!value) return {};
   const double whole = std::fabs(*value);
   // Minutes as typed: two digits after the point, perhaps with decimals.
   const double degrees = Int(whole) + Frac(whole) * 100 / 60;
   const std::string text = FormatFixed(*value < 0 ? -degrees : degrees, 0, 4);
-  return std::string(Trimmed(text));
+  return std::string(Trim(text));
 }
 
 std::string UtcOffset(int zone_number) {
@@ -150,14 +145,14 @@ std::string DaysCsv(const std::vector<DatedEvents>& days, const CsvPlace& place)
 }
 
 std::string MonthCsvName(const MonthInput& in) {
-  std::string where(Trimmed(in.place));
-  if (where.empty()) where = std::string(Trimmed(in.latitude)) + '_' + std::string(Trimmed(in.longitude));
+  std::string where(Trim(in.place));
+  if (where.empty()) where = std::string(Trim(in.latitude)) + '_' + std::string(Trim(in.longitude));
   return FileNamePart(where) + '_' + IsoDate(in.year, in.month, 1).substr(0, 7);
 }
 
 std::string RouteCsv(const RouteModule& module, const RouteResultsView& view) {
   std::string out;
-  auto cell = [](const GridTexts& grid, int column, int row) { return Trimmed(CellText(grid, column, row)); };
+  auto cell = [](const GridTexts& grid, int column, int row) { return Trim(CellText(grid, column, row)); };
   auto degrees = [&](const GridTexts& grid, int column, int row) {
     return DecimalDegrees(cell(grid, column, row));
   };
@@ -192,10 +187,10 @@ std::string RouteCsv(const RouteModule& module, const RouteResultsView& view) {
 
 std::string RouteCsvName(const RouteModule& module, const RouteResultsView& view) {
   const RouteTask& task = module.task;
-  std::string where(Trimmed(CellText(view.airfields, 2, 1)));
+  std::string where(Trim(CellText(view.airfields, 2, 1)));
   if (where.empty())
-    where = std::string(Trimmed(CellText(view.airfields, 3, 1))) + '_' +
-            std::string(Trimmed(CellText(view.airfields, 4, 1)));
+    where = std::string(Trim(CellText(view.airfields, 3, 1))) + '_' +
+            std::string(Trim(CellText(view.airfields, 4, 1)));
   return "маршрут_" + FileNamePart(where) + '_' +
          IsoDate(task.FlightYear + 1900, task.FlightMonth, DayOf(task.FlightDate));
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/export/csv.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {
@@ -47,7 +48,7 @@ std::string_view StateId(std::string_view word) {
       {"Заход", "sunset"},
       {"Темнота", "darkness"},
   }};
-  const std::string_view w = TrimBlanks(word);
+  const std::string_view w = Trim(word);
   for (const auto& [name, id] : kStates)
     if (name == w) return id;
   return {};
@@ -71,7 +72,7 @@ std::vector<RouteRowFacts> RouteRowFactsOf(const RouteInput& input, const RouteS
 }
 
 std::string NumberLiteral(std::string_view shown) {
-  const std::string_view t = TrimBlanks(shown);
+  const std::string_view t = Trim(shown);
   std::size_t i = t.starts_with('-') ? 1 : 0;
   const std::size_t digits = i;
   while (i < t.size() && IsDigit(t[i])) ++i;
@@ -123,16 +124,10 @@ std::string ValueLiteral(double x) {
   return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 std::string Words(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : TrimBlanks(text)) {
+  for (char c : Trim(text)) {
     if (c == ' ' && !out.empty() && out.back() == ' ') continue;
     out += c;
   }

@@ -55,8 +55,6 @@ std::string DegreesLiteral(DegMin a);
 // the shortest literal that reads back as the same double ("0.2", "150").
 std::string ValueLiteral(double x);
 
-// A text without the blanks around it (a name as typed).
-std::string_view TrimBlanks(std::string_view text);
 // A text with its blanks around dropped and each run of blanks inside made
 // one: "ПОЛЯРНЫЙ    ДЕНЬ" -> "ПОЛЯРНЫЙ ДЕНЬ".
 std::string Words(std::string_view text);

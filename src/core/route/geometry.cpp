@@ -67,7 +67,7 @@ LegMeasure LegDistance(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2) {
   const LegFrame f = Frame(lat1, lon1, lat2, lon2);
   const double q =
       std::cos(f.dlambda) * (std::cos(f.mu2) * std::cos(f.mu1)) + std::sin(f.mu2) * std::sin(f.mu1);
-  return {ArcCos(q) * 6371.0, f.course_deg};
+  return {ArcCos(q) * kEarthRadiusKm, f.course_deg};
 }
 
 LegPlace PointAlongLeg(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2, double s_km) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/charts/daylight.hpp"
 #include "core/route/walk.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 
@@ -48,9 +48,7 @@ std::string DarkestText(const RouteLight& light) {
   // Three significant digits, the decimal comma of the window's texts.
   char lux[32];
   std::snprintf(lux, sizeof lux, "%.3g", s.lux.total);
-  std::string text = lux;
-  for (char& c : text)
-    if (c == '.') c = ',';
+  const std::string text = WithDecimalComma(lux);
   return text + " лк в " + ClockFaceText(s.clock) + ", " + LatitudeText(s.latitude) + ", " +
          LongitudeText(s.longitude);
 }

@@ -12,6 +12,8 @@
 #include "core/route/texts.hpp"
 #include "core/route/walk.hpp"
 #include "core/store/line_records.hpp"
+#include "core/text/fixed_lists.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {
@@ -26,12 +28,6 @@ constexpr double kMaxSpeed = 4000;
 const std::array<std::string_view, 3> kAirfieldTypes{"     Взлета", "    Посадки", "    Запасной"};
 const std::array<std::string_view, 3> kAirfieldResultTypes{" Взлета", "Посадки", "Запасной"};
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // "Маршрут, строка 3, Широта": where a refused value stands.
 std::string Place(RouteGrid grid, int row, int column) {
   std::string place = grid == RouteGrid::Route ? "Маршрут" : "Аэродромы";
@@ -40,7 +36,7 @@ std::string Place(RouteGrid grid, int row, int column) {
     const std::string_view heading =
         grid == RouteGrid::Route ? kRouteInputHeadings[column] : kAirfieldInputHeadings[column];
     place += ", ";
-    place += Trimmed(heading);
+    place += Trim(heading);
   }
   return place;
 }

@@ -55,7 +55,8 @@ enum class StoreStatus {
   ReadFailed,      // an error while reading an opened file
   WriteFailed,     // an error while writing; the old file is left whole
   WriteProtected,  // save: the file's mode forbids writing it
-  TooManyLines,    // more than 500 positions asked for
+  TooManyLines,    // line records only (line_records.hpp): more than 500 lines
+                   // to save, or a position past 499 asked for
 };
 
 // An open file descriptor, closed when the object goes.

@@ -3,6 +3,7 @@
 #include "core/astro/clock.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/stored_fields.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/astro/events.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/stored_fields.hpp"
+#include "core/text/fixed_lists.hpp"
 
 namespace natlight {
 namespace {
@@ -116,23 +117,6 @@ Solved<MonthResult> SolveMonth(const MonthInput& in, SolarMode mode) {
   }
   for (int col = 6; col <= 10; ++col) result.cells[16][col] = kMonthCleared;
   return solved;
-}
-
-Solved<DaylightChartRequest> DaylightRequestOf(const MonthInput& in, SolarMode mode) {
-  const auto fields = ReadPlaceFields(in.latitude, in.longitude, in.height, ThirdField::Height);
-  if (const Refusal* r = RefusalOf(fields)) return *r;
-  const PlaceFields& f = std::get<PlaceFields>(fields);
-  const Summer summer = SummerTimeOf(in.summer);
-  DaylightChartRequest request;
-  request.where = {f.place.latitude, f.place.longitude, f.height_m * 0.001,
-                   ZoneNumber(in.zone_index, summer)};
-  request.solver = DaylightSolverFor(request.where, mode);
-  request.place = in.place;
-  request.zone_name = std::string(kMonthZoneNames.at(static_cast<std::size_t>(in.zone_index)));
-  request.summer = summer == Summer::On;
-  request.month = in.month;
-  request.year = in.year;
-  return request;
 }
 
 std::vector<std::string> MonthLines(const MonthInput& in) {

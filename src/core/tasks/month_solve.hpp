@@ -10,7 +10,6 @@
 
 #include "core/astro/events.hpp"
 #include "core/astro/solar_mode.hpp"
-#include "core/charts/daylight.hpp"
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/month_cells.hpp"
@@ -64,11 +63,6 @@ struct MonthResult {
 // calendar: February 1900 and 2100 have 28 days there, and the 29th is
 // blanked like the days a month lacks.
 Solved<MonthResult> SolveMonth(const MonthInput& input, SolarMode mode = SolarMode::Design);
-
-// The daylight chart of a month's inputs in a mode (the month window's
-// "ГРАФИК" and natlight-cli's --chart): its place, solver and captions'
-// words, without a television day. Refused as SolveMonth refuses the fields.
-Solved<DaylightChartRequest> DaylightRequestOf(const MonthInput& input, SolarMode mode);
 
 // osvd3.dat: its lines and the format of each.
 struct MonthLine {

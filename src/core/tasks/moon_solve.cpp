@@ -138,17 +138,17 @@ Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const L
 
 std::vector<std::string> MoonLines(const MoonWindowInput& in) {
   const MoonPlaceInput& p = in.place;
-  return {
-      FormatFixed(MakeDayMonth(p.day, p.month).value, 5, 2),
-      FormatInt(p.year, 4),
-      FormatInt(p.zone_index, 2),
-      CutLineRecord(p.latitude),
-      CutLineRecord(p.longitude),
-      CutLineRecord(p.height),
-      FormatInt(static_cast<int>(SummerTimeOf(p.summer)), 1),
-      FormatInt(p.sky, 2),
-      CutLineRecord(in.threshold),
-  };
+  stored::Lines lines;
+  stored::Put(lines, kMoonLayout, MoonLine::Date, MakeDayMonth(p.day, p.month).value);
+  stored::Put(lines, kMoonLayout, MoonLine::Year, p.year);
+  stored::Put(lines, kMoonLayout, MoonLine::Zone, p.zone_index);
+  stored::Put(lines, kMoonLayout, MoonLine::Latitude, p.latitude);
+  stored::Put(lines, kMoonLayout, MoonLine::Longitude, p.longitude);
+  stored::Put(lines, kMoonLayout, MoonLine::Height, p.height);
+  stored::Put(lines, kMoonLayout, MoonLine::Summer, static_cast<int>(SummerTimeOf(p.summer)));
+  stored::Put(lines, kMoonLayout, MoonLine::Sky, p.sky);
+  stored::Put(lines, kMoonLayout, MoonLine::Threshold, in.threshold);
+  return lines;
 }
 
 MoonWindowInput MoonInputFromLines(const LoadedLines& loaded) {
@@ -157,20 +157,20 @@ MoonWindowInput MoonInputFromLines(const LoadedLines& loaded) {
   const stored::Lines& lines = loaded.lines;
   MoonPlaceInput& p = in.place;
 
-  p.year = stored::SpinValue(lines, 1, kFirstYear, kLastYear, p.year);
-  const auto date = stored::Date(lines, 0, p.year, {p.day, p.month});
+  p.year = stored::SpinValue(lines, MoonLine::Year, kFirstYear, kLastYear, p.year);
+  const auto date = stored::Date(lines, MoonLine::Date, p.year, {p.day, p.month});
   p.day = date.day;
   p.month = date.month;
-  p.zone_index = stored::ListEntry(lines, 2, 0, 24, p.zone_index);
-  p.latitude = stored::Text(lines, 3);
-  p.longitude = stored::Text(lines, 4);
-  p.height = stored::Text(lines, 5);
-  p.summer = stored::SummerBox(lines, 6);
-  if (p.zone_index == 0) p.summer = CheckState::Grayed;
-  const int sky = stored::ListEntry(lines, 7, 1, 10, p.sky);
+  p.zone_index = stored::ListEntry(lines, MoonLine::Zone, 0, kZoneCount - 1, p.zone_index);
+  p.latitude = stored::Text(lines, MoonLine::Latitude);
+  p.longitude = stored::Text(lines, MoonLine::Longitude);
+  p.height = stored::Text(lines, MoonLine::Height);
+  p.summer = stored::SummerBox(lines, MoonLine::Summer);
+  if (!HasSummerTime(p.zone_index)) p.summer = CheckState::Grayed;
+  const int sky = stored::ListEntry(lines, MoonLine::Sky, 1, 10, p.sky);
   if (SkyConditionOf(sky)) p.sky = sky;
   // A file written before the threshold was stored keeps the design value.
-  if (loaded.lines_in_file > 8) in.threshold = stored::Text(lines, 8);
+  if (loaded.lines_in_file > MoonLine::Threshold) in.threshold = stored::Text(lines, MoonLine::Threshold);
   return in;
 }
 

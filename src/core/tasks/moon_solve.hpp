@@ -15,6 +15,7 @@
 #include "core/store/line_records.hpp"
 #include "core/tasks/control_rules.hpp"
 #include "core/tasks/solve_common.hpp"
+#include "core/tasks/stored_fields.hpp"
 
 namespace natlight {
 
@@ -118,10 +119,15 @@ struct MoonWindowInput {
   friend bool operator==(const MoonWindowInput&, const MoonWindowInput&) = default;
 };
 
-// The task's stored inputs: the file, its number of lines and the highest
-// position the window reads.
+// osvd5.dat: its lines and the format of each.
+struct MoonLine {
+  enum : std::size_t { Date, Year, Zone, Latitude, Longitude, Height, Summer, Sky, Threshold, Count };
+};
+inline constexpr stored::Layout<MoonLine::Count> kMoonLayout{
+    stored::Fixed(5, 2), stored::Whole(4), stored::Whole(2), stored::kTextLine, stored::kTextLine,
+    stored::kTextLine,   stored::Whole(1), stored::Whole(2), stored::kTextLine};
 inline constexpr const char* kMoonFile = "osvd5.dat";
-inline constexpr int kMoonLineCount = 9;
+inline constexpr int kMoonLineCount = MoonLine::Count;
 inline constexpr int kMoonReadPosition = 9;
 
 // The 9 stored lines after a solve: date 5:2, year, zone index, the latitude,

@@ -1,15 +1,17 @@
 #pragma once
 // The fixed lists every window, printout, chart and the command line show:
 // month names in each grammatical form in use, each window's zone list, the
-// cities of each zone, the kinds of day and the events in words. Each list is
-// written once here; item m - 1 of a month list is month m, item i of a zone
-// list is zone index i, item k of a kind list is the kind of day numbered k
-// (0, every event happens, has no words).
+// cities of each zone, the sky conditions, the kinds of day and the events in
+// words. Each list is written once here; item m - 1 of a month list is month
+// m, item i of a zone list is zone index i, item k of a kind list is the kind
+// of day numbered k (0, every event happens, has no words).
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/astro/events.hpp"
+#include "core/astro/summer_time.hpp"
 
 namespace natlight {
 
@@ -211,6 +213,33 @@ inline constexpr ZoneNames kZoneCities{
     "(Часовой пояс №22)  Северная часть Гренландии",
     "(Часовой пояс №23)  Средн.и южн.часть Гренландии,Готхоб,Рейкъявик,Азорские о-ва",
 };
+
+struct ZoneChoice {
+  std::string_view hint;  // the zone's cities
+  // Hours the chosen clock is ahead of Universal Time, summer hour included.
+  int zone_number;
+};
+
+// Cities and zone number of a list position with the summer-time switch;
+// nullopt for a position outside 0..24 (a list not yet filled): the caller
+// keeps what it shows.
+std::optional<ZoneChoice> ZoneCities(int zone_index, Summer summer);
+
+// ---- Sky conditions --------------------------------------------------------
+
+// The sky conditions that divide the direct light of the sun and the moon,
+// by their codes, in the order of the moon window's list; the command line's
+// help names them in the same words.
+struct SkyConditionName {
+  int code;
+  std::string_view words;
+};
+inline constexpr std::array<SkyConditionName, 4> kSkyConditions{{
+    {1, "ясно или рассеянная облачность"},
+    {2, "тонкая облачность на Солнце, Луне"},
+    {3, "средняя облачность"},
+    {10, "сплошная плотная облачность"},
+}};
 
 // ---- Kinds of day ----------------------------------------------------------
 

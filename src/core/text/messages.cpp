@@ -1,5 +1,7 @@
 #include "core/text/messages.hpp"
 
+#include "core/text/text_forms.hpp"
+
 namespace natlight {
 
 namespace {
@@ -40,7 +42,7 @@ MessageText TextOf(Message message) {
       return {
           {},
           {"Исходные данные не сохранены: не удалось записать %1.", "Прежние файлы остались без изменений."}};
-    case Message::ExitStatusNotWritten: return {{}, {"Не удалось записать файл %1: %2"}};
+    case Message::FileNotWritten: return {{}, {"Не удалось записать файл %1"}};
     case Message::StoredFileMissing: return {{}, {"Нет файла %1"}};
     case Message::StoredFileUnreadable: return {{}, {"Файл %1 есть, но прочитать его не удалось"}};
     case Message::StoredFileNotRegular:
@@ -102,14 +104,6 @@ MessageText TextOf(Message message) {
   }
   return {kAttention, {}};
 }
-
-namespace {
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-}  // namespace
 
 std::vector<std::string> LinesWith(const MessageText& text, std::initializer_list<std::string_view> values) {
   std::vector<std::string> out;

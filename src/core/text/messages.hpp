@@ -45,7 +45,7 @@ enum class Message {
   // names the file, %2 the reason.
   TaskInputsNotSaved,
   RouteInputsNotSaved,
-  ExitStatusNotWritten,
+  FileNotWritten,
 
   // A stored file that could not be used (no title): %1 names the file, %2
   // the line. Missing; there but not readable; a folder, FIFO or device; a

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
+#include "core/store/file_access.hpp"
+#include "core/text/messages.hpp"
 #include "render/charts/chart_marks.hpp"
 
 namespace natlight::render {
@@ -82,7 +84,8 @@ QString ChartPage::printOn(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-      return QStringLiteral("Не удалось записать файл %1").arg(printer.outputFileName());
+      return QString::fromStdString(
+          MessageWith(Message::FileNotWritten, {printer.outputFileName().toStdString()}));
     return QStringLiteral("Не удалось начать печать на принтере %1").arg(printer.printerName());
   }
   return paintPaged(printer, painter);
@@ -91,16 +94,21 @@ QString ChartPage::printOn(QPrinter& printer) {
 QString ChartPage::save(const QString& path, const QSize& pixels) {
   QByteArray bytes;
   if (const QString error = encode(path, pixels, bytes); !error.isEmpty()) return error;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-    return QStringLiteral("Не удалось записать файл %1").arg(path);
+  // Replaced whole or left as it was, as every file the program writes.
+  const StoreStatus status =
+      ReplaceFile(QFile::encodeName(path).toStdString(),
+                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (status != StoreStatus::Ok)
+    return QString::fromStdString(MessageWith(Message::FileNotWritten, {path.toStdString()}) + ": " +
+                                  SaveProblemReason(status));
   return {};
 }
 
 QString ChartPage::encode(const QString& path, const QSize& pixels, QByteArray& out) {
   const auto format = chartFileFormat(path);
   if (!format) return QStringLiteral("Файл графика должен быть .png, .svg или .pdf: %1").arg(path);
-  const QString cannotWrite = QStringLiteral("Не удалось записать файл %1").arg(path);
+  const QString cannotWrite =
+      QString::fromStdString(MessageWith(Message::FileNotWritten, {path.toStdString()}));
   switch (*format) {
     case ChartFileFormat::Png: {
       setSize(pixels);
@@ -157,20 +165,6 @@ QString ChartPage::encode(const QString& path, const QSize& pixels, QByteArray& 
     }
   }
   return cannotWrite;
-}
-
-QString ensureChartApplication() {
-  if (QCoreApplication::instance()) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) return {};
-    return QStringLiteral("Графики требуют приложения Qt Widgets");
-  }
-  static int argc = 3;
-  static char arg0[] = "natlight";
-  static char arg1[] = "-platform";
-  static char arg2[] = "offscreen";
-  static char* argv[] = {arg0, arg1, arg2, nullptr};
-  static QApplication app(argc, argv);
-  return {};
 }
 
 }  // namespace natlight::render

@@ -56,7 +56,8 @@ class ChartPage {
 
   // Writes the page to a file whose extension names the format: PNG and SVG
   // of `pixels`, PDF on one A4 page (landscape when `pixels` is wider than
-  // high). Returns an empty text, or what went wrong (Russian).
+  // high), replaced whole or left as it was (ReplaceFile). Returns an empty
+  // text, or what went wrong (Russian).
   QString save(const QString& path, const QSize& pixels);
   // The bytes such a file would hold, made in memory (no temporary file).
   QString encode(const QString& path, const QSize& pixels, QByteArray& bytes);
@@ -71,10 +72,5 @@ class ChartPage {
   std::vector<Slot> charts_;
   QSizeF size_;
 };
-
-// Charts need a widget application object. For a program without one (the
-// command line): creates it on the offscreen platform. Returns an empty
-// text, or what stands in the way (a non-widget application already exists).
-QString ensureChartApplication();
 
 }  // namespace natlight::render

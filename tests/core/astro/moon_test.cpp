@@ -210,7 +210,7 @@ TEST(MoonReference, PlaceAndFraction) {
     }
     // The light at the reference's altitude, phase and distance.
     const double phase = std::acos(2.0 * c.fraction - 1.0) / kDeg;
-    const double parallax = std::asin(moon::kEarthRadiusKm / c.distance_km) / kDeg;
+    const double parallax = std::asin(moon::kEarthEquatorialRadiusKm / c.distance_km) / kDeg;
     const double want = MoonLux(c.altitude + RefractionDegrees(c.altitude), phase, parallax);
     if (want > 1e-6) worst_lux = std::max(worst_lux, std::fabs(s.lux.moon / want - 1.0));
   }

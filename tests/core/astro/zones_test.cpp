@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/fixed_lists.hpp"
+
 namespace natlight {
 namespace {
 

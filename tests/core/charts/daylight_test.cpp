@@ -10,6 +10,7 @@
 
 #include "core/tasks/day_solve.hpp"
 #include "core/tasks/month_solve.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {

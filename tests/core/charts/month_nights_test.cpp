@@ -107,5 +107,14 @@ TEST(MonthNights, CaptionNamesPlaceMonthAndZone) {
             "Освещенность ночей месяца");
 }
 
+// The precise mode's nights say so after the place, as every chart of that
+// mode does; the mode comes with the data it was computed in.
+TEST(MonthNights, PreciseNightsAreMarkedInTheSubtitle) {
+  const MonthNightsData data = MonthNights(SolarMode::Precise, kMoscow, 2024, 2, 3, SkyCondition::Clear, 720);
+  EXPECT_EQ(data.mode, SolarMode::Precise);
+  EXPECT_EQ(MakeMonthNightsCaption("", kMoscow, "Московское", false, data).subtitle,
+            "февраль 2024 г.; 56°00′ с.ш., 37°37′ в.д., точный расчёт");
+}
+
 }  // namespace
 }  // namespace natlight

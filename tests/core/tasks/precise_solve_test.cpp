@@ -18,6 +18,7 @@
 #include "core/tasks/day_solve.hpp"
 #include "core/tasks/month_solve.hpp"
 #include "core/tasks/position_solve.hpp"
+#include "core/text/fixed_lists.hpp"
 #include "support/refusals.hpp"
 #include "support/sun_reference.hpp"
 

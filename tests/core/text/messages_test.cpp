@@ -64,9 +64,7 @@ TEST(Messages, PlaceholdersFilled) {
        {"astr1.dat, astr2.dat"},
        "Исходные данные не сохранены: не удалось записать astr1.dat, astr2.dat.\n"
        "Прежние файлы остались без изменений."},
-      {Message::ExitStatusNotWritten,
-       {"Wait.dat", "Permission denied"},
-       "Не удалось записать файл Wait.dat: Permission denied"},
+      {Message::FileNotWritten, {"Wait.dat"}, "Не удалось записать файл Wait.dat"},
       {Message::StoredFileLineBroken,
        {"/r/astr1.dat", "3"},
        "Файл /r/astr1.dat: строка 3 отсутствует или испорчена"},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/astro/numbers.hpp"
 #include "core/astro/precise/fast_trig.hpp"
 
 namespace natlight::moon {
@@ -12,9 +13,6 @@ namespace {
 
 using precise::SinCos;
 using precise::SinCosPair;
-
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 // One periodic term: multiples of D, M, M', F; the sine coefficient of the
 // longitude (or latitude) in 1e-6 degree and the cosine coefficient of the
@@ -131,7 +129,7 @@ SinCosPair Times(const SinCosPair& a, const SinCosPair& b) {
 // Degrees of a polynomial in T, reduced to radians.
 double Angle(double c0, double c1, double c2, double c3, double c4, double t) {
   const double degrees = c0 + t * (c1 + t * (c2 + t * (c3 + t * c4)));
-  return std::remainder(degrees, 360.0) * kDegree;
+  return std::remainder(degrees, 360.0) * kDegToRadExact;
 }
 
 }  // namespace
@@ -175,8 +173,8 @@ LunarEcliptic MoonGeometric(double tt_days) {
            175.0 * std::sin(a1 + f) + 127.0 * std::sin(lp - mp) - 115.0 * std::sin(lp + mp);
 
   LunarEcliptic out;
-  out.longitude = lp + sum_l * 1e-6 * kDegree;
-  out.latitude = sum_b * 1e-6 * kDegree;
+  out.longitude = lp + sum_l * 1e-6 * kDegToRadExact;
+  out.latitude = sum_b * 1e-6 * kDegToRadExact;
   out.distance_km = 385000.56 + sum_r * 1e-3;
   return out;
 }
@@ -199,16 +197,18 @@ LunarEquatorial MoonApparent(double tt_days) {
   return MoonApparent(tt_days, n, precise::MeanObliquity(t) + n.obliquity);
 }
 
-double HorizontalParallax(double distance_km) { return std::asin(kEarthRadiusKm / distance_km); }
+double HorizontalParallax(double distance_km) { return std::asin(kEarthEquatorialRadiusKm / distance_km); }
 
-double Semidiameter(double distance_km) { return std::asin(kMoonRadiusRatio * kEarthRadiusKm / distance_km); }
+double Semidiameter(double distance_km) {
+  return std::asin(kMoonRadiusRatio * kEarthEquatorialRadiusKm / distance_km);
+}
 
 Horizontal TopocentricPlace(double right_ascension, double declination, double distance_km,
                             double sidereal_time, const Observer& observer) {
   constexpr double kAxisRatio = 0.99664719;
   const SinCosPair phi = SinCos(observer.latitude);
   const SinCosPair u = SinCos(std::atan(kAxisRatio * phi.sin / phi.cos));
-  const double h = observer.height_m / (kEarthRadiusKm * 1000.0);
+  const double h = observer.height_m / (kEarthEquatorialRadiusKm * 1000.0);
   const double rho_sin = kAxisRatio * u.sin + h * phi.sin;  // ρ sin φ'
   const double rho_cos = u.cos + h * phi.cos;               // ρ cos φ'
 
@@ -217,7 +217,7 @@ Horizontal TopocentricPlace(double right_ascension, double declination, double d
   const double hour_angle = sidereal_time + observer.east_longitude - right_ascension;
   const SinCosPair ha = SinCos(hour_angle);
   const SinCosPair dec = SinCos(declination);
-  const double r = distance_km / kEarthRadiusKm;  // in Earth radii
+  const double r = distance_km / kEarthEquatorialRadiusKm;  // in Earth radii
   const double x = r * dec.cos * ha.cos - rho_cos;
   const double y = r * dec.cos * ha.sin;
   const double z = r * dec.sin - rho_sin;
@@ -225,7 +225,7 @@ Horizontal TopocentricPlace(double right_ascension, double declination, double d
   Horizontal out;
   out.hour_angle = std::atan2(y, x);
   const double rho = std::sqrt(x * x + y * y + z * z);
-  out.distance_km = rho * kEarthRadiusKm;
+  out.distance_km = rho * kEarthEquatorialRadiusKm;
   // To the horizon of the geodetic latitude: zenith, north and west parts.
   const double up = x * phi.cos + z * phi.sin;
   const double north = z * phi.cos - x * phi.sin;

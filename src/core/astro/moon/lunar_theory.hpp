@@ -12,7 +12,7 @@
 namespace natlight::moon {
 
 // Equatorial radius of the Earth, km (IAU 1976, as the theory's parallax uses).
-inline constexpr double kEarthRadiusKm = 6378.14;
+inline constexpr double kEarthEquatorialRadiusKm = 6378.14;
 // The moon's radius over the Earth's equatorial radius (Meeus, ch. 55).
 inline constexpr double kMoonRadiusRatio = 0.272481;
 inline constexpr double kAstronomicalUnitKm = 149597870.7;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/astro/numbers.hpp"
+
 namespace natlight::moon {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kArcminute = std::numbers::pi / 180.0 / 60.0;
 constexpr double kHour = 1.0 / 24.0;
 // Crossings are found to 1e-7 day (0.01 s).

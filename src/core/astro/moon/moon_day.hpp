@@ -63,7 +63,7 @@ struct MoonEvents {
 MoonEvents FindMoonEvents(const MoonSpan& span, const Observer& observer, double ut_start, double ut_end,
                           double dip);
 
-// The geocentric altitude, radians, of the moon's centre at rising and
+// The topocentric altitude, radians, of the moon's centre at rising and
 // setting for a semidiameter: -(dip + 34' + s).
 double RiseAltitude(double dip, double semidiameter);
 

@@ -6,6 +6,7 @@
 
 #include "core/astro/ephemeris.hpp"
 #include "core/astro/events.hpp"
+#include "core/astro/numbers.hpp"
 #include "core/astro/precise/sun_course.hpp"
 #include "core/astro/zones.hpp"
 
@@ -13,39 +14,23 @@ namespace natlight {
 
 namespace {
 
-constexpr double kRadian = std::numbers::pi / 180.0;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
 moon::Observer ObserverOf(const MoonSite& site) {
   moon::Observer o;
-  o.latitude = DegMinToDegrees(site.latitude) * kRadian;
-  o.east_longitude = DegMinToDegrees(site.longitude) * kRadian;
+  o.latitude = DegMinToDegrees(site.latitude) * kDegToRadExact;
+  o.east_longitude = DegMinToDegrees(site.longitude) * kDegToRadExact;
   o.height_m = site.height_m;
   return o;
 }
 
 double Apparent(double altitude_deg) { return altitude_deg + RefractionDegrees(altitude_deg); }
 
-// The design's sun at a clock time: the formulas of SunPosition, unrounded.
-struct SunDegrees {
-  double altitude = 0.0;  // true, degrees
-  double azimuth = 0.0;
-};
+// The design's sun of the light, from the sun position task's formulas.
 SunDegrees DesignSun(const MoonSite& site, CivilDate date, double clock, int zone_number) {
-  const double local_mean = LongitudeHours(site.longitude) + (clock - zone_number);
-  const DayFraction f = LocalMeanToDayFraction(local_mean);
-  const Ephemeris sun = SunEphemeris(MakeDayMonth(date.day, date.month), date.year - 1900, f);
-  const double t = f * kTwoPi - sun.ra_offset - kPi;
-  const double phi = DegMinToRad(site.latitude);
-  const double delta = sun.declination;
-  const double s = std::cos(t) * (std::cos(delta) * std::cos(phi)) + std::sin(delta) * std::sin(phi);
-  const double east = std::sin(t) * (-std::cos(delta));
-  const double north = std::sin(delta) * std::cos(phi) + std::cos(t) * (std::cos(delta) * (-std::sin(phi)));
-  return {std::asin(std::clamp(s, -1.0, 1.0)) * kDegreesPerRadian,
-          FullAngle(east, north) * kDegreesPerRadian};
+  return DesignSunDegrees(site.latitude, site.longitude, MakeDayMonth(date.day, date.month), date.year - 1900,
+                          clock, zone_number);
 }
 
-double Degrees(double radians) { return radians * kDegreesPerRadian; }
+double Degrees(double radians) { return radians * kRadToDegExact; }
 
 SunDegrees DegreesOf(const moon::Horizontal& h) { return {Degrees(h.altitude), Degrees(h.azimuth)}; }
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/astro/numbers.hpp"
+
 namespace natlight::precise {
 
-namespace {
-constexpr double kDegree = std::numbers::pi / 180.0;
-}  // namespace
+namespace {}  // namespace
 
 double MeanSiderealTime(double ut_days) {
   const double t = ut_days / kDaysPerJulianCentury;
@@ -17,7 +17,7 @@ double MeanSiderealTime(double ut_days) {
                t * t * (0.000387933 - t / 38710000.0);
   deg = std::fmod(deg, 360.0);
   if (deg < 0.0) deg += 360.0;
-  return deg * kDegree;
+  return deg * kDegToRadExact;
 }
 
 }  // namespace natlight::precise

@@ -2,13 +2,12 @@
 
 #include <numbers>
 
+#include "core/astro/numbers.hpp"
 #include "core/astro/precise/fast_trig.hpp"
 
 namespace natlight::precise {
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 // One row of the nutation table: multiples of D, M, M', F, Ω, then Δψ = (a +
 // b·t)·sin(arg) and Δε = (c + d·t)·cos(arg) in units of 0.0001".
@@ -59,11 +58,11 @@ constexpr NutationTerm kNutation[] = {
 
 Nutation NutationAt(double t) {
   const double args[5] = {
-      (297.85036 + t * (445267.111480 + t * (-0.0019142 + t / 189474.0))) * kDegree,  // D
-      (357.52772 + t * (35999.050340 + t * (-0.0001603 - t / 300000.0))) * kDegree,   // M
-      (134.96298 + t * (477198.867398 + t * (0.0086972 + t / 56250.0))) * kDegree,    // M'
-      (93.27191 + t * (483202.017538 + t * (-0.0036825 + t / 327270.0))) * kDegree,   // F
-      (125.04452 + t * (-1934.136261 + t * (0.0020708 + t / 450000.0))) * kDegree,    // Ω
+      (297.85036 + t * (445267.111480 + t * (-0.0019142 + t / 189474.0))) * kDegToRadExact,  // D
+      (357.52772 + t * (35999.050340 + t * (-0.0001603 - t / 300000.0))) * kDegToRadExact,   // M
+      (134.96298 + t * (477198.867398 + t * (0.0086972 + t / 56250.0))) * kDegToRadExact,    // M'
+      (93.27191 + t * (483202.017538 + t * (-0.0036825 + t / 327270.0))) * kDegToRadExact,   // F
+      (125.04452 + t * (-1934.136261 + t * (0.0020708 + t / 450000.0))) * kDegToRadExact,    // Ω
   };
   // e^(ik·arg) for k = -2..2 of each argument: every term's sine and cosine
   // are then a product of five of them instead of a sine and a cosine.

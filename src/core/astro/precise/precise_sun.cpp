@@ -14,8 +14,6 @@ namespace {
 using precise::Side;
 using precise::SunCourse;
 
-constexpr double kOneDegreeInRadians = std::numbers::pi / 180.0;
-
 // A place and a date in the units of the theory.
 struct PlaceDate {
   double latitude;        // radians
@@ -26,8 +24,8 @@ struct PlaceDate {
 
 PlaceDate MakePlaceDate(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year) {
   PlaceDate p;
-  p.latitude = DegMinToDegrees(latitude) * kOneDegreeInRadians;
-  p.east_longitude = DegMinToDegrees(longitude) * kOneDegreeInRadians;
+  p.latitude = DegMinToDegrees(latitude) * kDegToRadExact;
+  p.east_longitude = DegMinToDegrees(longitude) * kDegToRadExact;
   p.midnight = precise::UtDaysAtDate(1900 + static_cast<int>(std::lround(year)), MonthOf(date), DayOf(date));
   p.noon = p.midnight + (12.0 - LongitudeHours(longitude)) / 24.0;
   return p;
@@ -149,8 +147,8 @@ SunHorizontal PreciseHorizontal(DegMin latitude, DegMin longitude, DayMonth date
   const double north = sd * cp + std::cos(t) * (cd * (-sp));
 
   SunHorizontal out;
-  out.altitude = (h - precise::SunParallax(sun.distance) * std::cos(h)) / kOneDegreeInRadians;
-  out.azimuth = full_angle(east, north) / kOneDegreeInRadians;
+  out.altitude = (h - precise::SunParallax(sun.distance) * std::cos(h)) / kDegToRadExact;
+  out.azimuth = full_angle(east, north) / kDegToRadExact;
   return out;
 }
 

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/astro/numbers.hpp"
 #include "core/astro/precise/fast_trig.hpp"
 
 namespace natlight::precise {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDaysPerMillennium = 365250.0;
 
 // One term A·cos(B + C·τ) of the planetary series; τ in Julian millennia of

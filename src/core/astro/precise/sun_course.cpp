@@ -4,14 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/astro/numbers.hpp"
 #include "core/astro/precise/fast_trig.hpp"
 
 namespace natlight::precise {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Turns of sidereal time per UT day (360.98564736629°/360°), in radians.
 constexpr double kSiderealRate = kTwoPi * 1.002737909350795;
 // Instants are found to 1e-8 day (under a millisecond): a bracket that

@@ -55,8 +55,6 @@ class SunCourse {
   SunCourse(double latitude, double east_longitude, double ut_noon);
 
   double Transit() const { return transit_; }
-  double LowerBefore() const { return lower_before_; }
-  double LowerAfter() const { return lower_after_; }
 
   // Topocentric altitude of the sun's centre, no refraction, at an instant.
   double Altitude(double ut) const;

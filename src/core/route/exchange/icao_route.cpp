@@ -21,7 +21,6 @@ namespace natlight {
 namespace {
 
 constexpr double kKmPerNauticalMile = 1.852;
-constexpr double kMetresPerFoot = 0.3048;
 
 bool Digits(std::string_view s) {
   for (char c : s)
@@ -87,10 +86,6 @@ std::optional<PlanPoint> ReadCoordinates(std::string_view t) {
   return p;
 }
 
-PlanRead Refuse(Message message, std::string_view token) {
-  return {std::nullopt, PlanRefusal{message, MessageWith(message, {token})}};
-}
-
 }  // namespace
 
 PlanRead ReadIcaoRoute(std::string_view route) {
@@ -112,26 +107,26 @@ PlanRead ReadIcaoRoute(std::string_view route) {
     const std::size_t slash = word.find('/');
     const std::string_view head = std::string_view(word).substr(0, slash);
     if (auto g = ReadSpeedLevel(head); g && slash == std::string::npos) {
-      if (g->mach) return Refuse(Message::IcaoMachSpeed, word);
+      if (g->mach) return RefusedPlan(Message::IcaoMachSpeed, {word});
       apply(*g);
       continue;
     }
     std::optional<PlanPoint> p = ReadCoordinates(head);
     if (!p) {
       const bool looksLikePoint = !head.empty() && std::isdigit(static_cast<unsigned char>(head[0]));
-      return Refuse(looksLikePoint ? Message::IcaoTokenBroken : Message::IcaoTokenNamed, word);
+      return RefusedPlan(looksLikePoint ? Message::IcaoTokenBroken : Message::IcaoTokenNamed, {word});
     }
     p->speed_kmh = speed;
     p->height_m = height;
     plan.points.push_back(std::move(*p));
     if (slash != std::string::npos) {
       const std::optional<SpeedLevel> g = ReadSpeedLevel(std::string_view(word).substr(slash + 1));
-      if (!g) return Refuse(Message::IcaoTokenBroken, word);
-      if (g->mach) return Refuse(Message::IcaoMachSpeed, word);
+      if (!g) return RefusedPlan(Message::IcaoTokenBroken, {word});
+      if (g->mach) return RefusedPlan(Message::IcaoMachSpeed, {word});
       apply(*g);
     }
   }
-  if (plan.points.empty()) return Refuse(Message::IcaoRouteEmpty, route);
+  if (plan.points.empty()) return RefusedPlan(Message::IcaoRouteEmpty, {route});
   return {std::move(plan), std::nullopt};
 }
 

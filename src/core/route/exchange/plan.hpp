@@ -44,6 +44,17 @@ struct PlanRead {
   bool ok() const { return plan.has_value(); }
 };
 
+inline constexpr double kMetresPerFoot = 0.3048;
+
+// A refusal in its words, the values in place of %1, %2, ...
+inline PlanRefusal PlanRefusalOf(Message message, std::initializer_list<std::string_view> values = {}) {
+  return {message, MessageWith(message, values)};
+}
+// A plan that could not be read, for that reason.
+inline PlanRead RefusedPlan(Message message, std::initializer_list<std::string_view> values = {}) {
+  return {std::nullopt, PlanRefusalOf(message, values)};
+}
+
 // The most points the route task holds: the take-off airfield, 20 route
 // points, the landing airfield.
 inline constexpr int kPlanMaxPoints = 22;

@@ -32,11 +32,11 @@
 #include <pugixml.hpp>
 
 #include "core/route/exchange/plan.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
 // A plan file larger than this is not a plan: it is refused unread.
 constexpr std::uintmax_t kMaxPlanBytes = 32u << 20;
 
@@ -59,21 +59,17 @@ std::vector<pugi::xml_node> Children(const pugi::xml_node& node, std::string_vie
   return out;
 }
 
-std::string Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return std::string(s);
-}
+// The blanks around a value in XML.
+constexpr std::string_view kXmlBlanks = " \t\r\n";
 
 std::string ChildText(const pugi::xml_node& node, std::string_view name) {
-  return Trim(Child(node, name).child_value());
+  return std::string(Trim(Child(node, name).child_value(), kXmlBlanks));
 }
 
 // A decimal number in the XML way (point, optional sign, exponent); nullopt
 // for anything else, an empty text included.
 std::optional<double> Number(std::string_view text) {
-  const std::string t = Trim(text);
+  const std::string t(Trim(text, kXmlBlanks));
   if (t.empty()) return std::nullopt;
   const char* first = t.data() + (t[0] == '+' ? 1 : 0);
   double v = 0;
@@ -82,15 +78,11 @@ std::optional<double> Number(std::string_view text) {
   return v;
 }
 
-PlanRead Refuse(Message message, std::initializer_list<std::string_view> values) {
-  return {std::nullopt, PlanRefusal{message, MessageWith(message, values)}};
-}
-
 // A point's place, checked: latitude -90..90, longitude -180..180.
 std::optional<PlanRead> Place(PlanPoint& p, std::optional<double> lat, std::optional<double> lon,
                               std::string_view file, std::size_t number) {
   if (!lat || !lon || std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
-    return Refuse(Message::PlanPointBroken, {file, std::to_string(number)});
+    return RefusedPlan(Message::PlanPointBroken, {file, std::to_string(number)});
   p.latitude = *lat;
   p.longitude = *lon;
   return std::nullopt;
@@ -125,7 +117,7 @@ PlanRead ReadGpx(const pugi::xml_node& gpx, std::string_view file) {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
       PlanPoint p;
       if (auto bad = GpxPoint(nodes[i], file, i + 1, p)) return *bad;
-      if (p.name.empty()) return Refuse(Message::PlanPointNameEmpty, {file, std::to_string(i + 1)});
+      if (p.name.empty()) return RefusedPlan(Message::PlanPointNameEmpty, {file, std::to_string(i + 1)});
       plan.points.push_back(std::move(p));
     }
   } else if (const pugi::xml_node trk = Child(gpx, "trk")) {
@@ -142,7 +134,7 @@ PlanRead ReadGpx(const pugi::xml_node& gpx, std::string_view file) {
     plan.thinning_km = thin.max_deviation_km;
     for (std::size_t i : thin.kept) plan.points.push_back(std::move(track[i]));
   }
-  if (plan.points.empty()) return Refuse(Message::PlanNoPoints, {file});
+  if (plan.points.empty()) return RefusedPlan(Message::PlanNoPoints, {file});
   EndsOnGround(plan);
   return {std::move(plan), std::nullopt};
 }
@@ -155,19 +147,19 @@ PlanRead ReadFpl(const pugi::xml_node& root, std::string_view file) {
     const std::string id = ChildText(route[i], "waypoint-identifier");
     const std::string type = ChildText(route[i], "waypoint-type");
     const std::string country = ChildText(route[i], "waypoint-country-code");
-    if (id.empty()) return Refuse(Message::PlanPointNameEmpty, {file, std::to_string(i + 1)});
+    if (id.empty()) return RefusedPlan(Message::PlanPointNameEmpty, {file, std::to_string(i + 1)});
     const auto w = std::find_if(table.begin(), table.end(), [&](const pugi::xml_node& n) {
       return ChildText(n, "identifier") == id && ChildText(n, "type") == type &&
              ChildText(n, "country-code") == country;
     });
-    if (w == table.end()) return Refuse(Message::PlanWaypointMissing, {file, id});
+    if (w == table.end()) return RefusedPlan(Message::PlanWaypointMissing, {file, id});
     PlanPoint p;
     if (auto bad = Place(p, Number(ChildText(*w, "lat")), Number(ChildText(*w, "lon")), file, i + 1))
       return *bad;
     p.name = id;
     plan.points.push_back(std::move(p));
   }
-  if (plan.points.empty()) return Refuse(Message::PlanNoPoints, {file});
+  if (plan.points.empty()) return RefusedPlan(Message::PlanNoPoints, {file});
   return {std::move(plan), std::nullopt};
 }
 
@@ -185,11 +177,11 @@ PlanRead ReadLnm(const pugi::xml_node& root, std::string_view file) {
       return *bad;
     p.name = ChildText(nodes[i], "Name");
     if (p.name.empty()) p.name = ChildText(nodes[i], "Ident");
-    if (p.name.empty()) return Refuse(Message::PlanPointNameEmpty, {file, std::to_string(i + 1)});
+    if (p.name.empty()) return RefusedPlan(Message::PlanPointNameEmpty, {file, std::to_string(i + 1)});
     if (const auto alt = Number(pos.attribute("Alt").value())) p.elevation_m = *alt * kMetresPerFoot;
     plan.points.push_back(std::move(p));
   }
-  if (plan.points.empty()) return Refuse(Message::PlanNoPoints, {file});
+  if (plan.points.empty()) return RefusedPlan(Message::PlanNoPoints, {file});
   for (std::size_t i = 1; i + 1 < plan.points.size(); ++i) {
     plan.points[i].height_m = cruise;
     plan.points[i].elevation_m.reset();
@@ -206,28 +198,28 @@ PlanRead ReadPlanText(std::string_view text, std::string_view name) {
     const std::size_t at =
         std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)), text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-    return Refuse(Message::PlanXmlBroken, {name, std::to_string(line), r.description()});
+    return RefusedPlan(Message::PlanXmlBroken, {name, std::to_string(line), r.description()});
   }
   const pugi::xml_node root = doc.document_element();
   const std::string_view kind = LocalName(root);
   if (kind == "gpx") return ReadGpx(root, name);
   if (kind == "flight-plan") return ReadFpl(root, name);
   if (kind == "LittleNavmap") return ReadLnm(root, name);
-  return Refuse(Message::PlanFormatUnknown, {name});
+  return RefusedPlan(Message::PlanFormatUnknown, {name});
 }
 
 PlanRead ReadPlanFile(const std::filesystem::path& file) {
   const std::string name = file.string();
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return Refuse(Message::PlanFileUnreadable, {name});
+  if (!std::filesystem::is_regular_file(file, ec)) return RefusedPlan(Message::PlanFileUnreadable, {name});
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) return Refuse(Message::PlanFileUnreadable, {name});
+  if (ec) return RefusedPlan(Message::PlanFileUnreadable, {name});
   if (size > kMaxPlanBytes)
-    return Refuse(Message::PlanFileTooLarge, {name, std::to_string(kMaxPlanBytes >> 20)});
+    return RefusedPlan(Message::PlanFileTooLarge, {name, std::to_string(kMaxPlanBytes >> 20)});
   std::ifstream in(file, std::ios::binary);
-  if (!in) return Refuse(Message::PlanFileUnreadable, {name});
+  if (!in) return RefusedPlan(Message::PlanFileUnreadable, {name});
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Refuse(Message::PlanFileUnreadable, {name});
+  if (in.bad()) return RefusedPlan(Message::PlanFileUnreadable, {name});
   return ReadPlanText(text, file.filename().string());
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/route/geometry.hpp"
+#include "core/text/text_forms.hpp"
 #include "core/text/utf8.hpp"
 
 namespace natlight {
@@ -12,10 +13,6 @@ namespace {
 constexpr std::size_t kNameChars = 20;
 // The flight times of the first and last legs are clock values below 24 h.
 constexpr double kMaxLegMinutes = 23 * 60 + 59;
-
-PlanRefusal Refusal(Message message, std::initializer_list<std::string_view> values) {
-  return {message, MessageWith(message, values)};
-}
 
 std::string Angle(DegMin a) { return FormatFixed(a.value, 8, 2); }
 std::string Whole(double x, int width) { return FormatInt(static_cast<std::int64_t>(Round(x)), width); }
@@ -71,23 +68,23 @@ RouteInput WithImport(const RouteInput& input, const RouteImport& route) {
 RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choices) {
   const std::vector<PlanPoint>& pts = plan.points;
   const int n = static_cast<int>(pts.size());
-  if (n < 2) return {std::nullopt, Refusal(Message::PlanTooFewPoints, {std::to_string(n)})};
+  if (n < 2) return {std::nullopt, PlanRefusalOf(Message::PlanTooFewPoints, {std::to_string(n)})};
   if (n > kPlanMaxPoints)
     return {std::nullopt,
-            Refusal(Message::PlanTooManyPoints, {std::to_string(n), std::to_string(kPlanMaxPoints)})};
+            PlanRefusalOf(Message::PlanTooManyPoints, {std::to_string(n), std::to_string(kPlanMaxPoints)})};
 
   std::vector<Place> places;
   for (int i = 0; i < n; ++i) {
     const Place p{PackedToMinute(pts[i].latitude), PackedToMinute(pts[i].longitude)};
     if (SouthOfLatitudeLimit(p.lat.value))
-      return {std::nullopt, Refusal(Message::PlanSouthLatitude, {pts[i].name, std::to_string(i + 1)})};
+      return {std::nullopt, PlanRefusalOf(Message::PlanSouthLatitude, {pts[i].name, std::to_string(i + 1)})};
     places.push_back(p);
   }
   std::vector<double> speeds;
   for (int i = 0; i < n; ++i) {
     const std::optional<double> v = pts[i].speed_kmh ? pts[i].speed_kmh : choices.speed_kmh;
-    if (!v) return {std::nullopt, Refusal(Message::PlanSpeedNotGiven, {})};
-    if (!(Round(*v) > 0)) return {std::nullopt, Refusal(Message::PlanSpeedNotPositive, {pts[i].name})};
+    if (!v) return {std::nullopt, PlanRefusalOf(Message::PlanSpeedNotGiven, {})};
+    if (!(Round(*v) > 0)) return {std::nullopt, PlanRefusalOf(Message::PlanSpeedNotPositive, {pts[i].name})};
     speeds.push_back(Round(*v));
   }
 
@@ -131,17 +128,15 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
     return true;
   };
   if (!whole && !legTime(0, r.Tipm))
-    return {std::nullopt, Refusal(Message::PlanLegTooLong, {pts[0].name, pts[1].name})};
+    return {std::nullopt, PlanRefusalOf(Message::PlanLegTooLong, {pts[0].name, pts[1].name})};
   if (!whole && !legTime(n - 2, r.Tkpm))
-    return {std::nullopt, Refusal(Message::PlanLegTooLong, {pts[n - 2].name, pts[n - 1].name})};
+    return {std::nullopt, PlanRefusalOf(Message::PlanLegTooLong, {pts[n - 2].name, pts[n - 1].name})};
 
   const int routePoints = static_cast<int>(r.grids.points.size());
   r.notice = MessageWith(Message::PlanImported, {std::to_string(n), std::to_string(routePoints)});
   if (plan.track_points > n) {
     // A decimal comma, as Russian text writes it.
-    std::string km = FormatFixed(plan.thinning_km, 1, 2);
-    for (char& c : km)
-      if (c == '.') c = ',';
+    const std::string km = WithDecimalComma(FormatFixed(plan.thinning_km, 1, 2));
     r.notice += ' ' + MessageWith(Message::PlanTrackThinned,
                                   {std::to_string(plan.track_points), std::to_string(n), km});
   }

@@ -6,17 +6,16 @@
 #include <cmath>
 #include <queue>
 
+#include "core/astro/numbers.hpp"
 #include "core/route/exchange/plan.hpp"
 
 namespace natlight {
 namespace {
 
 using Vec = std::array<double, 3>;
-constexpr double kEarthRadiusKm = 6371.0;
-constexpr double kRadPerDeg = 0.017453292519943295;
 
 Vec Unit(const PlanPoint& p) {
-  const double f = p.latitude * kRadPerDeg, l = p.longitude * kRadPerDeg;
+  const double f = p.latitude * kDegToRadExact, l = p.longitude * kDegToRadExact;
   return {std::cos(f) * std::cos(l), std::cos(f) * std::sin(l), std::sin(f)};
 }
 Vec Cross(const Vec& a, const Vec& b) {

@@ -1,6 +1,6 @@
 // The lit route written for map programs, read back by a second XML reader
 // (xmllint, from libxml2) and, for GPX, by the program's own importer.
-#include "core/route/exchange/route_maps.hpp"
+#include "core/export/route_maps.hpp"
 
 #include <gtest/gtest.h>
 

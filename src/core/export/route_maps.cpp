@@ -1,22 +1,18 @@
-#include "core/route/exchange/route_maps.hpp"
+#include "core/export/route_maps.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <span>
 
 #include "core/astro/clock.hpp"
+#include "core/astro/precise/time_scales.hpp"
 #include "core/charts/route_trace.hpp"
 #include "core/charts/track_colours.hpp"
 #include "core/route/walk.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {
-
-std::string Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
 
 // Numbers in the files are written the same in every locale.
 std::string Fixed(double x, int decimals) {
@@ -119,15 +115,8 @@ void AddRun(std::string& o, const RouteChartData& c, std::string_view name, std:
   AddLine(o, std::span(c.samples).subspan(first, last - first + 1));
 }
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-long DaysFromCivil(long y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<long>(doe) - 719468;
-}
+// 1970-01-01, the epoch of the GPX times, in days from 2000-01-01.
+constexpr double kEpoch1970From2000 = -10957.0;
 
 std::string UtcText(double minutes) {
   const long long seconds = std::llround(minutes * 60.0);
@@ -177,9 +166,11 @@ std::vector<std::size_t> RecordOfSamples(const RouteMapData& d) {
 }  // namespace
 
 double TakeoffUtcMinutes(const RouteTask& task) {
-  const long days = DaysFromCivil(1900 + task.FlightYear, static_cast<unsigned>(MonthOf(task.FlightDate)),
-                                  static_cast<unsigned>(DayOf(task.FlightDate)));
-  return static_cast<double>(days) * 1440.0 + HourMinToHours(task.Tvzl) * 60.0 - task.ZoneNumber * 60.0;
+  // UtDaysAtDate counts from J2000.0, noon: its 0 h UT of a date is a half day off the whole days.
+  const double days =
+      precise::UtDaysAtDate(1900 + task.FlightYear, MonthOf(task.FlightDate), DayOf(task.FlightDate)) + 0.5 -
+      kEpoch1970From2000;
+  return days * 1440.0 + HourMinToHours(task.Tvzl) * 60.0 - task.ZoneNumber * 60.0;
 }
 
 RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& solution) {
@@ -194,8 +185,8 @@ RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& soluti
     const RoutePoint& p = points[k - 1];
     const bool end = k == 1 || k == last;
     const int airfieldRow = k == 1 ? 1 : 2;
-    d.record_names.push_back(Trimmed(end ? CellText(input.airfields, kAirfieldNameCol, airfieldRow)
-                                         : CellText(input.route, kRouteNameCol, k)));
+    d.record_names.push_back(std::string(Trim(end ? CellText(input.airfields, kAirfieldNameCol, airfieldRow)
+                                                  : CellText(input.route, kRouteNameCol, k))));
     double lon = DegMinToDegrees(p.Longitude);
     if (lon > 180) lon -= 360;
     if (lon < -180) lon += 360;
@@ -261,12 +252,12 @@ void AddKmlMarks(std::string& o, const RouteMapData& d) {
       ++record;
     }
     const std::string time =
-        paired ? Trimmed(d.rows[i].Time) : ClockShortText(MinuteAfterTakeoff(c, m.minutes));
-    const std::string alt = paired ? Trimmed(d.rows[i].SunAltitude) : Fixed(m.sun_altitude, 1);
+        paired ? std::string(Trim(d.rows[i].Time)) : ClockShortText(MinuteAfterTakeoff(c, m.minutes));
+    const std::string alt = paired ? std::string(Trim(d.rows[i].SunAltitude)) : Fixed(m.sun_altitude, 1);
     std::string& to = m.kind == RouteMarkKind::Point ? points : events;
     to += "<Placemark><name>" + Esc(label) + "</name><description>";
     std::string desc = "Время " + time + ", высота солнца " + alt + " гр";
-    if (m.kind == RouteMarkKind::Point) desc += ", " + Trimmed(EventName(m.state));
+    if (m.kind == RouteMarkKind::Point) desc += ", " + std::string(Trim(EventName(m.state)));
     if (m.kind == RouteMarkKind::PassedEvent)
       desc += "; на участке с заданным временем полета, до этой точки";
     Escaped(to, desc);
@@ -287,8 +278,8 @@ void AddKmlAirfields(std::string& o, const RouteMapData& d) {
     o += "<Placemark><name>" + Esc(a.name) + "</name><description>";
     if (i < d.airfield_results.size()) {
       const AirfieldResult& r = d.airfield_results[i];
-      Escaped(o, "Восход " + Trimmed(r.Sunrise) + ", заход " + Trimmed(r.Sunset) + ", рассвет " +
-                     Trimmed(r.Dawn) + ", темнота " + Trimmed(r.Darkness));
+      Escaped(o, "Восход " + std::string(Trim(r.Sunrise)) + ", заход " + std::string(Trim(r.Sunset)) +
+                     ", рассвет " + std::string(Trim(r.Dawn)) + ", темнота " + std::string(Trim(r.Darkness)));
     }
     o += "</description><styleUrl>#airfield</styleUrl><Point><coordinates>" +
          Coordinates(a.place.longitude, a.place.latitude) + "</coordinates></Point></Placemark>\n";
@@ -363,7 +354,7 @@ std::string RouteGpx(const RouteMapData& d) {
     o += "<trkpt lat=\"" + Fixed(s.latitude, 6) + "\" lon=\"" + Fixed(s.longitude, 6) + "\"><ele>" +
          Fixed(d.record_heights[k], 0) + "</ele><time>" + UtcText(start + s.minutes) +
          "</time><extensions><sun:altitude>" + Fixed(s.sun_altitude, 2) + "</sun:altitude><sun:state>" +
-         Trimmed(EventName(s.state)) + "</sun:state><sun:band>" +
+         std::string(Trim(EventName(s.state))) + "</sun:state><sun:band>" +
          kBandStyle[BandIndex(BandOfState(s.state))] + "</sun:band><light:lux>" + LuxText(s.total_lux) +
          "</light:lux><light:class>" + kClassStyle[ClassIndex(s.light_class)] + "</light:class>";
     if (std::isfinite(s.moon_altitude))
