@@ -39,7 +39,9 @@ class RouteWalk {
  public:
   RouteWalk(const RouteTask& task, const RoutePoints& points, const std::vector<std::string>& names,
             RouteTrace* trace)
-      : task_(task), points_(points), names_(names), trace_(trace), last_(static_cast<int>(points.size())) {}
+      : task_(task), points_(points), names_(names), trace_(trace), last_(static_cast<int>(points.size())) {
+    for (const RoutePoint& r : points) places_.push_back({r.Latitude, r.Longitude});
+  }
 
   FlownRoute Run();
 
@@ -69,8 +71,9 @@ class RouteWalk {
   const RouteTask& task_;
   const RoutePoints& points_;
   const std::vector<std::string>& names_;
-  RouteTrace* const trace_;  // null: nothing is recorded
-  const int last_;           // L, the landing record
+  RouteTrace* const trace_;          // null: nothing is recorded
+  const int last_;                   // L, the landing record
+  std::vector<PackedPlace> places_;  // of records 1..L
 
   RouteClock run_{};
   int point_index_ = 1;
@@ -155,7 +158,8 @@ FlownRoute RouteWalk::Run() {
         leg_flown_ = 0;
         const LegMeasure leg = LegDistance(leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_);
         leg_length_ = leg.length_km;
-        course_deg_ = leg.course_deg;
+        // A leg that ends where it starts shows the course the route flies on.
+        course_deg_ = ShownCourse(places_, static_cast<std::size_t>(leg_index_ - 1));
         RouteResultRow& row = rows_.back();
         row.Course = Text(FormatInt(course_deg_, 6));
         row.SunCourseAngle = Text(FormatFixed(sun_az_ - course_deg_, 6, 0));

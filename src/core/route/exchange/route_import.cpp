@@ -91,19 +91,14 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
     speeds.push_back(Round(*v));
   }
 
-  // Legs' lengths and courses; a leg of no length takes the course of the
-  // next leg that has one (else of the one before), so a point doubled at
-  // the route's end still faces the way it flies.
+  // Legs' lengths, and the courses the route shows (ShownCourse: a doubled
+  // point faces the way the route flies).
   std::vector<LegMeasure> legs;
+  std::vector<PackedPlace> packed;
+  for (const Place& p : places) packed.push_back({p.lat, p.lon});
   for (int i = 0; i + 1 < n; ++i)
     legs.push_back(LegDistance(places[i].lat, places[i].lon, places[i + 1].lat, places[i + 1].lon));
-  const auto courseOf = [&](int leg) {
-    for (int k = leg; k < static_cast<int>(legs.size()); ++k)
-      if (legs[k].length_km > 0) return legs[k].course_deg;
-    for (int k = leg - 1; k >= 0; --k)
-      if (legs[k].length_km > 0) return legs[k].course_deg;
-    return legs.empty() ? 0 : legs[leg < static_cast<int>(legs.size()) ? leg : leg - 1].course_deg;
-  };
+  const auto courseOf = [&](int leg) { return ShownCourse(packed, static_cast<std::size_t>(leg)); };
 
   // Route points: the inner points, or all of them when there are too few.
   const bool whole = n - 2 < kMinRoutePoints;
