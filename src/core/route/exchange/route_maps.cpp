@@ -6,6 +6,7 @@
 
 #include "core/charts/route_trace.hpp"
 #include "core/charts/track_colours.hpp"
+#include "core/route/real_dates.hpp"
 #include "core/route/walk.hpp"
 
 namespace natlight {
@@ -180,8 +181,9 @@ std::vector<std::size_t> RecordOfSamples(const RouteMapData& d) {
 }  // namespace
 
 double TakeoffUtcMinutes(const RouteTask& task) {
-  const long days = DaysFromCivil(1900 + task.FlightYear, static_cast<unsigned>(MonthOf(task.FlightDate)),
-                                  static_cast<unsigned>(DayOf(task.FlightDate)));
+  const CivilDate date = TakeoffRealDate(task);
+  const long days =
+      DaysFromCivil(date.year, static_cast<unsigned>(date.month), static_cast<unsigned>(date.day));
   return static_cast<double>(days) * 1440.0 + HourMinToHours(task.Tvzl) * 60.0 - task.ZoneNumber * 60.0;
 }
 
