@@ -119,7 +119,7 @@ Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const L
   const auto read = ReadMoonPlace(input);
   if (const Refusal* r = RefusalOf(read)) return *r;
   const MoonPlace& p = std::get<MoonPlace>(read);
-  if (request.step < 1) return Refusal{Message::StepOutOfRange};
+  if (request.step < 1 || request.step > kMaxLightStep) return Refusal{Message::StepOutOfRange};
   double span = 0.0;
   if (request.until) {
     span = *request.until - request.from;

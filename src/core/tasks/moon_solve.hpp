@@ -100,7 +100,9 @@ MoonPlaceInput MoonInputOf(const MonthInput& month);
 // Light samples from a clock time to another (inclusive), one every `step`
 // minutes; `until` earlier than `from` runs into the next day. Without
 // `until` the one sample at `from`. Refused as ReadMoonPlace, and for a step
-// below 1 (StepOutOfRange) or more than 1440 samples (TooManySamples).
+// outside 1..kMaxLightStep (StepOutOfRange) or more than 1440 samples
+// (TooManySamples).
+inline constexpr int kMaxLightStep = 1440;  // a day: a series never spans more
 struct LightRequest {
   double from = 0.0;            // clock hours, 0..24
   std::optional<double> until;  // clock hours
