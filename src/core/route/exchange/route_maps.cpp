@@ -360,9 +360,18 @@ std::string RouteGpx(const RouteMapData& d) {
 
   const std::vector<std::size_t> record = RecordOfSamples(d);
   o += "<trk><name>" + Esc(c.title) + "</name>\n<trkseg>\n";
+  bool cut = false;  // a timed leg ends the segment before the next point written
+  bool written = false;
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
     const RouteSample& s = c.samples[i];
-    if (s.after_timed_leg && i > 0) o += "</trkseg>\n<trkseg>\n";
+    cut = cut || s.after_timed_leg;
+    // Samples of one minute (a point reached in the minute of the step before
+    // it, a leg of no time or no length): only the last is written, so no two
+    // track points share a moment and speeds read from the file stay finite.
+    if (i + 1 < c.samples.size() && c.samples[i + 1].minutes == s.minutes) continue;
+    if (cut && written) o += "</trkseg>\n<trkseg>\n";
+    cut = false;
+    written = true;
     const std::size_t k = std::min(record[i], d.record_heights.size() - 1);
     o += "<trkpt lat=\"" + Fixed(s.latitude, 6) + "\" lon=\"" + Fixed(s.longitude, 6) + "\"><ele>" +
          Fixed(d.record_heights[k], 0) + "</ele><time>" + UtcText(start + s.minutes) +

@@ -42,9 +42,10 @@ std::string RouteKml(const RouteMapData& data);
 
 // GPX 1.1: the records as waypoints (take-off airfield, route points, landing
 // airfield: read back, they give the same route), and the track with one
-// point per sample (every minute of a flown leg and every record) with its
-// UTC time, the flight height, the sun and the illuminance in the program's
-// own extensions. A timed leg ends a track segment.
+// point per sample (every minute of a flown leg and every record; of samples
+// of one minute the last) with its UTC time, the flight height, the sun and
+// the illuminance in the program's own extensions. A timed leg ends a track
+// segment.
 std::string RouteGpx(const RouteMapData& data);
 
 // Minutes since 1970-01-01 00:00 UTC of the take-off.
