@@ -27,6 +27,14 @@ std::string Fixed(double x, int decimals) {
   return s;
 }
 
+// A typed number with the decimals it needs (up to six).
+std::string ValueText(double x) {
+  std::string s = Fixed(x, 6);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
 void Escaped(std::string& out, std::string_view text) {
   for (char c : text) switch (c) {
       case '&': out += "&amp;"; break;
@@ -208,6 +216,19 @@ RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& soluti
     const auto h = ReadNumber(end ? CellText(input.airfields, kAirfieldElevationCol, airfieldRow)
                                   : CellText(input.route, kRouteFlightHeightCol, k));
     d.record_heights.push_back(h.value_or(0));
+    RecordCells cells;
+    if (!end) cells.speed_kmh = ReadNumber(CellText(input.route, kRouteSpeedCol, k));
+    cells.course_deg = ReadNumber(CellText(input.route, kRouteCourseCol, k));
+    if (!end) cells.terrain_m = ReadNumber(CellText(input.route, kRouteTerrainHeightCol, k));
+    const RouteTask& t = d.task;
+    const auto minutes = [](HourMin m) {
+      return static_cast<int>(Int(m.value) * 60 + Round(Frac(m.value) * 100));
+    };
+    if (k == 2) cells.leg_minutes = minutes(t.Tipm);
+    if (k == last) cells.leg_minutes = minutes(t.Tkpm);
+    if (t.IpomIndex != 0 && k == t.IpomIndex) cells.leg_minutes = minutes(t.Tipom);
+    cells.target = t.IpomIndex != 0 && k + 1 == t.IpomIndex;
+    d.record_cells.push_back(cells);
   }
   return d;
 }
@@ -344,6 +365,8 @@ std::string RouteGpx(const RouteMapData& d) {
   o += kGpxSunNamespace;
   o += "\" xmlns:light=\"";
   o += kGpxLightNamespace;
+  o += "\" xmlns:route=\"";
+  o += kGpxRouteNamespace;
   o += "\">\n<metadata><name>" + Esc("Освещение на маршруте, " + c.title) + "</name><time>" + UtcText(start) +
        "</time></metadata>\n";
 
@@ -355,7 +378,21 @@ std::string RouteGpx(const RouteMapData& d) {
     o += "<wpt lat=\"" + Fixed(d.record_places[k].latitude, 6) + "\" lon=\"" +
          Fixed(d.record_places[k].longitude, 6) + "\"><ele>" + Fixed(d.record_heights[k], 0) + "</ele>";
     if (k < pointMinutes.size()) o += "<time>" + UtcText(start + pointMinutes[k]) + "</time>";
-    o += "<name>" + Esc(d.record_names[k]) + "</name></wpt>\n";
+    o += "<name>" + Esc(d.record_names[k]) + "</name>";
+    if (k < d.record_cells.size()) {
+      const RecordCells& r = d.record_cells[k];
+      o += "<extensions>";
+      const auto add = [&o](const char* name, const std::string& value) {
+        o += std::string("<route:") + name + ">" + value + "</route:" + name + ">";
+      };
+      if (r.speed_kmh) add("speed", ValueText(*r.speed_kmh));
+      if (r.course_deg) add("course", ValueText(*r.course_deg));
+      if (r.terrain_m) add("terrain", ValueText(*r.terrain_m));
+      if (r.leg_minutes) add("legMinutes", std::to_string(*r.leg_minutes));
+      if (r.target) o += "<route:target/>";
+      o += "</extensions>";
+    }
+    o += "</wpt>\n";
   }
 
   const std::vector<std::size_t> record = RecordOfSamples(d);

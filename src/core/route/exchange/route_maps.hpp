@@ -4,10 +4,12 @@
 // airfields that the route charts draw (RouteChartOf), so a map shows exactly
 // what the result rows say.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/charts/route_chart.hpp"
+#include "core/route/exchange/plan.hpp"
 #include "core/route/solve.hpp"
 
 namespace natlight {
@@ -17,6 +19,15 @@ inline constexpr const char* kGpxSunNamespace = "urn:natlight:gpx:sun:1";
 // Of the natural illuminance at a point: the total of sun, moon and night sky
 // under a clear sky (lux), its class, and the moon's altitude.
 inline constexpr const char* kGpxLightNamespace = "urn:natlight:gpx:light:1";
+
+// What the route's grid holds for a record beyond its place and flight height.
+struct RecordCells {
+  std::optional<double> speed_kmh;  // none at the airfields
+  std::optional<double> course_deg;
+  std::optional<double> terrain_m;
+  std::optional<int> leg_minutes;  // reached by a leg with a given flight time
+  bool target = false;
+};
 
 // What both writers need of a solved route.
 struct RouteMapData {
@@ -30,6 +41,7 @@ struct RouteMapData {
   std::vector<std::string> record_names;
   std::vector<GeoPoint> record_places;
   std::vector<double> record_heights;
+  std::vector<RecordCells> record_cells;
 };
 
 RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& solution);

@@ -295,36 +295,71 @@ TEST_F(RouteMaps, GpxCarriesTheIlluminanceOfEveryPoint) {
   EXPECT_GT(samples.front().total_lux, 1000 * samples.back().total_lux) << "day into night";
 }
 
-// The route read back from its own GPX and solved again gives the same rows.
-// The route is one the import can give exactly (courses of the great
-// circles, one speed, no target), so nothing is lost but what GPX lacks: the
-// speed, given again.
-TEST(RouteMapsRoundTrip, GpxReadBackSolvesTheSame) {
-  const PlanRead icao =
-      ReadIcaoRoute("K0650S0450 5536N03717E 5431N03616E 5412N03737E 5437N03944E 5608N04025E 5558N03725E");
+// The route read back from its own GPX gives the same stored route, flight
+// times included, and solved again the same rows: an imported one whose legs
+// are flown at three speeds, and the example, with its typed courses,
+// terrain heights, target and legs of given flight times. No speed is given
+// to the import: the file carries them.
+TEST(RouteMapsRoundTrip, GpxReadBackIsTheSameRoute) {
+  const PlanRead icao = ReadIcaoRoute(
+      "K0650S0450 5536N03717E 5431N03616E/K0500S0450 5412N03737E 5437N03944E/K0800S0450 5608N04025E "
+      "5558N03725E");
   ASSERT_TRUE(icao.ok());
-  const RouteImportOutcome first = PlanToRoute(*icao.plan, {});
-  ASSERT_TRUE(first.ok()) << first.refusal->text;
-  RouteSettings s = ExampleRouteSettings();
-  const Solved a = Solve(WithImportTimes(s, *first.route), first.route->grids);
+  const RouteImportOutcome imported = PlanToRoute(*icao.plan, {});
+  ASSERT_TRUE(imported.ok()) << imported.refusal->text;
+  struct Case {
+    const char* what;
+    RouteSettings settings;
+    RouteGrids grids;
+  };
+  const Case cases[] = {
+      {"imported, three speeds", WithImportTimes(ExampleRouteSettings(), *imported.route),
+       imported.route->grids},
+      {"the example", ExampleRouteSettings(), ExampleRouteGrids()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Solved a = Solve(c.settings, c.grids);
+    testsupport::TempFolder dir;
+    testsupport::WriteBytes(dir / "a.gpx", RouteGpx(RouteMapDataOf(a.input, a.solution)));
+    const PlanRead back = ReadPlanFile(dir / "a.gpx");
+    ASSERT_TRUE(back.ok()) << back.refusal->text;
+    const RouteImportOutcome second = PlanToRoute(*back.plan, {});
+    ASSERT_TRUE(second.ok()) << second.refusal->text;
+    EXPECT_EQ(second.route->grids.airfields, c.grids.airfields);
+    EXPECT_EQ(second.route->grids.points, c.grids.points);
+    const RouteSettings settings = WithImportTimes(c.settings, *second.route);
+    EXPECT_EQ(SettingsLines(settings), SettingsLines(c.settings));
+    const Solved b = Solve(settings, second.route->grids);
 
-  testsupport::TempFolder dir;
-  testsupport::WriteBytes(dir / "a.gpx", RouteGpx(RouteMapDataOf(a.input, a.solution)));
-  const PlanRead back = ReadPlanFile(dir / "a.gpx");
-  ASSERT_TRUE(back.ok()) << back.refusal->text;
-  const RouteImportOutcome second = PlanToRoute(*back.plan, {650.0, 0});
-  ASSERT_TRUE(second.ok()) << second.refusal->text;
-  EXPECT_EQ(second.route->grids.airfields, first.route->grids.airfields);
-  EXPECT_EQ(second.route->grids.points, first.route->grids.points);
-  const Solved b = Solve(WithImportTimes(s, *second.route), second.route->grids);
-
-  ASSERT_EQ(b.solution.module.route.size(), a.solution.module.route.size());
-  for (std::size_t i = 0; i < a.solution.module.route.size(); ++i) {
-    const RouteResultRow &x = a.solution.module.route[i], &y = b.solution.module.route[i];
-    EXPECT_EQ(std::tie(x.PointName, x.Latitude, x.Longitude, x.Course, x.Time, x.Event, x.SunAltitude),
-              std::tie(y.PointName, y.Latitude, y.Longitude, y.Course, y.Time, y.Event, y.SunAltitude))
-        << "row " << i + 1;
+    ASSERT_EQ(b.solution.module.route.size(), a.solution.module.route.size());
+    for (std::size_t i = 0; i < a.solution.module.route.size(); ++i) {
+      const RouteResultRow &x = a.solution.module.route[i], &y = b.solution.module.route[i];
+      EXPECT_EQ(std::tie(x.PointName, x.Latitude, x.Longitude, x.Course, x.Speed, x.Height, x.Time, x.Event,
+                         x.SunAltitude, x.SunCourseAngle),
+                std::tie(y.PointName, y.Latitude, y.Longitude, y.Course, y.Speed, y.Height, y.Time, y.Event,
+                         y.SunAltitude, y.SunCourseAngle))
+          << "row " << i + 1;
+    }
   }
+  // The speeds differ from leg to leg indeed.
+  EXPECT_NE(imported.route->grids.points[0][4], imported.route->grids.points[2][4]);
+}
+
+// Another program's extensions of the same names are not the program's own:
+// a Garmin speed in metres a second is passed over.
+TEST(RouteMapsRoundTrip, OnlyTheProgramsOwnExtensionsAreRead) {
+  const std::string gpx =
+      "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
+      "xmlns:r=\"urn:natlight:gpx:route:1\" xmlns:gx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v2\">\n"
+      "<wpt lat=\"55.6\" lon=\"37.28\"><name>A</name><extensions><gx:speed>150</gx:speed></extensions></wpt>\n"
+      "<wpt lat=\"56\" lon=\"38\"><name>B</name><extensions><r:speed>420</r:speed><r:course>15</r:course>"
+      "</extensions></wpt>\n</gpx>\n";
+  const PlanRead read = ReadPlanText(gpx, "a.gpx");
+  ASSERT_TRUE(read.ok()) << read.refusal->text;
+  EXPECT_FALSE(read.plan->points[0].speed_kmh);
+  EXPECT_EQ(read.plan->points[1].speed_kmh, 420.0);
+  EXPECT_EQ(read.plan->points[1].course_deg, 15.0);
 }
 
 }  // namespace
