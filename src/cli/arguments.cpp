@@ -49,8 +49,13 @@ void CheckMonth(int month, std::string_view text) {
   if (month < 1 || month > 12) throw Refused(MessageWith(CliMessage::MonthOutOfRange, {text}));
 }
 
+// Larger than any whole number an option takes (a list position, a sky
+// code, a step of up to a day's minutes), so anything beyond is refused as
+// out of range, and small enough that no digit overflows.
+constexpr int kWholeNumberCap = 1'000'000;
+
 // A whole decimal number, an optional minus sign and digits, held to
-// -1..1000 (all that matters to lists of at most 25 entries).
+// -1..kWholeNumberCap.
 std::optional<int> WholeNumber(std::string_view text) {
   const bool minus = !text.empty() && text.front() == '-';
   if (minus) text.remove_prefix(1);
@@ -58,7 +63,7 @@ std::optional<int> WholeNumber(std::string_view text) {
   int n = 0;
   for (char c : text) {
     if (!IsDigit(c)) return std::nullopt;
-    n = std::min(n * 10 + (c - '0'), 1000);
+    n = std::min(n * 10 + (c - '0'), kWholeNumberCap);
   }
   return minus ? (n == 0 ? 0 : -1) : n;
 }

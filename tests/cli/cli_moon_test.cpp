@@ -124,9 +124,14 @@ TEST(CliLight, Refusals) {
       {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--sky", "ясно"}),
        "Состояние неба должно быть целым числом 1, 2, 3 или 10: ясно"},
       {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--until", "23:30", "--step", "0"}),
-       "Шаг должен быть не меньше 1 минуты: 0"},
+       "Шаг должен быть от 1 до 1440 минут: 0"},
       {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--until", "23:30", "--step", "-5"}),
-       "Шаг должен быть не меньше 1 минуты: -5"},
+       "Шаг должен быть от 1 до 1440 минут: -5"},
+      {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--until", "23:30", "--step", "1441"}),
+       "Шаг должен быть от 1 до 1440 минут: 1441"},
+      {Call({"light", "--date", "2024-01-25", "--time", "23:00"},
+            {"--until", "23:30", "--step", "99999999999999999999"}),
+       "Шаг должен быть от 1 до 1440 минут: 99999999999999999999"},
       {Call({"light", "--date", "2024-01-25", "--time", "24:00"}), "Время вне пределов 00:00..23:59: 24:00"},
       {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--until", "23:60", "--step", "1"}),
        "Время вне пределов 00:00..23:59: 23:60"},
@@ -148,6 +153,27 @@ TEST(CliLight, Refusals) {
                               {"--until", "23:59", "--step", "1", "--json"}));
   ASSERT_EQ(day.status, 0) << day.err;
   EXPECT_EQ(nlohmann::json::parse(day.out)["samples"].size(), 1440u);
+
+  // Steps up to a whole day are taken as asked, however long.
+  struct Step {
+    const char* step;
+    std::vector<std::string> times;
+  };
+  const Step steps[] = {
+      {"1020", {"00:00", "17:00"}},
+      {"1200", {"00:00", "20:00"}},
+      {"1440", {"00:00"}},
+  };
+  for (const Step& s : steps) {
+    const CliRun r = Cli(Call({"light", "--date", "2024-01-25", "--time", "00:00"},
+                              {"--until", "23:59", "--step", s.step, "--json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["input"]["step"], std::stoi(s.step));
+    std::vector<std::string> times;
+    for (const nlohmann::json& sample : j["samples"]) times.push_back(sample["time"]);
+    EXPECT_EQ(times, s.times) << s.step;
+  }
 }
 
 // The moon table of January 2024 at Moscow: the phases at 06:30, 14:57,

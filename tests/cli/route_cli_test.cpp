@@ -3,6 +3,7 @@
 // on stderr, nothing on stdout).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -103,6 +104,68 @@ TEST_P(RouteCliFixture, LightStepsFollowTheTakeoffClock) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, RouteCliFixture,
                          ::testing::Values("evening_target", "midnight_dawn", "white_night", "winter_dusk"));
+
+// A flight over New Year's midnight, and one from the default calendar's
+// 29 February 1900 (the real 1 March) over its midnight: the light of the
+// first route point, reached at 00:10, is what `light` gives at the same
+// real date, clock, place and height, in both modes where the date is real.
+TEST(RouteCli, LightPastMidnightIsThatOfTheRealNextDay) {
+  struct Case {
+    double date;
+    int year;
+    bool precise;
+    const char* point_date;
+  };
+  const Case cases[] = {
+      {31.12, 1999, false, "2000-01-01"},
+      {31.12, 1999, true, "2000-01-01"},
+      {29.02, 1900, false, "1900-03-02"},
+  };
+  TempFolder tmp;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point_date + std::string(c.precise ? " precise" : ""));
+    natlight::RouteSettings s;
+    s.FlightDate = natlight::DayMonth(c.date);
+    s.Year = c.year;
+    s.ZoneIndex = 3;
+    s.Tvzl = natlight::HourMin(23.50);
+    s.Tipm = natlight::HourMin(0.20);
+    s.Tkpm = natlight::HourMin(0.20);
+    s.HeightVariant = natlight::HeightMode::Flight;
+    natlight::RouteGrids g;
+    g.airfields = {{"Внуково", "55.36", "37.17", "204", "240"},
+                   {"Шереметьево", "55.58", "37.25", "192", "70"}};
+    g.points = {{"П1", "56.00", "39.00", "90", "600", "3000", "150", ""},
+                {"П2", "56.00", "40.00", "90", "600", "3000", "150", ""}};
+    const fs::path dir = tmp / (std::to_string(c.year) + (c.precise ? "p" : "d"));
+    fs::create_directories(dir);
+    ASSERT_EQ(natlight::SaveLines(dir / natlight::kRouteSettingsFile, natlight::SettingsLines(s)),
+              natlight::LinesStatus::Ok);
+    ASSERT_EQ(natlight::SaveLines(dir / natlight::kRouteGridFile, natlight::GridLines(g)),
+              natlight::LinesStatus::Ok);
+
+    std::vector<std::string> route = {"route", "--dir", dir.string(), "--json"};
+    if (c.precise) route.push_back("--precise");
+    const CliRun r = Cli(route);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json points = nlohmann::json::parse(r.out)["points"];
+    const auto p1 =
+        std::find_if(points.begin(), points.end(), [](const nlohmann::json& p) { return p["name"] == "П1"; });
+    ASSERT_NE(p1, points.end());
+    EXPECT_EQ((*p1)["date"], c.point_date);
+    EXPECT_EQ((*p1)["time"], "00:10");
+
+    std::vector<std::string> light = {"light",  "--date",   c.point_date, "--time", "00:10",
+                                      "--zone", "3",        "--lat",      "56.00",  "--lon",
+                                      "39.00",  "--height", "3000",       "--json"};
+    if (c.precise) light.push_back("--precise");
+    const CliRun l = Cli(light);
+    ASSERT_EQ(l.status, 0) << l.err;
+    const nlohmann::json at = nlohmann::json::parse(l.out);
+    EXPECT_EQ((*p1)["moon_altitude"], at["moon_altitude"]);
+    EXPECT_EQ((*p1)["total_lux"], at["total_lux"]);
+  }
+}
 
 TEST(RouteCli, ReadableOutputHasBothTables) {
   const CliRun r = Cli({"route", "--dir", (TestData() / "evening_target").string()});

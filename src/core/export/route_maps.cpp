@@ -8,6 +8,7 @@
 #include "core/astro/precise/time_scales.hpp"
 #include "core/charts/route_trace.hpp"
 #include "core/charts/track_colours.hpp"
+#include "core/route/real_dates.hpp"
 #include "core/route/walk.hpp"
 #include "core/text/text_forms.hpp"
 
@@ -21,6 +22,14 @@ std::string Fixed(double x, int decimals) {
   std::string s(buf, r.ptr);
   if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);  // no "-0.0"
   return s;
+}
+
+// A typed number with the decimals it needs (up to six).
+std::string ValueText(double x) {
+  std::string s = Fixed(x, 6);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
 }
 
 void Escaped(std::string& out, std::string_view text) {
@@ -167,9 +176,8 @@ std::vector<std::size_t> RecordOfSamples(const RouteMapData& d) {
 
 double TakeoffUtcMinutes(const RouteTask& task) {
   // UtDaysAtDate counts from J2000.0, noon: its 0 h UT of a date is a half day off the whole days.
-  const double days =
-      precise::UtDaysAtDate(1900 + task.FlightYear, MonthOf(task.FlightDate), DayOf(task.FlightDate)) + 0.5 -
-      kEpoch1970From2000;
+  const CivilDate date = TakeoffRealDate(task);
+  const double days = precise::UtDaysAtDate(date.year, date.month, date.day) + 0.5 - kEpoch1970From2000;
   return days * 1440.0 + HourMinToHours(task.Tvzl) * 60.0 - task.ZoneNumber * 60.0;
 }
 
@@ -194,6 +202,19 @@ RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& soluti
     const auto h = ReadNumber(end ? CellText(input.airfields, kAirfieldElevationCol, airfieldRow)
                                   : CellText(input.route, kRouteFlightHeightCol, k));
     d.record_heights.push_back(h.value_or(0));
+    RecordCells cells;
+    if (!end) cells.speed_kmh = ReadNumber(CellText(input.route, kRouteSpeedCol, k));
+    cells.course_deg = ReadNumber(CellText(input.route, kRouteCourseCol, k));
+    if (!end) cells.terrain_m = ReadNumber(CellText(input.route, kRouteTerrainHeightCol, k));
+    const RouteTask& t = d.task;
+    const auto minutes = [](HourMin m) {
+      return static_cast<int>(Int(m.value) * 60 + Round(Frac(m.value) * 100));
+    };
+    if (k == 2) cells.leg_minutes = minutes(t.Tipm);
+    if (k == last) cells.leg_minutes = minutes(t.Tkpm);
+    if (t.IpomIndex != 0 && k == t.IpomIndex) cells.leg_minutes = minutes(t.Tipom);
+    cells.target = t.IpomIndex != 0 && k + 1 == t.IpomIndex;
+    d.record_cells.push_back(cells);
   }
   return d;
 }
@@ -331,6 +352,8 @@ std::string RouteGpx(const RouteMapData& d) {
   o += kGpxSunNamespace;
   o += "\" xmlns:light=\"";
   o += kGpxLightNamespace;
+  o += "\" xmlns:route=\"";
+  o += kGpxRouteNamespace;
   o += "\">\n<metadata><name>" + Esc("Освещение на маршруте, " + c.title) + "</name><time>" + UtcText(start) +
        "</time></metadata>\n";
 
@@ -342,14 +365,37 @@ std::string RouteGpx(const RouteMapData& d) {
     o += "<wpt lat=\"" + Fixed(d.record_places[k].latitude, 6) + "\" lon=\"" +
          Fixed(d.record_places[k].longitude, 6) + "\"><ele>" + Fixed(d.record_heights[k], 0) + "</ele>";
     if (k < pointMinutes.size()) o += "<time>" + UtcText(start + pointMinutes[k]) + "</time>";
-    o += "<name>" + Esc(d.record_names[k]) + "</name></wpt>\n";
+    o += "<name>" + Esc(d.record_names[k]) + "</name>";
+    if (k < d.record_cells.size()) {
+      const RecordCells& r = d.record_cells[k];
+      o += "<extensions>";
+      const auto add = [&o](const char* name, const std::string& value) {
+        o += std::string("<route:") + name + ">" + value + "</route:" + name + ">";
+      };
+      if (r.speed_kmh) add("speed", ValueText(*r.speed_kmh));
+      if (r.course_deg) add("course", ValueText(*r.course_deg));
+      if (r.terrain_m) add("terrain", ValueText(*r.terrain_m));
+      if (r.leg_minutes) add("legMinutes", std::to_string(*r.leg_minutes));
+      if (r.target) o += "<route:target/>";
+      o += "</extensions>";
+    }
+    o += "</wpt>\n";
   }
 
   const std::vector<std::size_t> record = RecordOfSamples(d);
   o += "<trk><name>" + Esc(c.title) + "</name>\n<trkseg>\n";
+  bool cut = false;  // a timed leg ends the segment before the next point written
+  bool written = false;
   for (std::size_t i = 0; i < c.samples.size(); ++i) {
     const RouteSample& s = c.samples[i];
-    if (s.after_timed_leg && i > 0) o += "</trkseg>\n<trkseg>\n";
+    cut = cut || s.after_timed_leg;
+    // Samples of one minute (a point reached in the minute of the step before
+    // it, a leg of no time or no length): only the last is written, so no two
+    // track points share a moment and speeds read from the file stay finite.
+    if (i + 1 < c.samples.size() && c.samples[i + 1].minutes == s.minutes) continue;
+    if (cut && written) o += "</trkseg>\n<trkseg>\n";
+    cut = false;
+    written = true;
     const std::size_t k = std::min(record[i], d.record_heights.size() - 1);
     o += "<trkpt lat=\"" + Fixed(s.latitude, 6) + "\" lon=\"" + Fixed(s.longitude, 6) + "\"><ele>" +
          Fixed(d.record_heights[k], 0) + "</ele><time>" + UtcText(start + s.minutes) +

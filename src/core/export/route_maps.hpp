@@ -4,10 +4,12 @@
 // airfields that the route charts draw (RouteChartOf), so a map shows exactly
 // what the result rows say.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/charts/route_chart.hpp"
+#include "core/route/exchange/plan.hpp"
 #include "core/route/solve.hpp"
 
 namespace natlight {
@@ -17,6 +19,15 @@ inline constexpr const char* kGpxSunNamespace = "urn:natlight:gpx:sun:1";
 // Of the natural illuminance at a point: the total of sun, moon and night sky
 // under a clear sky (lux), its class, and the moon's altitude.
 inline constexpr const char* kGpxLightNamespace = "urn:natlight:gpx:light:1";
+
+// What the route's grid holds for a record beyond its place and flight height.
+struct RecordCells {
+  std::optional<double> speed_kmh;  // none at the airfields
+  std::optional<double> course_deg;
+  std::optional<double> terrain_m;
+  std::optional<int> leg_minutes;  // reached by a leg with a given flight time
+  bool target = false;
+};
 
 // What both writers need of a solved route.
 struct RouteMapData {
@@ -30,6 +41,7 @@ struct RouteMapData {
   std::vector<std::string> record_names;
   std::vector<GeoPoint> record_places;
   std::vector<double> record_heights;
+  std::vector<RecordCells> record_cells;
 };
 
 RouteMapData RouteMapDataOf(const RouteInput& input, const RouteSolution& solution);
@@ -42,9 +54,10 @@ std::string RouteKml(const RouteMapData& data);
 
 // GPX 1.1: the records as waypoints (take-off airfield, route points, landing
 // airfield: read back, they give the same route), and the track with one
-// point per sample (every minute of a flown leg and every record) with its
-// UTC time, the flight height, the sun and the illuminance in the program's
-// own extensions. A timed leg ends a track segment.
+// point per sample (every minute of a flown leg and every record; of samples
+// of one minute the last) with its UTC time, the flight height, the sun and
+// the illuminance in the program's own extensions. A timed leg ends a track
+// segment.
 std::string RouteGpx(const RouteMapData& data);
 
 // Minutes since 1970-01-01 00:00 UTC of the take-off.

@@ -8,6 +8,7 @@
 
 #include "core/export/csv.hpp"
 #include "core/text/text_forms.hpp"
+#include "core/route/real_dates.hpp"
 
 namespace natlight {
 namespace {
@@ -64,8 +65,8 @@ std::vector<RouteRowFacts> RouteRowFactsOf(const RouteInput& input, const RouteS
     RouteRowFacts& f = facts[row.row];
     f.kind = row.kind;
     if (row.kind != RouteRowKind::PassedEvent && row.step < trace.steps.size()) {
-      const DayMonth d = trace.steps[row.step].at.date;
-      f.date = IsoDate(m.task.FlightYear + 1900, MonthOf(d), DayOf(d));
+      const CivilDate d = RealDateOf(m.task, trace.steps[row.step].at);
+      f.date = IsoDate(d.year, d.month, d.day);
     }
   }
   return facts;

@@ -36,7 +36,9 @@ std::string_view StateId(std::string_view word);
 // solution.module.route; `input` is the state the route was solved from.
 struct RouteRowFacts {
   RouteRowKind kind = RouteRowKind::Point;
-  std::string date;  // "2023-11-20" on the chosen clock; empty for an event passed on a timed leg
+  // "2023-11-20" on the chosen clock, the real date (RealDateOf); empty for
+  // an event passed on a timed leg.
+  std::string date;
 };
 std::vector<RouteRowFacts> RouteRowFactsOf(const RouteInput& input, const RouteSolution& solution);
 

@@ -70,6 +70,30 @@ LegMeasure LegDistance(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2) {
   return {ArcCos(q) * kEarthRadiusKm, f.course_deg};
 }
 
+bool SamePlace(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2) {
+  if (lat1 != lat2) return false;
+  return lon1 == lon2 || std::fabs(lat1.value) == 90.0 || std::fabs(lon1.value - lon2.value) == 360.0;
+}
+
+int ShownCourse(std::span<const PackedPlace> places, std::size_t leg) {
+  const auto goes = [&](std::size_t i) {
+    return !SamePlace(places[i].latitude, places[i].longitude, places[i + 1].latitude,
+                      places[i + 1].longitude);
+  };
+  const auto course = [&](std::size_t i) {
+    return LegDistance(places[i].latitude, places[i].longitude, places[i + 1].latitude,
+                       places[i + 1].longitude)
+        .course_deg;
+  };
+  const std::size_t legs = places.size() < 2 ? 0 : places.size() - 1;
+  if (leg >= legs) return 0;
+  for (std::size_t i = leg; i < legs; ++i)
+    if (goes(i)) return course(i);
+  for (std::size_t i = leg; i-- > 0;)
+    if (goes(i)) return course(i);
+  return course(leg);
+}
+
 LegPlace PointAlongLeg(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2, double s_km) {
   const LegFrame f = Frame(lat1, lon1, lat2, lon2);
   const double sin_a = std::sin(f.alpha);

@@ -9,6 +9,8 @@
 // converted from radians with the factor 57.3 and rounded half to even, so a
 // leg due north has the course 360, never 0.
 
+#include <span>
+
 #include "core/astro/numbers.hpp"
 
 namespace natlight {
@@ -47,6 +49,23 @@ struct LegPlace {
 // meridian (equal longitudes, or sin Δλ exactly 0) has the course 360 when it
 // runs north and 180 otherwise.
 LegMeasure LegDistance(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2);
+
+// Whether a leg's two ends are one place: the same packed numbers, or both on
+// the same pole, or longitudes 360° apart. Such a leg has no length and no
+// course of its own (LegDistance gives it 1e-4 km and the meridian rule's 180).
+bool SamePlace(DegMin lat1, DegMin lon1, DegMin lat2, DegMin lon2);
+
+// A point of a route, packed.
+struct PackedPlace {
+  DegMin latitude, longitude;
+};
+
+// The course a leg of a route shows (leg i runs from places[i] to
+// places[i + 1]): its initial great-circle course, or for a leg that ends
+// where it starts the course of the next leg that goes somewhere, else of the
+// last one before it, so a doubled point faces the way the route flies. A
+// route that never leaves its place keeps LegDistance's course.
+int ShownCourse(std::span<const PackedPlace> places, std::size_t leg);
 
 // The place s km from point 1 along the great circle towards point 2 (DegMin
 // in, radians out). The latitude correction is not the exact inverse of

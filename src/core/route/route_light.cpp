@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/charts/daylight.hpp"
+#include "core/route/real_dates.hpp"
 #include "core/route/walk.hpp"
 #include "core/text/text_forms.hpp"
 
@@ -19,7 +21,7 @@ RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyConditi
   out.steps.reserve(trace.steps.size());
   for (const RouteTraceStep& s : trace.steps) {
     const MoonSite site{s.latitude, s.longitude, s.height_km * 1000.0};
-    const CivilDate date{task.FlightYear + 1900, MonthOf(s.at.date), DayOf(s.at.date)};
+    const CivilDate date = RealDateOf(task, s.at);
     RouteLightStep step;
     step.minutes = s.minutes;
     step.date = date;

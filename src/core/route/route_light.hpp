@@ -17,7 +17,7 @@ namespace natlight {
 
 struct RouteLightStep {
   double minutes = 0.0;  // flight time since take-off
-  CivilDate date;        // the walk's date of the evaluation
+  CivilDate date;        // the real date of the evaluation (RealDateOf)
   ClockMinute clock;     // zone clock minute of the evaluation on `date`
   DegMin latitude, longitude;
   double height_km = 0.0;      // the height the sky is judged from

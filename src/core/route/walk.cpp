@@ -7,6 +7,7 @@
 #include "core/astro/sun_position.hpp"
 #include "core/route/day_events.hpp"
 #include "core/route/geometry.hpp"
+#include "core/route/real_dates.hpp"
 #include "core/text/utf8.hpp"
 
 namespace natlight {
@@ -40,7 +41,9 @@ class RouteWalk {
  public:
   RouteWalk(const RouteTask& task, const RoutePoints& points, const std::vector<std::string>& names,
             RouteTrace* trace)
-      : task_(task), points_(points), names_(names), trace_(trace), last_(static_cast<int>(points.size())) {}
+      : task_(task), points_(points), names_(names), trace_(trace), last_(static_cast<int>(points.size())) {
+    for (const RoutePoint& r : points) places_.push_back({r.Latitude, r.Longitude});
+  }
 
   FlownRoute Run();
 
@@ -48,6 +51,11 @@ class RouteWalk {
   const RoutePoint& Record(int k) const { return points_[k - 1]; }
   bool IsTimedPoint(int k) const {
     return k == 1 || k == 2 || (task_.IpomIndex != 0 && k == task_.IpomIndex) || k == last_;
+  }
+  // The year the sun is placed in: the design's walk goes on in the
+  // take-off's year after New Year, the precise mode's in the real one.
+  int SunYear() const {
+    return task_.Mode == SolarMode::Precise ? RealDateOf(task_, run_).year - 1900 : task_.FlightYear;
   }
   HourMin TimedStep(int k) const {
     if (k == 1) return task_.Tvzl;
@@ -70,8 +78,9 @@ class RouteWalk {
   const RouteTask& task_;
   const RoutePoints& points_;
   const std::vector<std::string>& names_;
-  RouteTrace* const trace_;  // null: nothing is recorded
-  const int last_;           // L, the landing record
+  RouteTrace* const trace_;          // null: nothing is recorded
+  const int last_;                   // L, the landing record
+  std::vector<PackedPlace> places_;  // of records 1..L
 
   RouteClock run_{};
   int point_index_ = 1;
@@ -95,7 +104,7 @@ class RouteWalk {
 
 FlownRoute RouteWalk::Run() {
   if (last_ < 2) return {{}, task_.FlightDate};
-  run_ = {HourMin(0), task_.FlightDate, false};
+  run_ = {HourMin(0), task_.FlightDate, false, 0};
   long minute_steps = 0;
   for (;;) {
     const bool timed_step = at_point_;
@@ -156,7 +165,8 @@ FlownRoute RouteWalk::Run() {
         leg_flown_ = 0;
         const LegMeasure leg = LegDistance(leg_start_lat_, leg_start_lon_, leg_end_lat_, leg_end_lon_);
         leg_length_ = leg.length_km;
-        course_deg_ = leg.course_deg;
+        // A leg that ends where it starts shows the course the route flies on.
+        course_deg_ = ShownCourse(places_, static_cast<std::size_t>(leg_index_ - 1));
         RouteResultRow& row = rows_.back();
         row.Course = Text(FormatInt(course_deg_, 6));
         row.SunCourseAngle = Text(FormatFixed(sun_az_ - course_deg_, 6, 0));
@@ -171,8 +181,8 @@ FlownRoute RouteWalk::Run() {
 }
 
 void RouteWalk::Evaluate(IlluminationState p) {
-  const SunPlace place = SunPositionIn(task_.Mode, cur_lat_, cur_lon_, run_.date, task_.FlightYear,
-                                       run_.clock, task_.ZoneNumber, RouteFullAngle);
+  const SunPlace place = SunPositionIn(task_.Mode, cur_lat_, cur_lon_, run_.date, SunYear(), run_.clock,
+                                       task_.ZoneNumber, RouteFullAngle);
   sun_alt_ = place.altitude;
   sun_az_ = place.azimuth;
   if (IsTimedPoint(point_index_)) {
@@ -188,9 +198,9 @@ void RouteWalk::Evaluate(IlluminationState p) {
 }
 
 void RouteWalk::ClassifyAtTimedPoint(IlluminationState p) {
-  const EventTimes events = EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date, task_.FlightYear,
-                                           task_.ZoneNumber, task_.Mode)
-                                .times;
+  const EventTimes events =
+      EventsOfTheDay(cur_lat_, cur_lon_, cur_height_, run_.date, SunYear(), task_.ZoneNumber, task_.Mode)
+          .times;
   state_ = ClassifyByEventTimes(p, sun_alt_, TwilightAltitude(cur_height_), RiseAltitude(cur_height_),
                                 run_.clock, events);
   if (point_index_ != 1) {
@@ -337,6 +347,7 @@ RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year, SolarMode 
     clock -= 24;
     at.date = NextDayIn(mode, at.date, flight_year);
     at.wrapped = true;
+    ++at.days;
   }
   at.clock = HourMin(clock);
   return at;

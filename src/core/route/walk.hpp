@@ -46,12 +46,13 @@ struct RouteClock {
   HourMin clock;  // legal time of the chosen zone, 0 <= clock < 24
   DayMonth date;
   bool wrapped = false;  // the last advance passed midnight
+  int days = 0;          // midnights passed since the take-off's date
 };
 
 // The clock moved on by `step` (HourMin, not negative), in whole minutes,
 // passing into the next day(s) at 24 hours (NextDayIn the mode's calendar,
 // with flight_year as the year); after 31 December comes 1 January of the
-// same year.
+// same year. RealDateOf gives the real date of the result.
 RouteClock AdvanceClock(RouteClock at, HourMin step, int flight_year, SolarMode mode = SolarMode::Design);
 
 // The state at a timed point, from the sun's altitude and the day's event

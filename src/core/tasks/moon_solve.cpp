@@ -121,7 +121,7 @@ Solved<std::vector<LightSample>> SolveLight(const MoonPlaceInput& input, const L
   const auto read = ReadMoonPlace(input);
   if (const Refusal* r = RefusalOf(read)) return *r;
   const MoonPlace& p = std::get<MoonPlace>(read);
-  if (request.step < 1) return Refusal{Message::StepOutOfRange};
+  if (request.step < 1 || request.step > kMaxLightStep) return Refusal{Message::StepOutOfRange};
   std::int64_t span = 0;
   if (request.until) {
     span = request.until->minutes() - request.from.minutes();

@@ -101,7 +101,9 @@ MoonPlaceInput MoonInputOf(const MonthInput& month);
 // Light samples from a clock time to another (inclusive), one every `step`
 // minutes; `until` earlier than `from` runs into the next day. Without
 // `until` the one sample at `from`. Refused as ReadMoonPlace, and for a step
-// below 1 (StepOutOfRange) or more than 1440 samples (TooManySamples).
+// outside 1..kMaxLightStep (StepOutOfRange) or more than 1440 samples
+// (TooManySamples).
+inline constexpr int kMaxLightStep = 1440;  // a day: a series never spans more
 struct LightRequest {
   ClockMinute from;                  // 00:00..23:59
   std::optional<ClockMinute> until;  // 00:00..23:59

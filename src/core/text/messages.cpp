@@ -67,7 +67,7 @@ MessageText TextOf(Message message) {
       return {{}, {"Файл графика %1: расширение должно быть .png, .svg или .pdf"}};
 
     case Message::SkyOutOfRange: return {{}, {"Состояние неба может быть только 1, 2, 3 или 10: %1"}};
-    case Message::StepOutOfRange: return {{}, {"Шаг должен быть не меньше 1 минуты: %1"}};
+    case Message::StepOutOfRange: return {{}, {"Шаг должен быть от 1 до 1440 минут: %1"}};
     case Message::TooManySamples: return {{}, {"Больше 1440 значений: %1"}};
     case Message::ThresholdOutOfRange: return {{}, {"Порог освещенности должен быть больше 0 лк: %1"}};
     case Message::PlanFileUnreadable: return {{}, {"Не удалось прочитать файл плана %1"}};

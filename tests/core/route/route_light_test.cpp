@@ -7,8 +7,12 @@
 
 #include <cmath>
 
+#include "core/export/csv.hpp"
+#include "core/export/typed_values.hpp"
+#include "core/route/real_dates.hpp"
 #include "core/route/solve.hpp"
 #include "support/files.hpp"
+#include "support/route_fixture.hpp"
 
 namespace natlight {
 namespace {
@@ -97,6 +101,93 @@ TEST(RouteLight, DarkestText) {
   one.steps[0].longitude = DegMin(-70.4);
   EXPECT_EQ(DarkestText(one), "0,00052 лк в 00:00, 33°52′ ю.ш., 70°40′ з.д.");
   EXPECT_EQ(DarkestText(RouteLight{}), "");
+}
+
+// A flight that takes off at 23:50 and flies its first flown leg over
+// midnight: every step after midnight lies on the next real date, in both modes,
+// whatever day the walk's own calendar shows (after 31 December the design's
+// walk keeps the take-off's year; its 29 February 1900 and 2100 is the real
+// 1 March). Each step's light is that of the light task at the same place,
+// date and clock, the steps' instants follow the flight time from the
+// take-off, and the moon never jumps between two steps a minute apart.
+TEST(RouteLight, CrossesMidnightIntoTheNextRealDate) {
+  struct Case {
+    double date;
+    int year;
+    bool precise;  // the precise mode too
+    CivilDate before, after;
+  };
+  const Case cases[] = {
+      {15.10, 2024, true, {2024, 10, 15}, {2024, 10, 16}},  // midnight
+      {31.10, 2024, true, {2024, 10, 31}, {2024, 11, 1}},   // month's end
+      {31.12, 1999, true, {1999, 12, 31}, {2000, 1, 1}},    // year's end
+      {28.02, 2024, true, {2024, 2, 28}, {2024, 2, 29}},
+      {29.02, 2024, true, {2024, 2, 29}, {2024, 3, 1}},
+      {28.02, 2023, true, {2023, 2, 28}, {2023, 3, 1}},
+      {28.02, 1900, true, {1900, 2, 28}, {1900, 3, 1}},
+      {28.02, 2100, true, {2100, 2, 28}, {2100, 3, 1}},
+      // Days of the design's calendar only: the real 1 March, then 2 March.
+      {29.02, 1900, false, {1900, 3, 1}, {1900, 3, 2}},
+      {29.02, 2100, false, {2100, 3, 1}, {2100, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise}) {
+      if (mode == SolarMode::Precise && !c.precise) continue;
+      SCOPED_TRACE(::testing::Message()
+                   << c.date << "." << c.year << (mode == SolarMode::Precise ? " precise" : ""));
+      RouteSettings s = natlight::testing::BasicSettings();
+      s.FlightDate = DayMonth(c.date);
+      s.Year = c.year;
+      s.Tvzl = HourMin(23.50);
+      s.Tipm = HourMin(0.05);  // the first flown leg passes midnight minute by minute
+      const RouteInput input = natlight::testing::InputOf(s, natlight::testing::BasicGrids(3));
+      const RouteSolveOutcome o = SolveRoute(input, mode);
+      ASSERT_TRUE(o.ok());
+      const RouteTask& task = o.solution.module.task;
+      const RouteLight light = RouteLightOf(input, o.solution);
+      ASSERT_GT(light.steps.size(), 5u);
+
+      const double takeoff = UtOfClock(c.before, 23.0 + 50.0 / 60.0, task.ZoneNumber);
+      for (std::size_t i = 0; i < light.steps.size(); ++i) {
+        const RouteLightStep& step = light.steps[i];
+        const bool after = step.minutes >= 10;
+        EXPECT_EQ(step.date, after ? c.after : c.before) << "step " << i;
+        EXPECT_NEAR(UtOfClock(step.date, step.clock, task.ZoneNumber), takeoff + step.minutes / 1440.0, 1e-9)
+            << "step " << i;
+        const LightSample alone = LightAt(mode, {step.latitude, step.longitude, step.height_km * 1000.0},
+                                          step.date, step.clock, task.ZoneNumber, SkyCondition::Clear);
+        EXPECT_EQ(alone.moon_altitude, step.moon_altitude) << "step " << i;
+        EXPECT_EQ(alone.lux.total, step.lux.total) << "step " << i;
+        if (i > 0 && step.minutes - light.steps[i - 1].minutes <= 1) {
+          EXPECT_LT(std::fabs(step.moon_altitude - light.steps[i - 1].moon_altitude), 0.5) << "step " << i;
+        }
+      }
+
+      // The dates the typed results give their rows are the same real dates.
+      const std::vector<RouteRowFacts> facts = RouteRowFactsOf(input, o.solution);
+      for (std::size_t r = 0; r < facts.size(); ++r) {
+        if (facts[r].kind == RouteRowKind::PassedEvent) continue;
+        const CivilDate d = light.steps[light.row_steps[r]].date;
+        EXPECT_EQ(facts[r].date, IsoDate(d.year, d.month, d.day)) << "row " << r + 1;
+      }
+    }
+  }
+}
+
+// The take-off's real date: the design's 29 February of 1900 and 2100 is the
+// real 1 March; every other date is itself.
+TEST(RouteLight, TakeoffRealDate) {
+  const auto real = [](double date, int year) {
+    RouteTask task;
+    task.FlightDate = DayMonth(date);
+    task.FlightYear = year - 1900;
+    return TakeoffRealDate(task);
+  };
+  EXPECT_EQ(real(29.02, 1900), (CivilDate{1900, 3, 1}));
+  EXPECT_EQ(real(29.02, 2100), (CivilDate{2100, 3, 1}));
+  EXPECT_EQ(real(29.02, 2000), (CivilDate{2000, 2, 29}));
+  EXPECT_EQ(real(31.12, 1999), (CivilDate{1999, 12, 31}));
+  EXPECT_EQ(real(1.01, 2000), (CivilDate{2000, 1, 1}));
 }
 
 }  // namespace

@@ -113,6 +113,52 @@ TEST(RouteWalk, PointRowCoursesAndCourseAngles) {
   EXPECT_EQ(std::stoi(rows.front().SunCourseAngle), std::stoi(rows.front().SunAzimuth) - 45);
 }
 
+// A route point doubled (a plan that repeats a point): the leg between the
+// two copies has no length and no course, so the first copy shows the course
+// the route flies on from there (the next leg that goes somewhere, not the 180
+// of a meridian leg), and its course angle is taken from it; the copy is
+// reached at the same minute. A КПМ shows the course of the leg that led to it.
+TEST(RouteWalk, DoubledPointsShowTheCourseTheRouteFliesOn) {
+  const int northEast = LegDistance(DegMin(56.00), DegMin(40.00), DegMin(56.30), DegMin(41.00)).course_deg;
+  const int home = LegDistance(DegMin(56.30), DegMin(41.00), DegMin(55.00), DegMin(37.00)).course_deg;
+  struct Case {
+    const char* what;
+    std::vector<Place> places;
+    int courses[3];  // of R2, R3, R4
+    const char* copies[2];
+  };
+  const Case cases[] = {
+      {"ИПМ doubled",
+       {{55.00, 37.00, 0, 0},
+        {56.00, 40.00, 600, 1000},
+        {56.00, 40.00, 600, 1000},
+        {56.30, 41.00, 600, 1000},
+        {55.00, 37.00, 0, 0}},
+       {northEast, northEast, northEast},
+       {"R2", "R3"}},
+      {"КПМ doubled",
+       {{55.00, 37.00, 0, 0},
+        {56.00, 40.00, 600, 1000},
+        {56.30, 41.00, 600, 1000},
+        {56.30, 41.00, 600, 1000},
+        {55.00, 37.00, 0, 0}},
+       {northEast, home, home},
+       {"R3", "R4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RouteResults rows = ComputeRoute(Task(3, 12.00), Points(c.places), Names(5));
+    for (int k = 0; k < 3; ++k) {
+      const RouteResultRow& row = RowNamed(rows, "R" + std::to_string(k + 2));
+      EXPECT_EQ(std::stoi(row.Course), c.courses[k]) << row.PointName;
+      EXPECT_EQ(std::stoi(row.SunCourseAngle), std::stoi(row.SunAzimuth) - c.courses[k]) << row.PointName;
+    }
+    EXPECT_EQ(RowNamed(rows, c.copies[0]).Time, RowNamed(rows, c.copies[1]).Time);
+  }
+  EXPECT_NE(northEast, 180);
+  EXPECT_NE(home, 180);
+}
+
 TEST(RouteWalk, NegativeHeightsAreTakenAsSeaLevel) {
   auto route = [](double h) {
     return ComputeRoute(Task(3, 5.00),

@@ -14,6 +14,13 @@
 
 namespace natlight {
 
+// Of the route itself, on each waypoint of the program's own GPX, what GPX
+// has no place for, so that its import gives the route back: the speed
+// (km/h) of the leg from the point, its course and terrain height as typed,
+// the flight time in minutes of the leg with a given flight time that reaches
+// it, and the target's mark.
+inline constexpr const char* kGpxRouteNamespace = "urn:natlight:gpx:route:1";
+
 struct PlanPoint {
   std::string name;                   // UTF-8, as the file gives it (not cut)
   double latitude = 0;                // decimal degrees, north positive
@@ -21,6 +28,11 @@ struct PlanPoint {
   std::optional<double> speed_kmh;    // ground speed from here on, when the file has one
   std::optional<double> height_m;     // flight height from here on (metres above sea level)
   std::optional<double> elevation_m;  // ground elevation of an airfield (metres)
+  // What only the program's own GPX carries (kGpxRouteNamespace).
+  std::optional<double> course_deg;
+  std::optional<double> terrain_m;
+  std::optional<double> leg_minutes;
+  bool target = false;
 };
 
 struct FlightPlan {

@@ -8,7 +8,8 @@
 // (<rte>, the first one that has points) is what a planner meant, so it wins,
 // then the waypoints in file order, then the first track with all its
 // segments joined. Track points have no names as a rule: they are named by
-// their place in the track. GPX has no speeds.
+// their place in the track. GPX has no speeds; the program's own GPX carries
+// each point's speed and the grid's other cells in its own extensions.
 //
 // Garmin flight plan (.fpl, namespace .../FlightPlan/v1): a <waypoint-table>
 // of <waypoint>s (identifier, type, country-code, lat, lon) and a <route> of
@@ -88,6 +89,34 @@ std::optional<PlanRead> Place(PlanPoint& p, std::optional<double> lat, std::opti
   return std::nullopt;
 }
 
+// The namespace an element's prefix (or its default) stands for, from the
+// declarations on it and its ancestors.
+std::string_view NamespaceOf(const pugi::xml_node& node) {
+  const std::string_view name = node.name();
+  const std::size_t colon = name.find(':');
+  const std::string attr =
+      colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(name.substr(0, colon));
+  for (pugi::xml_node n = node; n; n = n.parent())
+    if (const pugi::xml_attribute a = n.attribute(attr.c_str())) return a.value();
+  return {};
+}
+
+// The program's own GPX extensions of a waypoint: the grid's cells that GPX
+// has no place for. Other programs' extensions are passed
+// over, whatever their names.
+void RouteCells(const pugi::xml_node& node, PlanPoint& p) {
+  for (pugi::xml_node c = Child(node, "extensions").first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element || NamespaceOf(c) != kGpxRouteNamespace) continue;
+    const std::string_view name = LocalName(c);
+    const std::optional<double> value = Number(c.child_value());
+    if (name == "speed") p.speed_kmh = value;
+    if (name == "course") p.course_deg = value;
+    if (name == "terrain") p.terrain_m = value;
+    if (name == "legMinutes") p.leg_minutes = value;
+    if (name == "target") p.target = true;
+  }
+}
+
 // rtept, wpt or trkpt.
 std::optional<PlanRead> GpxPoint(const pugi::xml_node& node, std::string_view file, std::size_t number,
                                  PlanPoint& p) {
@@ -96,6 +125,7 @@ std::optional<PlanRead> GpxPoint(const pugi::xml_node& node, std::string_view fi
     return bad;
   p.name = ChildText(node, "name");
   p.height_m = Number(ChildText(node, "ele"));
+  RouteCells(node, p);
   return std::nullopt;
 }
 

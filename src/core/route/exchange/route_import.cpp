@@ -33,7 +33,7 @@ DegMin PackedToMinute(double degrees) {
 RouteSettings WithImportTimes(RouteSettings settings, const RouteImport& route) {
   settings.Tipm = route.Tipm;
   settings.Tkpm = route.Tkpm;
-  settings.Tipom = HourMin(0.0);
+  settings.Tipom = route.Tipom;
   return settings;
 }
 
@@ -80,49 +80,67 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
       return {std::nullopt, PlanRefusalOf(Message::PlanSouthLatitude, {pts[i].name, std::to_string(i + 1)})};
     places.push_back(p);
   }
+  // Route points: the inner points, or all of them when there are too few.
+  const bool whole = n - 2 < kMinRoutePoints;
+  const int firstInner = whole ? 0 : 1, lastInner = whole ? n - 1 : n - 2;
+
+  // A leg's flight time as the plan gives it (the program's own GPX), in
+  // whole minutes; a negative one is not a time.
+  const auto givenMinutes = [&](int leg) -> std::optional<double> {
+    const std::optional<double> m = pts[leg + 1].leg_minutes;
+    if (m && *m >= 0) return Round(*m);
+    return std::nullopt;
+  };
+
+  // A speed is needed at every route point and at the take-off when its
+  // leg's time follows from it; a landing apart from the route points flies
+  // no leg.
   std::vector<double> speeds;
   for (int i = 0; i < n; ++i) {
+    const bool needed = whole || (i > 0 && i < n - 1) || (i == 0 && !givenMinutes(0));
     const std::optional<double> v = pts[i].speed_kmh ? pts[i].speed_kmh : choices.speed_kmh;
+    if (!v && !needed) {
+      speeds.push_back(0);
+      continue;
+    }
     if (!v) return {std::nullopt, PlanRefusalOf(Message::PlanSpeedNotGiven, {})};
     if (!(Round(*v) > 0)) return {std::nullopt, PlanRefusalOf(Message::PlanSpeedNotPositive, {pts[i].name})};
     speeds.push_back(Round(*v));
   }
 
-  // Legs' lengths and courses; a leg of no length takes the course of the
-  // next leg that has one (else of the one before), so a point doubled at
-  // the route's end still faces the way it flies.
+  // Legs' lengths, and the courses the route shows (ShownCourse: a doubled
+  // point faces the way the route flies).
   std::vector<LegMeasure> legs;
+  std::vector<PackedPlace> packed;
+  for (const Place& p : places) packed.push_back({p.lat, p.lon});
   for (int i = 0; i + 1 < n; ++i)
     legs.push_back(LegDistance(places[i].lat, places[i].lon, places[i + 1].lat, places[i + 1].lon));
-  const auto courseOf = [&](int leg) {
-    for (int k = leg; k < static_cast<int>(legs.size()); ++k)
-      if (legs[k].length_km > 0) return legs[k].course_deg;
-    for (int k = leg - 1; k >= 0; --k)
-      if (legs[k].length_km > 0) return legs[k].course_deg;
-    return legs.empty() ? 0 : legs[leg < static_cast<int>(legs.size()) ? leg : leg - 1].course_deg;
-  };
-
-  // Route points: the inner points, or all of them when there are too few.
-  const bool whole = n - 2 < kMinRoutePoints;
-  const int firstInner = whole ? 0 : 1, lastInner = whole ? n - 1 : n - 2;
+  const auto courseOf = [&](int leg) { return ShownCourse(packed, static_cast<std::size_t>(leg)); };
 
   RouteImport r;
-  const auto airfield = [&](int i, int course) {
+  // A course the plan gives is kept as given.
+  const auto course = [&](int i, int leg) { return pts[i].course_deg.value_or(courseOf(leg)); };
+  const auto airfield = [&](int i, int leg) {
     const double elevation = pts[i].elevation_m.value_or(0);
     return StoredAirfield{FirstChars(pts[i].name, kNameChars), Angle(places[i].lat), Angle(places[i].lon),
-                          Whole(elevation, 7), Whole(course, 6)};
+                          Whole(elevation, 7), Whole(course(i, leg), 6)};
   };
-  r.grids.airfields = {airfield(0, courseOf(0)), airfield(n - 1, courseOf(n - 2))};
+  r.grids.airfields = {airfield(0, 0), airfield(n - 1, n - 2)};
   for (int i = firstInner; i <= lastInner; ++i) {
     const double height = pts[i].height_m.value_or(choices.height_m);
     r.grids.points.push_back({FirstChars(pts[i].name, kNameChars), Angle(places[i].lat), Angle(places[i].lon),
-                              Whole(courseOf(std::min(i, n - 2)), 5), Whole(speeds[i], 6), Whole(height, 8),
-                              Whole(0, 8), ""});
+                              Whole(course(i, std::min(i, n - 2)), 5), Whole(speeds[i], 6), Whole(height, 8),
+                              Whole(pts[i].terrain_m.value_or(0), 8), pts[i].target ? kTargetMark : ""});
+    // The target's return leg takes the time the plan gives it.
+    if (pts[i].target && i + 1 < n && r.Tipom.value == 0)
+      if (const auto m = givenMinutes(i); m && *m <= kMaxLegMinutes)
+        r.Tipom = MakeHourMin(static_cast<int>(*m) / 60, static_cast<int>(*m) % 60);
   }
 
-  // The timed legs at the ends: their length at the speed of their start.
+  // The timed legs at the ends: the time the plan gives them, else their
+  // length at the speed of their start.
   const auto legTime = [&](int leg, HourMin& out) {
-    const double minutes = Round(legs[leg].length_km / speeds[leg] * 60.0);
+    const double minutes = givenMinutes(leg).value_or(Round(legs[leg].length_km / speeds[leg] * 60.0));
     if (minutes > kMaxLegMinutes) return false;
     out = MakeHourMin(static_cast<int>(minutes) / 60, static_cast<int>(minutes) % 60);
     return true;

@@ -30,8 +30,9 @@ struct ImportChoices {
 
 struct RouteImport {
   RouteGrids grids;
-  HourMin Tipm;  // flight time take-off -> first route point
-  HourMin Tkpm;  // flight time last route point -> landing
+  HourMin Tipm;   // flight time take-off -> first route point
+  HourMin Tkpm;   // flight time last route point -> landing
+  HourMin Tipom;  // flight time target -> its next point, where the plan marks a target
   // What was taken, for the user: the count of points and, for a track,
   // how it was thinned.
   std::string notice;
@@ -49,8 +50,8 @@ struct RouteImportOutcome {
 // take a day or more.
 RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choices);
 
-// The settings with the import's flight times: the first and last legs' from
-// the plan, no time for a return leg (a plan marks no target).
+// The settings with the import's flight times: the first and last legs' and
+// the target's return leg's from the plan (none without a target).
 RouteSettings WithImportTimes(RouteSettings settings, const RouteImport& route);
 
 // What a route's input offers for what a plan lacks: the speed and the

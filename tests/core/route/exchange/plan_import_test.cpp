@@ -400,6 +400,29 @@ TEST(RouteImport, ShortPlansAreFlownWhole) {
   EXPECT_EQ(o3.route->grids.points.size(), 3u);
 }
 
+// A point repeated by the plan (or kept twice by a thinned track) makes a leg
+// of no length: the take-off, the points and the landing take the course of
+// the route's next leg that goes somewhere (else of the one before), never the
+// 180 of a meridian leg. The route flies north-east throughout.
+TEST(RouteImport, DoubledPointsTakeTheCourseOfTheRoute) {
+  const std::vector<PlanPoint> base = {At("A", 55.0, 37.0), At("B", 55.5, 38.0), At("C", 56.0, 39.0),
+                                       At("D", 56.5, 40.0), At("E", 57.0, 41.0)};
+  for (std::size_t doubled : {0u, 2u, 4u}) {
+    SCOPED_TRACE(doubled);
+    FlightPlan plan;
+    plan.points = base;
+    plan.points.insert(plan.points.begin() + static_cast<std::ptrdiff_t>(doubled) + 1, base[doubled]);
+    const RouteImportOutcome o = PlanToRoute(plan, {500.0, 1000});
+    ASSERT_TRUE(o.ok()) << o.refusal->text;
+    std::vector<std::string> courses = {o.route->grids.airfields[0][4], o.route->grids.airfields[1][4]};
+    for (const StoredRoutePoint& p : o.route->grids.points) courses.push_back(p[3]);
+    for (const std::string& course : courses) {
+      EXPECT_GT(std::stoi(course), 40) << course;
+      EXPECT_LT(std::stoi(course), 60) << course;
+    }
+  }
+}
+
 TEST(RouteImport, RefusesWhatTheGridCannotHold) {
   struct Case {
     const char* what;

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <iomanip>
 #include <map>
+#include <sstream>
 
 #include "core/charts/route_chart.hpp"
 #include "core/route/example.hpp"
@@ -46,6 +51,14 @@ int Count(const std::filesystem::path& file, const std::string& xpath) {
 }
 
 std::string Local(const std::string& name) { return "*[local-name()='" + name + "']"; }
+
+// The samples the GPX track writes: of samples of one minute, the last.
+std::vector<std::size_t> TrackSamples(const std::vector<RouteSample>& samples) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    if (i + 1 == samples.size() || samples[i + 1].minutes != samples[i].minutes) out.push_back(i);
+  return out;
+}
 
 class RouteMaps : public ::testing::Test {
  protected:
@@ -165,12 +178,13 @@ TEST_F(RouteMaps, GpxHasAPointPerMinuteWithUtcTimeAndTheSun) {
   ASSERT_EQ(status, 0) << lint;
 
   const std::vector<RouteSample>& samples = data_.chart.samples;
-  EXPECT_EQ(Count(file, "//" + Local("trkpt")), static_cast<int>(samples.size()));
+  const std::vector<std::size_t> track = TrackSamples(samples);
+  EXPECT_EQ(Count(file, "//" + Local("trkpt")), static_cast<int>(track.size()));
   EXPECT_EQ(Count(file, "//" + Local("trkseg")), 4) << "the three timed legs split the track";
   EXPECT_EQ(Count(file, "//" + Local("wpt")), static_cast<int>(route_.solution.module.points.size()));
   EXPECT_EQ(Count(file, "//" + Local("trkpt") + "/" + Local("extensions") + "/*[namespace-uri()='" +
                             kGpxSunNamespace + "' and local-name()='altitude']"),
-            static_cast<int>(samples.size()));
+            static_cast<int>(track.size()));
 
   // 16:20 Moscow winter time on 15 October 2024 is 13:20 UTC.
   const auto text = [&](const std::string& xpath) {
@@ -187,11 +201,67 @@ TEST_F(RouteMaps, GpxHasAPointPerMinuteWithUtcTimeAndTheSun) {
       ++flown;
     }
   EXPECT_GT(flown, 40u);
-  const std::size_t k = samples.size() / 2;
-  const std::string nth = "(//" + Local("trkpt") + ")[" + std::to_string(k + 1) + "]";
+  const std::size_t n = track.size() / 2, k = track[n];
+  const std::string nth = "(//" + Local("trkpt") + ")[" + std::to_string(n + 1) + "]";
   EXPECT_EQ(text(nth + "/" + Local("ele")), "3000");
   EXPECT_NEAR(std::stod(text(nth + "//" + Local("altitude"))), samples[k].sun_altitude, 0.005);
   EXPECT_EQ(text("(//" + Local("wpt") + ")[1]/" + Local("name")), "Внуково");
+}
+
+// No two track points share a moment: a point reached in the minute of the
+// step before it (13:44 twice, 4 km apart, in the example) or a leg of no
+// time would give a speed without end to whoever reads the file. Every speed
+// between neighbouring track points is finite and within reach of the
+// aircraft, and the track's times only go forward.
+TEST_F(RouteMaps, GpxTrackPointsHaveTimesOfTheirOwn) {
+  struct TrackPoint {
+    double minutes;  // since 1970
+    double lat, lon;
+    int segment;
+  };
+  const auto trackOf = [](const Solved& r) {
+    std::vector<TrackPoint> out;
+    const std::string gpx = RouteGpx(RouteMapDataOf(r.input, r.solution));
+    int segment = 0;
+    std::size_t from = 0;
+    for (std::size_t at = gpx.find("<trkpt "); at != std::string::npos; at = gpx.find("<trkpt ", at + 1)) {
+      for (std::size_t seg = gpx.find("<trkseg>", from); seg < at; seg = gpx.find("<trkseg>", seg + 1))
+        ++segment;
+      from = at;
+      const auto attr = [&](const std::string& name) {
+        const std::size_t v = gpx.find(name + "=\"", at) + name.size() + 2;
+        return std::stod(gpx.substr(v, gpx.find('"', v) - v));
+      };
+      const std::size_t t = gpx.find("<time>", at) + 6;
+      std::tm tm{};
+      std::istringstream(gpx.substr(t, 19)) >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
+      out.push_back({static_cast<double>(timegm(&tm)) / 60.0, attr("lat"), attr("lon"), segment});
+    }
+    return out;
+  };
+  const auto km = [](const TrackPoint& a, const TrackPoint& b) {
+    constexpr double rad = 3.14159265358979323846 / 180;
+    const double c = std::sin(a.lat * rad) * std::sin(b.lat * rad) +
+                     std::cos(a.lat * rad) * std::cos(b.lat * rad) * std::cos((b.lon - a.lon) * rad);
+    return 6371.0 * std::acos(std::min(1.0, c));
+  };
+  // The example; and a route whose legs to and from the airfields take no
+  // time, as a plan of two points gives.
+  RouteSettings s = ExampleRouteSettings();
+  s.Tipm = s.Tipom = s.Tkpm = HourMin(0.0);
+  for (const Solved& r : {route_, Solve(s, ExampleRouteGrids())}) {
+    const std::vector<RouteSample>& samples = RouteMapDataOf(r.input, r.solution).chart.samples;
+    ASSERT_NE(TrackSamples(samples).size(), samples.size()) << "the route has samples of one minute";
+    const std::vector<TrackPoint> track = trackOf(r);
+    ASSERT_EQ(track.size(), TrackSamples(samples).size());
+    for (std::size_t i = 1; i < track.size(); ++i) {
+      const double dt = track[i].minutes - track[i - 1].minutes;
+      ASSERT_GT(dt, 0) << "track point " << i + 1;
+      if (track[i].segment == track[i - 1].segment) {
+        EXPECT_LT(km(track[i - 1], track[i]) / dt * 60.0, 1000.0) << "track point " << i + 1;
+      }
+    }
+  }
 }
 
 // Every track point carries the illuminance, its class and the moon's
@@ -200,12 +270,13 @@ TEST_F(RouteMaps, GpxCarriesTheIlluminanceOfEveryPoint) {
   const std::filesystem::path file = dir_ / "route.gpx";
   testsupport::WriteBytes(file, RouteGpx(data_));
   const std::vector<RouteSample>& samples = data_.chart.samples;
+  const std::vector<std::size_t> track = TrackSamples(samples);
   const auto light = [&](const char* name) {
     return "/" + Local("extensions") + "/*[namespace-uri()='" + kGpxLightNamespace + "' and local-name()='" +
            name + "']";
   };
   for (const char* name : {"lux", "class", "moonAltitude"})
-    EXPECT_EQ(Count(file, "//" + Local("trkpt") + light(name)), static_cast<int>(samples.size())) << name;
+    EXPECT_EQ(Count(file, "//" + Local("trkpt") + light(name)), static_cast<int>(track.size())) << name;
   const auto text = [&](const std::string& xpath) {
     std::string out = Xmllint("--xpath \"string(" + xpath + ")\"", file).first;
     if (!out.empty() && out.back() == '\n') out.pop_back();
@@ -213,8 +284,9 @@ TEST_F(RouteMaps, GpxCarriesTheIlluminanceOfEveryPoint) {
   };
   const char* const names[] = {"dark", "crescent", "quarter_moon", "full_moon", "twilight", "day"};
   // The take-off in daylight, the middle, and the landing at night.
-  for (const std::size_t k : {std::size_t{0}, samples.size() / 2, samples.size() - 1}) {
-    const std::string nth = "(//" + Local("trkpt") + ")[" + std::to_string(k + 1) + "]";
+  for (const std::size_t n : {std::size_t{0}, track.size() / 2, track.size() - 1}) {
+    const std::size_t k = track[n];
+    const std::string nth = "(//" + Local("trkpt") + ")[" + std::to_string(n + 1) + "]";
     const double lux = std::stod(text(nth + light("lux")));
     EXPECT_NEAR(lux, samples[k].total_lux, samples[k].total_lux * 5e-4) << k;
     EXPECT_EQ(text(nth + light("class")), names[static_cast<int>(IlluminanceClassOf(lux))]) << k;
@@ -223,36 +295,71 @@ TEST_F(RouteMaps, GpxCarriesTheIlluminanceOfEveryPoint) {
   EXPECT_GT(samples.front().total_lux, 1000 * samples.back().total_lux) << "day into night";
 }
 
-// The route read back from its own GPX and solved again gives the same rows.
-// The route is one the import can give exactly (courses of the great
-// circles, one speed, no target), so nothing is lost but what GPX lacks: the
-// speed, given again.
-TEST(RouteMapsRoundTrip, GpxReadBackSolvesTheSame) {
-  const PlanRead icao =
-      ReadIcaoRoute("K0650S0450 5536N03717E 5431N03616E 5412N03737E 5437N03944E 5608N04025E 5558N03725E");
+// The route read back from its own GPX gives the same stored route, flight
+// times included, and solved again the same rows: an imported one whose legs
+// are flown at three speeds, and the example, with its typed courses,
+// terrain heights, target and legs of given flight times. No speed is given
+// to the import: the file carries them.
+TEST(RouteMapsRoundTrip, GpxReadBackIsTheSameRoute) {
+  const PlanRead icao = ReadIcaoRoute(
+      "K0650S0450 5536N03717E 5431N03616E/K0500S0450 5412N03737E 5437N03944E/K0800S0450 5608N04025E "
+      "5558N03725E");
   ASSERT_TRUE(icao.ok());
-  const RouteImportOutcome first = PlanToRoute(*icao.plan, {});
-  ASSERT_TRUE(first.ok()) << first.refusal->text;
-  RouteSettings s = ExampleRouteSettings();
-  const Solved a = Solve(WithImportTimes(s, *first.route), first.route->grids);
+  const RouteImportOutcome imported = PlanToRoute(*icao.plan, {});
+  ASSERT_TRUE(imported.ok()) << imported.refusal->text;
+  struct Case {
+    const char* what;
+    RouteSettings settings;
+    RouteGrids grids;
+  };
+  const Case cases[] = {
+      {"imported, three speeds", WithImportTimes(ExampleRouteSettings(), *imported.route),
+       imported.route->grids},
+      {"the example", ExampleRouteSettings(), ExampleRouteGrids()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Solved a = Solve(c.settings, c.grids);
+    testsupport::TempFolder dir;
+    testsupport::WriteBytes(dir / "a.gpx", RouteGpx(RouteMapDataOf(a.input, a.solution)));
+    const PlanRead back = ReadPlanFile(dir / "a.gpx");
+    ASSERT_TRUE(back.ok()) << back.refusal->text;
+    const RouteImportOutcome second = PlanToRoute(*back.plan, {});
+    ASSERT_TRUE(second.ok()) << second.refusal->text;
+    EXPECT_EQ(second.route->grids.airfields, c.grids.airfields);
+    EXPECT_EQ(second.route->grids.points, c.grids.points);
+    const RouteSettings settings = WithImportTimes(c.settings, *second.route);
+    EXPECT_EQ(SettingsLines(settings), SettingsLines(c.settings));
+    const Solved b = Solve(settings, second.route->grids);
 
-  testsupport::TempFolder dir;
-  testsupport::WriteBytes(dir / "a.gpx", RouteGpx(RouteMapDataOf(a.input, a.solution)));
-  const PlanRead back = ReadPlanFile(dir / "a.gpx");
-  ASSERT_TRUE(back.ok()) << back.refusal->text;
-  const RouteImportOutcome second = PlanToRoute(*back.plan, {650.0, 0});
-  ASSERT_TRUE(second.ok()) << second.refusal->text;
-  EXPECT_EQ(second.route->grids.airfields, first.route->grids.airfields);
-  EXPECT_EQ(second.route->grids.points, first.route->grids.points);
-  const Solved b = Solve(WithImportTimes(s, *second.route), second.route->grids);
-
-  ASSERT_EQ(b.solution.module.route.size(), a.solution.module.route.size());
-  for (std::size_t i = 0; i < a.solution.module.route.size(); ++i) {
-    const RouteResultRow &x = a.solution.module.route[i], &y = b.solution.module.route[i];
-    EXPECT_EQ(std::tie(x.PointName, x.Latitude, x.Longitude, x.Course, x.Time, x.Event, x.SunAltitude),
-              std::tie(y.PointName, y.Latitude, y.Longitude, y.Course, y.Time, y.Event, y.SunAltitude))
-        << "row " << i + 1;
+    ASSERT_EQ(b.solution.module.route.size(), a.solution.module.route.size());
+    for (std::size_t i = 0; i < a.solution.module.route.size(); ++i) {
+      const RouteResultRow &x = a.solution.module.route[i], &y = b.solution.module.route[i];
+      EXPECT_EQ(std::tie(x.PointName, x.Latitude, x.Longitude, x.Course, x.Speed, x.Height, x.Time, x.Event,
+                         x.SunAltitude, x.SunCourseAngle),
+                std::tie(y.PointName, y.Latitude, y.Longitude, y.Course, y.Speed, y.Height, y.Time, y.Event,
+                         y.SunAltitude, y.SunCourseAngle))
+          << "row " << i + 1;
+    }
   }
+  // The speeds differ from leg to leg indeed.
+  EXPECT_NE(imported.route->grids.points[0][4], imported.route->grids.points[2][4]);
+}
+
+// Another program's extensions of the same names are not the program's own:
+// a Garmin speed in metres a second is passed over.
+TEST(RouteMapsRoundTrip, OnlyTheProgramsOwnExtensionsAreRead) {
+  const std::string gpx =
+      "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
+      "xmlns:r=\"urn:natlight:gpx:route:1\" xmlns:gx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v2\">\n"
+      "<wpt lat=\"55.6\" lon=\"37.28\"><name>A</name><extensions><gx:speed>150</gx:speed></extensions></wpt>\n"
+      "<wpt lat=\"56\" lon=\"38\"><name>B</name><extensions><r:speed>420</r:speed><r:course>15</r:course>"
+      "</extensions></wpt>\n</gpx>\n";
+  const PlanRead read = ReadPlanText(gpx, "a.gpx");
+  ASSERT_TRUE(read.ok()) << read.refusal->text;
+  EXPECT_FALSE(read.plan->points[0].speed_kmh);
+  EXPECT_EQ(read.plan->points[1].speed_kmh, 420.0);
+  EXPECT_EQ(read.plan->points[1].course_deg, 15.0);
 }
 
 }  // namespace
