@@ -19,9 +19,6 @@ namespace {
 // The longest flying time over the flown legs that a solve accepts: a route
 // flown minute by minute must end.
 constexpr double kMaxFlownHours = 72.0;
-// The speeds an aircraft may fly a leg at, km/h.
-constexpr double kMinSpeed = 1;
-constexpr double kMaxSpeed = 4000;
 
 const std::array<std::string_view, 3> kAirfieldTypes{"     Взлета", "    Посадки", "    Запасной"};
 const std::array<std::string_view, 3> kAirfieldResultTypes{" Взлета", "Посадки", "Запасной"};
@@ -269,7 +266,7 @@ std::optional<RouteRefusal> CheckFlownLegs(const RoutePoints& points, int ipom_i
     const RoutePoint& start = points[k - 1];
     const RoutePoint& end = points[k];
     if (!(start.Speed > 0)) return Refuse(Message::SpeedNotPositive, RouteGrid::Route, k, kRouteSpeedCol);
-    if (!(start.Speed >= kMinSpeed && start.Speed <= kMaxSpeed))
+    if (!(start.Speed >= kMinLegSpeed && start.Speed <= kMaxLegSpeed))
       return Refuse(Message::SpeedOutOfRange, RouteGrid::Route, k, kRouteSpeedCol);
     hours +=
         LegDistance(start.Latitude, start.Longitude, end.Latitude, end.Longitude).length_km / start.Speed;

@@ -119,6 +119,10 @@ RouteInputBuild LoadRouteInput(const std::filesystem::path& dir);
 GridTexts DesignAirfieldGrid(int airfield_count);
 GridTexts DesignRouteGrid(int route_point_count);
 
+// The speeds an aircraft may fly a leg at, km/h.
+inline constexpr double kMinLegSpeed = 1;
+inline constexpr double kMaxLegSpeed = 4000;
+
 // A successful solve: the route module's values and tables, and the two line
 // lists to store in astr1.dat and astr2.dat.
 struct RouteSolution {

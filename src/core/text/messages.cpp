@@ -94,6 +94,8 @@ MessageText TextOf(Message message) {
       return {{}, {"Точка %2 (%1): южную широту менее 70 гр вводить запрещается"}};
     case Message::PlanSpeedNotGiven: return {{}, {"В плане нет скорости полета: задайте ее"}};
     case Message::PlanSpeedNotPositive: return {{}, {"Точка %1: скорость должна быть > 0"}};
+    case Message::PlanSpeedOutOfRange: return {{}, {"Точка %1: скорость вне 1..4000 км/ч"}};
+    case Message::PlanHeightOutOfRange: return {{}, {"Точка %1: высота вне -500..30000 м"}};
     case Message::PlanLegTooLong: return {{}, {"Полет от %1 до %2 длится сутки и более"}};
     case Message::PlanImported: return {{}, {"Маршрут загружен: %1 точек, из них %2 пунктов маршрута."}};
     case Message::PlanTrackThinned:

@@ -99,6 +99,8 @@ enum class Message {
   PlanSouthLatitude,
   PlanSpeedNotGiven,
   PlanSpeedNotPositive,
+  PlanSpeedOutOfRange,
+  PlanHeightOutOfRange,
   PlanLegTooLong,
   // What an import took: %1 points, %2 of them route points; a track of %1
   // points thinned to %2, %3 km the largest distance of a dropped point.

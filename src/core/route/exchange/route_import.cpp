@@ -18,7 +18,8 @@ PlanRefusal Refusal(Message message, std::initializer_list<std::string_view> val
 }
 
 std::string Angle(DegMin a) { return FormatFixed(a.value, 8, 2); }
-std::string Whole(double x, int width) { return FormatInt(static_cast<std::int64_t>(Round(x)), width); }
+// Only for values already held to their ranges; Trunc saturates all the same.
+std::string Whole(double x, int width) { return FormatInt(Trunc(Round(x)), width); }
 
 struct Place {
   DegMin lat, lon;
@@ -88,6 +89,8 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
     const std::optional<double> v = pts[i].speed_kmh ? pts[i].speed_kmh : choices.speed_kmh;
     if (!v) return {std::nullopt, Refusal(Message::PlanSpeedNotGiven, {})};
     if (!(Round(*v) > 0)) return {std::nullopt, Refusal(Message::PlanSpeedNotPositive, {pts[i].name})};
+    if (!(Round(*v) <= kMaxLegSpeed))
+      return {std::nullopt, Refusal(Message::PlanSpeedOutOfRange, {pts[i].name})};
     speeds.push_back(Round(*v));
   }
 
@@ -109,6 +112,16 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
   const bool whole = n - 2 < kMinRoutePoints;
   const int firstInner = whole ? 0 : 1, lastInner = whole ? n - 1 : n - 2;
 
+  // Heights become whole metres in the cells: each one used is held to the
+  // range a cell takes while it is still a real number.
+  const auto height = [&](int i) { return pts[i].height_m.value_or(choices.height_m); };
+  for (int i = 0; i < n; ++i) {
+    const bool airfield = i == 0 || i == n - 1, routePoint = i >= firstInner && i <= lastInner;
+    if ((routePoint && !HeightInRange(height(i))) ||
+        (airfield && !HeightInRange(pts[i].elevation_m.value_or(0))))
+      return {std::nullopt, Refusal(Message::PlanHeightOutOfRange, {pts[i].name})};
+  }
+
   RouteImport r;
   const auto airfield = [&](int i, int course) {
     const double elevation = pts[i].elevation_m.value_or(0);
@@ -117,16 +130,15 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
   };
   r.grids.airfields = {airfield(0, courseOf(0)), airfield(n - 1, courseOf(n - 2))};
   for (int i = firstInner; i <= lastInner; ++i) {
-    const double height = pts[i].height_m.value_or(choices.height_m);
     r.grids.points.push_back({FirstChars(pts[i].name, kNameChars), Angle(places[i].lat), Angle(places[i].lon),
-                              Whole(courseOf(std::min(i, n - 2)), 5), Whole(speeds[i], 6), Whole(height, 8),
-                              Whole(0, 8), ""});
+                              Whole(courseOf(std::min(i, n - 2)), 5), Whole(speeds[i], 6),
+                              Whole(height(i), 8), Whole(0, 8), ""});
   }
 
   // The timed legs at the ends: their length at the speed of their start.
   const auto legTime = [&](int leg, HourMin& out) {
     const double minutes = Round(legs[leg].length_km / speeds[leg] * 60.0);
-    if (minutes > kMaxLegMinutes) return false;
+    if (!(minutes <= kMaxLegMinutes)) return false;
     out = MakeHourMin(static_cast<int>(minutes) / 60, static_cast<int>(minutes) % 60);
     return true;
   };
