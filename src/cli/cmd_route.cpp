@@ -79,13 +79,15 @@ constexpr Option<RouteArgs> kOptions[] = {
          "Загрузить маршрут плана ИКАО в координатах (\"N0320F100 5536N03717E DCT 55N037E\") в папку --dir",
          &RouteArgs::icao, kNotEmpty | kCommandLineOnly),
     Text("--speed", "КМ/Ч", "Скорость полета для точек, где план ее не дает (иначе - из файлов папки)",
-         &RouteArgs::speed, kCommandLineOnly),
+         &RouteArgs::speed, kCommandLineOnly | kValueNotEmpty),
     Text("--height", "М", "Высота полета для точек, где план ее не дает (иначе - из файлов папки)",
-         &RouteArgs::height, kCommandLineOnly),
-    Text("--date", "ГГГГ-ММ-ДД", "Дата полета загружаемого маршрута", &RouteArgs::date, kCommandLineOnly),
-    Text("--time", "ЧЧ:ММ", "Время взлета загружаемого маршрута", &RouteArgs::time, kCommandLineOnly),
+         &RouteArgs::height, kCommandLineOnly | kValueNotEmpty),
+    Text("--date", "ГГГГ-ММ-ДД", "Дата полета загружаемого маршрута", &RouteArgs::date,
+         kCommandLineOnly | kValueNotEmpty),
+    Text("--time", "ЧЧ:ММ", "Время взлета загружаемого маршрута", &RouteArgs::time,
+         kCommandLineOnly | kValueNotEmpty),
     Text("--zone", "0..24", "Пояс загружаемого маршрута: номер в списке окна (3 - московское)",
-         &RouteArgs::zone, kCommandLineOnly),
+         &RouteArgs::zone, kCommandLineOnly | kValueNotEmpty),
 };
 
 constexpr Exclusive kExclusive[] = {

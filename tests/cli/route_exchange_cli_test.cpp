@@ -72,12 +72,21 @@ TEST(RouteExchangeCli, RefusalsLeaveTheFilesAsTheyWere) {
       {{"--icao", "55N037E 56N038E", "--speed", "0"}, "скорость"},
       {{"--icao", "55N037E 56N038E", "--date", "2024-02-30"}, "2024-02-30"},
       {{"--icao", "55N037E 56N038E", "--height", "40000"}, "высота"},
+      // Past what an integer holds: refused for the range, not as "> 0".
+      {{"--icao", "55N037E 56N038E", "--speed", "9.3e18"}, "скорость вне 1..4000"},
+      {{"--icao", "55N037E 56N038E", "--speed", "600", "--height", "9.3e18"}, "высота вне"},
+      // An empty value is refused, not taken for the one stored in the folder.
+      {{"--icao", "55N037E 56N038E", "--zone", ""}, "--zone"},
+      {{"--icao", "55N037E 56N038E", "--time", ""}, "--time"},
+      {{"--icao", "55N037E 56N038E", "--date", ""}, "--date"},
+      {{"--icao", "55N037E 56N038E", "--speed", ""}, "--speed"},
+      {{"--import", (TestData() / "plan.fpl").string(), "--height", ""}, "--height"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"route", "--dir", dir.string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliRun r = Cli(args);
-    SCOPED_TRACE(c.args.back());
+    SCOPED_TRACE(c.args[c.args.size() - 2] + " \"" + c.args.back() + '"');
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
