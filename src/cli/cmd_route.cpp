@@ -365,13 +365,6 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
   out += "Записаны: " + (dir / kRouteSettingsFile).string() + ", " + (dir / kRouteGridFile).string() + '\n';
 }
 
-// A map file written in full or not at all.
-void WriteMapFile(const std::string& name, const std::string& text) {
-  const StoreStatus status = ReplaceFile(name, text);
-  if (status != StoreStatus::Ok)
-    throw Refused(MessageWith(CliMessage::FileNotWritten, {name}) + ": " + SaveProblemReason(status));
-}
-
 void Run(const RouteArgs& a, Output& out) {
   const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   if (!a.example.empty()) {
@@ -392,18 +385,22 @@ void Run(const RouteArgs& a, Output& out) {
   if (a.map_light && a.chart.empty())
     throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--map-light", "--chart"}));
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
+  // The printout, the charts and the map files are written together, all or
+  // none.
+  RunFiles files;
   if (!a.pdf.empty()) {
     print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);
     printout.header.mode = ModeOf(a.precise);
-    const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout);
+    const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout, &files.add(a.pdf));
     if (!error.empty()) throw Refused(error);
   }
-  if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution, a.map_light);
+  if (!a.chart.empty()) WriteRouteCharts(files, a.chart, r.input, r.solution, a.map_light);
   if (!a.kml.empty() || !a.gpx.empty()) {
     const RouteMapData map = RouteMapDataOf(r.input, r.solution);
-    if (!a.kml.empty()) WriteMapFile(a.kml, RouteKml(map));
-    if (!a.gpx.empty()) WriteMapFile(a.gpx, RouteGpx(map));
+    if (!a.kml.empty()) files.add(a.kml) = RouteKml(map);
+    if (!a.gpx.empty()) files.add(a.gpx) = RouteGpx(map);
   }
+  files.write();
   if (form == JsonForm::Typed)
     WriteJson(r, a.dir, a.precise, out.text);
   else if (form == JsonForm::WindowTexts)

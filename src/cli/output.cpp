@@ -2,11 +2,29 @@
 
 #include <algorithm>
 
+#include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "core/astro/moon/moon_light.hpp"
 #include "core/astro/zones.hpp"
 #include "core/export/typed_values.hpp"
+#include "core/store/file_access.hpp"
 
 namespace natlight::cli {
+
+std::string& RunFiles::add(std::string name) {
+  files_.emplace_back(std::move(name), std::make_unique<std::string>());
+  return *files_.back().second;
+}
+
+void RunFiles::write() const {
+  std::vector<NewContent> news;
+  for (const auto& [name, bytes] : files_) news.push_back({name, *bytes});
+  const ReplaceOutcome outcome = ReplaceFiles(news);
+  if (!outcome.ok())
+    throw Refused(MessageWith(CliMessage::FileNotWritten, {files_[outcome.failed].first}) + ": " +
+                  SaveProblemReason(outcome.status));
+}
+
 namespace {
 
 // Length of the well-formed UTF-8 sequence at the start of `s`, or 0.
