@@ -280,7 +280,7 @@ void WriteReadable(const SolvedRoute& r, std::string& out) {
   WriteGrid(r.view.route, static_cast<int>(r.solution.module.route.size()), 12, out);
 }
 
-// Both files or neither (SaveLinesTogether): a name the program would not
+// Both files or neither, marked as one pair (SaveRoutePair): a name the program would not
 // save over (a link elsewhere, a FIFO, a folder, a protected file) refuses
 // both. `failure` words the refusal; the file and the reason follow it.
 void WritePair(const fs::path& dir, const std::vector<std::string>& settingsLines,
@@ -289,7 +289,7 @@ void WritePair(const fs::path& dir, const std::vector<std::string>& settingsLine
   const fs::path gridName = dir / kRouteGridFile;
   std::error_code ec;
   fs::create_directories(dir, ec);
-  const ReplaceOutcome saved = SaveLinesTogether({{settingsName, settingsLines}, {gridName, gridLines}});
+  const ReplaceOutcome saved = SaveRoutePair(dir, settingsLines, gridLines);
   if (!saved.ok())
     throw Refused(failure + ": " + (saved.failed == 0 ? settingsName : gridName).filename().string() + ": " +
                   SaveProblemReason(saved.status));

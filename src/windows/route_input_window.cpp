@@ -580,8 +580,7 @@ void TAstroForm5::focusRefusedCell(const RouteRefusal& r) {
 // Both files are replaced whole or not at all; a failure is told, and the
 // results are shown all the same.
 void TAstroForm5::saveInputs() {
-  const ReplaceOutcome saved = SaveLinesTogether(
-      {{kRouteSettingsFile, solution_.settings_lines}, {kRouteGridFile, solution_.grid_lines}});
+  const ReplaceOutcome saved = SaveRoutePair({}, solution_.settings_lines, solution_.grid_lines);
   settingsUnsaved_ = !saved.ok();
   // What is stored now counts as this window's task, whether the save
   // replaced the files or left them as they were (the solve's settings then

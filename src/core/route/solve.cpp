@@ -410,8 +410,10 @@ RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& s
 }
 
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
-  LoadedLines settings = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
-  LoadedLines grids = LoadLines(dir / kRouteGridFile, kGridLastLine);
+  // Both of one save (LoadRoutePair): a pair of two saves is used as neither.
+  RoutePairLoad pair = LoadRoutePair(dir);
+  LoadedLines& settings = pair.settings;
+  LoadedLines& grids = pair.grids;
   auto lines = [](LoadedLines& l) -> std::optional<std::vector<std::string>> {
     if (!l.ok()) return std::nullopt;
     l.lines.resize(l.lines_in_file);  // only what the file holds: a short file shows as such

@@ -111,7 +111,9 @@ struct RouteInputBuild {
 RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& settings_lines,
                                 const std::optional<std::vector<std::string>>& grid_lines);
 
-// The same from astr1.dat and astr2.dat in `dir`.
+// The same from astr1.dat and astr2.dat in `dir`, read as one pair
+// (LoadRoutePair): files of two saves are both Unreadable, with the status
+// NotOfThePair.
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir);
 
 // The grids of the design state: headings, numbered rows, the airfield types

@@ -56,6 +56,8 @@ enum class StoreStatus {
   WriteFailed,     // an error while writing; the old file is left whole
   WriteProtected,  // save: the file's mode forbids writing it
   TooManyLines,    // more than 500 positions asked for
+  NotOfThePair,    // load: one of two files saved together, read with the
+                   // other of another save (as while a save renames them)
 };
 
 // An open file descriptor, closed when the object goes.

@@ -47,6 +47,10 @@ MessageText TextOf(Message message) {
       return {{}, {"%1 не прочитан: это не обычный файл, а папка, канал или устройство"}};
     case Message::StoredFileReadFailed: return {{}, {"Ошибка при чтении файла %1"}};
     case Message::StoredFileLineBroken: return {{}, {"Файл %1: строка %2 отсутствует или испорчена"}};
+    case Message::StoredFileNotOfThePair:
+      return {
+          {},
+          {"Файл %1 записан другим сохранением маршрута, чем парный ему файл (их меняли во время чтения)"}};
     case Message::SaveNotCreated: return {{}, {"файл не удалось создать в этой папке"}};
     case Message::SaveNotRegular:
       return {{},

@@ -55,6 +55,7 @@ enum class Message {
   StoredFileNotRegular,
   StoredFileReadFailed,
   StoredFileLineBroken,
+  StoredFileNotOfThePair,
   // Why a save left its file as it was: phrases that follow the file's name.
   SaveNotCreated,
   SaveNotRegular,
