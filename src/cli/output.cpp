@@ -1,6 +1,7 @@
 #include "cli/output.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "cli/arguments.hpp"
 #include "cli/cli_messages.hpp"
@@ -12,6 +13,16 @@
 namespace natlight::cli {
 
 std::string& RunFiles::add(std::string name) {
+  // A name given twice (--kml and --gpx alike) holds what was drawn last.
+  std::error_code ec;
+  const std::filesystem::path same = std::filesystem::weakly_canonical(name, ec);
+  for (auto& [earlier, bytes] : files_) {
+    std::error_code ec2;
+    if (earlier == name || (!ec && std::filesystem::weakly_canonical(earlier, ec2) == same && !ec2)) {
+      bytes->clear();
+      return *bytes;
+    }
+  }
   files_.emplace_back(std::move(name), std::make_unique<std::string>());
   return *files_.back().second;
 }

@@ -27,7 +27,9 @@ struct Output {
 // that cannot be written leaves every other one as it was.
 class RunFiles {
  public:
-  // A place for the bytes of the file `name` (the file system's own bytes).
+  // A place for the bytes of the file `name` (the file system's own bytes);
+  // a file named again gets the place it has, emptied, as a later write
+  // replaces an earlier one.
   std::string& add(std::string name);
   // Writes them all; throws Refused naming the file that failed and why.
   void write() const;

@@ -160,6 +160,13 @@ TEST(RouteExchangeCli, FilesOfOneRunAreWrittenAllOrNone) {
     EXPECT_FALSE(fs::exists(tmp / "new.gpx"));
     EXPECT_FALSE(fs::exists(tmp / "no"));
   }
+  // One file named twice holds the last one, as when each was written in turn.
+  ASSERT_EQ(
+      Cli({"route", "--dir", dir.string(), "--kml", gpx, "--gpx", (tmp / "." / "new.gpx").string()}).status,
+      0);
+  EXPECT_EQ(ReadBytes(tmp / "new.gpx").substr(0, 5), "<?xml");
+  EXPECT_NE(ReadBytes(tmp / "new.gpx").find("</gpx>"), std::string::npos);
+  fs::remove(tmp / "new.gpx");
   // All writable: all written.
   ASSERT_EQ(Cli({"route", "--dir", dir.string(), "--kml", kml, "--gpx", gpx, "--pdf", pdf}).status, 0);
   EXPECT_NE(ReadBytes(tmp / "old.kml"), "earlier");
