@@ -325,10 +325,14 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
 
   const fs::path dir = a.dir;
   const RouteInputBuild stored = LoadRouteInput(dir);
-  if (stored.settings_file == StoredFileState::Unreadable ||
-      stored.settings_file == StoredFileState::Malformed)
+  // Files of two saves give nothing (their design values stand in) and are
+  // replaced by the import's pair.
+  const bool twoSaves = stored.settings_load.status == StoreStatus::NotOfThePair;
+  if (!twoSaves && (stored.settings_file == StoredFileState::Unreadable ||
+                    stored.settings_file == StoredFileState::Malformed))
     throw Refused(FileProblem(dir / kRouteSettingsFile, stored.settings_load));
-  if (stored.grid_file == StoredFileState::Unreadable || stored.grid_file == StoredFileState::Malformed)
+  if (!twoSaves &&
+      (stored.grid_file == StoredFileState::Unreadable || stored.grid_file == StoredFileState::Malformed))
     throw Refused(FileProblem(dir / kRouteGridFile, stored.grid_load));
 
   ImportChoices choices;

@@ -465,6 +465,8 @@ void TAstroForm5::FormCreate() {
   seen_ = StoredPair::read();
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
   showInput(build.input, build.settings_file == StoredFileState::Missing);
+  // Files of two saves are neither taken now nor on activation.
+  storedIsOurs_ = build.settings_load.status != LinesStatus::NotOfThePair;
   // A file that is there but unusable is told when the window opens; a
   // missing one is the first start.
   if (build.settings_file != StoredFileState::Missing)

@@ -115,6 +115,10 @@ TEST(StoredFilesCli, RouteRefusesFilesOfTwoSaves) {
   }
   for (const fs::path& dir : {tmp / "a", tmp / "b", old})
     EXPECT_EQ(Cli({"route", "--dir", dir.string(), "--json"}).status, 0) << dir;
+  // An import replaces such files with a pair of its own.
+  const CliRun imported = Cli({"route", "--icao", "K0600S0300 55N037E 56N038E", "--dir", mixed.string()});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(Cli({"route", "--dir", mixed.string(), "--json"}).status, 0);
 }
 
 TEST(StoredFilesCli, ExampleWritesThroughNoLinkButOneInTheFolder) {
