@@ -19,8 +19,8 @@ void CheckChartFile(const std::string& path) {
     throw Refused(MessageWith(Message::ChartFormatUnknown, {OneLine(path)}));
 }
 
-void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode mode, bool wholeYear,
-                        const std::optional<TvRequest>& tv) {
+void WriteDaylightChart(RunFiles& files, const std::string& path, const MonthInput& in, SolarMode mode,
+                        bool wholeYear, const std::optional<TvRequest>& tv) {
   const auto solved = DaylightRequestOf(in, mode);
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const DaylightChartRequest& request = std::get<DaylightChartRequest>(solved);
@@ -28,12 +28,12 @@ void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode
                                            : DaylightMonth(request.solver, request.month, request.year, tv);
   const DaylightCaption caption =
       MakeDaylightCaption(request.place, request.where, request.zone_name, request.summer, data);
-  const std::string error = RenderLibrary().writeDaylightChart(path, data, caption);
+  const std::string error = RenderLibrary().writeDaylightChart(path, data, caption, &files.add(path));
   if (!error.empty()) throw Refused(error);
 }
 
-void WriteMonthNightsChart(const std::string& path, const MoonPlaceInput& moon, const std::string& place,
-                           SolarMode mode) {
+void WriteMonthNightsChart(RunFiles& files, const std::string& path, const MoonPlaceInput& moon,
+                           const std::string& place, SolarMode mode) {
   MoonPlaceInput first = moon;
   first.day = 1;
   const auto read = ReadMoonPlace(first);
@@ -43,7 +43,7 @@ void WriteMonthNightsChart(const std::string& path, const MoonPlaceInput& moon, 
   const DaylightCaption caption = MakeMonthNightsCaption(
       place, p.site, std::string(kMonthZoneNames.at(static_cast<std::size_t>(moon.zone_index))),
       moon.summer == CheckState::Checked, data);
-  const std::string error = RenderLibrary().writeMonthNightsChart(path, data, caption);
+  const std::string error = RenderLibrary().writeMonthNightsChart(path, data, caption, &files.add(path));
   if (!error.empty()) throw Refused(error);
 }
 
@@ -65,12 +65,12 @@ std::optional<TvRequest> ChartTvRequest(const std::string& chart, const std::str
   return TvRequest{*value, KeepCoveredPair({snow ? 1 : 0, kind})};
 }
 
-void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution,
-                      bool mapByLight) {
+void WriteRouteCharts(RunFiles& files, const std::string& path, const RouteInput& input,
+                      const RouteSolution& solution, bool mapByLight) {
   // The route's chart data name the precise mode themselves.
   RouteChartData data = RouteChartOf(input, solution);
   if (mapByLight) data.map_colours = RouteMapColours::ByLight;
-  const std::string error = RenderLibrary().writeRouteCharts(path, data);
+  const std::string error = RenderLibrary().writeRouteCharts(path, data, &files.add(path));
   if (!error.empty()) throw Refused(error);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // natlight-cli's --chart: the chart data solved by the core, drawn into a
-// PNG, SVG or PDF file by the printing library.
+// PNG, SVG or PDF file by the printing library. Each chart is drawn into
+// `files`, which the request writes at its end with its other files.
 
 #include <optional>
 #include <string>
 
+#include "cli/output.hpp"
 #include "core/charts/daylight.hpp"
 #include "core/route/solve.hpp"
 #include "core/tasks/month_solve.hpp"
@@ -18,13 +20,13 @@ void CheckChartFile(const std::string& path);
 
 // The daylight chart of the place of `in`: of its month, or of its whole
 // year. The input has been solved already, so its fields read.
-void WriteDaylightChart(const std::string& path, const MonthInput& in, SolarMode mode, bool wholeYear,
-                        const std::optional<TvRequest>& tv);
+void WriteDaylightChart(RunFiles& files, const std::string& path, const MonthInput& in, SolarMode mode,
+                        bool wholeYear, const std::optional<TvRequest>& tv);
 
 // The chart of the nights of the month of `moon` (its day is not used) at
 // its place, in the month command's zone list; `place` names it in the title.
-void WriteMonthNightsChart(const std::string& path, const MoonPlaceInput& moon, const std::string& place,
-                           SolarMode mode);
+void WriteMonthNightsChart(RunFiles& files, const std::string& path, const MoonPlaceInput& moon,
+                           const std::string& place, SolarMode mode);
 
 // The chart options of month and year, checked before any solve: the chart
 // file's name (empty when no chart is asked for), and the television day it
@@ -36,7 +38,7 @@ std::optional<TvRequest> ChartTvRequest(const std::string& chart, const std::str
 
 // Both charts of a solved route on one page.
 // `mapByLight`: the map's track coloured by light class instead of by band.
-void WriteRouteCharts(const std::string& path, const RouteInput& input, const RouteSolution& solution,
-                      bool mapByLight = false);
+void WriteRouteCharts(RunFiles& files, const std::string& path, const RouteInput& input,
+                      const RouteSolution& solution, bool mapByLight = false);
 
 }  // namespace natlight::cli

@@ -36,12 +36,13 @@ enum class CliMessage {
   FlagTakesNoValue,
   OptionsExclusive,
   ArgumentsNotRead,
-  // Values it reads itself: whole decimal numbers only, and names of files
-  // and folders that are not empty.
+  // Values it reads itself: whole decimal numbers only, names of files and
+  // folders that are not empty, and optional values given empty.
   ZoneNotNumber,
   CloudNotNumber,
   YearNotNumber,
   NameEmpty,
+  ValueEmpty,
   // Request lines of a batch: %1 the byte where the reading stopped or the
   // longest line, or the field.
   RequestNotJson,

@@ -69,7 +69,9 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
   const auto solved = SolveMoonMonth(moon);
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MoonMonthResult& m = std::get<MoonMonthResult>(solved);
-  if (!a.chart.empty()) WriteMonthNightsChart(a.chart, moon, in.place, ModeOf(a.precise));
+  RunFiles files;
+  if (!a.chart.empty()) WriteMonthNightsChart(files, a.chart, moon, in.place, ModeOf(a.precise));
+  files.write();
   if (a.json || out.json_only) {
     JsonWriter j(out.text);
     j.beginObject();
@@ -119,13 +121,16 @@ void Run(const MonthArgs& a, Output& out) {
   auto solved = SolveMonth(in, ModeOf(a.precise));
   if (const Refusal* r = RefusalOf(solved)) throw Refused(r->line());
   const MonthResult& month = std::get<MonthResult>(solved);
+  // The printout and the chart are written together, both or neither.
+  RunFiles files;
   if (!a.pdf.empty()) {
     print::MonthPrintout printout = print::monthPrintoutOf(in, month.place, month.cells);
     printout.header.mode = ModeOf(a.precise);
-    const std::string error = RenderLibrary().writeMonthPdf(a.pdf, printout);
+    const std::string error = RenderLibrary().writeMonthPdf(a.pdf, printout, &files.add(a.pdf));
     if (!error.empty()) throw Refused(error);
   }
-  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), false, tv);
+  if (!a.chart.empty()) WriteDaylightChart(files, a.chart, in, ModeOf(a.precise), false, tv);
+  files.write();
   if (form == JsonForm::Typed)
     WriteDaysJson(in, a.precise, false, MonthDays(in.year, in.month, month), out.text);
   else if (form == JsonForm::WindowTexts)

@@ -80,13 +80,15 @@ constexpr Option<RouteArgs> kOptions[] = {
          "Загрузить маршрут плана ИКАО в координатах (\"N0320F100 5536N03717E DCT 55N037E\") в папку --dir",
          &RouteArgs::icao, kNotEmpty | kCommandLineOnly),
     Text("--speed", "КМ/Ч", "Скорость полета для точек, где план ее не дает (иначе - из файлов папки)",
-         &RouteArgs::speed, kCommandLineOnly),
+         &RouteArgs::speed, kCommandLineOnly | kValueNotEmpty),
     Text("--height", "М", "Высота полета для точек, где план ее не дает (иначе - из файлов папки)",
-         &RouteArgs::height, kCommandLineOnly),
-    Text("--date", "ГГГГ-ММ-ДД", "Дата полета загружаемого маршрута", &RouteArgs::date, kCommandLineOnly),
-    Text("--time", "ЧЧ:ММ", "Время взлета загружаемого маршрута", &RouteArgs::time, kCommandLineOnly),
+         &RouteArgs::height, kCommandLineOnly | kValueNotEmpty),
+    Text("--date", "ГГГГ-ММ-ДД", "Дата полета загружаемого маршрута", &RouteArgs::date,
+         kCommandLineOnly | kValueNotEmpty),
+    Text("--time", "ЧЧ:ММ", "Время взлета загружаемого маршрута", &RouteArgs::time,
+         kCommandLineOnly | kValueNotEmpty),
     Text("--zone", "0..24", "Пояс загружаемого маршрута: номер в списке окна (3 - московское)",
-         &RouteArgs::zone, kCommandLineOnly),
+         &RouteArgs::zone, kCommandLineOnly | kValueNotEmpty),
 };
 
 constexpr Exclusive kExclusive[] = {
@@ -276,7 +278,7 @@ void WriteReadable(const SolvedRoute& r, std::string& out) {
   WriteGrid(r.view.route, static_cast<int>(r.solution.module.route.size()), 12, out);
 }
 
-// Both files or neither (SaveLinesTogether): a name the program would not
+// Both files or neither, marked as one pair (SaveRoutePair): a name the program would not
 // save over (a link elsewhere, a FIFO, a folder, a protected file) refuses
 // both. `failure` words the refusal; the file and the reason follow it.
 void WritePair(const fs::path& dir, const std::vector<std::string>& settingsLines,
@@ -285,7 +287,7 @@ void WritePair(const fs::path& dir, const std::vector<std::string>& settingsLine
   const fs::path gridName = dir / kRouteGridFile;
   std::error_code ec;
   fs::create_directories(dir, ec);
-  const ReplaceOutcome saved = SaveLinesTogether({{settingsName, settingsLines}, {gridName, gridLines}});
+  const ReplaceOutcome saved = SaveRoutePair(dir, settingsLines, gridLines);
   if (!saved.ok())
     throw Refused(failure + ": " + (saved.failed == 0 ? settingsName : gridName).filename().string() + ": " +
                   SaveProblemReason(saved.status));
@@ -321,10 +323,14 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
 
   const fs::path dir = a.dir;
   const RouteInputBuild stored = LoadRouteInput(dir);
-  if (stored.settings_file == StoredFileState::Unreadable ||
-      stored.settings_file == StoredFileState::Malformed)
+  // Files of two saves give nothing (their design values stand in) and are
+  // replaced by the import's pair.
+  const bool twoSaves = stored.settings_load.status == StoreStatus::NotOfThePair;
+  if (!twoSaves && (stored.settings_file == StoredFileState::Unreadable ||
+                    stored.settings_file == StoredFileState::Malformed))
     throw Refused(FileProblem(dir / kRouteSettingsFile, stored.settings_load));
-  if (stored.grid_file == StoredFileState::Unreadable || stored.grid_file == StoredFileState::Malformed)
+  if (!twoSaves &&
+      (stored.grid_file == StoredFileState::Unreadable || stored.grid_file == StoredFileState::Malformed))
     throw Refused(FileProblem(dir / kRouteGridFile, stored.grid_load));
 
   ImportChoices choices;
@@ -361,13 +367,6 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
   out += "Записаны: " + (dir / kRouteSettingsFile).string() + ", " + (dir / kRouteGridFile).string() + '\n';
 }
 
-// A map file written in full or not at all.
-void WriteMapFile(const std::string& name, const std::string& text) {
-  const StoreStatus status = ReplaceFile(name, text);
-  if (status != StoreStatus::Ok)
-    throw Refused(MessageWith(Message::FileNotWritten, {name}) + ": " + SaveProblemReason(status));
-}
-
 void Run(const RouteArgs& a, Output& out) {
   const JsonForm form = JsonFormOf(a.json, a.window_texts, out);
   if (!a.example.empty()) {
@@ -388,18 +387,22 @@ void Run(const RouteArgs& a, Output& out) {
   if (a.map_light && a.chart.empty())
     throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--map-light", "--chart"}));
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
+  // The printout, the charts and the map files are written together, all or
+  // none.
+  RunFiles files;
   if (!a.pdf.empty()) {
     print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);
     printout.header.mode = ModeOf(a.precise);
-    const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout);
+    const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout, &files.add(a.pdf));
     if (!error.empty()) throw Refused(error);
   }
-  if (!a.chart.empty()) WriteRouteCharts(a.chart, r.input, r.solution, a.map_light);
+  if (!a.chart.empty()) WriteRouteCharts(files, a.chart, r.input, r.solution, a.map_light);
   if (!a.kml.empty() || !a.gpx.empty()) {
     const RouteMapData map = RouteMapDataOf(r.input, r.solution);
-    if (!a.kml.empty()) WriteMapFile(a.kml, RouteKml(map));
-    if (!a.gpx.empty()) WriteMapFile(a.gpx, RouteGpx(map));
+    if (!a.kml.empty()) files.add(a.kml) = RouteKml(map);
+    if (!a.gpx.empty()) files.add(a.gpx) = RouteGpx(map);
   }
+  files.write();
   if (form == JsonForm::Typed)
     WriteJson(r, a.dir, a.precise, out.text);
   else if (form == JsonForm::WindowTexts)

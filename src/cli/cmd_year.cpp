@@ -92,7 +92,9 @@ void Run(const YearArgs& a, Output& out) {
   const std::optional<TvRequest> tv = ChartTv(a);
   const MonthInput in = ToInput(a);
   const std::vector<DatedEvents> days = SolveYear(in, ModeOf(a.precise));
-  if (!a.chart.empty()) WriteDaylightChart(a.chart, in, ModeOf(a.precise), true, tv);
+  RunFiles files;
+  if (!a.chart.empty()) WriteDaylightChart(files, a.chart, in, ModeOf(a.precise), true, tv);
+  files.write();
   if (form == JsonForm::Typed)
     WriteDaysJson(in, a.precise, true, days, out.text);
   else if (form == JsonForm::WindowTexts)

@@ -42,6 +42,8 @@ void Request::run(Output& out, Source source) {
       throw Refused(MessageWith(CliMessage::OptionNotGiven, {NameIn(o, source)}));
     if ((o.rules & kNotEmpty) && given(i) && text(i).empty())
       throw Refused(MessageWith(CliMessage::NameEmpty, {NameIn(o, source)}));
+    if ((o.rules & kValueNotEmpty) && given(i) && text(i).empty())
+      throw Refused(MessageWith(CliMessage::ValueEmpty, {NameIn(o, source)}));
   }
   solve(out);
 }

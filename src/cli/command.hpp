@@ -21,6 +21,7 @@ enum OptionRule : unsigned {
   kRequired = 1u << 0,         // must be given
   kNotEmpty = 1u << 1,         // a file or folder name: "" is refused
   kCommandLineOnly = 1u << 2,  // not taken in a batch request
+  kValueNotEmpty = 1u << 3,    // an optional value, read when given: "" is refused, not taken as absent
 };
 
 // An option as the help and the readers see it.

@@ -1,12 +1,41 @@
 #include "cli/output.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "cli/arguments.hpp"
+#include "cli/cli_messages.hpp"
 #include "core/astro/moon/moon_light.hpp"
 #include "core/astro/zones.hpp"
 #include "core/export/typed_values.hpp"
+#include "core/store/file_access.hpp"
 
 namespace natlight::cli {
+
+std::string& RunFiles::add(std::string name) {
+  // A name given twice (--kml and --gpx alike) holds what was drawn last.
+  std::error_code ec;
+  const std::filesystem::path same = std::filesystem::weakly_canonical(name, ec);
+  for (auto& [earlier, bytes] : files_) {
+    std::error_code ec2;
+    if (earlier == name || (!ec && std::filesystem::weakly_canonical(earlier, ec2) == same && !ec2)) {
+      bytes->clear();
+      return *bytes;
+    }
+  }
+  files_.emplace_back(std::move(name), std::make_unique<std::string>());
+  return *files_.back().second;
+}
+
+void RunFiles::write() const {
+  std::vector<NewContent> news;
+  for (const auto& [name, bytes] : files_) news.push_back({name, *bytes});
+  const ReplaceOutcome outcome = ReplaceFiles(news);
+  if (!outcome.ok())
+    throw Refused(MessageWith(CliMessage::FileNotWritten, {files_[outcome.failed].first}) + ": " +
+                  SaveProblemReason(outcome.status));
+}
+
 namespace {
 
 // Length of the well-formed UTF-8 sequence at the start of `s`, or 0.

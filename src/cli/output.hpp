@@ -2,9 +2,11 @@
 // What a command answers, and the JSON it answers in.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/astro/clock.hpp"
@@ -19,6 +21,22 @@ struct Output {
   std::string text;
   // In a batch every answer is one JSON line, whatever the request's --json.
   bool json_only = false;
+};
+
+// The files one request writes (printouts, charts, map files), gathered
+// while it runs and written at its end all or none (ReplaceFiles): a file
+// that cannot be written leaves every other one as it was.
+class RunFiles {
+ public:
+  // A place for the bytes of the file `name` (the file system's own bytes);
+  // a file named again gets the place it has, emptied, as a later write
+  // replaces an earlier one.
+  std::string& add(std::string name);
+  // Writes them all; throws Refused naming the file that failed and why.
+  void write() const;
+
+ private:
+  std::vector<std::pair<std::string, std::unique_ptr<std::string>>> files_;
 };
 
 // Writes JSON into a string as one line, commas placed by the writer. Texts

@@ -28,7 +28,7 @@ std::string notDrawn(const std::string& path, const QString& why) {
 
 // The page is drawn in memory, then written through SafeFile, so that the
 // target is complete or untouched and no temporary folder is needed.
-std::string savePage(const std::string& path, ChartPage& page, const QSize& pixels) {
+std::string savePage(const std::string& path, ChartPage& page, const QSize& pixels, std::string* held) {
   const QString name = QFile::decodeName(path.c_str());
   if (!chartFileFormat(name)) return MessageWith(Message::ChartFormatUnknown, {path});
   const std::string notWritten = natlight::MessageWith(Message::FileNotWritten, {path});
@@ -51,7 +51,7 @@ std::string savePage(const std::string& path, ChartPage& page, const QSize& pixe
     return notWritten;
   }
   if (out.device()->write(bytes) != bytes.size()) status = StoreStatus::WriteFailed;
-  if (status == StoreStatus::Ok) status = out.commit();
+  if (status == StoreStatus::Ok) status = out.finish(held);
   return status == StoreStatus::Ok ? std::string() : fileNotWritten(name.toStdString(), status);
 }
 
@@ -67,26 +67,26 @@ QString startChartApplication() {
 }  // namespace
 
 std::string writeDaylightChart(const std::string& path, const DaylightChartData& data,
-                               const DaylightCaption& caption) {
+                               const DaylightCaption& caption, std::string* held) {
   if (const QString why = startChartApplication(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   page.addChart(makeDaylightChart(data, caption));
-  return savePage(path, page, QSize(kChartWidth, kChartHeight));
+  return savePage(path, page, QSize(kChartWidth, kChartHeight), held);
 }
 
-std::string writeRouteCharts(const std::string& path, const RouteChartData& data) {
+std::string writeRouteCharts(const std::string& path, const RouteChartData& data, std::string* held) {
   if (const QString why = startChartApplication(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   addRouteCharts(page, data);
-  return savePage(path, page, QSize(kRoutePageWidth, kRoutePageHeight));
+  return savePage(path, page, QSize(kRoutePageWidth, kRoutePageHeight), held);
 }
 
 std::string writeMonthNightsChart(const std::string& path, const MonthNightsData& data,
-                                  const DaylightCaption& caption) {
+                                  const DaylightCaption& caption, std::string* held) {
   if (const QString why = startChartApplication(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   page.addChart(makeMonthNightsChart(data, caption));
-  return savePage(path, page, QSize(kChartWidth, kChartHeight));
+  return savePage(path, page, QSize(kChartWidth, kChartHeight), held);
 }
 
 }  // namespace natlight::render

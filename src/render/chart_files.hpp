@@ -13,11 +13,13 @@
 namespace natlight::render {
 
 // `path` in the file system's own bytes. An empty text on success, else the
-// failure on one line.
+// failure on one line. With `held`, the file is checked but not written: its
+// bytes go there, for the caller to write with its other files.
 std::string writeDaylightChart(const std::string& path, const DaylightChartData& data,
-                               const DaylightCaption& caption);
-std::string writeRouteCharts(const std::string& path, const RouteChartData& data);
+                               const DaylightCaption& caption, std::string* held = nullptr);
+std::string writeRouteCharts(const std::string& path, const RouteChartData& data,
+                             std::string* held = nullptr);
 std::string writeMonthNightsChart(const std::string& path, const MonthNightsData& data,
-                                  const DaylightCaption& caption);
+                                  const DaylightCaption& caption, std::string* held = nullptr);
 
 }  // namespace natlight::render

@@ -10,14 +10,14 @@
 
 namespace natlight::render {
 
-// `write(path, args...)`, whose result is an empty text on success or the
-// failure; an exception that escapes it becomes the file's failure with its
-// reason.
+// `write(path, args..., held)`, whose result is an empty text on success or
+// the failure; an exception that escapes it becomes the file's failure with
+// its reason.
 template <auto write, typename... Args>
-std::string guarded(const std::string& path, const Args&... args) noexcept {
+std::string guarded(const std::string& path, const Args&... args, std::string* held) noexcept {
   try {
     try {
-      return write(path, args...);
+      return write(path, args..., held);
     } catch (const std::exception& e) {
       return natlight::MessageWith(Message::FileNotWritten, {path}) + ": " + e.what();
     } catch (...) {

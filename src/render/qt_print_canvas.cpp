@@ -97,7 +97,8 @@ QString printOn(QPrinter& printer, const PageLayout& layout) {
   return {};
 }
 
-QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer) {
+QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer,
+                 std::string* held) {
   const QString name = QFile::decodeName(QByteArray::fromStdString(path));
   SafeFile file(path);
   const auto notWritten = [&](StoreStatus status) {
@@ -115,7 +116,7 @@ QString writePdf(const std::string& path, const PageLayout& layout, const QPrint
     layout(canvas);
     if (!painter.end()) return told(RenderMessage::PrintNotFinished);
   }
-  if (const StoreStatus status = file.commit(); status != StoreStatus::Ok) return notWritten(status);
+  if (const StoreStatus status = file.finish(held); status != StoreStatus::Ok) return notWritten(status);
   return {};
 }
 
@@ -143,26 +144,26 @@ void ensureOffscreenGuiApplication() {
 
 namespace {
 
-std::string writeLayoutPdf(const std::string& path, const PageLayout& layout) {
+std::string writeLayoutPdf(const std::string& path, const PageLayout& layout, std::string* held) {
   ensureOffscreenGuiApplication();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   preparePrinter(printer);
-  return writePdf(path, layout, printer).toStdString();
+  return writePdf(path, layout, printer, held).toStdString();
 }
 
 }  // namespace
 
-std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout) {
-  return writeLayoutPdf(path, monthLayout(printout));
+std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout, std::string* held) {
+  return writeLayoutPdf(path, monthLayout(printout), held);
 }
 
-std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout) {
-  return writeLayoutPdf(path, routeLayout(printout));
+std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout, std::string* held) {
+  return writeLayoutPdf(path, routeLayout(printout), held);
 }
 
-std::string writeMoonPdf(const std::string& path, const print::MoonPrintout& printout) {
-  return writeLayoutPdf(path, moonLayout(printout));
+std::string writeMoonPdf(const std::string& path, const print::MoonPrintout& printout, std::string* held) {
+  return writeLayoutPdf(path, moonLayout(printout), held);
 }
 
 }  // namespace natlight::render

@@ -63,8 +63,10 @@ QString printOn(QPrinter& printer, const PageLayout& layout);
 // `printer` (its page layout and resolution), in full or not at all (see
 // SafeFile): a file that could not be written completely is reported and
 // leaves nothing behind. `path` is in the file system's own bytes. Needs a
-// GUI application object (fonts); see ensureOffscreenGuiApplication.
-QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer);
+// GUI application object (fonts); see ensureOffscreenGuiApplication. With
+// `held`, the file is checked but not written: its bytes go there.
+QString writePdf(const std::string& path, const PageLayout& layout, const QPrinter& printer,
+                 std::string* held = nullptr);
 
 // For command-line use: creates a QApplication on the offscreen platform
 // when the process has no application object yet (it lives until exit). The
@@ -73,9 +75,13 @@ void ensureOffscreenGuiApplication();
 
 // The command line's --pdf: writes the printout to `path` (the file system's
 // own bytes) on A4 as preparePrinter sets it up, creating the offscreen
-// application when needed. Returns an empty text on success.
-std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout);
-std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout);
-std::string writeMoonPdf(const std::string& path, const print::MoonPrintout& printout);
+// application when needed. Returns an empty text on success. With `held`,
+// the bytes go there instead, for the caller to write with its other files.
+std::string writeMonthPdf(const std::string& path, const print::MonthPrintout& printout,
+                          std::string* held = nullptr);
+std::string writeRoutePdf(const std::string& path, const print::RoutePrintout& printout,
+                          std::string* held = nullptr);
+std::string writeMoonPdf(const std::string& path, const print::MoonPrintout& printout,
+                         std::string* held = nullptr);
 
 }  // namespace natlight::render

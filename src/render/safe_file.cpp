@@ -20,6 +20,13 @@ StoreStatus SafeFile::commit() {
   return ReplaceFile(target_, std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
 }
 
+StoreStatus SafeFile::hold(std::string& bytes) {
+  if (!buffer_.isOpen()) return StoreStatus::WriteFailed;
+  buffer_.close();
+  bytes.assign(bytes_.constData(), static_cast<std::size_t>(bytes_.size()));
+  return StoreStatus::Ok;
+}
+
 std::string fileNotWritten(const std::string& path, StoreStatus status) {
   return natlight::MessageWith(Message::FileNotWritten, {path}) + ": " + SaveProblemReason(status);
 }

@@ -27,6 +27,11 @@ class SafeFile {
   QIODevice* device() { return &buffer_; }
   // Writes what was collected: Ok when the file is complete under its name.
   StoreStatus commit();
+  // Or hands what was collected to a caller that writes it together with
+  // other files (see ReplaceFiles).
+  StoreStatus hold(std::string& bytes);
+  // commit() when `held` is null, else hold(*held).
+  StoreStatus finish(std::string* held) { return held ? hold(*held) : commit(); }
 
  private:
   std::string target_;

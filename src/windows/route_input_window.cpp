@@ -466,6 +466,8 @@ void TAstroForm5::FormCreate() {
   seen_ = StoredPair::read();
   RouteInputBuild build = LoadRouteInput(std::filesystem::current_path());
   showInput(build.input, build.settings_file == StoredFileState::Missing);
+  // Files of two saves are neither taken now nor on activation.
+  storedIsOurs_ = build.settings_load.status != LinesStatus::NotOfThePair;
   // A file that is there but unusable is told when the window opens; a
   // missing one is the first start.
   if (build.settings_file != StoredFileState::Missing)
@@ -581,8 +583,7 @@ void TAstroForm5::focusRefusedCell(const RouteRefusal& r) {
 // Both files are replaced whole or not at all; a failure is told, and the
 // results are shown all the same.
 void TAstroForm5::saveInputs() {
-  const ReplaceOutcome saved = SaveLinesTogether(
-      {{kRouteSettingsFile, solution_.settings_lines}, {kRouteGridFile, solution_.grid_lines}});
+  const ReplaceOutcome saved = SaveRoutePair({}, solution_.settings_lines, solution_.grid_lines);
   settingsUnsaved_ = !saved.ok();
   // What is stored now counts as this window's task, whether the save
   // replaced the files or left them as they were (the solve's settings then

@@ -206,8 +206,13 @@ class EndToEndTest : public QObject {
     QCOMPARE(t::readFile("osvd2.dat"), QByteArray("21.12\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n0\r\n0\r\n"));
     QCOMPARE(t::readFile("osvd3.dat"),
              QByteArray(" 9\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n\xCC\xCE\xD1\xCA\xC2\xC0\r\n0\r\n0\r\n"));
-    QCOMPARE(t::readFile("astr1.dat"),
-             QByteArray(" 1.09\r\n1997\r\n 3\r\n 0.00\r\n 0.00\r\n 0.00\r\n 0.00\r\n0\r\n1\r\n"));
+    // The route's settings, then the mark its grid file ends with too.
+    const QByteArray settings = t::readFile("astr1.dat");
+    const QByteArray nine(" 1.09\r\n1997\r\n 3\r\n 0.00\r\n 0.00\r\n 0.00\r\n 0.00\r\n0\r\n1\r\n");
+    QVERIFY2(settings.startsWith(nine), settings.constData());
+    const QByteArray mark = settings.mid(nine.size());
+    QVERIFY2(mark.startsWith("pair ") && mark.endsWith("\r\n"), mark.constData());
+    QVERIFY(t::readFile("astr2.dat").endsWith(mark));
     QCOMPARE(t::readFile("osvd4.dat"),
              QByteArray("24.09\r\n1997\r\n 3\r\n56.00\r\n37.37\r\n15.48\r\n0\r\n0\r\n150\r\n"));
     QCOMPARE(t::readFile("osvd5.dat"),

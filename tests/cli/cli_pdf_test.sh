@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # natlight-cli writes the printouts as PDF: read them back with pdftotext and
 # look for the header lines and the table rows.
-# Usage: cli_pdf_test.sh NATLIGHT_CLI
+# Usage: cli_pdf_test.sh NATLIGHT_CLI [static|shared]  (how the C++ runtime is linked)
 set -uo pipefail
 cli=$1
+runtime=${2:-static}
 work=$(mktemp -d "${TMPDIR:-/tmp}/natlight-test-XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -139,12 +140,27 @@ refused "example half writable, no earlier file" "Не удалось запис
   bash -c 'mkdir -p "$1/astr1.dat" && rm -f "$1/astr2.dat" && exec "$0" route --example "$1"' "$cli" "$work/ex1"
 [ ! -e "$work/ex1/astr2.dat" ] || fail "example half writable wrote astr2.dat"
 
+# --- a printout and a chart of one request: both written or neither --------
+echo "earlier" >"$work/both.pdf"
+refused "month pdf and an unwritable chart" "Не удалось записать файл" \
+  "$cli" "${month_args[@]}" --pdf "$work/both.pdf" --chart "$work/no/such/dir/c.png"
+[ "$(cat "$work/both.pdf")" = earlier ] || fail "an unwritable chart let the month's pdf be replaced"
+refused "month pdf refused, chart writable" "Не удалось записать файл" \
+  "$cli" "${month_args[@]}" --pdf "$work/no/such/dir/m.pdf" --chart "$work/c.png"
+[ ! -e "$work/c.png" ] || fail "a refused pdf let the month's chart be written"
+
 # --- Qt only for printouts --------------------------------------------------
 day_args=(day --date 1997-09-24 --zone 3 --lat 56.00 --lon 37.37 --height 0 --json)
 loaded=$(LD_DEBUG=files "$cli" "${day_args[@]}" 2>&1 >/dev/null | grep -c 'file=.*libQt6' || true)
 [ "$loaded" = 0 ] || fail "day loads Qt ($loaded libraries)"
 loaded=$(LD_DEBUG=files "$cli" "${month_args[@]}" --pdf "$work/qt.pdf" 2>&1 >/dev/null | grep -c 'file=.*libQt6Gui' || true)
 [ "$loaded" != 0 ] || fail "month --pdf does not load Qt: is the printing library used?"
+# Without Qt nothing needs the shared C++ runtime either: the program starts
+# with the C library alone (the XML library of the imports is linked in).
+if [ "$runtime" = static ]; then
+  shared=$(ldd "$cli" | grep -E 'libstdc\+\+|libgcc_s|libpugixml' || true)
+  [ -z "$shared" ] || fail "natlight-cli starts with the shared C++ runtime: $shared"
+fi
 # A copy of the program without its printing library beside it answers all
 # else and says so for a printout.
 mkdir "$work/bin"

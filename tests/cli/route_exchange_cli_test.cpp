@@ -72,12 +72,21 @@ TEST(RouteExchangeCli, RefusalsLeaveTheFilesAsTheyWere) {
       {{"--icao", "55N037E 56N038E", "--speed", "0"}, "скорость"},
       {{"--icao", "55N037E 56N038E", "--date", "2024-02-30"}, "2024-02-30"},
       {{"--icao", "55N037E 56N038E", "--height", "40000"}, "высота"},
+      // Past what an integer holds: refused for the range, not as "> 0".
+      {{"--icao", "55N037E 56N038E", "--speed", "9.3e18"}, "скорость вне 1..4000"},
+      {{"--icao", "55N037E 56N038E", "--speed", "600", "--height", "9.3e18"}, "высота вне"},
+      // An empty value is refused, not taken for the one stored in the folder.
+      {{"--icao", "55N037E 56N038E", "--zone", ""}, "--zone"},
+      {{"--icao", "55N037E 56N038E", "--time", ""}, "--time"},
+      {{"--icao", "55N037E 56N038E", "--date", ""}, "--date"},
+      {{"--icao", "55N037E 56N038E", "--speed", ""}, "--speed"},
+      {{"--import", (TestData() / "plan.fpl").string(), "--height", ""}, "--height"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"route", "--dir", dir.string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliRun r = Cli(args);
-    SCOPED_TRACE(c.args.back());
+    SCOPED_TRACE(c.args[c.args.size() - 2] + " \"" + c.args.back() + '"');
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
@@ -115,6 +124,54 @@ TEST(RouteExchangeCli, MapFilesAreWrittenWholeOrNotAtAll) {
   EXPECT_FALSE(fs::exists(tmp / "no"));
   const CliRun both = Cli({"route", "--example", dir.string(), "--gpx", (tmp / "b.gpx").string()});
   EXPECT_EQ(both.status, 2);
+}
+
+// The files of one run are written all or none: one that cannot be written
+// leaves the others as they were, earlier files and missing ones alike.
+TEST(RouteExchangeCli, FilesOfOneRunAreWrittenAllOrNone) {
+  const TempFolder tmp;
+  const fs::path dir = tmp / "r";
+  ASSERT_EQ(Cli({"route", "--example", dir.string()}).status, 0);
+  natlight::testsupport::WriteBytes(tmp / "old.kml", "earlier");
+  fs::create_directory(tmp / "folder.gpx");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* names;  // the file the refusal names
+  };
+  const std::string kml = (tmp / "old.kml").string(), pdf = (tmp / "new.pdf").string(),
+                    gpx = (tmp / "new.gpx").string();
+  const Case cases[] = {
+      {"gpx in no folder", {"--kml", kml, "--gpx", (tmp / "no" / "a.gpx").string()}, "a.gpx"},
+      {"gpx a folder", {"--kml", kml, "--gpx", (tmp / "folder.gpx").string()}, "folder.gpx"},
+      {"kml in no folder", {"--gpx", gpx, "--kml", (tmp / "no" / "a.kml").string()}, "a.kml"},
+      {"pdf and kml", {"--pdf", pdf, "--kml", (tmp / "no" / "a.kml").string()}, "a.kml"},
+      {"pdf refused", {"--pdf", (tmp / "folder.gpx").string(), "--kml", kml}, "folder.gpx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = {"route", "--dir", dir.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(tmp / "old.kml"), "earlier");
+    EXPECT_FALSE(fs::exists(tmp / "new.pdf"));
+    EXPECT_FALSE(fs::exists(tmp / "new.gpx"));
+    EXPECT_FALSE(fs::exists(tmp / "no"));
+  }
+  // One file named twice holds the last one, as when each was written in turn.
+  ASSERT_EQ(
+      Cli({"route", "--dir", dir.string(), "--kml", gpx, "--gpx", (tmp / "." / "new.gpx").string()}).status,
+      0);
+  EXPECT_EQ(ReadBytes(tmp / "new.gpx").substr(0, 5), "<?xml");
+  EXPECT_NE(ReadBytes(tmp / "new.gpx").find("</gpx>"), std::string::npos);
+  fs::remove(tmp / "new.gpx");
+  // All writable: all written.
+  ASSERT_EQ(Cli({"route", "--dir", dir.string(), "--kml", kml, "--gpx", gpx, "--pdf", pdf}).status, 0);
+  EXPECT_NE(ReadBytes(tmp / "old.kml"), "earlier");
+  EXPECT_EQ(ReadBytes(tmp / "new.pdf").substr(0, 5), "%PDF-");
+  EXPECT_TRUE(fs::exists(tmp / "new.gpx"));
 }
 
 }  // namespace

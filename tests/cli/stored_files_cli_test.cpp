@@ -88,6 +88,39 @@ TEST(StoredFilesCli, RouteTellsWhatKeptAFileFromBeingRead) {
   }
 }
 
+// Files of two saves (as a reader between a save's two renames finds them)
+// are refused, both or one of them marked; files of one save are solved.
+TEST(StoredFilesCli, RouteRefusesFilesOfTwoSaves) {
+  const TempFolder tmp;
+  ASSERT_EQ(Cli({"route", "--example", (tmp / "a").string()}).status, 0);
+  ASSERT_EQ(Cli({"route", "--icao", "K0600S0300 5536N03717E 5431N03616E 5412N03737E 5558N03725E", "--dir",
+                 (tmp / "b").string(), "--date", "2024-10-15", "--time", "16:20", "--zone", "3"})
+                .status,
+            0);
+  const fs::path old = RouteFolder(tmp);  // a fixture of an earlier version: no marks
+  const fs::path mixed = tmp / "mixed";
+  fs::create_directory(mixed);
+  const std::pair<fs::path, fs::path> pairs[] = {
+      {tmp / "a", tmp / "b"}, {tmp / "b", tmp / "a"}, {tmp / "a", old}};
+  for (const auto& [settings, grid] : pairs) {
+    SCOPED_TRACE(settings.filename().string() + " + " + grid.filename().string());
+    fs::copy_file(settings / kRouteSettingsFile, mixed / kRouteSettingsFile,
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(grid / kRouteGridFile, mixed / kRouteGridFile, fs::copy_options::overwrite_existing);
+    const CliRun r = Cli({"route", "--dir", mixed.string(), "--json"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find("записан другим сохранением маршрута"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  for (const fs::path& dir : {tmp / "a", tmp / "b", old})
+    EXPECT_EQ(Cli({"route", "--dir", dir.string(), "--json"}).status, 0) << dir;
+  // An import replaces such files with a pair of its own.
+  const CliRun imported = Cli({"route", "--icao", "K0600S0300 55N037E 56N038E", "--dir", mixed.string()});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(Cli({"route", "--dir", mixed.string(), "--json"}).status, 0);
+}
+
 TEST(StoredFilesCli, ExampleWritesThroughNoLinkButOneInTheFolder) {
   // Refused: a link to a FIFO, a link to a file in another folder.
   {

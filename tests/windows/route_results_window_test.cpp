@@ -79,9 +79,14 @@ class RouteResultsWindowTest : public QObject {
       QCOMPARE(r.Tabl2->Cells(2, last), QStringLiteral("Посадка"));
       QCOMPARE(r.Tabl2->Cells(1, last), QString::number(last).rightJustified(4));
     });
-    QCOMPARE(fileLines(kRouteSettingsFile),
+    // Nine lines and the pair's mark; 28 lines of grids and the same mark.
+    const QStringList settings = fileLines(kRouteSettingsFile);
+    QCOMPARE(settings.mid(0, 9),
              (QStringList{" 1.09", "1997", " 3", "12.42", " 0.30", " 0.30", " 0.30", "0", "1"}));
-    QCOMPARE(readFile(kRouteGridFile).count("\r\n"), 28);
+    QCOMPARE(settings.size(), 10);
+    QVERIFY2(settings[9].startsWith(QLatin1String("pair ")), qPrintable(settings[9]));
+    QCOMPARE(readFile(kRouteGridFile).count("\r\n"), 29);
+    QCOMPARE(fileLines(kRouteGridFile).value(28), settings[9]);
   }
 
   // "ПЕЧАТЬ" prints both tables through the print dialog (here answered with

@@ -157,6 +157,33 @@ class StoredFilesTest : public QObject {
     w.input.Activate();
   }
 
+  // Files of two saves (a reader between a save's two renames): neither is
+  // taken, each is named; a solve then stores one pair again.
+  void routeFilesOfTwoSavesToldOnOpening() {
+    WorkFolder dir;
+    t::FailOnUnexpectedModal guard;
+    const StoredRoute r = moscowRoute(2);
+    RouteSettings later = r.settings;
+    later.Year += 1;
+    QVERIFY(QDir().mkdir(QStringLiteral("later")));
+    QVERIFY(SaveRoutePair("later", SettingsLines(later), GridLines(r.grids)).ok());
+    QVERIFY(SaveRoutePair({}, SettingsLines(r.settings), GridLines(r.grids)).ok());
+    QFile::remove(QString::fromLatin1(kRouteSettingsFile));
+    QVERIFY(
+        QFile::copy(QStringLiteral("later/") + kRouteSettingsFile, QString::fromLatin1(kRouteSettingsFile)));
+
+    const auto box = expectMessageBox();
+    Windows w;
+    w.open();
+    QCOMPARE(ModalWatch::pending(), 0);
+    const QString other = QStringLiteral(
+        " записан другим сохранением маршрута, чем парный ему файл (их меняли во время чтения)");
+    QCOMPARE(*box, (QStringList{QStringLiteral("Внимание"), QStringLiteral("Файл astr1.dat") + other + "\n" +
+                                                                QStringLiteral("Файл astr2.dat") + other +
+                                                                "\n" + kNotUsed}));
+    QCOMPARE(w.input.Tabl1->Cells(2, 1), QString());
+  }
+
   // Saves through a link: written through when it leads to a regular file
   // in the same folder (the link stays), refused with the reason and nothing
   // replaced otherwise. The solve's and the exit buttons' saves alike.

@@ -21,9 +21,6 @@ namespace {
 // The longest flying time over the flown legs that a solve accepts: a route
 // flown minute by minute must end.
 constexpr double kMaxFlownHours = 72.0;
-// The speeds an aircraft may fly a leg at, km/h.
-constexpr double kMinSpeed = 1;
-constexpr double kMaxSpeed = 4000;
 
 const std::array<std::string_view, 3> kAirfieldTypes{"     Взлета", "    Посадки", "    Запасной"};
 const std::array<std::string_view, 3> kAirfieldResultTypes{" Взлета", "Посадки", "Запасной"};
@@ -265,7 +262,7 @@ std::optional<RouteRefusal> CheckFlownLegs(const RoutePoints& points, int ipom_i
     const RoutePoint& start = points[k - 1];
     const RoutePoint& end = points[k];
     if (!(start.Speed > 0)) return Refuse(Message::SpeedNotPositive, RouteGrid::Route, k, kRouteSpeedCol);
-    if (!(start.Speed >= kMinSpeed && start.Speed <= kMaxSpeed))
+    if (!(start.Speed >= kMinLegSpeed && start.Speed <= kMaxLegSpeed))
       return Refuse(Message::SpeedOutOfRange, RouteGrid::Route, k, kRouteSpeedCol);
     hours +=
         LegDistance(start.Latitude, start.Longitude, end.Latitude, end.Longitude).length_km / start.Speed;
@@ -409,8 +406,10 @@ RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& s
 }
 
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
-  LoadedLines settings = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
-  LoadedLines grids = LoadLines(dir / kRouteGridFile, kGridLastLine);
+  // Both of one save (LoadRoutePair): a pair of two saves is used as neither.
+  RoutePairLoad pair = LoadRoutePair(dir);
+  LoadedLines& settings = pair.settings;
+  LoadedLines& grids = pair.grids;
   auto lines = [](LoadedLines& l) -> std::optional<std::vector<std::string>> {
     if (!l.ok()) return std::nullopt;
     l.lines.resize(l.lines_in_file);  // only what the file holds: a short file shows as such

@@ -111,13 +111,19 @@ struct RouteInputBuild {
 RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& settings_lines,
                                 const std::optional<std::vector<std::string>>& grid_lines);
 
-// The same from astr1.dat and astr2.dat in `dir`.
+// The same from astr1.dat and astr2.dat in `dir`, read as one pair
+// (LoadRoutePair): files of two saves are both Unreadable, with the status
+// NotOfThePair.
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir);
 
 // The grids of the design state: headings, numbered rows, the airfield types
 // and the names of the take-off and landing rows.
 GridTexts DesignAirfieldGrid(int airfield_count);
 GridTexts DesignRouteGrid(int route_point_count);
+
+// The speeds an aircraft may fly a leg at, km/h.
+inline constexpr double kMinLegSpeed = 1;
+inline constexpr double kMaxLegSpeed = 4000;
 
 // A successful solve: the route module's values and tables, and the two line
 // lists to store in astr1.dat and astr2.dat.

@@ -1,6 +1,9 @@
 #include "core/route/stored_files.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <thread>
 
 #include "core/astro/zones.hpp"
 #include "core/store/line_records.hpp"
@@ -27,7 +30,87 @@ std::optional<int> StoredInteger(const std::string& line, int lo, int hi) {
   return static_cast<int>(*v);
 }
 
+constexpr std::string_view kMarkWord = "pair ";
+constexpr std::size_t kMarkDigits = 12;
+
+// The mark at line `at`, or empty when that line is none.
+std::string MarkAt(const LoadedLines& file, std::size_t at) {
+  if (!file.ok() || at >= file.lines_in_file) return {};
+  const std::string& line = file.lines[at];
+  if (line.size() != kMarkWord.size() + kMarkDigits || line.compare(0, kMarkWord.size(), kMarkWord) != 0)
+    return {};
+  for (std::size_t i = kMarkWord.size(); i < line.size(); ++i)
+    if (!((line[i] >= '0' && line[i] <= '9') || (line[i] >= 'a' && line[i] <= 'f'))) return {};
+  return line;
+}
+
+// The lines the file itself held.
+std::vector<std::string> InFile(const LoadedLines& file) {
+  return {file.lines.begin(), file.lines.begin() + static_cast<std::ptrdiff_t>(file.lines_in_file)};
+}
+
+// The marks of both files when both can be used; nullopt when either has a
+// problem of its own (missing, unreadable, malformed), which is told as such.
+std::optional<std::pair<std::string, std::string>> Marks(const LoadedLines& settings,
+                                                         const LoadedLines& grids) {
+  if (!settings.ok() || !grids.ok()) return std::nullopt;
+  if (!ReadSettingsLines(InFile(settings)).settings) return std::nullopt;
+  const GridsRead g = ReadGridLines(InFile(grids));
+  if (!g.grids) return std::nullopt;
+  return std::pair{MarkAt(settings, kSettingsMarkLine),
+                   MarkAt(grids, GridLayout::LineCount(g.grids->airfields.size(), g.grids->points.size()))};
+}
+
 }  // namespace
+
+std::string PairMark(const std::vector<std::string>& settings_lines,
+                     const std::vector<std::string>& grid_lines) {
+  // FNV-1a over both files' lines, each line ended as on disk.
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  auto add = [&](const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      for (const std::string_view part : {std::string_view(line), std::string_view("\r\n")})
+        for (const char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  };
+  add(settings_lines);
+  add(grid_lines);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string mark(kMarkWord);
+  for (std::size_t i = kMarkDigits; i-- > 0;) mark += kHex[(hash >> (4 * i)) & 0xF];
+  return mark;
+}
+
+ReplaceOutcome SaveRoutePair(const std::filesystem::path& dir, const std::vector<std::string>& settings_lines,
+                             const std::vector<std::string>& grid_lines) {
+  const std::string mark = PairMark(settings_lines, grid_lines);
+  std::vector<std::string> settings = settings_lines, grids = grid_lines;
+  settings.push_back(mark);
+  grids.push_back(mark);
+  return SaveLinesTogether({{dir / kRouteSettingsFile, settings}, {dir / kRouteGridFile, grids}});
+}
+
+RoutePairLoad LoadRoutePair(const std::filesystem::path& dir, const std::function<void()>& pause) {
+  const auto read = [&] {
+    return RoutePairLoad{LoadLines(dir / kRouteSettingsFile, kSettingsMarkLine),
+                         LoadLines(dir / kRouteGridFile, kGridLastLine + 1)};
+  };
+  // Agreeing marks, or none in either file (files of earlier versions).
+  const auto agree = [](const RoutePairLoad& p) {
+    const auto marks = Marks(p.settings, p.grids);
+    return !marks || marks->first == marks->second;
+  };
+  RoutePairLoad pair = read();
+  if (agree(pair)) return pair;
+  if (pause)
+    pause();
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  pair = read();
+  if (agree(pair)) return pair;
+  for (LoadedLines* file : {&pair.settings, &pair.grids})
+    *file = LoadedLines{StoreStatus::NotOfThePair, {}, 0};
+  return pair;
+}
 
 std::vector<std::string> SettingsLines(const RouteSettings& s) {
   std::vector<std::string> lines;

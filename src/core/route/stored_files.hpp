@@ -1,15 +1,19 @@
 #pragma once
 // The route task's two stored files as line lists: the settings file
 // (astr1.dat, nine lines) and the grid file (astr2.dat, both input grids).
-// Reading and writing the files themselves is SaveLines/LoadLines.
+// Reading and writing the files themselves is SaveLines/LoadLines; the pair
+// as one is SaveRoutePair/LoadRoutePair.
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/astro/numbers.hpp"
 #include "core/route/tables.hpp"
+#include "core/store/line_records.hpp"
 #include "core/tasks/stored_fields.hpp"
 
 namespace natlight {
@@ -132,5 +136,34 @@ struct GridsRead {
 // number or outside the counts' limits is a problem, and so is a list that
 // ends before the last cell (the problem line is the first one missing).
 GridsRead ReadGridLines(const std::vector<std::string>& lines);
+
+// The pair mark. The two files are replaced together (both or neither), but
+// one rename follows the other, so a reader in between would take one file
+// of the new save and one of the old. Each save therefore ends both files
+// with the same mark, one line after their last line ("pair " and 12 hex
+// digits of a hash of both files' lines), where no reader of the files'
+// lines looks; a reader takes the pair only when the marks agree. Files of
+// earlier versions have no mark and read as ever; a marked file beside an
+// unmarked one is of two saves.
+std::string PairMark(const std::vector<std::string>& settings_lines,
+                     const std::vector<std::string>& grid_lines);
+
+// The settings file's mark line; the grid file's follows its last cell
+// (GridLayout::LineCount), so it depends on the counts.
+inline constexpr int kSettingsMarkLine = kSettingsLastLine + 1;
+
+// Both files in `dir`, each with the pair's mark, replaced both or neither.
+ReplaceOutcome SaveRoutePair(const std::filesystem::path& dir, const std::vector<std::string>& settings_lines,
+                             const std::vector<std::string>& grid_lines);
+
+// Both files as one reader sees them: positions 0..kSettingsMarkLine and
+// 0..kGridLastLine + 1, the marks included. When both are read but their
+// marks disagree, they are read again once, after `pause` (a save in
+// between has renamed the second file by then); still disagreeing, both
+// statuses are NotOfThePair and their lines empty.
+struct RoutePairLoad {
+  LoadedLines settings, grids;
+};
+RoutePairLoad LoadRoutePair(const std::filesystem::path& dir, const std::function<void()>& pause = {});
 
 }  // namespace natlight

@@ -348,6 +348,7 @@ std::string LoadProblemText(const fs::path& file, StoreStatus status, int bad_li
     case StoreStatus::Missing: return MessageWith(Message::StoredFileMissing, {name});
     case StoreStatus::NotRegular: return MessageWith(Message::StoredFileNotRegular, {name});
     case StoreStatus::ReadFailed: return MessageWith(Message::StoredFileReadFailed, {name});
+    case StoreStatus::NotOfThePair: return MessageWith(Message::StoredFileNotOfThePair, {name});
     case StoreStatus::CannotOpen:
     case StoreStatus::LinkElsewhere:
     case StoreStatus::WriteFailed:
@@ -367,6 +368,7 @@ std::string SaveProblemReason(StoreStatus status) {
     case StoreStatus::ReadFailed: return MessageWith(Message::SaveWriteFailed);
     case StoreStatus::TooManyLines: return MessageWith(Message::SaveTooManyLines);
     case StoreStatus::Missing:
+    case StoreStatus::NotOfThePair:
     case StoreStatus::CannotOpen: break;
   }
   return MessageWith(Message::SaveNotCreated);

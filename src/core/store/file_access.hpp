@@ -57,6 +57,8 @@ enum class StoreStatus {
   WriteProtected,  // save: the file's mode forbids writing it
   TooManyLines,    // line records only (line_records.hpp): more than 500 lines
                    // to save, or a position past 499 asked for
+  NotOfThePair,    // load: one of two files saved together, read with the
+                   // other of another save (as while a save renames them)
 };
 
 // An open file descriptor, closed when the object goes.

@@ -49,6 +49,10 @@ MessageText TextOf(Message message) {
       return {{}, {"%1 не прочитан: это не обычный файл, а папка, канал или устройство"}};
     case Message::StoredFileReadFailed: return {{}, {"Ошибка при чтении файла %1"}};
     case Message::StoredFileLineBroken: return {{}, {"Файл %1: строка %2 отсутствует или испорчена"}};
+    case Message::StoredFileNotOfThePair:
+      return {
+          {},
+          {"Файл %1 записан другим сохранением маршрута, чем парный ему файл (их меняли во время чтения)"}};
     case Message::SaveNotCreated: return {{}, {"файл не удалось создать в этой папке"}};
     case Message::SaveNotRegular:
       return {{},
@@ -96,6 +100,8 @@ MessageText TextOf(Message message) {
       return {{}, {"Точка %2 (%1): южную широту менее 70 гр вводить запрещается"}};
     case Message::PlanSpeedNotGiven: return {{}, {"В плане нет скорости полета: задайте ее"}};
     case Message::PlanSpeedNotPositive: return {{}, {"Точка %1: скорость должна быть > 0"}};
+    case Message::PlanSpeedOutOfRange: return {{}, {"Точка %1: скорость вне 1..4000 км/ч"}};
+    case Message::PlanHeightOutOfRange: return {{}, {"Точка %1: высота вне -500..30000 м"}};
     case Message::PlanLegTooLong: return {{}, {"Полет от %1 до %2 длится сутки и более"}};
     case Message::PlanImported: return {{}, {"Маршрут загружен: %1 точек, из них %2 пунктов маршрута."}};
     case Message::PlanTrackThinned:

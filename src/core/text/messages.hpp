@@ -55,6 +55,7 @@ enum class Message {
   StoredFileNotRegular,
   StoredFileReadFailed,
   StoredFileLineBroken,
+  StoredFileNotOfThePair,
   // Why a save left its file as it was: phrases that follow the file's name.
   SaveNotCreated,
   SaveNotRegular,
@@ -99,6 +100,8 @@ enum class Message {
   PlanSouthLatitude,
   PlanSpeedNotGiven,
   PlanSpeedNotPositive,
+  PlanSpeedOutOfRange,
+  PlanHeightOutOfRange,
   PlanLegTooLong,
   // What an import took: %1 points, %2 of them route points; a track of %1
   // points thinned to %2, %3 km the largest distance of a dropped point.

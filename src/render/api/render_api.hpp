@@ -27,7 +27,7 @@
 namespace natlight::render {
 
 // Counts the changes of the table below.
-inline constexpr int kRenderApiRevision = 5;
+inline constexpr int kRenderApiRevision = 6;
 
 // The version, the table's revision and the compiler that built the caller.
 inline std::string RenderApiStamp() {
@@ -41,20 +41,25 @@ struct RenderApi {
   const char* stamp = nullptr;
   // The printouts as PDF files, written in full or not at all. `path` is in
   // the file system's own bytes. An empty text on success, else the failure.
-  std::string (*writeMonthPdf)(const std::string& path,
-                               const print::MonthPrintout& printout) noexcept = nullptr;
-  std::string (*writeRoutePdf)(const std::string& path,
-                               const print::RoutePrintout& printout) noexcept = nullptr;
+  // Every entry ends with `held`: when it is not null the file is checked
+  // (a target that would be refused is refused at once) but not written, and
+  // its bytes go there, so that the program writes all files of one request
+  // together, all or none.
+  std::string (*writeMonthPdf)(const std::string& path, const print::MonthPrintout& printout,
+                               std::string* held) noexcept = nullptr;
+  std::string (*writeRoutePdf)(const std::string& path, const print::RoutePrintout& printout,
+                               std::string* held) noexcept = nullptr;
   // Chart pages as PNG, SVG or PDF files, the format by the extension of
   // `path` (any case), written in full or not at all; the same texts back.
   // A place's daylight over a month or a year.
   std::string (*writeDaylightChart)(const std::string& path, const DaylightChartData& data,
-                                    const DaylightCaption& caption) noexcept = nullptr;
+                                    const DaylightCaption& caption, std::string* held) noexcept = nullptr;
   // Both charts of a flown route on one page.
-  std::string (*writeRouteCharts)(const std::string& path, const RouteChartData& data) noexcept = nullptr;
+  std::string (*writeRouteCharts)(const std::string& path, const RouteChartData& data,
+                                  std::string* held) noexcept = nullptr;
   // A place's nights over a month, by light class.
   std::string (*writeMonthNightsChart)(const std::string& path, const MonthNightsData& data,
-                                       const DaylightCaption& caption) noexcept = nullptr;
+                                       const DaylightCaption& caption, std::string* held) noexcept = nullptr;
 };
 
 }  // namespace natlight::render

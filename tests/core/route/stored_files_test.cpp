@@ -10,6 +10,8 @@
 #include <iterator>
 #include <utility>
 
+#include "core/route/example.hpp"
+#include "core/route/solve.hpp"
 #include "core/store/line_records.hpp"
 #include "support/files.hpp"
 
@@ -264,6 +266,141 @@ TEST(RouteGridFile, ReportsBadCounts) {
   EXPECT_FALSE(r.grids);
   ASSERT_TRUE(r.problem);
   EXPECT_EQ(r.problem->line, 12);
+}
+
+// ---- the pair: both files of one save, or neither ---------------------------
+
+namespace fs = std::filesystem;
+
+// Two saves of the example route that differ in the year, each in a folder
+// of its own.
+struct TwoSaves {
+  testsupport::TempFolder tmp;
+  fs::path first = tmp / "first", second = tmp / "second", reader = tmp / "reader";
+  std::vector<std::string> settings1 = SettingsLines(ExampleRouteSettings()),
+                           grids = GridLines(ExampleRouteGrids()), settings2;
+  TwoSaves() {
+    RouteSettings later = ExampleRouteSettings();
+    later.Year += 1;
+    settings2 = SettingsLines(later);
+    for (const fs::path& d : {first, second, reader}) fs::create_directory(d);
+    EXPECT_TRUE(SaveRoutePair(first, settings1, grids).ok());
+    EXPECT_TRUE(SaveRoutePair(second, settings2, grids).ok());
+  }
+  // The reader's folder with these two files.
+  void put(const fs::path& settings, const fs::path& grid) const {
+    fs::copy_file(settings, reader / kRouteSettingsFile, fs::copy_options::overwrite_existing);
+    fs::copy_file(grid, reader / kRouteGridFile, fs::copy_options::overwrite_existing);
+  }
+};
+
+TEST(RoutePair, EachSaveMarksBothFilesAfterTheirLastLine) {
+  const TwoSaves s;
+  const std::string mark = PairMark(s.settings1, s.grids);
+  EXPECT_EQ(mark.size(), 17u);
+  EXPECT_EQ(mark.substr(0, 5), "pair ");
+  EXPECT_NE(PairMark(s.settings2, s.grids), mark);
+  std::string want;
+  for (const std::string& line : s.settings1) want += line + "\r\n";
+  EXPECT_EQ(testsupport::ReadBytes(s.first / kRouteSettingsFile), want + mark + "\r\n");
+  const std::string grid = testsupport::ReadBytes(s.first / kRouteGridFile);
+  EXPECT_EQ(grid.substr(grid.size() - mark.size() - 2), mark + "\r\n");
+
+  // What earlier versions (and the design) read of these files is unchanged:
+  // the nine settings lines, and the grid's lines up to its last cell.
+  const LoadedLines nine = LoadLines(s.first / kRouteSettingsFile, kSettingsLastLine);
+  EXPECT_EQ(nine.lines, s.settings1);
+  const LoadedLines cells = LoadLines(s.first / kRouteGridFile, kGridLastLine);
+  const GridsRead back = ReadGridLines(cells.lines);
+  ASSERT_TRUE(back.grids);
+  EXPECT_EQ(GridLines(*back.grids), s.grids);
+}
+
+TEST(RoutePair, ReadsOnlyFilesOfOneSave) {
+  TwoSaves s;
+  // Files of earlier versions carry no mark.
+  const fs::path old = s.tmp / "old";
+  fs::create_directory(old);
+  ASSERT_EQ(
+      SaveLinesTogether({{old / kRouteSettingsFile, s.settings2}, {old / kRouteGridFile, s.grids}}).status,
+      StoreStatus::Ok);
+  const fs::path broken = s.tmp / "broken";
+  fs::create_directory(broken);
+  testsupport::WriteBytes(broken / kRouteGridFile, " 2\r\n");
+  struct Case {
+    const char* what;
+    fs::path settings, grid;
+    StoredFileState state;
+    int year;  // of the route taken, when it is taken
+  };
+  const Case cases[] = {
+      {"one save", s.first / kRouteSettingsFile, s.first / kRouteGridFile, StoredFileState::Read, 2024},
+      {"the other save", s.second / kRouteSettingsFile, s.second / kRouteGridFile, StoredFileState::Read,
+       2025},
+      {"earlier version", old / kRouteSettingsFile, old / kRouteGridFile, StoredFileState::Read, 2025},
+      {"new settings, old grid", s.second / kRouteSettingsFile, s.first / kRouteGridFile,
+       StoredFileState::Unreadable, 0},
+      {"old settings, new grid", s.first / kRouteSettingsFile, s.second / kRouteGridFile,
+       StoredFileState::Unreadable, 0},
+      {"marked settings, unmarked grid", s.first / kRouteSettingsFile, old / kRouteGridFile,
+       StoredFileState::Unreadable, 0},
+      {"unmarked settings, marked grid", old / kRouteSettingsFile, s.first / kRouteGridFile,
+       StoredFileState::Unreadable, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.put(c.settings, c.grid);
+    const RouteInputBuild b = LoadRouteInput(s.reader);
+    EXPECT_EQ(b.settings_file, c.state);
+    EXPECT_EQ(b.grid_file, c.state);
+    if (c.state == StoredFileState::Read) {
+      EXPECT_EQ(b.input.year, c.year);
+      EXPECT_EQ(b.input.route_point_count, static_cast<int>(ExampleRouteGrids().points.size()));
+      continue;
+    }
+    // Neither file is taken, and each is told for what it is.
+    EXPECT_EQ(b.settings_load.status, StoreStatus::NotOfThePair);
+    EXPECT_EQ(b.grid_load.status, StoreStatus::NotOfThePair);
+    EXPECT_EQ(b.input.route, DesignRouteGrid(b.input.route_point_count));
+    const std::string text = LoadProblemText(s.reader / kRouteGridFile, b.grid_load.status);
+    EXPECT_NE(text.find("astr2.dat записан другим сохранением маршрута"), std::string::npos) << text;
+  }
+  // A file with a problem of its own is told as such, not as a mixed pair.
+  s.put(s.first / kRouteSettingsFile, broken / kRouteGridFile);
+  const RouteInputBuild b = LoadRouteInput(s.reader);
+  EXPECT_EQ(b.grid_file, StoredFileState::Malformed);
+  EXPECT_EQ(b.settings_file, StoredFileState::Read);
+}
+
+TEST(RoutePair, AReaderBetweenTheTwoRenamesReadsAgain) {
+  TwoSaves s;
+  s.put(s.first / kRouteSettingsFile, s.first / kRouteGridFile);
+  // The second save has renamed its settings file, not yet its grid file.
+  fs::copy_file(s.second / kRouteSettingsFile, s.reader / kRouteSettingsFile,
+                fs::copy_options::overwrite_existing);
+  int pauses = 0;
+  const RoutePairLoad done = LoadRoutePair(s.reader, [&] {
+    ++pauses;
+    fs::copy_file(s.second / kRouteGridFile, s.reader / kRouteGridFile, fs::copy_options::overwrite_existing);
+  });
+  EXPECT_EQ(pauses, 1);
+  ASSERT_TRUE(done.settings.ok() && done.grids.ok());
+  const SettingsRead read = ReadSettingsLines(done.settings.lines);
+  ASSERT_TRUE(read.settings);
+  EXPECT_EQ(read.settings->Year, 2025);
+
+  // A pair still mixed when read again is refused; a pair of one save is
+  // read once.
+  s.put(s.first / kRouteSettingsFile, s.second / kRouteGridFile);
+  pauses = 0;
+  const RoutePairLoad mixed = LoadRoutePair(s.reader, [&] { ++pauses; });
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(mixed.settings.status, StoreStatus::NotOfThePair);
+  EXPECT_TRUE(mixed.settings.lines.empty() && mixed.grids.lines.empty());
+  s.put(s.first / kRouteSettingsFile, s.first / kRouteGridFile);
+  pauses = 0;
+  EXPECT_TRUE(LoadRoutePair(s.reader, [&] { ++pauses; }).grids.ok());
+  EXPECT_EQ(pauses, 0);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr std::size_t kNameChars = 20;
 constexpr double kMaxLegMinutes = 23 * 60 + 59;
 
 std::string Angle(DegMin a) { return FormatFixed(a.value, 8, 2); }
-std::string Whole(double x, int width) { return FormatInt(static_cast<std::int64_t>(Round(x)), width); }
+// Only for values already held to their ranges; Trunc saturates all the same.
+std::string Whole(double x, int width) { return FormatInt(Trunc(Round(x)), width); }
 
 struct Place {
   DegMin lat, lon;
@@ -80,6 +81,7 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
       return {std::nullopt, PlanRefusalOf(Message::PlanSouthLatitude, {pts[i].name, std::to_string(i + 1)})};
     places.push_back(p);
   }
+
   // Route points: the inner points, or all of them when there are too few.
   const bool whole = n - 2 < kMinRoutePoints;
   const int firstInner = whole ? 0 : 1, lastInner = whole ? n - 1 : n - 2;
@@ -105,6 +107,8 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
     }
     if (!v) return {std::nullopt, PlanRefusalOf(Message::PlanSpeedNotGiven, {})};
     if (!(Round(*v) > 0)) return {std::nullopt, PlanRefusalOf(Message::PlanSpeedNotPositive, {pts[i].name})};
+    if (!(Round(*v) <= kMaxLegSpeed))
+      return {std::nullopt, PlanRefusalOf(Message::PlanSpeedOutOfRange, {pts[i].name})};
     speeds.push_back(Round(*v));
   }
 
@@ -117,6 +121,15 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
     legs.push_back(LegDistance(places[i].lat, places[i].lon, places[i + 1].lat, places[i + 1].lon));
   const auto courseOf = [&](int leg) { return ShownCourse(packed, static_cast<std::size_t>(leg)); };
 
+  // Heights become whole metres in the cells: each one used is held to the
+  // range a cell takes while it is still a real number.
+  const auto height = [&](int i) { return pts[i].height_m.value_or(choices.height_m); };
+  for (int i = 0; i < n; ++i) {
+    const bool airfield = i == 0 || i == n - 1, routePoint = i >= firstInner && i <= lastInner;
+    if ((routePoint && !HeightInRange(height(i))) ||
+        (airfield && !HeightInRange(pts[i].elevation_m.value_or(0))))
+      return {std::nullopt, PlanRefusalOf(Message::PlanHeightOutOfRange, {pts[i].name})};
+  }
   RouteImport r;
   // A course the plan gives is kept as given.
   const auto course = [&](int i, int leg) { return pts[i].course_deg.value_or(courseOf(leg)); };
@@ -127,9 +140,8 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
   };
   r.grids.airfields = {airfield(0, 0), airfield(n - 1, n - 2)};
   for (int i = firstInner; i <= lastInner; ++i) {
-    const double height = pts[i].height_m.value_or(choices.height_m);
     r.grids.points.push_back({FirstChars(pts[i].name, kNameChars), Angle(places[i].lat), Angle(places[i].lon),
-                              Whole(course(i, std::min(i, n - 2)), 5), Whole(speeds[i], 6), Whole(height, 8),
+                              Whole(course(i, std::min(i, n - 2)), 5), Whole(speeds[i], 6), Whole(height(i), 8),
                               Whole(pts[i].terrain_m.value_or(0), 8), pts[i].target ? kTargetMark : ""});
     // The target's return leg takes the time the plan gives it.
     if (pts[i].target && i + 1 < n && r.Tipom.value == 0)
@@ -141,7 +153,7 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
   // length at the speed of their start.
   const auto legTime = [&](int leg, HourMin& out) {
     const double minutes = givenMinutes(leg).value_or(Round(legs[leg].length_km / speeds[leg] * 60.0));
-    if (minutes > kMaxLegMinutes) return false;
+    if (!(minutes <= kMaxLegMinutes)) return false;
     out = MakeHourMin(static_cast<int>(minutes) / 60, static_cast<int>(minutes) % 60);
     return true;
   };

@@ -46,8 +46,9 @@ struct RouteImportOutcome {
 
 // Refuses fewer than 2 or more than 22 points, a place south of 70° S (after
 // the rounding to the minute), a point without a speed when no speed is
-// chosen, a speed that is not positive, and a first or last leg that would
-// take a day or more.
+// chosen, a speed that is not positive or above the solve's limit, a height
+// or airfield elevation outside what a cell takes, and a first or last leg
+// that would take a day or more.
 RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choices);
 
 // The settings with the import's flight times: the first and last legs' and

@@ -442,6 +442,19 @@ TEST(RouteImport, RefusesWhatTheGridCannotHold) {
   zeroSpeed.points[1].speed_kmh = 0.2;
   FlightPlan farEnd = plan(4);
   farEnd.points[3].latitude = -60;  // 115° of arc at 300 km/h
+  // Numbers past what an integer holds (2^63 is about 9.22e18) must be
+  // refused for their range, not converted first.
+  const auto with = [&](int point, void (*set)(PlanPoint&)) {
+    FlightPlan p = plan(4);
+    set(p.points[point]);
+    return p;
+  };
+  const FlightPlan hugeSpeed = with(1, [](PlanPoint& p) { p.speed_kmh = 9.3e18; });
+  const FlightPlan fastSpeed = with(2, [](PlanPoint& p) { p.speed_kmh = 4000.6; });
+  const FlightPlan infiniteSpeed = with(1, [](PlanPoint& p) { p.speed_kmh = HUGE_VAL; });
+  const FlightPlan hugeHeight = with(2, [](PlanPoint& p) { p.height_m = 9.3e18; });
+  const FlightPlan deepHeight = with(1, [](PlanPoint& p) { p.height_m = -1e300; });
+  const FlightPlan hugeElevation = with(3, [](PlanPoint& p) { p.elevation_m = 9.3e18; });
   const Case cases[] = {
       {"one point", plan(1), {600.0, 0}, Message::PlanTooFewPoints},
       {"23 points", plan(23), {600.0, 0}, Message::PlanTooManyPoints},
@@ -449,6 +462,16 @@ TEST(RouteImport, RefusesWhatTheGridCannotHold) {
       {"no speed", noSpeed, {std::nullopt, 0}, Message::PlanSpeedNotGiven},
       {"speed rounds to 0", zeroSpeed, {600.0, 0}, Message::PlanSpeedNotPositive},
       {"last leg a day long", farEnd, {300.0, 0}, Message::PlanLegTooLong},
+      {"speed 9.3e18 in the plan", hugeSpeed, {600.0, 0}, Message::PlanSpeedOutOfRange},
+      {"speed 9.3e18 chosen", plan(4), {9.3e18, 0}, Message::PlanSpeedOutOfRange},
+      {"speed 1e300 chosen", plan(4), {1e300, 0}, Message::PlanSpeedOutOfRange},
+      {"speed rounds to 4001", fastSpeed, {600.0, 0}, Message::PlanSpeedOutOfRange},
+      {"infinite speed", infiniteSpeed, {600.0, 0}, Message::PlanSpeedOutOfRange},
+      {"height 9.3e18 in the plan", hugeHeight, {600.0, 0}, Message::PlanHeightOutOfRange},
+      {"height -1e300 in the plan", deepHeight, {600.0, 0}, Message::PlanHeightOutOfRange},
+      {"height 9.3e18 chosen", plan(4), {600.0, 9.3e18}, Message::PlanHeightOutOfRange},
+      {"height 30001 chosen", plan(4), {600.0, 30001}, Message::PlanHeightOutOfRange},
+      {"elevation 9.3e18", hugeElevation, {600.0, 0}, Message::PlanHeightOutOfRange},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -457,8 +480,11 @@ TEST(RouteImport, RefusesWhatTheGridCannotHold) {
     EXPECT_EQ(o.refusal->message, c.message);
     EXPECT_EQ(o.refusal->text.find('%'), std::string::npos) << o.refusal->text;
   }
-  // 22 points is the most, latitude -70.00 the southern limit.
+  // 22 points is the most, latitude -70.00 the southern limit; 4000 km/h and
+  // -500..30000 m are the limits of speed and height.
   EXPECT_TRUE(PlanToRoute(plan(22), {600.0, 0}).ok());
+  EXPECT_TRUE(PlanToRoute(plan(4), {4000.4, 30000}).ok());
+  EXPECT_TRUE(PlanToRoute(plan(4), {600.0, -500}).ok());
   FlightPlan limit = plan(4);
   limit.points[1].latitude = -70.0;
   EXPECT_TRUE(PlanToRoute(limit, {600.0, 0}).ok());
