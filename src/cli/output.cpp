@@ -32,7 +32,7 @@ void RunFiles::write() const {
   for (const auto& [name, bytes] : files_) news.push_back({name, *bytes});
   const ReplaceOutcome outcome = ReplaceFiles(news);
   if (!outcome.ok())
-    throw Refused(MessageWith(CliMessage::FileNotWritten, {files_[outcome.failed].first}) + ": " +
+    throw Refused(MessageWith(Message::FileNotWritten, {files_[outcome.failed].first}) + ": " +
                   SaveProblemReason(outcome.status));
 }
 
