@@ -816,7 +816,8 @@ class RouteInputWindowTest : public QObject {
     QCOMPARE(f.God->Value(), 2001);
     const QStringList settingsBefore = fileLines(kRouteSettingsFile);
     solveShown(*w, [](TAstroForm6& res) { QCOMPARE(res.Label16->text(), QStringLiteral(" 2001")); });
-    QCOMPARE(fileLines(kRouteSettingsFile), settingsBefore);
+    // The same settings, now with the pair's mark after them.
+    QCOMPARE(fileLines(kRouteSettingsFile).mid(0, kSettingsMarkLine), settingsBefore);
   }
 
   // Changed files that cannot be used are not taken at all: the window keeps
