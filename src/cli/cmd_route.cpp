@@ -391,8 +391,7 @@ void Run(const RouteArgs& a, Output& out) {
     throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--map-light", "--chart"}));
   const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
   if (!a.pdf.empty()) {
-    print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);
-    printout.header.mode = ModeOf(a.precise);
+    const print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view, r.solution);
     const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout);
     if (!error.empty()) throw Refused(error);
   }
