@@ -54,6 +54,35 @@ TEST(CliMoon, TypedJsonOfADay) {
   EXPECT_EQ(n["moonset"], "11:54");
   EXPECT_TRUE(n["all_day"].is_null()) << none.out;
 
+  // Far north the moon stays up, or down, all day: no time, and why, in
+  // every form.
+  struct AllDay {
+    const char* date;
+    const char* id;
+    const char* words;
+  };
+  for (const AllDay& c :
+       {AllDay{"2025-01-11", "up", "не заходит"}, AllDay{"2025-01-25", "down", "не восходит"}}) {
+    const std::vector<std::string> north = {"moon",  "--date", c.date,  "--zone",   "3", "--lat",
+                                            "75.00", "--lon",  "37.37", "--height", "0"};
+    const auto plus = [&](const char* option) {
+      std::vector<std::string> args = north;
+      args.emplace_back(option);
+      return args;
+    };
+    const CliRun typed = Cli(plus("--json"));
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    const nlohmann::json a = nlohmann::json::parse(typed.out);
+    EXPECT_TRUE(a["moonrise"].is_null() && a["moonset"].is_null()) << typed.out;
+    EXPECT_EQ(a["all_day"], c.id);
+    EXPECT_EQ(a["all_day_label"], c.words);
+    const CliRun table = Cli(plus("--csv"));
+    EXPECT_NE(table.out.find(std::string(",") + c.words + "\r\n"), std::string::npos) << table.out;
+    const CliRun text = Cli(north);
+    EXPECT_NE(text.out.find(std::string("ВОСХОД ЛУНЫ          ") + c.words), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("--:--"), std::string::npos) << text.out;
+  }
+
   const CliRun csv = Cli(Call({"moon", "--date", "2024-01-25"}, {"--csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out.rfind("Дата,Восход Луны,Заход Луны,", 0), 0u) << csv.out;
