@@ -103,8 +103,10 @@ class MessageBoxesTest : public QObject {
         {{"Внимание", threshold, ""}, false},
         {{"", "Не удалось записать файл", path}, false},
     };
+    int shot = 0;
     for (const Case& c : cases) {
       t::expectModal([&](QDialog* d) {
+        t::shoot(d, QStringLiteral("message_box_%1").arg(++shot));
         const QRect area = d->screen()->availableGeometry();
         QVERIFY(d->width() <= area.width());
         QCOMPARE(d->size() == QSize(294, 157), c.designSize);

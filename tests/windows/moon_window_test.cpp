@@ -323,6 +323,7 @@ class MoonWindowTest : public QObject {
       if (auto* t = dynamic_cast<const render::PinnedText*>(item)) onChart << t->text();
     QVERIFY2(onChart.contains(qs("Заход " + day.night_moonsets[0])), qPrintable(onChart.join('|')));
     QCOMPARE(w->Moonset->text(), qs(day.moonset));
+    t::shoot(w.get(), QStringLiteral("moon_night_marks"));
     print::RecordingCanvas night(2480, 3508);
     render::moonLayout(nightPage)(night);
     QVERIFY(night.findText(print::kMoonTitle));
