@@ -7,6 +7,7 @@
 #include "cli/render_library.hpp"
 #include "core/export/csv.hpp"
 #include "core/export/moon_csv.hpp"
+#include "core/export/typed_values.hpp"
 #include "core/tasks/month_solve.hpp"
 #include "core/tasks/moon_solve.hpp"
 #include "print/month_source.hpp"
@@ -82,12 +83,17 @@ void WriteMoonMonth(const MonthArgs& a, const MonthInput& in, Output& out) {
       j.beginObject().key("date").string(IsoDate(in.year, in.month, d.day));
       j.key("moonrise").clockOrNull(ClockCut(d.moonrise));
       j.key("moonset").clockOrNull(ClockCut(d.moonset));
+      const bool allDay = d.all_day != MoonAllDay::No;
+      j.key("all_day").stringOrNull(allDay, MoonAllDayId(d.all_day));
+      j.key("all_day_label").stringOrNull(allDay, AllDayText(d.all_day));
       j.key("fraction").number(m.fraction[i]).endObject();
     }
     j.endArray().key("phases").beginArray();
     for (std::size_t i = 0; i < m.month.phases.size(); ++i)
       j.beginObject()
           .key("phase")
+          .string(MoonPhaseId(m.month.phases[i].phase))
+          .key("phase_label")
           .string(m.phase_words[i])
           .key("date")
           .string(IsoDate(in.year, in.month, m.month.phases[i].day))

@@ -5,6 +5,7 @@
 #include "cli/command.hpp"
 #include "cli/place_options.hpp"
 #include "core/export/moon_csv.hpp"
+#include "core/export/typed_values.hpp"
 #include "core/tasks/moon_solve.hpp"
 
 namespace natlight::cli {
@@ -22,6 +23,9 @@ void WriteJson(const MoonPlaceInput& in, const MoonDayResult& r, std::string& ou
   j.endObject();
   j.key("moonrise").clockOrNull(ClockCut(e.moonrise));
   j.key("moonset").clockOrNull(ClockCut(e.moonset));
+  const bool allDay = e.all_day != MoonAllDay::No;
+  j.key("all_day").stringOrNull(allDay, MoonAllDayId(e.all_day));
+  j.key("all_day_label").stringOrNull(allDay, AllDayText(e.all_day));
   j.key("transit").clockOrNull(ClockCut(e.transit));
   j.key("transit_altitude");
   if (e.transit)
@@ -29,7 +33,8 @@ void WriteJson(const MoonPlaceInput& in, const MoonDayResult& r, std::string& ou
   else
     j.null();
   j.key("fraction").number(r.fraction);
-  j.key("phase").string(r.phase);
+  j.key("phase").string(MoonPhaseId(e.phase));
+  j.key("phase_label").string(r.phase);
   j.key("age_days").number(r.age);
   j.endObject();
   out += '\n';

@@ -391,7 +391,7 @@ void Run(const RouteArgs& a, Output& out) {
   // none.
   RunFiles files;
   if (!a.pdf.empty()) {
-    print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view);
+    print::RoutePrintout printout = print::routePrintoutOf(r.input, r.view, r.solution);
     printout.header.mode = ModeOf(a.precise);
     const std::string error = RenderLibrary().writeRoutePdf(a.pdf, printout, &files.add(a.pdf));
     if (!error.empty()) throw Refused(error);

@@ -7,6 +7,7 @@
 #include "core/text/fixed_lists.hpp"
 #include "core/text/mode_mark.hpp"
 #include "core/text/text_forms.hpp"
+#include "core/text/utf8.hpp"
 
 namespace natlight::print {
 
@@ -49,6 +50,8 @@ MoonPrintout moonDayPrintout(const MoonWindowInput& input, const MoonDayResult& 
       {"Возраст, сут", day.age},
   };
   p.night = day.night;
+  p.moonrise_marks = day.night_moonrises;
+  p.moonset_marks = day.night_moonsets;
   for (std::size_t i = 0; i < day.stretches.size(); ++i) p.stretches.push_back(StretchText(day, i));
   p.caption = "Освещенность " + date + " 12:00 - 12:00, широта " + std::string(Trim(input.place.latitude)) +
               ", долгота " + std::string(Trim(input.place.longitude));
@@ -86,8 +89,8 @@ constexpr double kDecadeLow = -4.0;  // 1e-4 lux at the chart's foot
 constexpr double kDecadeHigh = 6.0;  // 1e6 lux at its top
 
 // The night's chart in the box (x0, y0)-(x1, y1), units.
-void drawNight(const NightCurve& night, Canvas& c, const Units& u, double x0, double y0, double x1,
-               double y1) {
+void drawNight(const MoonPrintout& p, Canvas& c, const Units& u, double x0, double y0, double x1, double y1) {
+  const NightCurve& night = *p.night;
   auto px = [&](double clock) { return u(x0 + (clock - 12.0) / 24.0 * (x1 - x0)); };
   auto py = [&](double lux) {
     const double l = std::clamp(std::log10(std::max(lux, 1e-12)), kDecadeLow, kDecadeHigh);
@@ -134,14 +137,20 @@ void drawNight(const NightCurve& night, Canvas& c, const Units& u, double x0, do
     if (x + 19.0 < x1) c.line(u(x + 18.0), ty, u(x + 19.0), ty);
   }
   c.setFont(Font{"Arial", 9, true});
-  auto marks = [&](const std::vector<double>& hours, const char* letter) {
-    for (double h : hours) {
+  // Each labelled with its time (and date past midnight), a late one on
+  // its left so that the label stays in the frame.
+  auto marks = [&](const std::vector<double>& hours, const std::vector<std::string>& texts,
+                   const std::string& letter) {
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+      const double h = hours[i];
       c.line(px(h), u(y0), px(h), u(y1));
-      c.text(px(h) + u(3), u(y0 + 2), letter);
+      const std::string text = i < texts.size() ? letter + " " + texts[i] : letter;
+      c.text(h < 30.0 ? px(h) + u(3) : px(h) - u(7.5 * static_cast<double>(CharCount(text))), u(y0 + 2),
+             text);
     }
   };
-  marks(night.moonrises, "В");
-  marks(night.moonsets, "З");
+  marks(night.moonrises, p.moonrise_marks, "В");
+  marks(night.moonsets, p.moonset_marks, "З");
 }
 
 }  // namespace
@@ -167,7 +176,7 @@ void drawMoonPrintout(const MoonPrintout& p, Canvas& c) {
       if (i % 2 == 1 || i + 1 == p.results.size()) y += 24;
     }
     y += 16;
-    drawNight(*p.night, c, u, 70, y, 990, y + 560);
+    drawNight(p, c, u, 70, y, 990, y + 560);
     y += 600;
     c.setFont(Font{"Arial", 9, false});
     c.text(0, u(y), p.clock);

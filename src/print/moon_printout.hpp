@@ -30,9 +30,12 @@ struct MoonPrintout {
   // The month: day, moonrise, moonset, fraction; the principal phases.
   std::vector<std::array<std::string, 4>> month_rows;
   std::vector<std::string> phases;
-  // The chart's title and clock, also the window's chart's.
+  // The chart's title and clock, also the window's chart's, and the texts
+  // at its marks of the moon's risings and settings.
   std::string caption;
   std::string clock;
+  std::vector<std::string> moonrise_marks;
+  std::vector<std::string> moonset_marks;
 };
 
 // The printouts of a solve, under the header of the inputs it solved, marked

@@ -3,7 +3,9 @@
 // legal clock), the airfield table and the route table. Everything is placed on
 // a page 800 units wide, one scale for both axes. A route table that runs past
 // the bottom of the page goes on over further pages, each with the table's
-// title, frame and headings repeated, so no row is lost.
+// title, frame and headings repeated, so no row is lost. Names are printed
+// whole, on more lines where they must; the flight's least illuminance
+// follows the route table.
 
 #include <array>
 #include <string>
@@ -36,6 +38,9 @@ struct RoutePrintout {
   GridTexts airfields;      // 10 columns, 1..9 printed
   int route_row_count = 0;  // route rows 1..route_row_count of `route` are printed
   GridTexts route;          // 13 columns, 1..12 printed
+  // The flight's least illuminance as the results window shows it
+  // (DarkestText), printed under the route table; empty prints nothing.
+  std::string darkest;
 };
 
 std::array<std::string, 3> routeHeaderLines(const RouteHeader& header);

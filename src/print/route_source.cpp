@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/route/route_light.hpp"
 #include "core/route/texts.hpp"
 
 namespace natlight::print {
@@ -29,6 +30,14 @@ RoutePrintout routePrintoutOf(const RouteInput& input, const RouteResultsView& v
   p.airfields = view.airfields;
   p.route_row_count = std::max(0, static_cast<int>(view.route.size()) - 2);
   p.route = view.route;
+  return p;
+}
+
+RoutePrintout routePrintoutOf(const RouteInput& input, const RouteResultsView& view,
+                              const RouteSolution& solution) {
+  RoutePrintout p = routePrintoutOf(input, view);
+  p.header.mode = solution.module.task.Mode;
+  if (!solution.module.points.empty()) p.darkest = DarkestText(RouteLightOf(input, solution));
   return p;
 }
 

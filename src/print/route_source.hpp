@@ -15,5 +15,9 @@ RouteHeader routeHeaderOf(const RouteInput& input);
 // The whole printout: the header from `input`, the airfield and route tables
 // from the results window's grids (each with its heading row and a spare row).
 RoutePrintout routePrintoutOf(const RouteInput& input, const RouteResultsView& view);
+// The same with what the tables cannot hold: the mode of the solve and the
+// flight's least illuminance.
+RoutePrintout routePrintoutOf(const RouteInput& input, const RouteResultsView& view,
+                              const RouteSolution& solution);
 
 }  // namespace natlight::print

@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "gui/controls.hpp"
@@ -97,6 +98,9 @@ void TChartForm::setPage(std::unique_ptr<render::ChartPage> page, bool landscape
   page_ = std::move(page);
   landscape_ = landscape;
   fitPage();
+  // A new chart is read from its top left, wherever the last one was left.
+  ChartView->horizontalScrollBar()->setValue(ChartView->horizontalScrollBar()->minimum());
+  ChartView->verticalScrollBar()->setValue(ChartView->verticalScrollBar()->minimum());
 }
 
 void TChartForm::fitPage() {

@@ -6,8 +6,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QToolTip>
+#include <algorithm>
 #include <string>
 
 #include "core/astro/solar_mode.hpp"
@@ -50,6 +52,10 @@ QStringList TMainForm::helpLines() {
       {8, "час, необходимо  ввести признак  учета  перехода на летнее время.", 1},
       {1, "", 0},
       {17, "Вариант \"ЛУНА И ЕСТЕСТВЕННАЯ ОСВЕЩЕННОСТЬ\" - восход и заход Луны и освещенность ночью.", 0},
+      {17, "Порог освещенности (лк) делит ночь на части светлее и темнее его, например 0.0022 лк.", 0},
+      {17, "Состояние неба: 1 - ясно, 2 - тонкая облачность, 3 - средняя, 10 - сплошная плотная.", 0},
+      {17, "Кнопка \"ИМПОРТ\" на форме маршрута загружает план полета: GPX, FPL, LNMPLN или ИКАО.", 0},
+      {17, "Кнопка \"СОХРАНИТЬ\" записывает таблицу (CSV), распечатку (PDF), маршрут и в KML, GPX.", 0},
       {0, "", 0},
       {17, "Пункт меню \"Точный расчет\" ведет все расчеты по современной теории движения", 1},
       {8, "Солнца на момент каждого события и по реальному календарю (29 февраля 1900 и 2100 гг.", 0},
@@ -181,7 +187,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
   return gui::Form::eventFilter(watched, e);
 }
 
-void TMainForm::FormCreate() { setDesignPos(102, 172); }
+void TMainForm::FormCreate() {
+  setDesignPos(102, 172);
+  // The task list has the focus from the start, so the arrow keys choose a
+  // task at once.
+  if (QRadioButton* item = RadioGroup1->item(std::max(0, RadioGroup1->ItemIndex())))
+    item->setFocus(Qt::OtherFocusReason);
+}
 
 void TMainForm::FormActivate() {
   for (gui::Form* f : tasks_)

@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "core/version.hpp"
 #include "gui/controls.hpp"
@@ -137,6 +139,38 @@ TF_Info::TF_Info(QWidget* owner) : gui::Form(owner) {
 }
 
 namespace {
+// The boxes keep the design's size for the texts it was made for. A longer
+// text widens the box, as far as the screen's working area allows, and past
+// that takes more lines, so that every message is read whole.
+void fitTexts(gui::Form* box, const std::vector<QLabel*>& labels) {
+  auto* panel = box->findChild<QFrame*>(QStringLiteral("Panel1"));
+  auto* ok = box->findChild<QPushButton*>(QStringLiteral("BtnOk"));
+  const auto overflow = [](const QLabel* l) {
+    return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->fontMetrics().averageCharWidth() -
+           l->width();
+  };
+  int need = 0;
+  for (const QLabel* l : labels) need = std::max(need, overflow(l));
+  if (need <= 0) return;
+  const QRect area = box->availableArea().marginsRemoved(box->frameMarginsGuess());
+  const int wider = std::min(need, std::max(0, area.width() - 16 - panel->width()));
+  for (QLabel* l : labels) l->resize(l->width() + wider, l->height());
+  int taller = 0;
+  for (QLabel* l : labels) {
+    l->move(l->x(), l->y() + taller);
+    if (overflow(l) <= 0) continue;
+    l->setWordWrap(true);
+    const int h = l->heightForWidth(l->width());
+    if (h > l->height()) {
+      taller += h - l->height();
+      l->resize(l->width(), h);
+    }
+  }
+  panel->resize(panel->width() + wider, panel->height() + taller);
+  ok->move(ok->x() + wider / 2, ok->y() + taller);
+  box->setClientSize(panel->width(), panel->height());
+}
+
 // Each box lives only while it is shown.
 template <class Box>
 void showAndFree(Box* box) {
@@ -151,6 +185,7 @@ void ShowInf(QWidget* owner, const QString& title, const QString& line2, const Q
   box->Label1->setText(title);
   box->Label2->setText(line2);
   box->Label3->setText(line3);
+  fitTexts(box, {box->Label1, box->Label2, box->Label3});
   showAndFree(box);
 }
 
@@ -162,6 +197,7 @@ void ShowInf1(QWidget* owner, const QString& title, const QString& line2, const 
   box->Label3->setText(line3);
   box->Label4->setText(line4);
   box->Label5->setText(line5);
+  fitTexts(box, {box->Label1, box->Label2, box->Label3, box->Label4, box->Label5});
   showAndFree(box);
 }
 

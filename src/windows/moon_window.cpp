@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidgetItem>
+#include <algorithm>
 
+#include "core/export/csv.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/text/fixed_lists.hpp"
 #include "gui/controls.hpp"
@@ -54,12 +57,6 @@ QPlainTextEdit* textList(QWidget* parent, const char* name, int x, int y, int w,
   t->setLineWrapMode(QPlainTextEdit::NoWrap);
   t->setFocusPolicy(Qt::NoFocus);
   return t;
-}
-
-// The date as the file names give it: "24.09.1997".
-std::string dateText(const CivilDate& d) {
-  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return two(d.day) + "." + two(d.month) + "." + std::to_string(d.year);
 }
 
 }  // namespace
@@ -117,6 +114,13 @@ void TAstroForm7::placeInputs() {
   Sky->setItemIndex(0);
   gui::makeLabel(this, "LabelThreshold", "ПОРОГ  ОСВЕЩЕННОСТИ  ( лк )", 600, 196, label, navy);
   Threshold = gui::place(new QLineEdit("0.0022"), this, "Threshold", 872, 190, 104, 28);
+  Sky->setToolTip(
+      QStringLiteral("Во сколько раз облака ослабляют прямой свет Солнца и Луны:\n"
+                     "1 - ясно или рассеянная облачность, 2 - тонкая облачность на Солнце, Луне,\n"
+                     "3 - средняя облачность, 10 - сплошная плотная облачность"));
+  Threshold->setToolTip(
+      QStringLiteral("Освещенность, лк, которой делится ночь на части светлее и темнее ее\n"
+                     "(на графике - штрих-пунктир), например 0.0022 лк"));
 
   for (QLineEdit* e : {editBgeo, editLgeo, editHnabl, Threshold}) {
     e->setFont(input);
@@ -271,6 +275,14 @@ void TAstroForm7::showView() {
   for (QWidget* w : {static_cast<QWidget*>(Chart), static_cast<QWidget*>(Stretches)}) w->setVisible(!month);
   findChild<QLabel*>(QStringLiteral("LabelStretches"))->setVisible(!month);
   for (QWidget* w : {static_cast<QWidget*>(MonthTable), static_cast<QWidget*>(Phases)}) w->setVisible(month);
+  // The month's table shows the chosen day's row.
+  if (month && day_) {
+    const int row = std::clamp(shownInput_.place.day, 1, MonthTable->RowCount() - 1);
+    if (QTableWidgetItem* item = MonthTable->item(row, 0)) {
+      MonthTable->setCurrentCell(row, 0);
+      MonthTable->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    }
+  }
 }
 
 // The warning box; what was typed stays for the user to correct, the
@@ -315,7 +327,7 @@ void TAstroForm7::ReschClick() {
 
   const print::MoonPrintout p = print::moonDayPrintout(in, d, solarMode());
   QChart* old = Chart->chart();
-  Chart->setChart(render::makeNightChart(d.night, {p.caption, p.clock}));
+  Chart->setChart(render::makeNightChart(d.night, {p.caption, p.clock, p.moonrise_marks, p.moonset_marks}));
   delete old;
   QStringList lines;
   for (std::size_t i = 0; i < d.stretches.size(); ++i) lines << fromStd(StretchText(d, i));
@@ -336,6 +348,7 @@ void TAstroForm7::ReschClick() {
                   .arg(QString::number(m.month.phases[i].day).rightJustified(2), fromStd(m.phase_times[i]),
                        fromStd(m.phase_words[i]));
   Phases->setPlainText(phases.join(QLatin1Char('\n')));
+  showView();
 
   PrnBtn->setEnabled(true);
   SaveBtn->setEnabled(true);
@@ -361,8 +374,8 @@ void TAstroForm7::SaveBtnClick() {
   if (!day_) return;
   const bool month = MonthSwitch->isChecked();
   const MoonPlaceInput& p = shownInput_.place;
-  const QString name = month ? QStringLiteral("Луна_%1_%2").arg(kMonths.value(p.month - 1)).arg(p.year)
-                             : QStringLiteral("Луна_%1").arg(fromStd(dateText(day_->place.date)));
+  const QString name = fromStd(MoonCsvName(p.latitude, p.longitude, p.year, p.month,
+                                           month ? std::nullopt : std::optional<int>(p.day)));
   const KeepShown keep(keepShown_);
   if (const std::optional<gui::SaveTarget> target = gui::askSaveTarget(this, name)) {
     QString error;

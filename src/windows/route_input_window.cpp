@@ -607,8 +607,10 @@ void TAstroForm5::ImportBtnClick() {
   ImportRequest prefilled;
   if (offered.speed_kmh) prefilled.speed = QString::number(*offered.speed_kmh);
   prefilled.height = QString::number(offered.height_m);
+  if (refusedImport_) prefilled = *refusedImport_;
   const std::optional<ImportRequest> request = askImport(this, prefilled);
   if (!request) return;
+  refusedImport_ = request;
 
   ImportChoices choices;
   for (const auto& [typed, name] :
@@ -633,6 +635,7 @@ void TAstroForm5::ImportBtnClick() {
     gui::errorBox(this, fromStd(plan.ok() ? route.refusal->text : plan.refusal->text));
     return;
   }
+  refusedImport_.reset();
   showInput(WithImport(current, *route.route), false);
   gui::messageBox(this, gui::BoxIcon::Information, QStringLiteral("ИМПОРТ"), fromStd(route.route->notice));
 }

@@ -11,12 +11,14 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/route/input_rules.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/tables.hpp"
 #include "core/store/line_records.hpp"
 #include "gui/form.hpp"
+#include "windows/route_import_dialog.hpp"
 #include "windows/stored_file_notice.hpp"
 
 class QFrame;
@@ -179,6 +181,9 @@ class TAstroForm5 : public gui::Form {
   // Stored files that could not be used, told once when the window opens.
   StoredFileNotice notice_;
   std::unique_ptr<gui::GridStretch> stretch_;
+  // What the import dialog was last given when it was refused: it opens with
+  // it again, so that a long route need not be typed anew.
+  std::optional<ImportRequest> refusedImport_;
 };
 
 }  // namespace natlight

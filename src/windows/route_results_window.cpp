@@ -135,7 +135,7 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent
   connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
   connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
   // Under the buttons, in the room the design leaves there.
-  LightLabel = label("LightLabel", QStringLiteral("Наименьшая освещенность:"), 70, 538, 13);
+  LightLabel = label("LightLabel", QString::fromUtf8(kDarkestCaption), 70, 538, 13);
   LightEdit = gui::place(new QLineEdit, this, "LightEdit", 290, 534, 452, 24);
   LightEdit->setReadOnly(true);
   LightEdit->setFocusPolicy(Qt::ClickFocus);
@@ -196,9 +196,7 @@ void TAstroForm6::FormActivate() {
 }
 
 print::RoutePrintout TAstroForm6::printout() const {
-  print::RoutePrintout p = print::routePrintoutOf(input_->SolvedInput(), view_);
-  p.header.mode = input_->LastSolution().module.task.Mode;
-  return p;
+  return print::routePrintoutOf(input_->SolvedInput(), view_, input_->LastSolution());
 }
 
 // The printout of the input solved and of the tables shown, as the command

@@ -1,5 +1,6 @@
 #include "windows/task_support.hpp"
 
+#include <QAbstractSpinBox>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -40,7 +41,8 @@ void showRefusal(QWidget* owner, const Refusal& refusal) {
 void focusRefusedField(const Refusal& refusal, const RefusableFields& fields) {
   QWidget* field = nullptr;
   switch (refusal.message) {
-    case Message::DateNotInRealCalendar: field = fields.date; break;
+    case Message::DateNotInRealCalendar:
+    case Message::MoonDateNotInRealCalendar: field = fields.date; break;
     case Message::LatitudeNotNumber:
     case Message::LatitudeOutOfRange:
     case Message::SouthLatitudeLimit: field = fields.latitude; break;
@@ -57,6 +59,8 @@ void focusRefusedField(const Refusal& refusal, const RefusableFields& fields) {
   if (!field) return;
   field->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+  // A spin box (the day) likewise, so that what is typed next replaces it.
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->selectAll();
 }
 
 bool saveTaskLines(QWidget* owner, const char* file, const std::vector<std::string>& lines) {

@@ -13,6 +13,7 @@
 
 #include "support/cli_run.hpp"
 #include "support/files.hpp"
+#include "support/pdf_text.hpp"
 
 namespace {
 
@@ -86,6 +87,23 @@ TEST(CliChart, FileInTheFormatOfItsExtension) {
   }
   // Nothing but the charts was left in the folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 6);
+}
+
+// A printed route chart holds every text whole (no "…" for want of room):
+// the three charts on two pages.
+TEST(CliChart, PrintedRouteChartTextsWhole) {
+  const TempFolder dir;
+  ASSERT_EQ(Cli({"route", "--example", (dir / "ex").string()}).status, 0);
+  for (const std::string& from : {(dir / "ex").string(), Route({})[2]}) {
+    const fs::path file = dir / "route.pdf";
+    const CliRun r = Cli({"route", "--dir", from, "--chart", file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QString path = QString::fromStdString(file.string());
+    const QString text = natlight::testsupport::pdfText(path);
+    EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Время по Гринвичу"))) << text.toStdString();
+    EXPECT_EQ(natlight::testsupport::pdfPages(path), 2);
+  }
 }
 
 // The example route takes off and lands at airfields under other names: each

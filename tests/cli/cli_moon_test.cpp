@@ -33,7 +33,10 @@ TEST(CliMoon, TypedJsonOfADay) {
   const CliRun r = Cli(Call({"moon", "--date", "2024-01-25"}, {"--json"}));
   ASSERT_EQ(r.status, 0) << r.err;
   const nlohmann::json j = nlohmann::json::parse(r.out);
-  EXPECT_EQ(j["phase"], "полнолуние");
+  EXPECT_EQ(j["phase"], "full_moon");
+  EXPECT_EQ(j["phase_label"], "полнолуние");
+  EXPECT_TRUE(j["all_day"].is_null());
+  EXPECT_TRUE(j["all_day_label"].is_null());
   EXPECT_TRUE(j["moonrise"].is_string());
   EXPECT_TRUE(j["moonset"].is_string());
   EXPECT_TRUE(j["transit"].is_string());
@@ -49,6 +52,36 @@ TEST(CliMoon, TypedJsonOfADay) {
   const nlohmann::json n = nlohmann::json::parse(none.out);
   EXPECT_TRUE(n["moonrise"].is_null()) << none.out;
   EXPECT_EQ(n["moonset"], "11:54");
+  EXPECT_TRUE(n["all_day"].is_null()) << none.out;
+
+  // Far north the moon stays up, or down, all day: no time, and why, in
+  // every form.
+  struct AllDay {
+    const char* date;
+    const char* id;
+    const char* words;
+  };
+  for (const AllDay& c :
+       {AllDay{"2025-01-11", "up", "не заходит"}, AllDay{"2025-01-25", "down", "не восходит"}}) {
+    const std::vector<std::string> north = {"moon",  "--date", c.date,  "--zone",   "3", "--lat",
+                                            "75.00", "--lon",  "37.37", "--height", "0"};
+    const auto plus = [&](const char* option) {
+      std::vector<std::string> args = north;
+      args.emplace_back(option);
+      return args;
+    };
+    const CliRun typed = Cli(plus("--json"));
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    const nlohmann::json a = nlohmann::json::parse(typed.out);
+    EXPECT_TRUE(a["moonrise"].is_null() && a["moonset"].is_null()) << typed.out;
+    EXPECT_EQ(a["all_day"], c.id);
+    EXPECT_EQ(a["all_day_label"], c.words);
+    const CliRun table = Cli(plus("--csv"));
+    EXPECT_NE(table.out.find(std::string(",") + c.words + "\r\n"), std::string::npos) << table.out;
+    const CliRun text = Cli(north);
+    EXPECT_NE(text.out.find(std::string("ВОСХОД ЛУНЫ          ") + c.words), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("--:--"), std::string::npos) << text.out;
+  }
 
   const CliRun csv = Cli(Call({"moon", "--date", "2024-01-25"}, {"--csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
@@ -137,7 +170,11 @@ TEST(CliLight, Refusals) {
        "Время вне пределов 00:00..23:59: 23:60"},
       {Call({"light", "--date", "2024-01-25", "--time", "23:00"}, {"--step", "5"}),
        "Параметр --step задается только вместе с --until"},
-      {Call({"moon", "--date", "1900-02-29"}), "В точном расчете нет даты"},
+      // The moon is always in the real calendar, whatever the solar mode.
+      {Call({"moon", "--date", "1900-02-29"}),
+       "Внимание: Луна рассчитывается в реальном календаре: в нем нет 29 февраля 1900 и 2100 гг."},
+      {Call({"light", "--date", "2100-02-29", "--time", "23:00"}),
+       "Луна рассчитывается в реальном календаре"},
       {{"moon", "--date", "2024-01-25", "--zone", "3", "--lat", "95.00", "--lon", "37.37", "--height", "0"},
        "Широту более 90"},
   };
@@ -190,15 +227,15 @@ TEST(CliMonth, MoonTable) {
   EXPECT_EQ(j["days"][2]["moonset"], "11:54");
   EXPECT_TRUE(j["days"][0]["fraction"].is_number());
   const nlohmann::json want = nlohmann::json::parse(R"([
-    {"phase":"последняя четверть","date":"2024-01-04","time":"06:30"},
-    {"phase":"новолуние","date":"2024-01-11","time":"14:57"},
-    {"phase":"первая четверть","date":"2024-01-18","time":"06:52"},
-    {"phase":"полнолуние","date":"2024-01-25","time":"20:53"}])");
+    {"phase":"last_quarter","phase_label":"последняя четверть","date":"2024-01-04","time":"06:30"},
+    {"phase":"new_moon","phase_label":"новолуние","date":"2024-01-11","time":"14:57"},
+    {"phase":"first_quarter","phase_label":"первая четверть","date":"2024-01-18","time":"06:52"},
+    {"phase":"full_moon","phase_label":"полнолуние","date":"2024-01-25","time":"20:53"}])");
   EXPECT_EQ(j["phases"], want);
 
   const CliRun csv = Cli(Call(head, {"--csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
-  EXPECT_NE(csv.out.find("\r\n2024-01-03,,11:54,0.621\r\n"), std::string::npos);
+  EXPECT_NE(csv.out.find("\r\n2024-01-03,,11:54,0.621,\r\n"), std::string::npos);
   EXPECT_NE(csv.out.find("\r\nноволуние,2024-01-11,14:57\r\n"), std::string::npos);
   const CliRun pdf = Cli(Call(head, {"--pdf", "moon.pdf"}));
   EXPECT_EQ(pdf.status, 2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -168,20 +169,84 @@ TEST(RoutePrintout, AirfieldTable) {
   EXPECT_EQ(verticals, (std::vector<int>{1198, 2480, 3294, 4109, 5043, 5977, 6912, 7786}));
 }
 
-// Grid cells are cut to their first twelve characters (not bytes).
-TEST(RoutePrintout, CellsCutToTwelveCharacters) {
-  RoutePrintout p = routeResults(2, 2);
-  p.route[1][2] = "ШЕРЕМЕТЬЕВО-2 СЕВЕР";
+// Names are printed whole, on more lines where they must (the row growing
+// by a line step, the rows below moved down, the frame round them all);
+// other cells are cut to their first twelve characters (not bytes).
+TEST(RoutePrintout, NamesWrappedWholeOtherCellsCut) {
+  RoutePrintout p = routeResults(2, 3);
+  p.route[1][2] = "Петропавловск-Камчатский";
+  p.route[2][2] = "Наро-Фоминск";
   p.route[2][9] = "конец сумерек утром";
-  p.airfields[1][2] = "ДОМОДЕДОВО-ЮЖНЫЙ";
+  p.airfields[1][2] = "Международный аэропорт";
   const RecordingCanvas c = printA4(p);
-  EXPECT_TRUE(c.findText("ШЕРЕМЕТЬЕВО-"));
+  const RoutePageScale g(kA4W);
+  const auto linesAt = [&](int x, int fromY) {
+    std::vector<DrawOp> out;
+    for (const DrawOp& op : c.texts())
+      if (op.x1 == x && op.y1 >= fromY) out.push_back(op);
+    std::sort(out.begin(), out.end(), [](const DrawOp& a, const DrawOp& b) { return a.y1 < b.y1; });
+    return out;
+  };
+  struct Case {
+    int x;                           // the name column's text place
+    int fromY;                       // the table's first row
+    std::vector<std::string> lines;  // the column's texts from there down
+  };
+  const int routeTop = 260 + 2 * 30 + 20;  // the airfield table grew by one line
+  const Case cases[] = {
+      {g.at(105), g.at(203), {"Международн", "ый аэропорт", "АЭР2"}},
+      {g.at(95), g.at(routeTop + 33), {"Петропавлов", "ск-", "Камчатский", "Наро-", "Фоминск", "ПМ3"}},
+  };
+  for (const Case& k : cases) {
+    const auto ops = linesAt(k.x, k.fromY);
+    ASSERT_EQ(ops.size(), k.lines.size());
+    for (std::size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(ops[i].text, k.lines[i]) << i;
+  }
+  // Rows: 30 units, and 20 more for each further line of the name.
+  const auto route = linesAt(g.at(95), g.at(routeTop + 33));
+  EXPECT_EQ(route[0].y1, g.at(routeTop + 33));
+  EXPECT_EQ(route[1].y1, route[0].y1 + g.at(20));
+  EXPECT_EQ(route[3].y1, route[0].y1 + g.at(70));
+  EXPECT_EQ(route[5].y1, route[0].y1 + g.at(70) + g.at(50));
+  const auto frames = routeFrames(c);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].y1, g.at(routeTop));
+  EXPECT_EQ(frames[0].y2, g.at(routeTop + 30 + 70 + 50 + 30));
+  EXPECT_GT(frames[0].y2, route.back().y1);
   EXPECT_TRUE(c.findText("конец сумере"));
-  EXPECT_TRUE(c.findText("ДОМОДЕДОВО-Ю"));
   for (const DrawOp& op : c.texts())
     if (op.y1 > 2036) {
       EXPECT_EQ(FirstChars(op.text, 12), op.text);
     }
+}
+
+// The flight's least illuminance is printed under the route table, on a
+// page of its own when the table fills the last one; nothing without it.
+TEST(RoutePrintout, LeastIlluminanceUnderTheTable) {
+  const std::string line = "Наименьшая освещенность: 0,15 лк в 23:41, 55°45′ с.ш., 37°37′ в.д.";
+  const RoutePageScale g(kA4W);
+  struct Case {
+    int rows;
+    int page;  // where the line goes
+    int y;     // units
+  };
+  const Case cases[] = {
+      {3, 0, 320 + 4 * 30 + 30},  // under the table
+      {26, 1, 60},                // the table fills the page
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.rows);
+    RoutePrintout p = routeResults(2, k.rows);
+    EXPECT_FALSE(printA4(p).findText(line));
+    p.darkest = line.substr(line.find(':') + 2);
+    const RecordingCanvas c = printA4(p);
+    const auto op = c.findText(line);
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->page, k.page);
+    EXPECT_EQ(op->y1, g.at(k.y));
+    EXPECT_EQ(op->x1, g.at(50));
+    EXPECT_EQ(c.pageCount(), k.page + 1);
+  }
 }
 
 // A route table that runs past the page goes on over further pages, each

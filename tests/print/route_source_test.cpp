@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/route/example.hpp"
+#include "core/route/route_light.hpp"
 #include "core/text/utf8.hpp"
 #include "print/cell_text.hpp"
 #include "print/recording_canvas.hpp"
@@ -20,7 +21,10 @@ TEST(RouteSource, ExampleRoutePrintsWhatTheResultsWindowShows) {
   const RouteSolveOutcome o = SolveRoute(b.input);
   ASSERT_TRUE(o.ok());
   const RouteResultsView view = BuildResultsView(o.solution.module, o.solution.grid_lines);
-  const RoutePrintout p = routePrintoutOf(b.input, view);
+  const RoutePrintout p = routePrintoutOf(b.input, view, o.solution);
+  EXPECT_EQ(p.header.mode, SolarMode::Design);
+  ASSERT_FALSE(p.darkest.empty());
+  EXPECT_EQ(p.darkest, DarkestText(RouteLightOf(b.input, o.solution)));
 
   const auto lines = routeHeaderLines(p.header);
   EXPECT_EQ(lines[1], "        при взлете в  16 ч   20 мин 15 ОКТЯБРЯ  2024  года");
@@ -42,6 +46,7 @@ TEST(RouteSource, ExampleRoutePrintsWhatTheResultsWindowShows) {
     EXPECT_TRUE(named) << "route row " << r;
   }
   for (int a = 1; a <= p.airfield_count; ++a) EXPECT_TRUE(c.findText(CellText(view.airfields, 2, a)));
+  EXPECT_TRUE(c.findText(std::string(kDarkestCaption) + " " + p.darkest));
 }
 
 // Lists outside their ranges give empty items rather than failing.

@@ -307,6 +307,19 @@ class ChartsRenderTest : public QObject {
     QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
                 .contains(QRegularExpression(
                     QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
+    // On paper every text stands whole: the three charts take two pages,
+    // the sun and the light on the first, the map on the second.
+    QVERIFY(
+        run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\n"))));
+    const QString printed = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(!printed.contains(QChar(0x2026)), qPrintable(printed));
+    for (const char* want :
+         {"Время по Гринвичу", "Освещённость, лк", "Высота Солнца, °", "Уровень рассвета, темноты"})
+      QVERIFY2(printed.contains(QString::fromUtf8(want)), want);
+    const QString first = run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QVERIFY(first.contains(QStringLiteral("Естественная освещённость на маршруте")));
+    QVERIFY(!first.contains(QStringLiteral("Маршрут на карте")));
     const QString svg = out.path(QStringLiteral("route_sunset.svg"));
     QCOMPARE(page.save(svg, QSize(kRoutePageWidth, kRoutePageHeight)), QString());
     QCOMPARE(QSvgRenderer(svg).defaultSize(), QSize(kRoutePageWidth, kRoutePageHeight));

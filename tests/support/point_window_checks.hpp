@@ -47,6 +47,9 @@ void checkPreciseModeRefusesAMissingLeapDay(Window& w, QAbstractButton* solveBut
   QCOMPARE(w.Day->Value(), 29);
   QCOMPARE(w.God->Value(), 1900);
   QCOMPARE(w.focusWidget(), w.Day);
+  // The day is selected, so the next digits typed replace it.
+  gui::testing::typeText(w.Day, QStringLiteral("28"));
+  QCOMPARE(w.Day->text().trimmed(), QStringLiteral("28"));
 }
 
 }  // namespace natlight::testsupport

@@ -16,9 +16,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/charts/route_trace.hpp"
 #include "core/route/example.hpp"
@@ -147,6 +150,31 @@ class ChartWindowTest : public QObject {
     QVERIFY(w.page()->size().height() >= w.ChartView->viewport()->height());
   }
 
+  // The window, left scrolled down a route's charts, shows the next chart
+  // from its top left, as it does the first time.
+  void newChartOpensAtTheTop() {
+    TChartForm w;
+    w.showRoute(testing::SunsetRoute());
+    w.show();
+    w.resize(700, 500);
+    QApplication::processEvents();
+    QScrollBar* down = w.ChartView->verticalScrollBar();
+    QVERIFY(down->maximum() > 0);
+    down->setValue(down->maximum());
+    w.ChartView->horizontalScrollBar()->setValue(w.ChartView->horizontalScrollBar()->maximum());
+    w.hide();
+    for (const auto& open : std::vector<std::function<void()>>{[&] { w.showRoute(testing::SunsetRoute()); },
+                                                               [&] { w.showDaylight(moscow()); }}) {
+      open();
+      w.show();
+      QApplication::processEvents();
+      QCOMPARE(w.ChartView->verticalScrollBar()->value(), 0);
+      QCOMPARE(w.ChartView->horizontalScrollBar()->value(), 0);
+      down->setValue(down->maximum());
+      w.hide();
+    }
+  }
+
   void routeShowsBothChartsWithoutThePeriodSwitch() {
     TChartForm w;
     w.showDaylight(moscow());
@@ -243,6 +271,10 @@ class ChartWindowTest : public QObject {
     QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
     QCOMPARE(print->offered(), QPageLayout::Portrait);
     QCOMPARE(pdfPageSize(print->path()), QStringLiteral("595x842"));
+    // Printed whole: no text of the three charts cut short for want of room.
+    const QString printed = pdfText(print->path());
+    QVERIFY2(!printed.contains(QChar(0x2026)), qPrintable(printed));
+    QCOMPARE(pdfPages(print->path()), 2);
 
     print.emplace(dir.filePath(QStringLiteral("cancelled.pdf")), PrintToPdf::Answer::Cancel);
     QTest::mouseClick(w.PrnBtn, Qt::LeftButton);

@@ -254,6 +254,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui::Form::activeForm(), m);
   }
 
+  // The arrow keys move in the task list from the start.
+  void arrowKeysChooseATaskFromTheStart() {
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    QApplication::processEvents();
+    QVERIFY(m->focusWidget());
+    const int first = m->RadioGroup1->ItemIndex();
+    QTest::keyClick(m->focusWidget(), Qt::Key_Down);
+    QCOMPARE(m->RadioGroup1->ItemIndex(), first + 1);
+    QTest::keyClick(m->focusWidget(), Qt::Key_Up);
+    QCOMPARE(m->RadioGroup1->ItemIndex(), first);
+  }
+
   // Help: the text over the task choice, "НАЗАД" of the help the only button,
   // the menu still there; and back.
   void helpTextShowsAndHides() {
@@ -262,16 +277,20 @@ class MainWindowTest : public QObject {
     m->show();
     m->Activate();
     const QStringList lines = m->Memo1->toPlainText().split('\n');
-    QCOMPARE(lines.size(), 25);
+    QCOMPARE(lines.size(), 29);
     QCOMPARE(lines[0], QString());
     QCOMPARE(lines[8], QString(85, ' ') + "ВНИМАНИЕ!" + "  ");
     QCOMPARE(lines[1], QString(17, ' ') +
                            "Для выбора варианта расчетов пометьте на форме \"ВАРИАНТЫ РАСЧЕТОВ\" с помощью ");
     QCOMPARE(lines[18], QStringLiteral(" "));
-    QCOMPARE(lines[24], QString());
+    QCOMPARE(lines[28], QString());
+    // A line each for the threshold, the sky codes, import and export.
+    const QString added = lines.mid(19, 6).join(' ');
+    for (const char* word : {"Порог освещенности", "Состояние неба", "\"ИМПОРТ\"", "\"СОХРАНИТЬ\""})
+      QVERIFY2(added.contains(QString::fromUtf8(word)), word);
     // The precise mode's lines: what the menu item changes.
-    QVERIFY(lines[21].contains(QStringLiteral("\"Точный расчет\"")));
-    QVERIFY(lines.mid(21, 3).join(' ').contains(QStringLiteral("29 февраля 1900 и 2100")));
+    QVERIFY(lines[25].contains(QStringLiteral("\"Точный расчет\"")));
+    QVERIFY(lines.mid(25, 3).join(' ').contains(QStringLiteral("29 февраля 1900 и 2100")));
     // The lines added after the design's text are no wider than its widest.
     qsizetype widest = 0;
     for (const QString& l : lines.mid(0, 19)) widest = std::max(widest, l.size());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <optional>
 
@@ -80,6 +81,54 @@ class MessageBoxesTest : public QObject {
     QCOMPARE(seen.size(), 5);
     QCOMPARE(seen[4], QStringLiteral("  ности не менее 0.0005 лк"));
     QCOMPARE(gui::Form::activeForm(), m);
+  }
+
+  // Every line is shown whole: a text longer than the design's box widens
+  // it, and a text longer than the screen takes more lines; the box stays
+  // on the screen and the design's texts keep the design's size.
+  void warningBoxesShowTheirWholeText() {
+    t::FailOnUnexpectedModal guard;
+    Program program;
+    TMainForm* m = program.MainForm();
+    m->show();
+    m->Activate();
+    const QString threshold = QStringLiteral("Порог освещенности должен быть больше 0 лк: 0,0000001");
+    const QString path = QStringLiteral("/очень/длинный/путь/").repeated(20) + QStringLiteral("astr1.dat");
+    struct Case {
+      QStringList lines;
+      bool designSize;
+    };
+    const Case cases[] = {
+        {{"Внимание", "Южную широту менее 70 гр", "вводить запрещается"}, true},
+        {{"Внимание", threshold, ""}, false},
+        {{"", "Не удалось записать файл", path}, false},
+    };
+    int shot = 0;
+    for (const Case& c : cases) {
+      t::expectModal([&](QDialog* d) {
+        t::shoot(d, QStringLiteral("message_box_%1").arg(++shot));
+        const QRect area = d->screen()->availableGeometry();
+        QVERIFY(d->width() <= area.width());
+        QCOMPARE(d->size() == QSize(294, 157), c.designSize);
+        for (const char* n : {"Label1", "Label2", "Label3"}) {
+          auto* l = d->findChild<QLabel*>(QString::fromLatin1(n));
+          QVERIFY(l);
+          QVERIFY2(d->rect().contains(l->geometry().translated(l->parentWidget()->mapTo(d, QPoint()))), n);
+          // A line on one row fits it; a wrapped one has the room its lines need.
+          const QFontMetrics fm = l->fontMetrics();
+          if (!l->wordWrap())
+            QVERIFY2(fm.horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+          else
+            QVERIFY(l->height() >= l->heightForWidth(l->width()));
+        }
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("BtnOk"));
+        for (const char* n : {"Label1", "Label2", "Label3"})
+          QVERIFY(ok->geometry().top() >= d->findChild<QLabel*>(QString::fromLatin1(n))->geometry().bottom());
+        t::closeModal(d);
+      });
+      ShowInf(m->Button1, c.lines[0], c.lines[1], c.lines[2]);
+      QCOMPARE(gui::ModalWatch::pending(), 0);
+    }
   }
 
   // The system's error box is answered with the word of the program's own

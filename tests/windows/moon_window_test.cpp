@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "gui/print_dialog.hpp"
 #include "gui/save_dialog.hpp"
 #include "print/recording_canvas.hpp"
+#include "render/charts/chart_marks.hpp"
 #include "render/qt_print_canvas.hpp"
 #include "support/pdf_text.hpp"
 #include "support/point_window_checks.hpp"
@@ -193,7 +195,7 @@ class MoonWindowTest : public QObject {
       t::retype(w.God, "1900");
       t::pick(w.ComboBoxNm, 1);
       t::retype(w.Day, "29");
-    }) << "Day" << box(Message::DateNotInRealCalendar);
+    }) << "Day" << box(Message::MoonDateNotInRealCalendar);
   }
   void refusalKeepsWhatWasTypedAndFocusesTheField() {
     QFETCH(std::function<void(TAstroForm7&)>, type);
@@ -263,6 +265,12 @@ class MoonWindowTest : public QObject {
     QVERIFY(!w->Chart->isVisible() && !w->Stretches->isVisible());
     QVERIFY(w->MonthTable->isVisible() && w->Phases->isVisible());
     t::shoot(w.get(), QStringLiteral("moon_month"));
+    // The chosen day (the 25th, below the table's first screen) is in view
+    // and current.
+    QApplication::processEvents();
+    QCOMPARE(w->MonthTable->currentRow(), 25);
+    const QRect dayRow = w->MonthTable->visualItemRect(w->MonthTable->item(25, 0));
+    QVERIFY(w->MonthTable->viewport()->rect().contains(dayRow));
 
     const auto month = SolveMoonMonth(w->input().place);
     QVERIFY(ResultOf(month));
@@ -307,10 +315,21 @@ class MoonWindowTest : public QObject {
 
     const print::MoonPrintout nightPage = print::moonDayPrintout(in, day, SolarMode::Precise);
     QVERIFY(printedPage(*w) == layoutOps(nightPage));
+    // The chart's moonset is the next morning's, labelled with its date, on
+    // screen and on paper; the field keeps the date's own.
+    QCOMPARE(day.night_moonsets.size(), std::size_t(1));
+    QVERIFY(day.night_moonsets[0].ends_with(" 26.01"));
+    QStringList onChart;
+    for (const QGraphicsItem* item : w->Chart->chart()->scene()->items())
+      if (auto* t = dynamic_cast<const render::PinnedText*>(item)) onChart << t->text();
+    QVERIFY2(onChart.contains(qs("Заход " + day.night_moonsets[0])), qPrintable(onChart.join('|')));
+    QCOMPARE(w->Moonset->text(), qs(day.moonset));
+    t::shoot(w.get(), QStringLiteral("moon_night_marks"));
     print::RecordingCanvas night(2480, 3508);
     render::moonLayout(nightPage)(night);
     QVERIFY(night.findText(print::kMoonTitle));
     QVERIFY(night.findText("Восход Луны: " + day.moonrise));
+    QVERIFY(night.findText("З " + day.night_moonsets[0]));
     QVERIFY(night.findText(ModeMark(SolarMode::Precise, ModeMarkPlace::Printout)));
     QVERIFY(night.lines().size() > 1000);  // the curves, minute by minute
 
@@ -325,7 +344,7 @@ class MoonWindowTest : public QObject {
     {
       const SaveAnswer cancel;
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
-      QCOMPARE(cancel.suggested(), QStringLiteral("Луна_ЯНВАРЬ_2024"));
+      QCOMPARE(cancel.suggested(), QStringLiteral("Луна_55.45_37.37_2024-01"));
     }
     {
       SaveAnswer answer(dir.path() + "/month.csv", gui::SaveFormat::Csv);
@@ -334,6 +353,12 @@ class MoonWindowTest : public QObject {
     QCOMPARE(readFile(dir.path() + "/month.csv"), QByteArray::fromStdString(MoonMonthCsv(month)));
 
     w->MonthSwitch->click();
+    {
+      // The place and an ISO date, as the other saved files are named.
+      const SaveAnswer cancel;
+      QTest::mouseClick(w->SaveBtn, Qt::LeftButton);
+      QCOMPARE(cancel.suggested(), QStringLiteral("Луна_55.45_37.37_2024-01-25"));
+    }
     {
       SaveAnswer answer(dir.path() + "/night.csv", gui::SaveFormat::Csv);
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);

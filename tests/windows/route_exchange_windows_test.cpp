@@ -118,9 +118,40 @@ class RouteExchangeWindowsTest : public QObject {
       QCOMPARE(f.Tipm_m->Value(), 30);
     }
     // Cancelled: nothing at all.
-    setImportDialogHook([](const ImportRequest&) { return std::nullopt; });
+    std::optional<ImportRequest> offered;
+    setImportDialogHook([&](const ImportRequest& prefilled) {
+      offered = prefilled;
+      return std::nullopt;
+    });
     QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
     QVERIFY(f.CurrentInput().route == before.route);
+    // After a refusal the dialog opens with what it was given, the route
+    // typed and the speed and height as typed, until an import is taken.
+    QVERIFY(offered);
+    QCOMPARE(offered->icao, QStringLiteral("55N037E 7530S03800E"));
+    QCOMPARE(offered->speed, QStringLiteral("600"));
+    QCOMPARE(offered->height, QStringLiteral("0"));
+    QFile plan(QStringLiteral("plan.gpx"));
+    QVERIFY(plan.open(QIODevice::WriteOnly));
+    plan.write(kPlan);
+    plan.close();
+    setImportDialogHook([&](const ImportRequest& prefilled) {
+      offered = prefilled;
+      ImportRequest r = prefilled;
+      r.file = QDir::current().absoluteFilePath(QStringLiteral("plan.gpx"));
+      return r;
+    });
+    QCOMPARE(offered->file, QString());
+    const auto notice = expectMessageBox();
+    QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
+    QCOMPARE(gui::ModalWatch::pending(), 0);
+    setImportDialogHook([&](const ImportRequest& prefilled) {
+      offered = prefilled;
+      return std::nullopt;
+    });
+    QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
+    QCOMPARE(offered->icao, QString());
+    QCOMPARE(offered->file, QString());
   }
 
   // "СОХРАНИТЬ" offers the map forms and writes them whole.

@@ -117,7 +117,8 @@ class RouteResultsWindowTest : public QObject {
     QVERIFY(solved.ok());
     print::RecordingCanvas cli(2480, 3508);
     render::routeLayout(print::routePrintoutOf(
-        stored.input, BuildResultsView(solved.solution.module, solved.solution.grid_lines)))(cli);
+        stored.input, BuildResultsView(solved.solution.module, solved.solution.grid_lines), solved.solution))(
+        cli);
 
     Windows w;
     w.open();
@@ -249,8 +250,9 @@ class RouteResultsWindowTest : public QObject {
     const RouteSolveOutcome solved = SolveRoute(stored.input, mode);
     QVERIFY(solved.ok());
     const RouteResultsView expected = BuildResultsView(solved.solution.module, solved.solution.grid_lines);
-    print::RoutePrintout printout = print::routePrintoutOf(stored.input, expected);
-    printout.header.mode = mode;
+    // The light line and the mode come with the solve, as the command line prints them.
+    const print::RoutePrintout printout = print::routePrintoutOf(stored.input, expected, solved.solution);
+    QVERIFY(!printout.darkest.empty());
     print::RecordingCanvas want(2480, 3508);
     render::routeLayout(printout)(want);
 

@@ -150,6 +150,13 @@ std::string MonthCsvName(const MonthInput& in) {
   return FileNamePart(where) + '_' + IsoDate(in.year, in.month, 1).substr(0, 7);
 }
 
+std::string MoonCsvName(std::string_view latitude, std::string_view longitude, int year, int month,
+                        std::optional<int> day) {
+  const std::string date = IsoDate(year, month, day.value_or(1));
+  return "Луна_" + FileNamePart(std::string(Trimmed(latitude)) + '_' + std::string(Trimmed(longitude))) +
+         '_' + (day ? date : date.substr(0, 7));
+}
+
 std::string RouteCsv(const RouteModule& module, const RouteResultsView& view) {
   std::string out;
   auto cell = [](const GridTexts& grid, int column, int row) { return Trim(CellText(grid, column, row)); };

@@ -9,6 +9,7 @@
 // functions of the solved results, shared by the command line and the
 // windows.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,10 @@ std::string DaysCsv(const std::vector<DatedEvents>& days, const CsvPlace& place)
 // and the month, "ВЛАДИВОСТОК_1997-09", without characters a file name
 // cannot hold.
 std::string MonthCsvName(const MonthInput& in);
+// The name the moon's tables are offered under: the place's coordinates and
+// the date, or the month without a day: "Луна_56.00_37.37_2024-01-25".
+std::string MoonCsvName(std::string_view latitude, std::string_view longitude, int year, int month,
+                        std::optional<int> day);
 
 // The route results: the airfields' table, one empty line, the route's table.
 // Airfields: Номер, Аэродром, Широта, Долгота, Восход, Заход, Рассвет,

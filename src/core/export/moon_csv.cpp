@@ -41,21 +41,22 @@ std::string LuxText(double lux) {
 std::string MoonDayCsv(const MoonDayResult& r) {
   std::string out;
   Row(out, {"Дата", "Восход Луны", "Заход Луны", "Кульминация", "Высота в кульминации", "Освещенная доля",
-            "Фаза", "Возраст"});
+            "Фаза", "Возраст", "Луна весь день"});
   const MoonDayEvents& e = r.events;
   Row(out, {IsoDate(r.place.date.year, r.place.date.month, r.place.date.day), TimeOrEmpty(e.moonrise),
-            TimeOrEmpty(e.moonset), TimeOrEmpty(e.transit), r.transit_altitude, r.fraction, r.phase, r.age});
+            TimeOrEmpty(e.moonset), TimeOrEmpty(e.transit), r.transit_altitude, r.fraction, r.phase, r.age,
+            AllDayText(e.all_day)});
   return out;
 }
 
 std::string MoonMonthCsv(const MoonMonthResult& r) {
   std::string out;
-  Row(out, {"Дата", "Восход Луны", "Заход Луны", "Освещенная доля"});
+  Row(out, {"Дата", "Восход Луны", "Заход Луны", "Освещенная доля", "Луна весь день"});
   const CivilDate& d = r.place.date;
   for (std::size_t i = 0; i < r.month.days.size(); ++i) {
     const MonthMoonDay& day = r.month.days[i];
     Row(out, {IsoDate(d.year, d.month, day.day), TimeOrEmpty(day.moonrise), TimeOrEmpty(day.moonset),
-              r.fraction[i]});
+              r.fraction[i], AllDayText(day.all_day)});
   }
   out += kRowEnd;
   Row(out, {"Фаза", "Дата", "Время"});

@@ -16,10 +16,13 @@ std::string NumberText(double x, int decimals);
 std::string LuxText(double lux);
 
 // One row: Дата, Восход Луны, Заход Луны, Кульминация, Высота в кульминации,
-// Освещенная доля, Фаза, Возраст; an event that does not happen is empty.
+// Освещенная доля, Фаза, Возраст, Луна весь день; an event that does not
+// happen is empty, and the last says why on a date with neither ("не
+// заходит", "не восходит").
 std::string MoonDayCsv(const MoonDayResult& result);
 
-// The month's days (Дата, Восход Луны, Заход Луны, Освещенная доля), then
+// The month's days (Дата, Восход Луны, Заход Луны, Освещенная доля, Луна
+// весь день), then
 // one empty line and the principal phases (Фаза, Дата, Время).
 std::string MoonMonthCsv(const MoonMonthResult& result);
 

@@ -39,6 +39,29 @@ std::string_view VerdictId(TvVerdict verdict) {
   return "compute";
 }
 
+std::string_view MoonPhaseId(MoonPhase phase) {
+  switch (phase) {
+    case MoonPhase::NewMoon: return "new_moon";
+    case MoonPhase::WaxingCrescent: return "waxing_crescent";
+    case MoonPhase::FirstQuarter: return "first_quarter";
+    case MoonPhase::WaxingGibbous: return "waxing_gibbous";
+    case MoonPhase::FullMoon: return "full_moon";
+    case MoonPhase::WaningGibbous: return "waning_gibbous";
+    case MoonPhase::LastQuarter: return "last_quarter";
+    case MoonPhase::WaningCrescent: return "waning_crescent";
+  }
+  return "new_moon";
+}
+
+std::string_view MoonAllDayId(MoonAllDay all_day) {
+  switch (all_day) {
+    case MoonAllDay::Up: return "up";
+    case MoonAllDay::Down: return "down";
+    case MoonAllDay::No: break;
+  }
+  return {};
+}
+
 std::string_view StateId(std::string_view word) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kStates{{
       {"Ночь", "night"},

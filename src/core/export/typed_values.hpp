@@ -12,6 +12,7 @@
 
 #include "core/astro/events.hpp"
 #include "core/astro/illumination.hpp"
+#include "core/astro/moon/moon_light.hpp"
 #include "core/astro/numbers.hpp"
 #include "core/route/solve.hpp"
 #include "core/route/walk.hpp"
@@ -23,6 +24,12 @@ namespace natlight {
 std::string_view KindId(EventKind kind);
 // "compute", "impossible", "round_the_clock", "too_bright".
 std::string_view VerdictId(TvVerdict verdict);
+// "new_moon", "waxing_crescent", "first_quarter", "waxing_gibbous",
+// "full_moon", "waning_gibbous", "last_quarter", "waning_crescent" (the
+// labels, PhaseWord, do not tell crescent from gibbous).
+std::string_view MoonPhaseId(MoonPhase phase);
+// "up", "down"; empty for a date with a rising or setting.
+std::string_view MoonAllDayId(MoonAllDay all_day);
 
 // The illumination state of a route result row by the word the results show
 // ("  День" -> "day"; "Сумерки" -> "twilight", morning or evening alike):

@@ -272,11 +272,48 @@ std::optional<RouteRefusal> CheckFlownLegs(const RoutePoints& points, int ipom_i
 }
 
 // The places of airfields 1..A.
-std::optional<RouteRefusal> ReadAirfieldGrid(const GridTexts& grid, int airfield_count,
+// Whether any airfield or route row has a place typed: a form left wholly
+// blank (as the window first opens) is solved as it stands, at 0°/0°.
+bool AnyPlaceTyped(const GridTexts& airfields, int airfield_count, const GridTexts& route, int route_rows) {
+  for (int i = 1; i <= airfield_count; ++i)
+    for (int col : {kAirfieldLatitudeCol, kAirfieldLongitudeCol})
+      if (MarksTarget(CellText(airfields, col, i))) return true;
+  for (int k = 1; k <= route_rows; ++k)
+    for (int col : {kRouteLatitudeCol, kRouteLongitudeCol})
+      if (MarksTarget(CellText(route, col, k))) return true;
+  return false;
+}
+
+// An airfield row that would be solved at 0°/0° for want of its place: an
+// alternate row left empty; a take-off or landing row left empty while the
+// rest of the form places the flight; any row with something typed but its
+// latitude or longitude blank, the focus on the first blank one.
+std::optional<RouteRefusal> CheckAirfieldPlaced(const GridTexts& grid, int row, bool placed) {
+  if (AlternateRowEmpty(grid, row))
+    return Refuse(Message::AlternateAirfieldEmpty, RouteGrid::Airfields, row, 0);
+  bool typed = false;
+  for (int col = kAirfieldNameCol; col <= kAirfieldCourseCol; ++col)
+    typed = typed || MarksTarget(CellText(grid, col, row));
+  if (!typed) {
+    if (!placed) return std::nullopt;
+    return Refuse(row == 1 ? Message::TakeoffAirfieldEmpty : Message::LandingAirfieldEmpty,
+                  RouteGrid::Airfields, row, 0);
+  }
+  const bool latitude = MarksTarget(CellText(grid, kAirfieldLatitudeCol, row));
+  const bool longitude = MarksTarget(CellText(grid, kAirfieldLongitudeCol, row));
+  if (latitude && longitude) return std::nullopt;
+  RouteRefusal r = Refuse(!latitude && !longitude ? Message::AirfieldPlaceMissing
+                          : !latitude             ? Message::AirfieldLatitudeMissing
+                                                  : Message::AirfieldLongitudeMissing,
+                          RouteGrid::Airfields, row, 0);
+  r.column = latitude ? kAirfieldLongitudeCol : kAirfieldLatitudeCol;
+  return r;
+}
+
+std::optional<RouteRefusal> ReadAirfieldGrid(const GridTexts& grid, int airfield_count, bool placed,
                                              std::vector<AirfieldPlace>& out) {
   for (int i = 1; i <= airfield_count; ++i) {
-    if (AlternateRowEmpty(grid, i))
-      return Refuse(Message::AlternateAirfieldEmpty, RouteGrid::Airfields, i, 0);
+    if (auto r = CheckAirfieldPlaced(grid, i, placed)) return r;
     RowNumbers n;
     if (auto r = ReadRow(
             grid, RouteGrid::Airfields, i,
@@ -436,7 +473,9 @@ RouteSolveOutcome SolveRoute(const RouteInput& in, SolarMode mode) {
   task.IpomIndex = IpomIndexOf(in.route, task.RoutePointCount);
   if (auto r = CheckFlownLegs(records.points, task.IpomIndex)) return Refused(std::move(*r));
   std::vector<AirfieldPlace> airfields;
-  if (auto r = ReadAirfieldGrid(in.airfields, task.AirfieldCount, airfields)) return Refused(std::move(*r));
+  const bool placed = AnyPlaceTyped(in.airfields, task.AirfieldCount, in.route, task.RoutePointCount + 2);
+  if (auto r = ReadAirfieldGrid(in.airfields, task.AirfieldCount, placed, airfields))
+    return Refused(std::move(*r));
 
   RouteSolveOutcome out;
   RouteModule& m = out.solution.module;

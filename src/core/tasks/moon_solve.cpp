@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/astro/precise/solar_theory.hpp"
+#include "core/astro/solar_mode.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/month_solve.hpp"
 #include "core/tasks/stored_fields.hpp"
@@ -11,8 +12,9 @@ namespace natlight {
 
 namespace {
 
-std::string TimeText(const std::optional<double>& instant) {
-  return instant ? ClockFaceText(ClockCut(*instant)) : kNoTimeText;
+std::string TimeText(const std::optional<double>& instant, MoonAllDay all_day = MoonAllDay::No) {
+  if (instant) return ClockFaceText(ClockCut(*instant));
+  return all_day == MoonAllDay::No ? kNoTimeText : AllDayText(all_day);
 }
 
 std::string Fixed(double x, int decimals) {
@@ -21,7 +23,33 @@ std::string Fixed(double x, int decimals) {
   return first == std::string::npos ? s : s.substr(first);
 }
 
+// A clock time of the night from noon to noon (hours 12..36): past
+// midnight it is on the next day of the real calendar, and says so.
+std::string NightMarkText(double hours, const CivilDate& date) {
+  const ClockMinute clock = ClockCut(hours);
+  if (clock.day() < 1) return ClockFaceText(clock);
+  CivilDate next = date;
+  if (++next.day > DaysInMonthIn(SolarMode::Precise, next.month, next.year)) {
+    next.day = 1;
+    if (++next.month > 12) {
+      next.month = 1;
+      ++next.year;
+    }
+  }
+  const auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+  return ClockFaceText(clock) + " " + two(next.day) + "." + two(next.month);
+}
+
 }  // namespace
+
+std::string AllDayText(MoonAllDay all_day) {
+  switch (all_day) {
+    case MoonAllDay::Up: return kMoonUpAllDayText;
+    case MoonAllDay::Down: return kMoonDownAllDayText;
+    case MoonAllDay::No: break;
+  }
+  return {};
+}
 
 Solved<MoonPlace> ReadMoonPlace(const MoonPlaceInput& input) {
   const auto fields = ReadPlaceFields(input.latitude, input.longitude, input.height, ThirdField::Height);
@@ -31,7 +59,7 @@ Solved<MoonPlace> ReadMoonPlace(const MoonPlaceInput& input) {
   // outside it is the caller's fault and throws.
   const int zone = ZoneNumber(input.zone_index, SummerTimeOf(input.summer));
   if (!precise::IsGregorianDate(input.year, input.month, input.day))
-    return Refusal{Message::DateNotInRealCalendar};
+    return Refusal{Message::MoonDateNotInRealCalendar};
   const std::optional<SkyCondition> sky = SkyConditionOf(input.sky);
   if (!sky) return Refusal{Message::SkyOutOfRange};
   MoonPlace p;
@@ -58,8 +86,8 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
   const MoonPlace& p = out.place;
   out.events = MoonDayAt(p.site, p.date, p.zone_number);
   const MoonDayEvents& e = out.events;
-  out.moonrise = TimeText(e.moonrise);
-  out.moonset = TimeText(e.moonset);
+  out.moonrise = TimeText(e.moonrise, e.all_day);
+  out.moonset = TimeText(e.moonset, e.all_day);
   out.transit = TimeText(e.transit);
   out.transit_altitude = e.transit ? Fixed(e.transit_altitude, 1) : std::string();
   out.fraction = Fixed(e.fraction, 3);
@@ -70,6 +98,8 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
   out.night = NightCurveAt(mode, p.site, p.date, p.zone_number, p.sky, *lux, 1);
   for (const LightStretch& s : out.night.stretches)
     out.stretches.push_back(ClockFaceText(s.start) + "-" + ClockFaceText(s.end));
+  for (double h : out.night.moonrises) out.night_moonrises.push_back(NightMarkText(h, p.date));
+  for (double h : out.night.moonsets) out.night_moonsets.push_back(NightMarkText(h, p.date));
   return out;
 }
 
@@ -92,8 +122,8 @@ Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
   out.place = std::get<MoonPlace>(read);
   out.month = MoonMonthOf(out.place.site, input.year, input.month, out.place.zone_number);
   for (const MonthMoonDay& d : out.month.days) {
-    out.moonrise.push_back(TimeText(d.moonrise));
-    out.moonset.push_back(TimeText(d.moonset));
+    out.moonrise.push_back(TimeText(d.moonrise, d.all_day));
+    out.moonset.push_back(TimeText(d.moonset, d.all_day));
     out.fraction.push_back(Fixed(d.fraction, 3));
   }
   for (const MonthPhase& ph : out.month.phases) {

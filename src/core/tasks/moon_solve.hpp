@@ -48,12 +48,18 @@ Solved<MoonPlace> ReadMoonPlace(const MoonPlaceInput& input);
 
 // The text of a time that may be missing: "HH:MM" or "--:--".
 inline const std::string kNoTimeText = "--:--";
+// The rising and setting of a date on which the moon is up all day, or
+// down all day, as the sun's polar day and night are named.
+inline const std::string kMoonUpAllDayText = "не заходит";
+inline const std::string kMoonDownAllDayText = "не восходит";
+// One of them, or empty for a date with a rising or setting.
+std::string AllDayText(MoonAllDay all_day);
 
 struct MoonDayResult {
   MoonPlace place;
   MoonDayEvents events;
   // What the window shows.
-  std::string moonrise;          // "HH:MM" or kNoTimeText
+  std::string moonrise;          // "HH:MM", kNoTimeText, or AllDayText
   std::string moonset;           // the same
   std::string transit;           // the same
   std::string transit_altitude;  // degrees 1 decimal ("41.3"); "" without a transit
@@ -64,6 +70,11 @@ struct MoonDayResult {
   NightCurve night;              // noon to noon at one-minute steps, with a threshold
   // Each stretch: "HH:MM-HH:MM" (the end's clock of the next day past 24:00).
   std::vector<std::string> stretches;
+  // The night's own risings and settings, as its chart labels them: the
+  // clock time, and the date where it is not the date asked ("09:35
+  // 26.01"), so that they are never read for the date's fields above.
+  std::vector<std::string> night_moonrises;
+  std::vector<std::string> night_moonsets;
 };
 
 // Given: the controls, the threshold as typed (lux; nullopt: the day's

@@ -35,6 +35,11 @@ MessageText TextOf(Message message) {
     case Message::SpeedOutOfRange: return {kAttention, {"%1", "скорость вне 1..4000 км/ч"}};
     case Message::RouteTooLong: return {kAttention, {"%1", "полет дольше 72 часов"}};
     case Message::AlternateAirfieldEmpty: return {kAttention, {"%1", "запасной аэродром не задан"}};
+    case Message::TakeoffAirfieldEmpty: return {kAttention, {"%1", "аэродром взлета не задан"}};
+    case Message::LandingAirfieldEmpty: return {kAttention, {"%1", "аэродром посадки не задан"}};
+    case Message::AirfieldLatitudeMissing: return {kAttention, {"%1", "не задана широта"}};
+    case Message::AirfieldLongitudeMissing: return {kAttention, {"%1", "не задана долгота"}};
+    case Message::AirfieldPlaceMissing: return {kAttention, {"%1", "не заданы широта и долгота"}};
 
     case Message::TaskInputsNotSaved:
       return {{}, {"Исходные данные не сохранены: не удалось записать файл %1."}};
@@ -66,6 +71,9 @@ MessageText TextOf(Message message) {
       return {kAttention, {"%1", "Вместо сохраненных данных показаны исходные значения."}};
     case Message::DateNotInRealCalendar:
       return {kAttention, {"В точном расчете нет даты", "29 февраля 1900 и 2100 гг."}};
+    case Message::MoonDateNotInRealCalendar:
+      return {kAttention,
+              {"Луна рассчитывается в реальном календаре:", "в нем нет 29 февраля 1900 и 2100 гг."}};
 
     case Message::ChartFormatUnknown:
       return {{}, {"Файл графика %1: расширение должно быть .png, .svg или .pdf"}};
@@ -75,6 +83,7 @@ MessageText TextOf(Message message) {
     case Message::TooManySamples: return {{}, {"Больше 1440 значений: %1"}};
     case Message::ThresholdOutOfRange: return {{}, {"Порог освещенности должен быть больше 0 лк: %1"}};
     case Message::PlanFileUnreadable: return {{}, {"Не удалось прочитать файл плана %1"}};
+    case Message::PlanFileMissing: return {{}, {"Нет файла плана %1"}};
     case Message::PlanFileTooLarge: return {{}, {"Файл %1 больше %2 МБ: это не план полета"}};
     case Message::PlanXmlBroken: return {{}, {"Файл %1, строка %2: ошибка XML: %3"}};
     case Message::PlanFormatUnknown:

@@ -40,6 +40,11 @@ enum class Message {
   SpeedOutOfRange,
   RouteTooLong,
   AlternateAirfieldEmpty,
+  TakeoffAirfieldEmpty,
+  LandingAirfieldEmpty,
+  AirfieldLatitudeMissing,
+  AirfieldLongitudeMissing,
+  AirfieldPlaceMissing,
 
   // Failures told in the system's error box (no title of their own); %1
   // names the file, %2 the reason.
@@ -69,6 +74,7 @@ enum class Message {
   // The precise mode works in the real calendar, which has no 29 February
   // in 1900 and 2100 (the design's calendar has).
   DateNotInRealCalendar,
+  MoonDateNotInRealCalendar,
 
   // A chart file whose extension names no format (%1 its name): refused by
   // the command line before a solve and by the drawing itself.
@@ -84,6 +90,7 @@ enum class Message {
   // the point or the token; %2 a line, a number or a limit; %3 the reader's
   // words for an XML error.
   PlanFileUnreadable,
+  PlanFileMissing,
   PlanFileTooLarge,
   PlanXmlBroken,
   PlanFormatUnknown,

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
+#include <algorithm>
 
 #include "core/store/file_access.hpp"
 #include "core/text/messages.hpp"
@@ -65,19 +66,72 @@ void ChartPage::paint(QPainter& painter, const QRectF& target) {
   painter.restore();
 }
 
+std::vector<std::vector<int>> ChartPage::sheets(const QSizeF& paper) const {
+  std::vector<std::vector<int>> out;
+  if (naturalWidth_ <= 0) {
+    out.emplace_back();
+    for (int i = 0; i < chartCount(); ++i) out.back().push_back(i);
+    return out;
+  }
+  const double scale = paper.width() / naturalWidth_;
+  double filled = 0;
+  for (int i = 0; i < chartCount(); ++i) {
+    const double height = charts_[i].weight * scale;
+    if (out.empty() || filled + height > paper.height()) {
+      out.emplace_back();
+      filled = 0;
+    }
+    out.back().push_back(i);
+    filled += height;
+  }
+  return out;
+}
+
+// The sheet's charts share the paper's height by their weights; a chart
+// alone on its sheet keeps its own height when that is less. The other
+// charts are hidden meanwhile.
+void ChartPage::layOutSheet(const std::vector<int>& sheet, const QSizeF& paper) {
+  double total = 0;
+  for (int i : sheet) total += charts_[i].weight;
+  double height = paper.height();
+  if (naturalWidth_ > 0 && sheet.size() == 1)
+    height = std::min(height, total * paper.width() / naturalWidth_);
+  for (Slot& s : charts_) s.chart->setVisible(false);
+  double top = 0;
+  for (int i : sheet) {
+    const double h = height * charts_[i].weight / total;
+    charts_[i].chart->setVisible(true);
+    charts_[i].chart->setGeometry(QRectF(0, top, paper.width(), h));
+    top += h;
+    layOutNow(charts_[i].chart);
+  }
+}
+
 QString ChartPage::paintPaged(QPagedPaintDevice& device, QPainter& painter) {
   // The page's shape from the printable area, its scale from 96 dpi.
   const QRectF area(0, 0, device.width(), device.height());
   const double scale = device.logicalDpiX() / 96.0;
   const QSizeF before = size_;
-  setSize(QSizeF(area.width() / scale, area.height() / scale));
-  paint(painter, area);
-  if (!painter.end()) {
+  const QSizeF paper(area.width() / scale, area.height() / scale);
+  const auto restore = [&] {
+    for (Slot& s : charts_) s.chart->setVisible(true);
     setSize(before);
-    return QStringLiteral("Печать не завершена");
+  };
+  setSize(paper);
+  bool ok = true;
+  const std::vector<std::vector<int>> all = sheets(paper);
+  for (std::size_t k = 0; k < all.size() && ok; ++k) {
+    if (k > 0) ok = device.newPage();
+    layOutSheet(all[k], paper);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    scene_->render(&painter, area, QRectF(QPointF(0, 0), paper), Qt::IgnoreAspectRatio);
+    painter.restore();
   }
-  setSize(before);
-  return {};
+  if (!painter.end()) ok = false;
+  restore();
+  return ok ? QString() : QStringLiteral("Печать не завершена");
 }
 
 QString ChartPage::printOn(QPrinter& printer) {

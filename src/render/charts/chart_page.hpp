@@ -44,20 +44,27 @@ class ChartPage {
 
   // Lays the charts out on a page of this size (pixels).
   void setSize(const QSizeF& size);
+
+  // The width (pixels) at which the weights are the charts' heights. Once
+  // set, paper gets as many sheets as the charts need at the paper's width:
+  // a sheet takes the next charts while their heights fit, so that no axis
+  // text is squeezed out. Unset, paper takes the whole page on one sheet.
+  void setNaturalWidth(double width) { naturalWidth_ = width; }
   QSizeF size() const { return size_; }
 
   // Paints the page as it is laid out, scaled into `target`.
   void paint(QPainter& painter, const QRectF& target);
 
   // Lays the page out in the shape of the device's printable area (at
-  // 96 dpi) and paints it there; the earlier size is restored afterwards.
+  // 96 dpi), on as many sheets as the charts need (see setNaturalWidth),
+  // and paints it there; the earlier size is restored afterwards.
   // Returns an empty text, or what went wrong (Russian).
   QString printOn(QPrinter& printer);
 
   // Writes the page to a file whose extension names the format: PNG and SVG
-  // of `pixels`, PDF on one A4 page (landscape when `pixels` is wider than
-  // high), replaced whole or left as it was (ReplaceFile). Returns an empty
-  // text, or what went wrong (Russian).
+  // of `pixels`, PDF on A4 (landscape when `pixels` is wider than high), on
+  // the sheets the charts need, replaced whole or left as it was
+  // (ReplaceFile). Returns an empty text, or what went wrong (Russian).
   QString save(const QString& path, const QSize& pixels);
   // The bytes such a file would hold, made in memory (no temporary file).
   QString encode(const QString& path, const QSize& pixels, QByteArray& bytes);
@@ -68,9 +75,12 @@ class ChartPage {
     double weight;
   };
   QString paintPaged(QPagedPaintDevice& device, QPainter& painter);
+  std::vector<std::vector<int>> sheets(const QSizeF& paper) const;
+  void layOutSheet(const std::vector<int>& sheet, const QSizeF& paper);
   std::unique_ptr<QGraphicsScene> scene_;
   std::vector<Slot> charts_;
   QSizeF size_;
+  double naturalWidth_ = 0;
 };
 
 }  // namespace natlight::render

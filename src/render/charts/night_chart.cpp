@@ -7,6 +7,7 @@
 #include <QLogValueAxis>
 #include <algorithm>
 
+#include "render/charts/chart_marks.hpp"
 #include "render/charts/chart_style.hpp"
 
 namespace natlight::render {
@@ -78,10 +79,14 @@ QChart* makeNightChart(const NightCurve& night, const NightCaption& caption) {
 
   for (QLineSeries* s : {sun, moon, total, threshold}) addSeries(chart, s, x, y);
 
-  // The moon's rising and setting as upright lines, one legend entry each.
-  auto marks = [&](const std::vector<double>& hours, const char* name, const QPen& markPen) {
+  // The moon's rising and setting as upright lines, one legend entry each,
+  // each line labelled with its time (the night's own, not the date's).
+  auto* labels = new ChartMarks(chart);
+  auto marks = [&](const std::vector<double>& hours, const std::vector<std::string>& texts, const char* name,
+                   const char* word, const QPen& markPen) {
     bool named = false;
-    for (double h : hours) {
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+      const double h = hours[i];
       QLineSeries* m = curve(name, markPen);
       m->append(h, kNightChartFloorLux);
       m->append(h, kNightChartCeilingLux);
@@ -89,10 +94,19 @@ QChart* makeNightChart(const NightCurve& night, const NightCaption& caption) {
       if (named)
         for (QLegendMarker* marker : chart->legend()->markers(m)) marker->setVisible(false);
       named = true;
+      if (i < texts.size())
+        labels->addText({h, kNightChartCeilingLux}, m, QStringLiteral("%1 %2").arg(word, qs(texts[i])),
+                        (h < 30.0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, smallFont(), true,
+                        {h < 30.0 ? 4.0 : -4.0, 4.0}, 0,
+                        {{(h < 30.0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop,
+                          {h < 30.0 ? 4.0 : -4.0, 24.0},
+                          {}}});
     }
   };
-  marks(night.moonrises, kMoonriseName, pen(QColor(0x20, 0x60, 0x20), 1.5, Qt::DashLine));
-  marks(night.moonsets, kMoonsetName, pen(QColor(0x60, 0x20, 0x60), 1.5, Qt::DotLine));
+  marks(night.moonrises, caption.moonrises, kMoonriseName, "Восход",
+        pen(QColor(0x20, 0x60, 0x20), 1.5, Qt::DashLine));
+  marks(night.moonsets, caption.moonsets, kMoonsetName, "Заход",
+        pen(QColor(0x60, 0x20, 0x60), 1.5, Qt::DotLine));
   return chart;
 }
 

@@ -5,6 +5,7 @@
 // the night's stretches are measured against.
 
 #include <string>
+#include <vector>
 
 #include "core/astro/moon/moon_light.hpp"
 
@@ -28,6 +29,9 @@ inline constexpr double kNightChartCeilingLux = 1e6;
 struct NightCaption {
   std::string title;  // the date and place
   std::string clock;  // the zone clock's name, the axis title
+  // The texts at the moon's risings and settings, in their order.
+  std::vector<std::string> moonrises;
+  std::vector<std::string> moonsets;
 };
 
 // The chart of one night (NightCurveAt's samples, clock hours 12..36). The

@@ -612,6 +612,7 @@ QChart* makeRouteMapChart(const RouteChartData& data, const std::vector<std::vec
 }
 
 void addRouteCharts(ChartPage& page, const RouteChartData& data) {
+  page.setNaturalWidth(kRoutePageWidth);
   page.addChart(makeRouteAltitudeChart(data), kAltitudeChartShare);
   page.addChart(makeRouteIlluminanceChart(data), kIlluminanceChartShare);
   page.addChart(makeRouteMapChart(data), RouteMapShare(data.samples, kRoutePageWidth));

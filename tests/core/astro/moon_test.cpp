@@ -341,7 +341,7 @@ TEST(MoonSolve, RefusalsAndTexts) {
       {[](MoonPlaceInput& in) { in.height = "high"; }, "0.0022", Message::HeightNotNumber},
       {[](MoonPlaceInput& in) { in.latitude = "-71.00"; }, "0.0022", Message::SouthLatitudeLimit},
       {[](MoonPlaceInput& in) { in.year = 1900, in.month = 2, in.day = 29; }, "0.0022",
-       Message::DateNotInRealCalendar},
+       Message::MoonDateNotInRealCalendar},
       {[](MoonPlaceInput& in) { in.sky = 4; }, "0.0022", Message::SkyOutOfRange},
       {[](MoonPlaceInput&) {}, "lux", Message::IlluminanceNotNumber},
       {[](MoonPlaceInput&) {}, "0", Message::ThresholdOutOfRange},
@@ -369,6 +369,10 @@ TEST(MoonSolve, RefusalsAndTexts) {
   EXPECT_EQ(r->phase_time, "20:53");
   EXPECT_EQ(r->moonrise, "15:49");
   EXPECT_EQ(r->moonset, "09:18");
+  // The night's own rising and setting, as its chart labels them: the
+  // setting of the next morning says its date.
+  EXPECT_EQ(r->night_moonrises, (std::vector<std::string>{"15:49"}));
+  EXPECT_EQ(r->night_moonsets, (std::vector<std::string>{"09:35 26.01"}));
   EXPECT_EQ(r->fraction, "0.991");
   ASSERT_EQ(r->night.samples.size(), 1441u);
   ASSERT_EQ(r->stretches.size(), r->night.stretches.size());
@@ -393,6 +397,17 @@ TEST(MoonSolve, RefusalsAndTexts) {
   const MoonDayResult* none = ResultOf(third);
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->moonrise, kNoTimeText);
+
+  // Past midnight at a month's and a year's end the next day is named.
+  in.day = 31, in.month = 12, in.year = 2023;
+  const auto year = SolveMoonDay(in, std::string("0.0022"));
+  ASSERT_NE(ResultOf(year), nullptr);
+  std::vector<std::string> past;
+  for (const auto* list : {&ResultOf(year)->night_moonrises, &ResultOf(year)->night_moonsets})
+    for (const std::string& t : *list)
+      if (t.size() > 5) past.push_back(t.substr(6));
+  ASSERT_FALSE(past.empty());
+  for (const std::string& d : past) EXPECT_EQ(d, "01.01");
 }
 
 // The month table's inputs ask for the moon of the same month, clock and

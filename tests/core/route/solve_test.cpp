@@ -479,12 +479,98 @@ TEST(RouteSolve, RefusesAnEmptyAlternateAirfieldRowNamingIt) {
   in.airfields[4][kAirfieldNameCol] = "   ";
   EXPECT_EQ(SolveRoute(in).refusal->message, Message::AlternateAirfieldEmpty);
   in.airfields[4][kAirfieldLatitudeCol] = "55.00";
+  EXPECT_EQ(SolveRoute(in).refusal->message, Message::AirfieldLongitudeMissing);
+  in.airfields[4][kAirfieldLongitudeCol] = "37.00";
   EXPECT_TRUE(SolveRoute(in).ok());
   in.airfields[4][kAirfieldLatitudeCol] = "x";
   EXPECT_EQ(SolveRoute(in).refusal->message, Message::CellNotNumber);
 
   // Two airfields: nothing alternate to refuse.
   EXPECT_TRUE(SolveRoute(InputOf(BasicSettings(), BasicGrids(3))).ok());
+}
+
+// An airfield row with something typed but no latitude or longitude is
+// refused naming its row and the blank cells (the focus on the first), where
+// it was solved at 0°/0°; so is an empty take-off or landing row once the
+// form places the flight anywhere. A form left wholly blank, as the window
+// first opens, is still solved as it stands.
+TEST(RouteSolve, RefusesAnAirfieldWithoutItsPlace) {
+  struct Case {
+    int row;
+    std::vector<std::pair<int, std::string>> cells;  // typed over the basic airfields
+    Message message;
+    int column;
+    std::string line3;
+  };
+  const Case cases[] = {
+      {3,
+       {{kAirfieldNameCol, "Кубинка"}},
+       Message::AirfieldPlaceMissing,
+       kAirfieldLatitudeCol,
+       "не заданы широта и долгота"},
+      {3,
+       {{kAirfieldNameCol, "Кубинка"}, {kAirfieldLatitudeCol, "55.37"}},
+       Message::AirfieldLongitudeMissing,
+       kAirfieldLongitudeCol,
+       "не задана долгота"},
+      {1,
+       {{kAirfieldLatitudeCol, " "}},
+       Message::AirfieldLatitudeMissing,
+       kAirfieldLatitudeCol,
+       "не задана широта"},
+      {2,
+       {{kAirfieldLatitudeCol, ""}, {kAirfieldLongitudeCol, ""}, {kAirfieldElevationCol, "192"}},
+       Message::AirfieldPlaceMissing,
+       kAirfieldLatitudeCol,
+       "не заданы широта и долгота"},
+      {1,
+       {{kAirfieldNameCol, ""},
+        {kAirfieldLatitudeCol, ""},
+        {kAirfieldLongitudeCol, ""},
+        {kAirfieldElevationCol, ""},
+        {kAirfieldCourseCol, ""}},
+       Message::TakeoffAirfieldEmpty,
+       0,
+       "аэродром взлета не задан"},
+      {2,
+       {{kAirfieldNameCol, "  "},
+        {kAirfieldLatitudeCol, ""},
+        {kAirfieldLongitudeCol, ""},
+        {kAirfieldElevationCol, ""},
+        {kAirfieldCourseCol, ""}},
+       Message::LandingAirfieldEmpty,
+       0,
+       "аэродром посадки не задан"},
+  };
+  RouteGrids g = BasicGrids(3);
+  g.airfields.push_back({"Кубинка", "55.37", "36.39", "185", "40"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line3 + ", row " + std::to_string(c.row));
+    RouteInput in = InputOf(BasicSettings(), g);
+    ASSERT_TRUE(SolveRoute(in).ok());
+    if (c.row == 3)
+      for (int col = kAirfieldNameCol; col <= kAirfieldCourseCol; ++col) in.airfields[3][col] = "";
+    for (const auto& [col, text] : c.cells) in.airfields[c.row][col] = text;
+    const RouteSolveOutcome o = SolveRoute(in);
+    ASSERT_FALSE(o.ok());
+    EXPECT_EQ(o.refusal->message, c.message);
+    EXPECT_EQ(o.refusal->grid, RouteGrid::Airfields);
+    EXPECT_EQ(o.refusal->row, c.row);
+    EXPECT_EQ(o.refusal->column, c.column);
+    EXPECT_EQ(o.refusal->line2, "Аэродромы, строка " + std::to_string(c.row));
+    EXPECT_EQ(o.refusal->line3, c.line3);
+  }
+
+  // The form as the window first opens it: nothing placed anywhere.
+  RouteInput blank = InputOf(BasicSettings(), BasicGrids(1));
+  blank.airfields = DesignAirfieldGrid(2);
+  blank.route = DesignRouteGrid(1);
+  blank.route[2][kRouteSpeedCol] = "600";
+  EXPECT_TRUE(SolveRoute(blank).ok());
+  // Once one route point is placed, the empty take-off row is refused.
+  blank.route[2][kRouteLatitudeCol] = "56.00";
+  ASSERT_FALSE(SolveRoute(blank).ok());
+  EXPECT_EQ(SolveRoute(blank).refusal->message, Message::TakeoffAirfieldEmpty);
 }
 
 TEST(RouteSolve, CountsOutsideTheSpinEditLimitsAreHeldToThem) {

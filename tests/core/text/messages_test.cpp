@@ -40,6 +40,14 @@ TEST(Messages, PreciseModeDateRefusal) {
             "Внимание: В точном расчете нет даты 29 февраля 1900 и 2100 гг.");
 }
 
+// The moon is computed in the real calendar in both modes: its refusal of
+// 29 February 1900 and 2100 says so, not that the precise mode lacks it.
+TEST(Messages, MoonDateRefusalNamesTheRealCalendar) {
+  EXPECT_EQ(MessageLine(Message::MoonDateNotInRealCalendar),
+            "Внимание: Луна рассчитывается в реальном календаре: в нем нет 29 февраля 1900 и 2100 гг.");
+  EXPECT_EQ(MessageLine(Message::MoonDateNotInRealCalendar).find("точном"), std::string::npos);
+}
+
 TEST(Messages, OneLineJoinsHyphenatedWord) {
   EXPECT_EQ(MessageLine(Message::SouthLatitudeLimit),
             "Внимание: Южную широту менее 70 гр вводить запрещается");

@@ -145,6 +145,7 @@ MoonEvents FindMoonEvents(const MoonSpan& span, const Observer& observer, double
   }
 
   MoonEvents out;
+  out.up_at_start = f[0] >= 0.0;
   auto take = [&](double a, double b, double fa, double fb) {
     const double root = Root(height, a, b, fa, fb);
     if (root < ut_start || root >= ut_end) return;

@@ -47,6 +47,9 @@ struct MoonEvents {
   std::optional<double> set;      // UT days
   std::optional<double> transit;  // UT days, upper transit (topocentric hour angle 0)
   double transit_altitude = 0.0;  // radians, topocentric centre, no refraction
+  // Whether the moon stood above the rising altitude as the date began:
+  // without a rising or setting, whether it is up all day.
+  bool up_at_start = false;
 };
 
 // Given:    the span's moon, the observer, the clock date as UT days

@@ -156,6 +156,11 @@ moon::MoonEvents MoonEventsOfDate(const MoonSite& site, CivilDate date, int zone
   return moon::FindMoonEvents(span, ObserverOf(site), start, end, HorizonDip(site.height_m / 1000.0));
 }
 
+MoonAllDay AllDayOf(const moon::MoonEvents& e) {
+  if (e.rise || e.set) return MoonAllDay::No;
+  return e.up_at_start ? MoonAllDay::Up : MoonAllDay::Down;
+}
+
 MoonDayEvents MoonDayAt(const MoonSite& site, CivilDate date, int zone_number) {
   const double start = UtOfClock(date, 0.0, zone_number);
   const moon::MoonEvents e = MoonEventsOfDate(site, date, zone_number);
@@ -168,6 +173,7 @@ MoonDayEvents MoonDayAt(const MoonSite& site, CivilDate date, int zone_number) {
   out.moonset = clock(e.set);
   out.transit = clock(e.transit);
   out.transit_altitude = Apparent(Degrees(e.transit_altitude));
+  out.all_day = AllDayOf(e);
   const moon::MoonAndSun ms = moon::MoonAndSunAt(start);
   out.fraction = ms.phase.fraction;
   out.phase_angle = Degrees(ms.phase.phase_angle);
@@ -199,6 +205,7 @@ MoonMonth MoonMonthOf(const MoonSite& site, int year, int month, int zone_number
     row.day = d;
     if (e.rise) row.moonrise = (*e.rise - day_start) * 24.0;
     if (e.set) row.moonset = (*e.set - day_start) * 24.0;
+    row.all_day = AllDayOf(e);
     row.fraction = moon::MoonAndSunAt(day_start).phase.fraction;
     out.days.push_back(row);
   }

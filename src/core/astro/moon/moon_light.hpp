@@ -100,6 +100,10 @@ std::string_view PhaseWord(MoonPhase phase);
 // A principal phase of quarter 0..3.
 MoonPhase PrincipalPhaseOf(int quarter);
 
+// A date without moonrise and moonset: the moon up all day, or down.
+enum class MoonAllDay { No, Up, Down };
+MoonAllDay AllDayOf(const moon::MoonEvents& events);
+
 struct MoonDayEvents {
   std::optional<double> moonrise;  // clock hours 0..24 of the date, exact
   std::optional<double> moonset;
@@ -112,6 +116,7 @@ struct MoonDayEvents {
   // waning by the elongation at 00:00.
   MoonPhase phase = MoonPhase::NewMoon;
   std::optional<double> phase_time;  // clock hours of that principal phase
+  MoonAllDay all_day = MoonAllDay::No;
 };
 
 // Given:    site, date, zone number.
@@ -131,6 +136,7 @@ struct MonthMoonDay {
   std::optional<double> moonrise;
   std::optional<double> moonset;
   double fraction = 0.0;
+  MoonAllDay all_day = MoonAllDay::No;
 };
 struct MonthPhase {
   MoonPhase phase = MoonPhase::NewMoon;

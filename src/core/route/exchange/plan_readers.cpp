@@ -241,6 +241,8 @@ PlanRead ReadPlanText(std::string_view text, std::string_view name) {
 PlanRead ReadPlanFile(const std::filesystem::path& file) {
   const std::string name = file.string();
   std::error_code ec;
+  // Nothing of that name (a link leading nowhere included) is told as missing.
+  if (!std::filesystem::exists(file, ec) && !ec) return RefusedPlan(Message::PlanFileMissing, {name});
   if (!std::filesystem::is_regular_file(file, ec)) return RefusedPlan(Message::PlanFileUnreadable, {name});
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) return RefusedPlan(Message::PlanFileUnreadable, {name});

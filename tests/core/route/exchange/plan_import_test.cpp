@@ -140,7 +140,8 @@ TEST(PlanReaders, FileErrorsNameTheFileAndTheLine) {
 
   const PlanRead missing = ReadPlanFile(testsupport::TestData() / "no_such.gpx");
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.refusal->message, Message::PlanFileUnreadable);
+  EXPECT_EQ(missing.refusal->message, Message::PlanFileMissing);
+  EXPECT_EQ(missing.refusal->text, "Нет файла плана " + (testsupport::TestData() / "no_such.gpx").string());
   const PlanRead folder = ReadPlanFile(testsupport::TestData());
   ASSERT_FALSE(folder.ok());
   EXPECT_EQ(folder.refusal->message, Message::PlanFileUnreadable);
