@@ -157,10 +157,10 @@ RouteChartData longRoute(SolarMode mode) {
   return RouteChartOf(input, solved.solution);
 }
 
-std::string writesNothing(const std::string&) { return {}; }
-std::string failsPlainly(const std::string&) { return "no room"; }
-std::string throwsWithReason(const std::string&) { throw std::runtime_error("broken page"); }
-std::string throwsAnything(const std::string&) { throw 42; }
+std::string writesNothing(const std::string&, std::string*) { return {}; }
+std::string failsPlainly(const std::string&, std::string*) { return "no room"; }
+std::string throwsWithReason(const std::string&, std::string*) { throw std::runtime_error("broken page"); }
+std::string throwsAnything(const std::string&, std::string*) { throw 42; }
 
 }  // namespace
 
@@ -481,13 +481,13 @@ class ChartsRenderTest : public QObject {
   // An entry of the printing library lets no exception out to the program
   // that loaded it: an escaped one becomes the file's failure.
   void libraryEntriesTurnExceptionsIntoFailures() {
-    static_assert(noexcept(guarded<&throwsAnything>(std::string())));
-    QCOMPARE(guarded<&writesNothing>("c.png"), std::string());
-    QCOMPARE(guarded<&failsPlainly>("c.png"), std::string("no room"));
-    const QString reason = QString::fromStdString(guarded<&throwsWithReason>("c.png"));
+    static_assert(noexcept(guarded<&throwsAnything>(std::string(), nullptr)));
+    QCOMPARE(guarded<&writesNothing>("c.png", nullptr), std::string());
+    QCOMPARE(guarded<&failsPlainly>("c.png", nullptr), std::string("no room"));
+    const QString reason = QString::fromStdString(guarded<&throwsWithReason>("c.png", nullptr));
     QVERIFY2(reason.contains(QStringLiteral("c.png")) && reason.endsWith(QStringLiteral(": broken page")),
              qPrintable(reason));
-    const QString bare = QString::fromStdString(guarded<&throwsAnything>("c.png"));
+    const QString bare = QString::fromStdString(guarded<&throwsAnything>("c.png", nullptr));
     QVERIFY2(bare.contains(QStringLiteral("c.png")), qPrintable(bare));
   }
 
