@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/astro/moon/moon_light.hpp"
+#include "core/astro/number_text.hpp"
 #include "core/astro/zones.hpp"
 #include "core/export/typed_values.hpp"
 
@@ -161,7 +162,7 @@ JsonWriter& JsonWriter::boolean(bool on) {
 }
 
 JsonWriter& JsonWriter::number(std::string_view literal) {
-  if (literal.empty()) return null();
+  if (!IsJsonNumber(literal)) return null();
   value();
   out_ += literal;
   return *this;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/astro/number_text.hpp"
 #include "core/charts/daylight.hpp"
 #include "core/route/walk.hpp"
 
@@ -47,12 +48,7 @@ RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyConditi
 std::string DarkestText(const RouteLight& light) {
   if (light.steps.empty() || light.darkest >= light.steps.size()) return {};
   const RouteLightStep& s = light.steps[light.darkest];
-  // Three significant digits, the decimal comma of the window's texts.
-  char lux[32];
-  std::snprintf(lux, sizeof lux, "%.3g", s.lux.total);
-  std::string text = lux;
-  for (char& c : text)
-    if (c == '.') c = ',';
+  const std::string text = ReadableText(s.lux.total, 3);
   const long minutes = std::lround(s.clock * 60.0) % 1440;
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02ld:%02ld", minutes / 60, minutes % 60);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/astro/number_text.hpp"
 #include "core/astro/precise/solar_theory.hpp"
 #include "core/astro/zones.hpp"
 #include "core/tasks/month_solve.hpp"
@@ -12,12 +13,6 @@ namespace natlight {
 namespace {
 
 std::string TimeText(const std::optional<double>& clock) { return clock ? ClockText(*clock) : kNoTimeText; }
-
-std::string Fixed(double x, int decimals) {
-  std::string s = FormatFixed(x, 0, decimals);
-  const auto first = s.find_first_not_of(' ');
-  return first == std::string::npos ? s : s.substr(first);
-}
 
 }  // namespace
 
@@ -59,11 +54,11 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
   out.moonrise = TimeText(e.moonrise);
   out.moonset = TimeText(e.moonset);
   out.transit = TimeText(e.transit);
-  out.transit_altitude = e.transit ? Fixed(e.transit_altitude, 1) : std::string();
-  out.fraction = Fixed(e.fraction, 3);
+  out.transit_altitude = e.transit ? FixedText(e.transit_altitude, 1) : std::string();
+  out.fraction = FixedText(e.fraction, 3);
   out.phase = std::string(PhaseWord(e.phase));
   out.phase_time = e.phase_time ? ClockText(*e.phase_time) : std::string();
-  out.age = Fixed(e.age_days, 1);
+  out.age = FixedText(e.age_days, 1);
   if (!lux) return out;
   out.night = NightCurveAt(mode, p.site, p.date, p.zone_number, p.sky, *lux, 1);
   for (const LightStretch& s : out.night.stretches)
@@ -92,7 +87,7 @@ Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
   for (const MonthMoonDay& d : out.month.days) {
     out.moonrise.push_back(TimeText(d.moonrise));
     out.moonset.push_back(TimeText(d.moonset));
-    out.fraction.push_back(Fixed(d.fraction, 3));
+    out.fraction.push_back(FixedText(d.fraction, 3));
   }
   for (const MonthPhase& ph : out.month.phases) {
     out.phase_words.emplace_back(PhaseWord(ph.phase));
