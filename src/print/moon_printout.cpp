@@ -111,7 +111,7 @@ void drawNight(const NightCurve& night, Canvas& c, const Units& u, double x0, do
     c.line(u(x0), y, u(x1), y);
     c.text(u(x0 - 62), y - u(8), ReadableText(lux, 1));
   }
-  c.text(u(x0 - 62), u(y1 + 4), "лк");  // under the decades, left of the first hour
+  c.text(u(x0 - 62), u(y1 + 12), "лк");  // under the decades, left of the first hour
   for (int h = 12; h <= 36; h += 2) {
     const int x = px(h);
     c.line(x, u(y0), x, u(y1));

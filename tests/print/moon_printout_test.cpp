@@ -105,6 +105,11 @@ TEST(MoonPrintout, NumbersAndPlaceAsPeopleWriteThem) {
     threshold = threshold || op.text.find("порог 0.0022 лк") != std::string::npos;
   }
   EXPECT_TRUE(threshold);
+  // The unit stands clear under the foot's label (8 points on a 300 dpi page).
+  const auto foot = page.findText("0.0001");
+  const auto unit = page.findText("лк");
+  ASSERT_TRUE(foot && unit);
+  EXPECT_GE(unit->y1 - foot->y1, 8 * 300 / 72);
 
   MoonWindowInput in;
   in.place.latitude = "56.00";

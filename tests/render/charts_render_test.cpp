@@ -427,8 +427,9 @@ class ChartsRenderTest : public QObject {
                                  "100",    "1000",  "10 000", "100 000", "1 000 000"};
     QCOMPARE(y->categoriesLabels(), decades);
     QVERIFY2(y->titleText().endsWith(QStringLiteral(", лк")), qPrintable(y->titleText()));
-    QVERIFY2(legendNames(chart.get()).contains(QStringLiteral("Порог 0.0022 лк")),
-             qPrintable(legendNames(chart.get()).join(',')));
+    QStringList names;
+    for (QAbstractSeries* series : chart->series()) names << series->name();
+    QVERIFY2(names.contains(QStringLiteral("Порог 0.0022 лк")), qPrintable(names.join(',')));
     for (QAbstractSeries* series : chart->series())
       if (series->name() == QString::fromUtf8(kTotalLuxName))
         for (const QPointF& p : static_cast<QLineSeries*>(series)->points())
