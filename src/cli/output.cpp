@@ -6,6 +6,7 @@
 #include "cli/arguments.hpp"
 #include "cli/cli_messages.hpp"
 #include "core/astro/moon/moon_light.hpp"
+#include "core/astro/number_text.hpp"
 #include "core/astro/zones.hpp"
 #include "core/export/typed_values.hpp"
 #include "core/store/file_access.hpp"
@@ -190,7 +191,7 @@ JsonWriter& JsonWriter::boolean(bool on) {
 }
 
 JsonWriter& JsonWriter::number(std::string_view literal) {
-  if (literal.empty()) return null();
+  if (!IsJsonNumber(literal)) return null();
   value();
   out_ += literal;
   return *this;

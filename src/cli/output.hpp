@@ -58,7 +58,8 @@ class JsonWriter {
   JsonWriter& null();
   JsonWriter& boolean(bool value);
   // A number given as its JSON literal ("19.4"; see core/export/typed_values),
-  // or null for an empty literal (no value).
+  // or null for an empty literal (no value) and for any text that is no JSON
+  // number ("nan", "inf", "278,2"): the answer stays JSON whatever it is given.
   JsonWriter& number(std::string_view literal);
   // "mode":"precise" for an answer of the precise mode; nothing for the
   // default mode, whose answers stay as they always were.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/astro/number_text.hpp"
+#include "core/charts/daylight.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/text/fixed_lists.hpp"
 #include "core/text/mode_mark.hpp"
@@ -53,8 +55,8 @@ MoonPrintout moonDayPrintout(const MoonWindowInput& input, const MoonDayResult& 
   p.moonrise_marks = day.night_moonrises;
   p.moonset_marks = day.night_moonsets;
   for (std::size_t i = 0; i < day.stretches.size(); ++i) p.stretches.push_back(StretchText(day, i));
-  p.caption = "Освещенность " + date + " 12:00 - 12:00, широта " + std::string(Trim(input.place.latitude)) +
-              ", долгота " + std::string(Trim(input.place.longitude));
+  p.caption = "Освещенность " + date + " 12:00 - 12:00, " + LatitudeText(day.place.site.latitude) + ", " +
+              LongitudeText(day.place.site.longitude);
   p.clock = "Время: " + clockName(input.place);
   return p;
 }
@@ -99,14 +101,15 @@ void drawNight(const MoonPrintout& p, Canvas& c, const Units& u, double x0, doub
   const Font small{"Arial", 8, false};
   c.setFont(small);
   c.setPenWidth(1);
-  // Decades across, every two hours up, with their labels.
-  static const char* const kDecades[] = {"0.0001", "0.001", "0.01", "0.1", "1",  "10",
-                                         "100",    "1000",  "1e4",  "1e5", "1e6"};
+  // Decades across, every two hours up, with their labels; the
+  // decades' unit at their foot.
   for (int k = 0; k <= 10; ++k) {
-    const int y = py(std::pow(10.0, kDecadeLow + k));
+    const double lux = std::pow(10.0, kDecadeLow + k);
+    const int y = py(lux);
     c.line(u(x0), y, u(x1), y);
-    c.text(u(x0 - 62), y - u(8), kDecades[k]);
+    c.text(u(x0 - 62), y - u(8), ReadableText(lux, 1));
   }
+  c.text(u(x0 - 62), u(y1 + 12), "лк");  // under the decades, left of the first hour
   for (int h = 12; h <= 36; h += 2) {
     const int x = px(h);
     c.line(x, u(y0), x, u(y1));
@@ -182,8 +185,8 @@ void drawMoonPrintout(const MoonPrintout& p, Canvas& c) {
     c.text(0, u(y), p.clock);
     y += 22;
     c.text(0, u(y),
-           "Всего: сплошная жирная;  Солнце: штрихи;  Луна: точки;  порог " + LuxText(p.night->threshold) +
-               " лк: штрих-пунктир;  В - восход Луны, З - заход Луны");
+           "Всего: сплошная жирная;  Солнце: штрихи;  Луна: точки;  порог " +
+               ReadableText(p.night->threshold, 4) + " лк: штрих-пунктир;  В - восход Луны, З - заход Луны");
     y += 34;
     c.setFont(Font{"Arial", 10, true});
     c.text(0, u(y), "Ночь относительно порога:");

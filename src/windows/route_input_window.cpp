@@ -14,6 +14,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/astro/number_text.hpp"
 #include "core/astro/numbers.hpp"
 #include "core/astro/zones.hpp"
 #include "core/route/exchange/plan.hpp"
@@ -605,8 +606,8 @@ void TAstroForm5::ImportBtnClick() {
   const RouteInput current = CurrentInput();
   const ImportChoices offered = ChoicesOf(current);
   ImportRequest prefilled;
-  if (offered.speed_kmh) prefilled.speed = QString::number(*offered.speed_kmh);
-  prefilled.height = QString::number(offered.height_m);
+  if (offered.speed_kmh) prefilled.speed = QString::fromStdString(ShortestText(*offered.speed_kmh));
+  prefilled.height = QString::fromStdString(ShortestText(offered.height_m));
   if (refusedImport_) prefilled = *refusedImport_;
   const std::optional<ImportRequest> request = askImport(this, prefilled);
   if (!request) return;

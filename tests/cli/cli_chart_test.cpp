@@ -145,7 +145,7 @@ TEST(CliChart, RouteIlluminanceAndTrackByLight) {
   const std::string b = ReadBytes(lit);
   for (const std::string* svg : {&a, &b}) {
     EXPECT_GT(count(*svg, "Естественная освещённость на маршруте"), 0u);
-    EXPECT_GT(count(*svg, "0,0022 лк"), 0u);
+    EXPECT_GT(count(*svg, "0.0022 лк"), 0u);
   }
   EXPECT_GT(count(a, "Полёт ночью"), 0u);
   EXPECT_EQ(count(b, "Полёт ночью"), 0u);

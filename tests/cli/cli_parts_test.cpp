@@ -158,6 +158,25 @@ TEST(CliJson, WriterPlacesCommas) {
   EXPECT_EQ(out, R"({"a":-1,"b":["x",null,[],{}],"c":null})");
 }
 
+// Whatever text a number is handed, the answer stays JSON: what is no JSON
+// number (a decimal comma, not-a-number, a bare point) is written as null.
+TEST(CliJson, WriterNeverWritesAnInvalidNumber) {
+  struct Case {
+    const char* literal;
+    const char* written;
+  };
+  const Case cases[] = {{"278.2", "278.2"}, {"-0.25", "-0.25"}, {"1e-05", "1e-05"}, {"4.18e+04", "4.18e+04"},
+                        {"0", "0"},         {"", "null"},       {"278,2", "null"},  {"nan", "null"},
+                        {"-inf", "null"},   {"NaN", "null"},    {"1.", "null"},     {".5", "null"},
+                        {"007", "null"},    {" 19.4", "null"},  {"1e", "null"},     {"--1", "null"}};
+  for (const Case& c : cases) {
+    std::string out;
+    JsonWriter(out).beginArray().number(c.literal).endArray();
+    EXPECT_EQ(out, "[" + std::string(c.written) + "]") << c.literal;
+    EXPECT_FALSE(nlohmann::json::parse(out, nullptr, false).is_discarded()) << out;
+  }
+}
+
 std::string Answer(BatchAnswerer& a, const std::string& line) {
   std::string out;
   a.answer(line, out);

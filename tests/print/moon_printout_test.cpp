@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <variant>
 
 #include "print/recording_canvas.hpp"
 
@@ -86,6 +87,37 @@ TEST(MoonPrintout, LightBelowTheFootLiesOnIt) {
     if (op.pen_width == 5) {
       EXPECT_EQ(op.y1, grid[0].y1);
     }
+}
+
+// Numbers as people write them: each decade in full (never "1e6" beside
+// "1000"), the unit of the decades, the threshold with a point, and the
+// place in degrees and minutes as the other charts name it.
+TEST(MoonPrintout, NumbersAndPlaceAsPeopleWriteThem) {
+  RecordingCanvas page(2480, 3508);
+  MoonPrintout p = steadyNight();
+  p.night->threshold = 0.0022;
+  drawMoonPrintout(p, page);
+  for (const char* decade : {"0.0001", "0.001", "0.1", "1", "1000", "10 000", "100 000", "1 000 000", "лк"})
+    EXPECT_TRUE(page.findText(decade)) << decade;
+  bool threshold = false;
+  for (const DrawOp& op : page.texts()) {
+    EXPECT_EQ(op.text.find_first_of("eE"), std::string::npos) << op.text;
+    threshold = threshold || op.text.find("порог 0.0022 лк") != std::string::npos;
+  }
+  EXPECT_TRUE(threshold);
+  // The unit stands clear under the foot's label (8 points on a 300 dpi page).
+  const auto foot = page.findText("0.0001");
+  const auto unit = page.findText("лк");
+  ASSERT_TRUE(foot && unit);
+  EXPECT_GE(unit->y1 - foot->y1, 8 * 300 / 72);
+
+  MoonWindowInput in;
+  in.place.latitude = "56.00";
+  in.place.longitude = "-37.37";
+  const auto day = SolveMoonDay(in.place, in.threshold);
+  ASSERT_TRUE(std::holds_alternative<MoonDayResult>(day));
+  EXPECT_EQ(moonDayPrintout(in, std::get<MoonDayResult>(day), false).caption,
+            "Освещенность 24.09.1997 12:00 - 12:00, 56°00′ с.ш., 37°37′ з.д.");
 }
 
 }  // namespace

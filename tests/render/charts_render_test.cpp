@@ -28,6 +28,7 @@
 #include "render/charts/chart_page.hpp"
 #include "render/charts/chart_style.hpp"
 #include "render/charts/daylight_chart.hpp"
+#include "render/charts/night_chart.hpp"
 #include "render/charts/route_charts.hpp"
 #include "render/entry_guard.hpp"
 #include "support/print_fixtures.hpp"
@@ -369,7 +370,7 @@ class ChartsRenderTest : public QObject {
     QVERIFY(page.chart(0)->pos().y() < lux->pos().y() && lux->pos().y() < page.chart(2)->pos().y());
     QVERIFY(legendNames(lux).contains(QString::fromUtf8(kLuxThresholdName)));
     QVERIFY(legendNames(lux).contains(QString::fromUtf8(kLuxName)));
-    QVERIFY2(pinnedTexts(lux).contains(QStringLiteral("0,0022 лк")), qPrintable(pinnedTexts(lux).join(',')));
+    QVERIFY2(pinnedTexts(lux).contains(QStringLiteral("0.0022 лк")), qPrintable(pinnedTexts(lux).join(',')));
     auto* y = qobject_cast<QCategoryAxis*>(lux->axes(Qt::Vertical).front());
     QVERIFY(y);
     const IlluminanceFrame f = FitIlluminanceFrame(data.samples);
@@ -418,6 +419,34 @@ class ChartsRenderTest : public QObject {
     ChartPage byState;
     addRouteCharts(byState, data);
     QVERIFY(legendNames(byState.chart(2)).contains(QStringLiteral("Полёт днём")));
+  }
+
+  // The night's chart writes lux as people write them: each decade in full,
+  // never "1e+06" beside "1000", a point in the threshold's name, the unit on
+  // the axis; and the curves lie on the decades their labels name.
+  void nightChartReadsAsPeopleWrite() {
+    NightCurve night;
+    night.threshold = 0.0022;
+    for (int minute = 0; minute <= 24 * 60; minute += 10) {
+      LightSample s;
+      s.clock = 12.0 + minute / 60.0;
+      s.lux = {0.0, 0.0995, 0.0005, 0.1};
+      night.samples.push_back(s);
+    }
+    std::unique_ptr<QChart> chart(makeNightChart(night, {"Освещенность 25.01.2024", "Время"}));
+    auto* y = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).front());
+    QVERIFY(y);
+    const QStringList decades = {"0.0001", "0.001", "0.01",   "0.1",     "1",        "10",
+                                 "100",    "1000",  "10 000", "100 000", "1 000 000"};
+    QCOMPARE(y->categoriesLabels(), decades);
+    QVERIFY2(y->titleText().endsWith(QStringLiteral(", лк")), qPrintable(y->titleText()));
+    QStringList names;
+    for (QAbstractSeries* series : chart->series()) names << series->name();
+    QVERIFY2(names.contains(QStringLiteral("Порог 0.0022 лк")), qPrintable(names.join(',')));
+    for (QAbstractSeries* series : chart->series())
+      if (series->name() == QString::fromUtf8(kTotalLuxName))
+        for (const QPointF& p : static_cast<QLineSeries*>(series)->points())
+          QCOMPARE(p.y(), y->endValue(QStringLiteral("0.1")));
   }
 
   // The map keeps a degree of longitude cos(latitude) of a degree of

@@ -365,6 +365,19 @@ class MoonWindowTest : public QObject {
     }
     QCOMPARE(readFile(dir.path() + "/night.csv"),
              QByteArray::fromStdString(MoonDayCsv(day) + "\r\n" + NightCurveCsv(day.night)));
+    // Under a locale with a decimal comma too: every number with a point,
+    // none quoted for a comma of its own, every row of a table as wide as its head.
+    qsizetype fields = 0;
+    for (const QByteArray& row : readFile(dir.path() + "/night.csv").split('\n')) {
+      const QByteArray r = row.trimmed();
+      if (r.isEmpty()) {
+        fields = 0;
+        continue;
+      }
+      QVERIFY2(!r.contains('"'), r.constData());
+      if (fields == 0) fields = r.count(',');
+      QCOMPARE(r.count(','), fields);
+    }
     {
       SaveAnswer answer(dir.path() + "/night.pdf", gui::SaveFormat::Pdf);
       QTest::mouseClick(w->SaveBtn, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/astro/numbers.hpp"
+#include "core/astro/number_text.hpp"
 #include "core/route/geometry.hpp"
 
 namespace natlight {
@@ -94,17 +95,6 @@ AltitudeFrame FitAltitudeFrame(const std::vector<RouteSample>& samples) {
   return f;
 }
 
-namespace {
-// A power of ten as the axis reads it: "0,001", "1", "100 000".
-std::string DecadeText(int e) {
-  if (e < 0) return "0," + std::string(static_cast<std::size_t>(-e - 1), '0') + "1";
-  std::string s = "1" + std::string(static_cast<std::size_t>(e), '0');
-  if (s.size() < 5) return s;  // "1000", but "10 000"
-  for (int at = static_cast<int>(s.size()) - 3; at > 0; at -= 3) s.insert(static_cast<std::size_t>(at), " ");
-  return s;
-}
-}  // namespace
-
 IlluminanceFrame FitIlluminanceFrame(const std::vector<RouteSample>& samples, double threshold) {
   const AltitudeFrame a = FitAltitudeFrame(samples);
   IlluminanceFrame f;
@@ -123,7 +113,7 @@ IlluminanceFrame FitIlluminanceFrame(const std::vector<RouteSample>& samples, do
   if (f.y_max - f.y_min < 2) f.y_max = f.y_min + 2;
   const int step = f.y_max - f.y_min > 8 ? 2 : 1;
   for (int e = static_cast<int>(f.y_min); e <= static_cast<int>(f.y_max); e += step)
-    f.ticks.push_back({static_cast<double>(e), DecadeText(e)});
+    f.ticks.push_back({static_cast<double>(e), ReadableText(std::pow(10.0, e), 1)});
   return f;
 }
 

@@ -136,7 +136,7 @@ inline constexpr double kRouteLuxThreshold = 0.0022;
 // log10 of the total lux up in whole decades, from the decade below the
 // least of the samples and the threshold to the decade above the greatest
 // (at least two decades). Ticks at every decade, or every second one over a
-// range of more than 8, labelled in lux: "0,001", "0,1", "1", "1000",
+// range of more than 8, labelled in lux: "0.001", "0.1", "1", "1000",
 // "10 000".
 struct IlluminanceFrame {
   double span = 60;

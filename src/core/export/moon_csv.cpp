@@ -1,7 +1,6 @@
 #include "core/export/moon_csv.hpp"
 
-#include <cstdio>
-
+#include "core/astro/number_text.hpp"
 #include "core/export/csv.hpp"
 
 namespace natlight {
@@ -26,17 +25,9 @@ std::string TimeOrEmpty(const std::optional<double>& instant) {
 
 }  // namespace
 
-std::string NumberText(double x, int decimals) {
-  std::string s = FormatFixed(x, 0, decimals);
-  const auto first = s.find_first_not_of(' ');
-  return first == std::string::npos ? s : s.substr(first);
-}
+std::string NumberText(double x, int decimals) { return FixedText(x, decimals); }
 
-std::string LuxText(double lux) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4g", lux);
-  return text;
-}
+std::string LuxText(double lux) { return SignificantText(lux, 4); }
 
 std::string MoonDayCsv(const MoonDayResult& r) {
   std::string out;

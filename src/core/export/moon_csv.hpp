@@ -10,9 +10,11 @@
 
 namespace natlight {
 
-// A number with a fixed count of decimals, no blanks ("41.3", "-0.250").
+// The numbers of these tables and of the command line's answers of the same
+// values: a fixed count of decimals, no blanks ("41.3", "-0.250"), and an
+// illuminance in lux with four significant digits ("0.0005", "1.288e+05"),
+// as a program reads them; a page or a window shows lux by ReadableText.
 std::string NumberText(double x, int decimals);
-// An illuminance in lux with four significant digits ("0.0005", "1.288e+05").
 std::string LuxText(double lux);
 
 // One row: Дата, Восход Луны, Заход Луны, Кульминация, Высота в кульминации,

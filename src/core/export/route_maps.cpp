@@ -6,6 +6,7 @@
 
 #include "core/astro/clock.hpp"
 #include "core/astro/precise/time_scales.hpp"
+#include "core/astro/number_text.hpp"
 #include "core/charts/route_trace.hpp"
 #include "core/charts/track_colours.hpp"
 #include "core/route/real_dates.hpp"
@@ -15,12 +16,10 @@
 namespace natlight {
 namespace {
 
-// Numbers in the files are written the same in every locale.
+// A coordinate or a height in the files: never "-0.0".
 std::string Fixed(double x, int decimals) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
-  std::string s(buf, r.ptr);
-  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);  // no "-0.0"
+  std::string s = FixedText(x, decimals);
+  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
   return s;
 }
 
@@ -80,12 +79,8 @@ std::string LineStyle(std::string_view id, Rgb colour, int width) {
 
 int ClassIndex(IlluminanceClass c) { return static_cast<int>(c); }
 
-// An illuminance with four significant digits, the same in every locale.
-std::string LuxText(double lux) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, lux, std::chars_format::general, 4);
-  return std::string(buf, r.ptr);
-}
+// An illuminance with four significant digits, as the CSV tables write it.
+std::string LuxText(double lux) { return SignificantText(lux, 4); }
 
 int BandIndex(Band b) { return static_cast<int>(b); }
 

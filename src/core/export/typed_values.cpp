@@ -1,11 +1,11 @@
 #include "core/export/typed_values.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
+#include "core/astro/number_text.hpp"
 #include "core/export/csv.hpp"
 #include "core/text/text_forms.hpp"
 #include "core/route/real_dates.hpp"
@@ -142,10 +142,8 @@ std::string DegreesLiteral(DegMin a) {
 }
 
 std::string ValueLiteral(double x) {
-  if (x == 0) return "0";
-  std::array<char, 32> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-  return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+  if (!std::isfinite(x)) return {};
+  return x == 0 ? "0" : ShortestText(x);
 }
 
 std::string Words(std::string_view text) {

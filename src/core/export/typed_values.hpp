@@ -61,7 +61,8 @@ std::string FixedLiteral(double x, int decimals);
 // dropped: 55.53 -> "55.8833", 56.00 -> "56.0".
 std::string DegreesLiteral(DegMin a);
 // A value read from a field as typed (a height, a course, an illuminance):
-// the shortest literal that reads back as the same double ("0.2", "150").
+// the shortest literal that reads back as the same double ("0.2", "150");
+// empty for a value that is not finite.
 std::string ValueLiteral(double x);
 
 // A text with its blanks around dropped and each run of blanks inside made

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/astro/number_text.hpp"
 #include "core/charts/daylight.hpp"
 #include "core/route/real_dates.hpp"
 #include "core/route/walk.hpp"
@@ -47,10 +48,7 @@ RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyConditi
 std::string DarkestText(const RouteLight& light) {
   if (light.steps.empty() || light.darkest >= light.steps.size()) return {};
   const RouteLightStep& s = light.steps[light.darkest];
-  // Three significant digits, the decimal comma of the window's texts.
-  char lux[32];
-  std::snprintf(lux, sizeof lux, "%.3g", s.lux.total);
-  const std::string text = WithDecimalComma(lux);
+  const std::string text = ReadableText(s.lux.total, 3);
   return text + " лк в " + ClockFaceText(s.clock) + ", " + LatitudeText(s.latitude) + ", " +
          LongitudeText(s.longitude);
 }

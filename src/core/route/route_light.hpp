@@ -46,7 +46,7 @@ RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyConditi
 
 // Given:    the light of a route.
 // Returned: the least illuminance of the flight and where it was met, as
-//           the results window shows it: "0,00052 лк в 23:41, 55°45′ с.ш.,
+//           the results window shows it: "0.00052 лк в 23:41, 55°45′ с.ш.,
 //           37°37′ в.д."; empty without steps.
 std::string DarkestText(const RouteLight& light);
 // Its caption in the results window and on their printout.

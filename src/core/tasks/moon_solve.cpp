@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/astro/number_text.hpp"
 #include "core/astro/precise/solar_theory.hpp"
 #include "core/astro/solar_mode.hpp"
 #include "core/astro/zones.hpp"
@@ -15,12 +16,6 @@ namespace {
 std::string TimeText(const std::optional<double>& instant, MoonAllDay all_day = MoonAllDay::No) {
   if (instant) return ClockFaceText(ClockCut(*instant));
   return all_day == MoonAllDay::No ? kNoTimeText : AllDayText(all_day);
-}
-
-std::string Fixed(double x, int decimals) {
-  std::string s = FormatFixed(x, 0, decimals);
-  const auto first = s.find_first_not_of(' ');
-  return first == std::string::npos ? s : s.substr(first);
 }
 
 // A clock time of the night from noon to noon (hours 12..36): past
@@ -89,11 +84,11 @@ Solved<MoonDayResult> SolveMoonDay(const MoonPlaceInput& input, const std::optio
   out.moonrise = TimeText(e.moonrise, e.all_day);
   out.moonset = TimeText(e.moonset, e.all_day);
   out.transit = TimeText(e.transit);
-  out.transit_altitude = e.transit ? Fixed(e.transit_altitude, 1) : std::string();
-  out.fraction = Fixed(e.fraction, 3);
+  out.transit_altitude = e.transit ? FixedText(e.transit_altitude, 1) : std::string();
+  out.fraction = FixedText(e.fraction, 3);
   out.phase = std::string(PhaseWord(e.phase));
   out.phase_time = e.phase_time ? ClockFaceText(ClockCut(*e.phase_time)) : std::string();
-  out.age = Fixed(e.age_days, 1);
+  out.age = FixedText(e.age_days, 1);
   if (!lux) return out;
   out.night = NightCurveAt(mode, p.site, p.date, p.zone_number, p.sky, *lux, 1);
   for (const LightStretch& s : out.night.stretches)
@@ -124,7 +119,7 @@ Solved<MoonMonthResult> SolveMoonMonth(const MoonPlaceInput& input) {
   for (const MonthMoonDay& d : out.month.days) {
     out.moonrise.push_back(TimeText(d.moonrise, d.all_day));
     out.moonset.push_back(TimeText(d.moonset, d.all_day));
-    out.fraction.push_back(Fixed(d.fraction, 3));
+    out.fraction.push_back(FixedText(d.fraction, 3));
   }
   for (const MonthPhase& ph : out.month.phases) {
     out.phase_words.emplace_back(PhaseWord(ph.phase));

@@ -4,10 +4,11 @@
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "render/charts/chart_marks.hpp"
+#include "core/astro/number_text.hpp"
 #include "render/charts/chart_style.hpp"
 
 namespace natlight::render {
@@ -16,7 +17,10 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-double shown(double lux) { return std::clamp(lux, kNightChartFloorLux, kNightChartCeilingLux); }
+// Lux are drawn as their decimal logarithm on a plain axis whose decades are
+// labelled as people write them ("0.001", "1000", "1 000 000"): a logarithmic
+// axis of Qt Charts writes its labels by a printf format, "1e+06" beside "1000".
+double shown(double lux) { return std::log10(std::clamp(lux, kNightChartFloorLux, kNightChartCeilingLux)); }
 
 QLineSeries* curve(const QString& name, const QPen& pen) {
   auto* s = new QLineSeries;
@@ -49,11 +53,14 @@ QChart* makeNightChart(const NightCurve& night, const NightCaption& caption) {
     x->append(QStringLiteral("%1:00%2").arg(h % 24, 2, 10, QLatin1Char('0')).arg(h == 36 ? " " : ""), h);
   styleAxis(x, qs(caption.clock));
   chart->addAxis(x, Qt::AlignBottom);
-  auto* y = new QLogValueAxis;
-  y->setBase(10.0);
-  y->setRange(kNightChartFloorLux, kNightChartCeilingLux);
-  y->setLabelFormat("%g");
-  y->setMinorTickCount(0);
+  auto* y = new QCategoryAxis;
+  const double floor = shown(kNightChartFloorLux);
+  const double ceiling = shown(kNightChartCeilingLux);
+  y->setRange(floor, ceiling);
+  y->setStartValue(floor);
+  y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  for (int e = static_cast<int>(std::lround(floor)); e <= std::lround(ceiling); ++e)
+    y->append(QString::fromStdString(ReadableText(std::pow(10.0, e), 1)), e);
   y->setTruncateLabels(false);
   styleAxis(y, QStringLiteral("Освещенность, лк"));
   chart->addAxis(y, Qt::AlignLeft);
@@ -72,7 +79,7 @@ QChart* makeNightChart(const NightCurve& night, const NightCaption& caption) {
   total->replace(totalPoints);
 
   QLineSeries* threshold =
-      curve(QStringLiteral("%1 %2 лк").arg(kThresholdName).arg(night.threshold, 0, 'g', 4),
+      curve(QStringLiteral("%1 %2 лк").arg(kThresholdName, qs(ReadableText(night.threshold, 4))),
             pen(QColor(0xc0, 0x00, 0x00), 1.5, Qt::DashDotLine));
   threshold->append(12.0, shown(night.threshold));
   threshold->append(36.0, shown(night.threshold));
@@ -88,8 +95,8 @@ QChart* makeNightChart(const NightCurve& night, const NightCaption& caption) {
     for (std::size_t i = 0; i < hours.size(); ++i) {
       const double h = hours[i];
       QLineSeries* m = curve(name, markPen);
-      m->append(h, kNightChartFloorLux);
-      m->append(h, kNightChartCeilingLux);
+      m->append(h, floor);
+      m->append(h, ceiling);
       addSeries(chart, m, x, y);
       if (named)
         for (QLegendMarker* marker : chart->legend()->markers(m)) marker->setVisible(false);

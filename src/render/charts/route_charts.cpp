@@ -394,7 +394,7 @@ QChart* makeRouteIlluminanceChart(const RouteChartData& data) {
     std::vector<QPointF> curve;
     for (const RouteSample& p : s) curve.emplace_back(p.minutes, logLux(p.total_lux));
     marks->keepClearOfLine(curve, anchor);
-    marks->addText({f.x_max, threshold}, anchor, QStringLiteral("0,0022 лк"),
+    marks->addText({f.x_max, threshold}, anchor, QStringLiteral("0.0022 лк"),
                    Qt::AlignRight | Qt::AlignBottom, smallFont(), true, {-4, -3}, 0,
                    {{Qt::AlignRight | Qt::AlignTop, {-4, 3}, {}},
                     {Qt::AlignLeft | Qt::AlignBottom, {4, -3}, QPointF(f.x_min, threshold)},

@@ -26,7 +26,7 @@ inline constexpr const char* kPointsName = "Пункт";
 inline constexpr const char* kMeetingsName = "Встреча";
 inline constexpr const char* kAirfieldsName = "Аэродром";
 inline constexpr const char* kLuxName = "Освещённость";
-inline constexpr const char* kLuxThresholdName = "Порог 0,0022 лк";
+inline constexpr const char* kLuxThresholdName = "Порог 0.0022 лк";
 
 QChart* makeRouteAltitudeChart(const RouteChartData& data);
 

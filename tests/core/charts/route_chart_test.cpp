@@ -127,19 +127,19 @@ TEST(RouteChartData, IlluminanceFrameInWholeDecades) {
     std::vector<std::string> labels;
   };
   const Case cases[] = {
-      {"no samples: the threshold's decades", {}, -3, -1, {"0,001", "0,01", "0,1"}},
-      {"night sky to a quarter moon", lit({0.0005, 0.02}), -4, -1, {"0,0001", "0,001", "0,01", "0,1"}},
+      {"no samples: the threshold's decades", {}, -3, -1, {"0.001", "0.01", "0.1"}},
+      {"night sky to a quarter moon", lit({0.0005, 0.02}), -4, -1, {"0.0001", "0.001", "0.01", "0.1"}},
       {"a decade's own value gets room",
        lit({0.001, 1000}),
        -4,
        4,
-       {"0,0001", "0,001", "0,01", "0,1", "1", "10", "100", "1000", "10 000"}},
+       {"0.0001", "0.001", "0.01", "0.1", "1", "10", "100", "1000", "10 000"}},
       {"night to full day: every second decade",
        lit({0.0005, 1.2e5}),
        -4,
        6,
-       {"0,0001", "0,01", "1", "100", "10 000", "1 000 000"}},
-      {"nothing but zero and not-a-number", lit({0.0, std::nan("")}), -3, -1, {"0,001", "0,01", "0,1"}},
+       {"0.0001", "0.01", "1", "100", "10 000", "1 000 000"}},
+      {"nothing but zero and not-a-number", lit({0.0, std::nan("")}), -3, -1, {"0.001", "0.01", "0.1"}},
   };
   for (const Case& c : cases) {
     const IlluminanceFrame f = FitIlluminanceFrame(c.samples);

@@ -92,14 +92,14 @@ TEST(RouteLight, DarkestText) {
   RouteInput input;
   const RouteLight light = LightOf("midnight_dawn", solution, input);
   // Before moonrise, with the sun deep below the horizon.
-  EXPECT_EQ(DarkestText(light), "0,0192 лк в 00:11, 56°08′ с.ш., 40°37′ в.д.");
+  EXPECT_EQ(DarkestText(light), "0.0192 лк в 00:11, 56°08′ с.ш., 40°37′ в.д.");
   RouteLight one;
   one.steps.resize(1);
   one.steps[0].clock = ClockAt(24, 0);  // the midnight that ends the date
   one.steps[0].lux.total = 0.00052;
   one.steps[0].latitude = DegMin(-33.52);
   one.steps[0].longitude = DegMin(-70.4);
-  EXPECT_EQ(DarkestText(one), "0,00052 лк в 00:00, 33°52′ ю.ш., 70°40′ з.д.");
+  EXPECT_EQ(DarkestText(one), "0.00052 лк в 00:00, 33°52′ ю.ш., 70°40′ з.д.");
   EXPECT_EQ(DarkestText(RouteLight{}), "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/astro/number_text.hpp"
 #include "core/route/geometry.hpp"
 #include "core/text/text_forms.hpp"
 #include "core/text/utf8.hpp"
@@ -165,8 +166,8 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
   const int routePoints = static_cast<int>(r.grids.points.size());
   r.notice = MessageWith(Message::PlanImported, {std::to_string(n), std::to_string(routePoints)});
   if (plan.track_points > n) {
-    // A decimal comma, as Russian text writes it.
-    const std::string km = WithDecimalComma(FormatFixed(plan.thinning_km, 1, 2));
+    // A point, as every number the program shows.
+    const std::string km = FixedText(plan.thinning_km, 2);
     r.notice += ' ' + MessageWith(Message::PlanTrackThinned,
                                   {std::to_string(plan.track_points), std::to_string(n), km});
   }

@@ -208,6 +208,10 @@ TEST(TrackThinning, KeepsTheCornersOfADenselySampledPolyline) {
   ASSERT_TRUE(o.ok()) << o.refusal->text;
   EXPECT_EQ(o.route->grids.points.size(), 20u);
   EXPECT_NE(o.route->notice.find("Трек из 2000 точек сокращен до 22"), std::string::npos) << o.route->notice;
+  // The distance with a point, as every number the program shows.
+  EXPECT_NE(o.route->notice.find("не дальше " + FormatFixed(plan.thinning_km, 0, 2) + " км"),
+            std::string::npos)
+      << o.route->notice;
 }
 
 TEST(TrackThinning, ReportsTheFarthestDroppedPoint) {
