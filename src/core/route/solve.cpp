@@ -412,6 +412,13 @@ RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& s
   return b;
 }
 
+RouteInput WithStoredGrids(RouteInput input, const RouteGrids& grids) {
+  RouteInputBuild b;
+  b.input = std::move(input);
+  BuildGrids(grids, b);
+  return std::move(b.input);
+}
+
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
   LoadedLines settings = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
   LoadedLines grids = LoadLines(dir / kRouteGridFile, kGridLastLine);

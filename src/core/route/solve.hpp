@@ -114,6 +114,10 @@ RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& s
 // The same from astr1.dat and astr2.dat in `dir`.
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir);
 
+// The input window's state with grids and counts built from stored cells,
+// as its creation builds them from astr2.dat; the settings stay.
+RouteInput WithStoredGrids(RouteInput input, const RouteGrids& grids);
+
 // The grids of the design state: headings, numbered rows, the airfield types
 // and the names of the take-off and landing rows.
 GridTexts DesignAirfieldGrid(int airfield_count);

@@ -7,6 +7,7 @@
 #include "core/charts/route_trace.hpp"
 #include "core/charts/track_colours.hpp"
 #include "core/route/walk.hpp"
+#include "core/text/utf8.hpp"
 
 namespace natlight {
 namespace {
@@ -26,8 +27,10 @@ std::string Fixed(double x, int decimals) {
   return s;
 }
 
+// Markup escaped, and characters XML forbids (a control character in a name
+// typed or imported) left out, so the file stays well-formed.
 void Escaped(std::string& out, std::string_view text) {
-  for (char c : text) switch (c) {
+  for (char c : XmlChars(text)) switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
