@@ -55,7 +55,7 @@ MessageText TextOf(CliMessage message) {
     case CliMessage::OptionNeedsOther: return {{}, {"Параметр %1 задается только вместе с %2"}};
     case CliMessage::ValueEmpty: return {{}, {"Параметру %1 нужно непустое значение"}};
     case CliMessage::HeightsForm:
-      return {{}, {"Высоты: flight (на высотах полета) или ground (у земли): %1"}};
+      return {{}, {"Параметр --heights: flight (на высотах полета) или ground (у земли): %1"}};
   }
   return {};
 }

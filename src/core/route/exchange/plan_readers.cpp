@@ -227,11 +227,13 @@ std::optional<PlanRead> UndefinedEntity(std::string_view text, std::string_view 
     } else if (rest.starts_with("<?")) {
       skipTo(i, "?>");
     } else if (rest.starts_with("<!DOCTYPE")) {
-      const std::size_t open = text.find('[', i), close = text.find('>', i);
-      if (open < close) skipTo(i, "]");
+      const std::size_t close = text.find('>', i);
+      if (text.substr(i, close == std::string_view::npos ? close : close - i).find('[') !=
+          std::string_view::npos)
+        skipTo(i, "]");
       skipTo(i, ">");
     } else if (rest[0] == '&') {
-      const std::size_t semi = rest.find(';');
+      const std::size_t semi = rest.substr(0, 34).find(';');
       const std::string_view name = rest.substr(1, std::min(semi, std::size_t{33}) - 1);
       const bool numeric =
           name.size() > 1 && name[0] == '#' &&
