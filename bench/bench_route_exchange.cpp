@@ -1,5 +1,7 @@
 // Flight plans in and the lit route out. Targets: a GPX track of 2,000
-// points read and thinned into the route task in under 20 ms; the KML of the
+// points read and thinned into the route task in under 20 ms; a plan of the
+// largest size accepted (a track, a Garmin plan with a full table and the
+// most route points) read and mapped in under a second; the KML of the
 // largest route (the one of bench_route.cpp, some 3800 minute steps) in
 // under 20 ms, the walk flown again for its samples included.
 
@@ -54,6 +56,47 @@ void BM_RouteImportIcao(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RouteImportIcao)->Unit(benchmark::kMicrosecond);
+
+// A plan file just under the size limit. Arg 0: a GPX track; arg 1: a
+// Garmin plan whose table fills the file and whose route has the most points
+// a plan may list, each looked up in the table.
+std::string LargestPlan(int kind) {
+  const std::size_t limit = kPlanMaxBytes - 4096;
+  std::string out;
+  if (kind == 0) {
+    out = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><trkseg>\n";
+    for (int i = 0; out.size() < limit; ++i)
+      out += "<trkpt lat=\"" + std::to_string(55.75 + 0.3 * std::sin(i / 600.0)) + "\" lon=\"" +
+             std::to_string(30 + i * 0.0001) + "\"><ele>3000</ele></trkpt>\n";
+    return out + "</trkseg></trk></gpx>\n";
+  }
+  std::string route = "<route>";
+  for (int i = 0; i < kPlanMaxRoutePoints; ++i)
+    route += "<route-point><waypoint-identifier>W" + std::to_string(i * 37) +
+             "</waypoint-identifier><waypoint-type>USER WAYPOINT</waypoint-type></route-point>\n";
+  route += "</route></flight-plan>\n";
+  out =
+      "<?xml version=\"1.0\"?>\n<flight-plan xmlns=\"http://www8.garmin.com/xmlschemas/FlightPlan/v1\">"
+      "<waypoint-table>\n";
+  for (int i = 0; out.size() + route.size() < limit; ++i)
+    out += "<waypoint><identifier>W" + std::to_string(i) +
+           "</identifier><type>USER WAYPOINT</type><country-code></country-code><lat>" +
+           std::to_string(50 + (i % 1000) * 0.01) + "</lat><lon>" + std::to_string(30 + (i / 1000) * 0.01) +
+           "</lon></waypoint>\n";
+  return out + "</waypoint-table>" + route;
+}
+
+void BM_RouteImportLargestPlan(benchmark::State& state) {
+  const std::string plan = LargestPlan(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const PlanRead r = ReadPlanText(plan, "largest");
+    if (!r.ok()) state.SkipWithError(r.refusal->text.c_str());
+    const RouteImportOutcome o = PlanToRoute(*r.plan, {600.0, 3000});
+    benchmark::DoNotOptimize(o);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plan.size()));
+}
+BENCHMARK(BM_RouteImportLargestPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 using bench::LargestRoute;
 

@@ -53,6 +53,9 @@ MessageText TextOf(CliMessage message) {
       return {{}, {"Состояние неба должно быть целым числом 1, 2, 3 или 10: %1"}};
     case CliMessage::StepNotNumber: return {{}, {"Шаг должен быть целым числом минут: %1"}};
     case CliMessage::OptionNeedsOther: return {{}, {"Параметр %1 задается только вместе с %2"}};
+    case CliMessage::ValueEmpty: return {{}, {"Параметру %1 нужно непустое значение"}};
+    case CliMessage::HeightsForm:
+      return {{}, {"Параметр --heights: flight (на высотах полета) или ground (у земли): %1"}};
   }
   return {};
 }

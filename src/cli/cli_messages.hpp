@@ -75,6 +75,10 @@ enum class CliMessage {
   StepNotNumber,
   // An option %1 that only means something together with option %2.
   OptionNeedsOther,
+  // The route's heights other than flight or ground (%1 as given).
+  HeightsForm,
+  // An option %1 given "" whose value is not a name (a route, a choice).
+  ValueEmpty,
 };
 
 MessageText TextOf(CliMessage message);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "cli/arguments.hpp"
 #include "cli/charts.hpp"
@@ -52,6 +53,7 @@ struct RouteArgs {
   std::string date;
   std::string time;
   std::string zone;
+  std::string heights;
 };
 
 constexpr Option<RouteArgs> kOptions[] = {
@@ -89,6 +91,11 @@ constexpr Option<RouteArgs> kOptions[] = {
          kCommandLineOnly | kValueNotEmpty),
     Text("--zone", "0..24", "Пояс загружаемого маршрута: номер в списке окна (3 - московское)",
          &RouteArgs::zone, kCommandLineOnly | kValueNotEmpty),
+    Text(
+        "--heights", "flight|ground",
+        "Расчет на высотах полета или у земли, как переключатель окна (иначе - из файлов папки; при загрузке "
+        "плана - на высотах полета, если план или --height их дает)",
+        &RouteArgs::heights, kNotEmpty),
 };
 
 constexpr Exclusive kExclusive[] = {
@@ -113,12 +120,14 @@ std::string FileProblem(const fs::path& file, const StoredFileLoad& load) {
 }
 
 // Reads the files as the input window's creation does and solves as its solve
-// button does; the files are not rewritten.
-SolvedRoute LoadAndSolve(const fs::path& dir, SolarMode mode) {
-  const RouteInputBuild b = LoadRouteInput(dir);
+// button does, at the heights chosen (as the window's switch sets them) or
+// stored; the files are not rewritten.
+SolvedRoute LoadAndSolve(const fs::path& dir, SolarMode mode, std::optional<HeightMode> heights) {
+  RouteInputBuild b = LoadRouteInput(dir);
   if (b.settings_file != StoredFileState::Read)
     throw Refused(FileProblem(dir / kRouteSettingsFile, b.settings_load));
   if (b.grid_file != StoredFileState::Read) throw Refused(FileProblem(dir / kRouteGridFile, b.grid_load));
+  if (heights) b.input.height_variant = *heights;
   RouteSolveOutcome o = SolveRoute(b.input, mode);
   if (!o.ok()) throw Refused(RefusalLine(*o.refusal));
   RouteResultsView view = BuildResultsView(o.solution.module, o.solution.grid_lines);
@@ -280,22 +289,25 @@ void WriteReadable(const SolvedRoute& r, std::string& out) {
 
 // Both files or neither, marked as one pair (SaveRoutePair): a name the program would not
 // save over (a link elsewhere, a FIFO, a folder, a protected file) refuses
-// both. `failure` words the refusal; the file and the reason follow it.
+// both. `failure` words the refusal from the file's name and the reason.
 void WritePair(const fs::path& dir, const std::vector<std::string>& settingsLines,
-               const std::vector<std::string>& gridLines, const std::string& failure) {
+               const std::vector<std::string>& gridLines,
+               const std::function<std::string(const std::string&, const std::string&)>& failure) {
   const fs::path settingsName = dir / kRouteSettingsFile;
   const fs::path gridName = dir / kRouteGridFile;
   std::error_code ec;
   fs::create_directories(dir, ec);
   const ReplaceOutcome saved = SaveRoutePair(dir, settingsLines, gridLines);
   if (!saved.ok())
-    throw Refused(failure + ": " + (saved.failed == 0 ? settingsName : gridName).filename().string() + ": " +
-                  SaveProblemReason(saved.status));
+    throw Refused(failure((saved.failed == 0 ? settingsName : gridName).filename().string(),
+                          SaveProblemReason(saved.status)));
 }
 
 void WriteExample(const fs::path& dir, std::string& out) {
   WritePair(dir, SettingsLines(ExampleRouteSettings()), GridLines(ExampleRouteGrids()),
-            MessageWith(CliMessage::ExampleNotWritten, {dir.string()}));
+            [&](const std::string& file, const std::string& reason) {
+              return MessageWith(CliMessage::ExampleNotWritten, {dir.string()}) + ": " + file + ": " + reason;
+            });
   out += "Пример маршрута записан: " + (dir / kRouteSettingsFile).string() + ", " +
          (dir / kRouteGridFile).string() + '\n';
 }
@@ -308,16 +320,47 @@ std::optional<double> OptionNumber(std::string_view option, const std::string& t
   return v;
 }
 
-// The flight plan of --import or --icao into the folder's two files. What the
-// plan does not give comes from the options, else from the files there (the
-// settings, and the first route point's speed and flight height); a file that
-// is there but unusable refuses the import. The route is solved before it is
-// written, so a route the solve would refuse is not stored; on any refusal
-// both files stay as they were.
-void ImportRoute(const RouteArgs& a, std::string& out) {
+// --heights, when given.
+std::optional<HeightMode> HeightsOption(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  if (text == "flight") return HeightMode::Flight;
+  if (text == "ground") return HeightMode::Ground;
+  throw Refused(MessageWith(CliMessage::HeightsForm, {OneLine(text)}));
+}
+
+// What --import and --icao take from the options, each checked before any
+// file is read.
+struct ImportOptions {
+  ImportChoices choices;  // the speed and height typed; the rest from the folder
+  std::optional<CalendarDate> date;
+  std::optional<HourMinute> time;
+  std::optional<int> zone;
+};
+
+ImportOptions ParseImportOptions(const RouteArgs& a) {
   if (a.dir.empty())
     throw Refused(
         MessageWith(CliMessage::OptionNeedsOther, {a.import.empty() ? "--icao" : "--import", "--dir"}));
+  ImportOptions o;
+  o.choices.speed_kmh = OptionNumber("--speed", a.speed);
+  if (const std::optional<double> h = OptionNumber("--height", a.height)) o.choices.height_m = *h;
+  o.choices.heights = HeightsOption(a.heights);
+  if (!a.date.empty()) o.date = ParseDate(a.date);
+  if (!a.time.empty()) o.time = ParseClock(a.time);
+  if (!a.zone.empty()) o.zone = ParseZoneIndex(a.zone);
+  return o;
+}
+
+// The flight plan of --import or --icao into the folder's two files. What the
+// plan does not give comes from the options, else from the files there (the
+// settings, and the first route point's speed and flight height), each read
+// once; a file that is there but unusable refuses the import. The plan
+// becomes the input window's state, as its import makes it, and is solved
+// before anything is written, so a route the solve would refuse is not
+// stored; the solve's lines are stored. On any refusal both files stay as
+// they were.
+void ImportRoute(const RouteArgs& a, std::string& out) {
+  const ImportOptions options = ParseImportOptions(a);
   const PlanRead plan = a.import.empty() ? ReadIcaoRoute(a.icao) : ReadPlanFile(a.import);
   if (!plan.ok()) throw Refused(OneLine(plan.refusal->text));
 
@@ -335,8 +378,9 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
 
   ImportChoices choices;
   if (stored.grid_file == StoredFileState::Read) choices = ChoicesOf(stored.input);
-  if (const std::optional<double> v = OptionNumber("--speed", a.speed)) choices.speed_kmh = v;
-  if (const std::optional<double> h = OptionNumber("--height", a.height)) choices.height_m = *h;
+  if (options.choices.speed_kmh) choices.speed_kmh = options.choices.speed_kmh;
+  if (!a.height.empty()) choices.height_m = options.choices.height_m;
+  choices.heights = options.choices.heights;
   const RouteImportOutcome route = PlanToRoute(*plan.plan, choices);
   if (!route.ok()) {
     std::string text = route.refusal->text;
@@ -344,25 +388,26 @@ void ImportRoute(const RouteArgs& a, std::string& out) {
     throw Refused(OneLine(text));
   }
 
-  RouteSettings settings;
-  if (stored.settings_file == StoredFileState::Read) {
-    const LoadedLines lines = LoadLines(dir / kRouteSettingsFile, kSettingsLastLine);
-    if (const SettingsRead read = ReadSettingsLines(lines.lines); read.settings) settings = *read.settings;
+  // Without a settings file the window's design settings, as it starts with.
+  RouteInput input = WithImport(stored.input, *route.route);
+  if (options.date) {
+    input.day = options.date->day;
+    input.month = options.date->month;
+    input.year = options.date->year;
   }
-  if (!a.date.empty()) {
-    const CalendarDate d = ParseDate(a.date);
-    settings.FlightDate = MakeDayMonth(d.day, d.month);
-    settings.Year = d.year;
-  }
-  if (!a.time.empty()) settings.Tvzl = ParseClock(a.time).value();
-  if (!a.zone.empty()) settings.ZoneIndex = ParseZoneIndex(a.zone);
-  settings = WithImportTimes(settings, *route.route);
+  if (options.time) input.takeoff = *options.time;
+  if (options.zone) input.zone_index = *options.zone;
 
-  const std::vector<std::string> settingsLines = SettingsLines(settings);
-  const std::vector<std::string> gridLines = GridLines(route.route->grids);
-  const RouteSolveOutcome solved = SolveRoute(BuildRouteInput(settingsLines, gridLines).input);
+  const RouteSolveOutcome solved = SolveRoute(input);
   if (!solved.ok()) throw Refused(RefusalLine(*solved.refusal));
-  WritePair(dir, settingsLines, gridLines, MessageWith(Message::RouteInputsNotSaved, {dir.string()}));
+  // The two lines of the window's message on one: the file and its reason
+  // in place of the folder.
+  WritePair(dir, solved.solution.settings_lines, solved.solution.grid_lines,
+            [&](const std::string& file, const std::string& reason) {
+              const std::vector<std::string> lines = LinesWith(TextOf(Message::RouteInputsNotSaved),
+                                                               {(dir / file).string() + " (" + reason + ")"});
+              return lines[0] + ' ' + lines[1];
+            });
   out += route.route->notice + '\n';
   out += "Записаны: " + (dir / kRouteSettingsFile).string() + ", " + (dir / kRouteGridFile).string() + '\n';
 }
@@ -386,7 +431,7 @@ void Run(const RouteArgs& a, Output& out) {
   if (!a.chart.empty()) CheckChartFile(a.chart);
   if (a.map_light && a.chart.empty())
     throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--map-light", "--chart"}));
-  const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise));
+  const SolvedRoute r = LoadAndSolve(a.dir, ModeOf(a.precise), HeightsOption(a.heights));
   // The printout, the charts and the map files are written together, all or
   // none.
   RunFiles files;

@@ -40,8 +40,10 @@ void Request::run(Output& out, Source source) {
     const OptionInfo& o = c.option(i);
     if ((o.rules & kRequired) && !given(i))
       throw Refused(MessageWith(CliMessage::OptionNotGiven, {NameIn(o, source)}));
-    if ((o.rules & kNotEmpty) && given(i) && text(i).empty())
-      throw Refused(MessageWith(CliMessage::NameEmpty, {NameIn(o, source)}));
+    if ((o.rules & kNotEmpty) && given(i) && text(i).empty()) {
+      const bool name = o.value == "ФАЙЛ" || o.value == "ПАПКА";
+      throw Refused(MessageWith(name ? CliMessage::NameEmpty : CliMessage::ValueEmpty, {NameIn(o, source)}));
+    }
     if ((o.rules & kValueNotEmpty) && given(i) && text(i).empty())
       throw Refused(MessageWith(CliMessage::ValueEmpty, {NameIn(o, source)}));
   }

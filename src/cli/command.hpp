@@ -19,7 +19,7 @@ namespace natlight::cli {
 // What an option demands beyond its form; flags of OptionInfo::rules.
 enum OptionRule : unsigned {
   kRequired = 1u << 0,         // must be given
-  kNotEmpty = 1u << 1,         // a file or folder name: "" is refused
+  kNotEmpty = 1u << 1,         // a file or folder name, or a route: "" is refused
   kCommandLineOnly = 1u << 2,  // not taken in a batch request
   kValueNotEmpty = 1u << 3,    // an optional value, read when given: "" is refused, not taken as absent
 };

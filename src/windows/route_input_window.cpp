@@ -638,6 +638,9 @@ void TAstroForm5::ImportBtnClick() {
   }
   refusedImport_.reset();
   showInput(WithImport(current, *route.route), false);
+  // The import's heights stay shown when the notice closes: the activation
+  // would take the stored ones back before the user solves.
+  const KeepShown keep(keepShown_);
   gui::messageBox(this, gui::BoxIcon::Information, QStringLiteral("ИМПОРТ"), fromStd(route.route->notice));
 }
 

@@ -29,7 +29,7 @@ TEST(RouteExchangeCli, IcaoRouteIsStoredAndSolved) {
   const CliRun r = Cli({"route", "--icao", "K0600S0300 5536N03717E 5431N03616E 5412N03737E 5558N03725E",
                         "--dir", dir.string(), "--date", "2024-10-15", "--time", "16:20", "--zone", "3"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("Маршрут загружен: 4 точек, из них 2 пунктов маршрута."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Маршрут загружен: 4 точки, из них 2 пункта маршрута."), std::string::npos) << r.out;
   const std::string grid = ReadBytes(dir / kRouteGridFile);
   EXPECT_NE(grid.find("5431N03616E\r\n   54.31\r\n   36.16\r\n"), std::string::npos) << grid;
   const std::string settings = ReadBytes(dir / kRouteSettingsFile);
@@ -55,7 +55,7 @@ TEST(RouteExchangeCli, RefusalsLeaveTheFilesAsTheyWere) {
   const std::string before = Stored(dir);
   fs::path many = tmp / "many.gpx";
   std::string body = "<gpx version=\"1.1\">";
-  for (int i = 0; i < 23; ++i)
+  for (int i = 0; i < 1001; ++i)
     body += "<wpt lat=\"55." + std::to_string(i) + "\" lon=\"37\"><name>W</name></wpt>";
   natlight::testsupport::WriteBytes(many, body + "</gpx>");
   struct Case {
@@ -66,7 +66,12 @@ TEST(RouteExchangeCli, RefusalsLeaveTheFilesAsTheyWere) {
       {{"--icao", "5536N03717E DCT UUEE"}, "UUEE"},
       {{"--icao", "5536N03717E 7500S03716E"}, "южную широту"},
       {{"--import", (TestData() / "broken.gpx").string()}, "строка 6"},
-      {{"--import", many.string()}, "23 точек"},
+      {{"--import", many.string()}, "1001 точка"},
+      {{"--icao", "-N0460F310 55N037E 56N038E", "--heights", "air"}, "--heights"},
+      // Every option is checked before the plan is read.
+      {{"--import", (tmp / "none.gpx").string(), "--date", "2024-13-01"}, "2024-13-01"},
+      {{"--import", (tmp / "none.gpx").string(), "--zone", "99"}, "99"},
+      {{"--import", (tmp / "none.gpx").string(), "--speed", "x"}, "--speed"},
       {{"--import", (tmp / "none.gpx").string()}, "none.gpx"},
       {{"--icao", "55N037E 56N038E", "--speed", "быстро"}, "--speed"},
       {{"--icao", "55N037E 56N038E", "--speed", "0"}, "скорость"},
@@ -103,6 +108,62 @@ TEST(RouteExchangeCli, RefusalsLeaveTheFilesAsTheyWere) {
   const CliRun lone = Cli({"route", "--dir", dir.string(), "--speed", "600"});
   EXPECT_EQ(lone.status, 2);
   EXPECT_NE(lone.err.find("--speed"), std::string::npos) << lone.err;
+}
+
+// An imported plan flies the heights it brings, and says so; --heights
+// chooses as the window's switch does, on an import and on a solve alike.
+TEST(RouteExchangeCli, ImportedHeightsAreFlown) {
+  const TempFolder tmp;
+  const fs::path dir = tmp / "r";
+  const std::vector<std::string> icao = {
+      "route",      "--icao",     "-K0600S0300 5536N03717E 5431N03616E 5412N03737E",
+      "--dir",      dir.string(), "--date",
+      "2024-10-15", "--time",     "16:20"};
+  const CliRun r = Cli(icao);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Расчет на высотах полета."), std::string::npos) << r.out;
+  const CliRun solved = Cli({"route", "--dir", dir.string(), "--json"});
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  EXPECT_NE(solved.out.find("\"heights\":\"flight\""), std::string::npos);
+  EXPECT_NE(solved.out.find("\"height\":3000"), std::string::npos) << solved.out;
+
+  // Solved at the ground on request, the files unchanged.
+  const std::string stored = Stored(dir);
+  const CliRun ground = Cli({"route", "--dir", dir.string(), "--json", "--heights", "ground"});
+  ASSERT_EQ(ground.status, 0) << ground.err;
+  EXPECT_NE(ground.out.find("\"heights\":\"ground\""), std::string::npos);
+  EXPECT_EQ(ground.out.find("\"height\":3000"), std::string::npos) << ground.out;
+  EXPECT_EQ(Stored(dir), stored);
+
+  // An import told to stay at the ground stores that choice.
+  std::vector<std::string> atGround = icao;
+  atGround.insert(atGround.end(), {"--heights", "ground"});
+  const CliRun g = Cli(atGround);
+  ASSERT_EQ(g.status, 0) << g.err;
+  EXPECT_NE(g.out.find("Расчет у земли"), std::string::npos) << g.out;
+  EXPECT_NE(Cli({"route", "--dir", dir.string(), "--json"}).out.find("\"heights\":\"ground\""),
+            std::string::npos);
+}
+
+// A failed save says so on one line, in words: no escaped line break, no
+// stray full stop before the file.
+TEST(RouteExchangeCli, SaveFailureIsOneReadableLine) {
+  const TempFolder tmp;
+  const fs::path dir = tmp / "r";
+  ASSERT_EQ(Cli({"route", "--example", dir.string()}).status, 0);
+  fs::permissions(dir / kRouteSettingsFile,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const CliRun r = Cli({"route", "--icao", "K0600S0300 55N037E 56N038E", "--dir", dir.string()});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.find("\\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(".:"), std::string::npos) << r.err;
+  EXPECT_NE(
+      r.err.find("Исходные данные не сохранены: не удалось записать " + (dir / kRouteSettingsFile).string()),
+      std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("Прежние файлы остались без изменений."), std::string::npos) << r.err;
+  const CliRun empty = Cli({"route", "--icao", "", "--dir", dir.string()});
+  EXPECT_NE(empty.err.find("Параметру --icao нужно непустое значение"), std::string::npos) << empty.err;
 }
 
 TEST(RouteExchangeCli, MapFilesAreWrittenWholeOrNotAtAll) {
@@ -172,6 +233,39 @@ TEST(RouteExchangeCli, FilesOfOneRunAreWrittenAllOrNone) {
   EXPECT_NE(ReadBytes(tmp / "old.kml"), "earlier");
   EXPECT_EQ(ReadBytes(tmp / "new.pdf").substr(0, 5), "%PDF-");
   EXPECT_TRUE(fs::exists(tmp / "new.gpx"));
+}
+
+}  // namespace
+
+#include <sys/resource.h>
+
+#include <cmath>
+
+#include "core/route/exchange/plan.hpp"
+
+namespace {
+
+// A track just under the size limit is taken, in well under 200 MB of
+// memory (the parser's tree of the whole file included). The sanitizers'
+// shadow memory would be counted too, so that build leaves the bound out.
+TEST(RouteExchangeCli, LargestAcceptedPlanStaysWithinItsMemory) {
+  const TempFolder tmp;
+  std::string gpx = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><trkseg>\n";
+  for (int i = 0; gpx.size() < natlight::kPlanMaxBytes - 200; ++i)
+    gpx += "<trkpt lat=\"" + std::to_string(55 + 0.3 * std::sin(i / 900.0)) + "\" lon=\"" +
+           std::to_string(30 + i * 0.0001) + "\"><ele>3000</ele></trkpt>\n";
+  gpx += "</trkseg></trk></gpx>\n";
+  ASSERT_LE(gpx.size(), natlight::kPlanMaxBytes);
+  natlight::testsupport::WriteBytes(tmp / "big.gpx", gpx);
+  const CliRun r = Cli({"route", "--import", (tmp / "big.gpx").string(), "--dir", (tmp / "r").string(),
+                        "--speed", "600", "--date", "2024-06-01"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("В треке "), std::string::npos) << r.out;
+#if !defined(__SANITIZE_ADDRESS__)
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 200L * 1024) << "kB at the peak";
+#endif
 }
 
 }  // namespace

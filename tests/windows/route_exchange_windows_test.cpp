@@ -72,7 +72,11 @@ class RouteExchangeWindowsTest : public QObject {
     QCOMPARE(gui::ModalWatch::pending(), 0);
     QCOMPARE(offered.speed, QStringLiteral("600"));
     QCOMPARE(offered.height, QStringLiteral("5000"));
-    QCOMPARE(notice->value(1), QStringLiteral("Маршрут загружен: 5 точек, из них 3 пунктов маршрута."));
+    QCOMPARE(notice->value(1),
+             QStringLiteral("Маршрут загружен: 5 точек, из них 3 пункта маршрута. Расчет на "
+                            "высотах полета."));
+    // The plan's heights are flown: the switch stands at flight heights.
+    QVERIFY(f.CurrentInput().height_variant == HeightMode::Flight);
 
     QCOMPARE(f.N_ppm->Value(), 3);
     QCOMPARE(f.N_a->Value(), 2);

@@ -12,6 +12,7 @@
 #include "core/route/real_dates.hpp"
 #include "core/route/walk.hpp"
 #include "core/text/text_forms.hpp"
+#include "core/text/utf8.hpp"
 
 namespace natlight {
 namespace {
@@ -31,8 +32,10 @@ std::string ValueText(double x) {
   return s == "-0" ? "0" : s;
 }
 
+// Markup escaped, and characters XML forbids (a control character in a name
+// typed or imported) left out, so the file stays well-formed.
 void Escaped(std::string& out, std::string_view text) {
-  for (char c : text) switch (c) {
+  for (char c : XmlChars(text)) switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;

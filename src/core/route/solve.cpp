@@ -442,6 +442,13 @@ RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& s
   return b;
 }
 
+RouteInput WithStoredGrids(RouteInput input, const RouteGrids& grids) {
+  RouteInputBuild b;
+  b.input = std::move(input);
+  BuildGrids(grids, b);
+  return std::move(b.input);
+}
+
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir) {
   // Both of one save (LoadRoutePair): a pair of two saves is used as neither.
   RoutePairLoad pair = LoadRoutePair(dir);

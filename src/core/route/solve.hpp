@@ -116,6 +116,10 @@ RouteInputBuild BuildRouteInput(const std::optional<std::vector<std::string>>& s
 // NotOfThePair.
 RouteInputBuild LoadRouteInput(const std::filesystem::path& dir);
 
+// The input window's state with grids and counts built from stored cells,
+// as its creation builds them from astr2.dat; the settings stay.
+RouteInput WithStoredGrids(RouteInput input, const RouteGrids& grids);
+
 // The grids of the design state: headings, numbered rows, the airfield types
 // and the names of the take-off and landing rows.
 GridTexts DesignAirfieldGrid(int airfield_count);

@@ -85,6 +85,10 @@ MessageText TextOf(Message message) {
     case Message::PlanFileUnreadable: return {{}, {"Не удалось прочитать файл плана %1"}};
     case Message::PlanFileMissing: return {{}, {"Нет файла плана %1"}};
     case Message::PlanFileTooLarge: return {{}, {"Файл %1 больше %2 МБ: это не план полета"}};
+    case Message::PlanEncodingUnknown:
+      return {
+          {},
+          {"Файл %1: кодировка %2 не читается (читаются UTF-8, UTF-16, windows-1251, KOI8-R и ISO-8859-1)"}};
     case Message::PlanXmlBroken: return {{}, {"Файл %1, строка %2: ошибка XML: %3"}};
     case Message::PlanFormatUnknown:
       return {{}, {"Файл %1: формат не распознан (читаются GPX, Garmin .fpl и Little Navmap .lnmpln)"}};
@@ -98,13 +102,17 @@ MessageText TextOf(Message message) {
               {"Маршрут: %1 - именованная точка или трасса; они не известны программе, точки задаются "
                "координатами (5536N03717E или 55N037E)"}};
     case Message::IcaoTokenBroken: return {{}, {"Маршрут: группа %1 не прочитана"}};
+    case Message::IcaoSpeedLevelBroken:
+      return {{},
+              {"Маршрут: группа скорости и уровня %1 не прочитана (пример: N0320F100, K0600S0300, "
+               "K0600M0300)"}};
     case Message::IcaoMachSpeed:
       return {{},
               {"Маршрут: скорость в числах Маха (%1) не принимается; задайте ее в узлах (N) или км/ч (K)"}};
     case Message::IcaoRouteEmpty: return {{}, {"Маршрут: нет ни одной точки"}};
-    case Message::PlanTooFewPoints: return {{}, {"В плане %1 точек; нужно не менее 2 (взлет и посадка)"}};
-    case Message::PlanTooManyPoints:
-      return {{}, {"В плане %1 точек; наибольшее число %2 (взлет, 20 пунктов маршрута, посадка)"}};
+    case Message::PlanTooFewPoints: return {{}, {"В плане %1; нужно не менее 2 (взлет и посадка)"}};
+    case Message::PlanTooManyPoints: return {{}, {"В плане %1; это не план полета (в плане не более %2)"}};
+    case Message::PlanNoMovement: return {{}, {"В плане нет перемещения: все его точки в одном месте"}};
     case Message::PlanSouthLatitude:
       return {{}, {"Точка %2 (%1): южную широту менее 70 гр вводить запрещается"}};
     case Message::PlanSpeedNotGiven: return {{}, {"В плане нет скорости полета: задайте ее"}};
@@ -112,12 +120,31 @@ MessageText TextOf(Message message) {
     case Message::PlanSpeedOutOfRange: return {{}, {"Точка %1: скорость вне 1..4000 км/ч"}};
     case Message::PlanHeightOutOfRange: return {{}, {"Точка %1: высота вне -500..30000 м"}};
     case Message::PlanLegTooLong: return {{}, {"Полет от %1 до %2 длится сутки и более"}};
-    case Message::PlanImported: return {{}, {"Маршрут загружен: %1 точек, из них %2 пунктов маршрута."}};
+    case Message::PlanImported: return {{}, {"Маршрут загружен: %1, из них %2."}};
     case Message::PlanTrackThinned:
-      return {{}, {"Трек из %1 точек сокращен до %2; отброшенные точки не дальше %3 км от маршрута."}};
+      return {{}, {"В треке %1; оставлено: %2; отброшенные точки не дальше %3 км от маршрута."}};
+    case Message::PlanRouteThinned:
+      return {{}, {"Таблица вмещает 22 точки: не взяты %1; они не дальше %2 км от маршрута."}};
+    case Message::PlanPartsLeft:
+      return {{}, {"Взят %1; не взято: %2. Чтобы взять другое, оставьте в файле только его."}};
+    case Message::PlanFlightHeights: return {{}, {"Расчет на высотах полета."}};
+    case Message::PlanGroundHeights: return {{}, {"Расчет у земли; высоты полета записаны в таблицу."}};
     case Message::OptionNotNumber: return {{}, {"Параметр %1: введено не число: %2"}};
   }
   return {kAttention, {}};
+}
+
+std::string_view NounFor(long long count, const NounForms& forms) {
+  const unsigned long long n = count < 0 ? 0ULL - static_cast<unsigned long long>(count) : count;
+  const unsigned long long tens = n % 100, units = n % 10;
+  if (tens >= 11 && tens <= 14) return forms.many;
+  if (units == 1) return forms.one;
+  if (units >= 2 && units <= 4) return forms.few;
+  return forms.many;
+}
+
+std::string CountWith(long long count, const NounForms& forms) {
+  return std::to_string(count) + ' ' + std::string(NounFor(count, forms));
 }
 
 std::vector<std::string> LinesWith(const MessageText& text, std::initializer_list<std::string_view> values) {

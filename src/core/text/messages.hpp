@@ -92,6 +92,7 @@ enum class Message {
   PlanFileUnreadable,
   PlanFileMissing,
   PlanFileTooLarge,
+  PlanEncodingUnknown,
   PlanXmlBroken,
   PlanFormatUnknown,
   PlanNoPoints,
@@ -100,20 +101,28 @@ enum class Message {
   PlanWaypointMissing,
   IcaoTokenNamed,
   IcaoTokenBroken,
+  IcaoSpeedLevelBroken,
   IcaoMachSpeed,
   IcaoRouteEmpty,
   PlanTooFewPoints,
   PlanTooManyPoints,
+  PlanNoMovement,
   PlanSouthLatitude,
   PlanSpeedNotGiven,
   PlanSpeedNotPositive,
   PlanSpeedOutOfRange,
   PlanHeightOutOfRange,
   PlanLegTooLong,
-  // What an import took: %1 points, %2 of them route points; a track of %1
-  // points thinned to %2, %3 km the largest distance of a dropped point.
+  // What an import took: %1 points, %2 of them route points (each with its
+  // noun); a track of %1 points thinned to %2, %3 km the largest distance of
+  // a dropped point; a route's points %1 left out, %2 km as far; the part %1
+  // of a file taken and the parts %2 left; the heights flown.
   PlanImported,
   PlanTrackThinned,
+  PlanRouteThinned,
+  PlanPartsLeft,
+  PlanFlightHeights,
+  PlanGroundHeights,
   // A number the command line takes for option %1 but was given %2.
   OptionNotNumber,
 };
@@ -136,6 +145,19 @@ std::string JoinedWith(const MessageText& text, std::initializer_list<std::strin
 // The message on one line, for a console: "title: line line ...", with the
 // lines trimmed and a word broken by a hyphen at a line end joined again.
 std::string SingleLine(const MessageText& text);
+
+// A noun's three forms after a count: one (1, 21, 101 точка), few (2-4,
+// 22-24 точки) and many (0, 5-20, 11-14, 25 точек).
+struct NounForms {
+  std::string_view one, few, many;
+};
+inline constexpr NounForms kPointNoun{"точка", "точки", "точек"};
+inline constexpr NounForms kRoutePointNoun{"пункт маршрута", "пункта маршрута", "пунктов маршрута"};
+
+// The form a count takes (a negative count as its magnitude).
+std::string_view NounFor(long long count, const NounForms& forms);
+// The count and its noun: "21 точка", "3 точки", "11 точек".
+std::string CountWith(long long count, const NounForms& forms);
 
 // The forms above of a message of this table.
 inline std::string MessageLine(Message message) { return SingleLine(TextOf(message)); }

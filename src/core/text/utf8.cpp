@@ -30,4 +30,34 @@ std::size_t CharCount(std::string_view utf8) {
   return chars;
 }
 
+std::string XmlChars(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::string_view rest = utf8.substr(at);
+    const std::size_t n = Utf8SequenceLength(rest);
+    const auto b0 = static_cast<unsigned char>(rest[0]);
+    const auto b1 = n > 1 ? static_cast<unsigned char>(rest[1]) : 0;
+    at += n;
+    if (n == 1) {
+      if (b0 >= 0x80)
+        out += '?';
+      else if (b0 >= 0x20 || b0 == '\t' || b0 == '\n' || b0 == '\r')
+        out += static_cast<char>(b0);
+      continue;
+    }
+    // Overlong forms, surrogates and code points above U+10FFFF.
+    const bool malformed = (b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 >= 0xA0) ||
+                           (b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 >= 0x90);
+    if (malformed) {
+      out += '?';
+      continue;
+    }
+    const bool nonCharacter =
+        n == 3 && b0 == 0xEF && b1 == 0xBF && static_cast<unsigned char>(rest[2]) >= 0xBE;
+    if (!nonCharacter) out += rest.substr(0, n);
+  }
+  return out;
+}
+
 }  // namespace natlight

@@ -23,4 +23,11 @@ std::string FirstChars(std::string_view utf8, std::size_t count);
 // How many characters a text has.
 std::size_t CharCount(std::string_view utf8);
 
+// The text as XML 1.0 takes it: control characters other than tab, line
+// feed and carriage return, U+FFFE and U+FFFF are dropped, and a byte that is
+// not well-formed UTF-8 (a surrogate and an overlong form included) becomes
+// '?'. Every XML file the program writes, and every name it takes from one,
+// passes through here.
+std::string XmlChars(std::string_view utf8);
+
 }  // namespace natlight

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace natlight {
 namespace {
 
@@ -90,6 +92,27 @@ TEST(Messages, PlaceholdersFilled) {
     EXPECT_EQ(got, c.want);
     EXPECT_TRUE(TextOf(c.message).title.empty()) << c.want;
   }
+}
+
+}  // namespace
+}  // namespace natlight
+
+namespace natlight {
+namespace {
+
+// A count takes the noun's form Russian gives it: by the last two digits.
+TEST(Messages, CountsTakeTheirRussianForm) {
+  const struct {
+    long long n;
+    const char* text;
+  } cases[] = {{0, "0 точек"},       {1, "1 точка"},     {2, "2 точки"},     {4, "4 точки"},
+               {5, "5 точек"},       {11, "11 точек"},   {12, "12 точек"},   {14, "14 точек"},
+               {20, "20 точек"},     {21, "21 точка"},   {22, "22 точки"},   {25, "25 точек"},
+               {101, "101 точка"},   {111, "111 точек"}, {112, "112 точек"}, {1001, "1001 точка"},
+               {1011, "1011 точек"}, {-1, "-1 точка"},   {-13, "-13 точек"}};
+  for (const auto& c : cases) EXPECT_EQ(CountWith(c.n, kPointNoun), c.text) << c.n;
+  EXPECT_EQ(CountWith(3, kRoutePointNoun), "3 пункта маршрута");
+  EXPECT_EQ(NounFor(LLONG_MIN, kPointNoun), "точек");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The route of an ICAO flight plan (item 15), the coordinate kind only.
 //
+// The field may start with its dash, as a flight plan message writes it
+// (-N0460F310 ...; an en or em dash pasted from a document likewise).
 // Tokens are separated by blanks. Points are written as 2 digits of latitude
 // and 3 of longitude in whole degrees (55N037E) or with minutes (5536N03717E).
 // DCT (direct) and the flight-rule changes IFR and VFR carry nothing for the
@@ -11,6 +13,8 @@
 // feet), A altitude in hundreds of feet, S and M in tens of metres, VFR keeps
 // the height as it was. Any other token is a named point, an airway or a
 // procedure, which would need a navigation database: it is refused by name.
+// A token that starts as a speed/level group does (N, K or M and a digit) but
+// is not one is refused as such a group.
 
 #include <cctype>
 #include <sstream>
@@ -88,7 +92,25 @@ std::optional<PlanPoint> ReadCoordinates(std::string_view t) {
 
 }  // namespace
 
+namespace {
+
+// A speed/level group's start: N, K or M and a digit.
+bool LooksLikeSpeedLevel(std::string_view t) {
+  return t.size() >= 2 && (t[0] == 'N' || t[0] == 'K' || t[0] == 'M') && t[1] >= '0' && t[1] <= '9';
+}
+
+// The route without the field's leading dash.
+std::string_view WithoutFieldDash(std::string_view route) {
+  while (!route.empty() && std::isspace(static_cast<unsigned char>(route.front()))) route.remove_prefix(1);
+  for (std::string_view dash : {"-", "\u2013", "\u2014"})
+    if (route.starts_with(dash)) return route.substr(dash.size());
+  return route;
+}
+
+}  // namespace
+
 PlanRead ReadIcaoRoute(std::string_view route) {
+  route = WithoutFieldDash(route);
   FlightPlan plan;
   std::optional<double> speed, height;
   const auto apply = [&](const SpeedLevel& g) {
@@ -113,6 +135,7 @@ PlanRead ReadIcaoRoute(std::string_view route) {
     }
     std::optional<PlanPoint> p = ReadCoordinates(head);
     if (!p) {
+      if (LooksLikeSpeedLevel(head)) return RefusedPlan(Message::IcaoSpeedLevelBroken, {word});
       const bool looksLikePoint = !head.empty() && std::isdigit(static_cast<unsigned char>(head[0]));
       return RefusedPlan(looksLikePoint ? Message::IcaoTokenBroken : Message::IcaoTokenNamed, {word});
     }
@@ -121,7 +144,7 @@ PlanRead ReadIcaoRoute(std::string_view route) {
     plan.points.push_back(std::move(*p));
     if (slash != std::string::npos) {
       const std::optional<SpeedLevel> g = ReadSpeedLevel(std::string_view(word).substr(slash + 1));
-      if (!g) return RefusedPlan(Message::IcaoTokenBroken, {word});
+      if (!g) return RefusedPlan(Message::IcaoSpeedLevelBroken, {word});
       if (g->mach) return RefusedPlan(Message::IcaoMachSpeed, {word});
       apply(*g);
     }

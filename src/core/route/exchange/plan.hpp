@@ -4,6 +4,7 @@
 // the formats (plan_readers.cpp, icao_route.cpp) give this form, and
 // route_import.cpp maps it onto the route task's two stored files.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ struct FlightPlan {
   // largest distance (km) of a dropped point from the kept line.
   int track_points = 0;
   double thinning_km = 0;
+  // What part of the file this is and the parts that were not taken (a
+  // file may hold routes, waypoints and tracks side by side); empty when the
+  // file holds nothing else.
+  std::string taken;
+  std::vector<std::string> left;
 };
 
 // Why a plan was not read: the message and the text for the user (its
@@ -68,8 +74,15 @@ inline PlanRead RefusedPlan(Message message, std::initializer_list<std::string_v
 }
 
 // The most points the route task holds: the take-off airfield, 20 route
-// points, the landing airfield.
+// points, the landing airfield. A plan of more is thinned to them.
 inline constexpr int kPlanMaxPoints = 22;
+// The most points a plan's route may list (a track's points are bounded by
+// the file's size only): more is not a flight plan, and is refused as soon as
+// counted.
+inline constexpr int kPlanMaxRoutePoints = 1000;
+// A plan file larger than this is refused unread; the largest accepted one
+// is read in well under a second and 200 MB of memory.
+inline constexpr std::uintmax_t kPlanMaxBytes = 8u << 20;
 
 // A plan file of any of the XML formats, recognised by its root element
 // (gpx, flight-plan, LittleNavmap), whatever its name.
@@ -89,7 +102,8 @@ struct Thinning {
 };
 
 // Douglas–Peucker by count: starting from the two ends, the point farthest
-// from the line kept so far joins it until `keep` points are kept (or all).
-Thinning ThinTrack(const std::vector<PlanPoint>& track, std::size_t keep);
+// from the line kept so far joins it until `keep` points are kept (or all),
+// or until no point left out lies farther than `within_km` from the line.
+Thinning ThinTrack(const std::vector<PlanPoint>& track, std::size_t keep, double within_km = 0);
 
 }  // namespace natlight

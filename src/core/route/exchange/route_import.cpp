@@ -1,5 +1,6 @@
 #include "core/route/exchange/route_import.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/astro/number_text.hpp"
@@ -48,32 +49,67 @@ ImportChoices ChoicesOf(const RouteInput& input) {
 }
 
 RouteInput WithImport(const RouteInput& input, const RouteImport& route) {
-  RouteSettings s;
-  s.FlightDate = MakeDayMonth(input.day, input.month);
-  s.Year = input.year;
-  s.ZoneIndex = input.zone_index;
-  s.Tvzl = input.takeoff.value();
-  s.SummerTime = input.summer_time;
-  s.HeightVariant = input.height_variant;
-  RouteInput out = BuildRouteInput(SettingsLines(WithImportTimes(s, route)), GridLines(route.grids)).input;
-  // The settings as they stand in the window, whatever their stored form.
-  out.takeoff = input.takeoff;
-  out.day = input.day;
-  out.month = input.month;
-  out.year = input.year;
-  out.zone_index = input.zone_index;
-  out.summer_time = input.summer_time;
-  out.height_variant = input.height_variant;
+  const auto clock = [](HourMin t) {
+    return HourMinute{static_cast<int>(Int(t.value)), static_cast<int>(Round(Frac(t.value) * 100))};
+  };
+  RouteInput out = WithStoredGrids(input, route.grids);
+  out.to_ipm = clock(route.Tipm);
+  out.target_to_ipom = clock(route.Tipom);
+  out.kpm_to_landing = clock(route.Tkpm);
+  out.height_variant = route.heights;
   return out;
 }
 
+namespace {
+
+// A route of more points than the grid holds, thinned as a track is (its ends
+// kept); the names of the points left out and the largest distance of one
+// from the route kept.
+struct RouteFit {
+  std::vector<PlanPoint> points;
+  std::vector<std::string> left_out;
+  double left_km = 0;
+};
+
+RouteFit FitToGrid(const std::vector<PlanPoint>& pts) {
+  RouteFit fit;
+  if (pts.size() <= static_cast<std::size_t>(kPlanMaxPoints)) {
+    fit.points = pts;
+    return fit;
+  }
+  const Thinning thin = ThinTrack(pts, kPlanMaxPoints);
+  fit.left_km = thin.max_deviation_km;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    if (next < thin.kept.size() && thin.kept[next] == i) {
+      fit.points.push_back(pts[i]);
+      ++next;
+    } else {
+      fit.left_out.push_back(pts[i].name);
+    }
+  }
+  return fit;
+}
+
+// Kilometres with a point, as every number the program shows.
+std::string Km(double km) { return FixedText(km, 2); }
+
+std::string Joined(const std::vector<std::string>& names, std::size_t most) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size() && i < most; ++i) out += (i > 0 ? ", " : "") + names[i];
+  if (names.size() > most) out += " и еще " + std::to_string(names.size() - most);
+  return out;
+}
+
+}  // namespace
+
 RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choices) {
-  const std::vector<PlanPoint>& pts = plan.points;
+  if (plan.points.size() < 2)
+    return {std::nullopt, PlanRefusalOf(Message::PlanTooFewPoints,
+                                        {CountWith(static_cast<long long>(plan.points.size()), kPointNoun)})};
+  const RouteFit fit = FitToGrid(plan.points);
+  const std::vector<PlanPoint>& pts = fit.points;
   const int n = static_cast<int>(pts.size());
-  if (n < 2) return {std::nullopt, PlanRefusalOf(Message::PlanTooFewPoints, {std::to_string(n)})};
-  if (n > kPlanMaxPoints)
-    return {std::nullopt,
-            PlanRefusalOf(Message::PlanTooManyPoints, {std::to_string(n), std::to_string(kPlanMaxPoints)})};
 
   std::vector<Place> places;
   for (int i = 0; i < n; ++i) {
@@ -82,6 +118,10 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
       return {std::nullopt, PlanRefusalOf(Message::PlanSouthLatitude, {pts[i].name, std::to_string(i + 1)})};
     places.push_back(p);
   }
+  const bool moves = std::any_of(places.begin(), places.end(), [&](const Place& p) {
+    return p.lat.value != places[0].lat.value || p.lon.value != places[0].lon.value;
+  });
+  if (!moves) return {std::nullopt, PlanRefusalOf(Message::PlanNoMovement, {})};
 
   // Route points: the inner points, or all of them when there are too few.
   const bool whole = n - 2 < kMinRoutePoints;
@@ -131,6 +171,7 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
         (airfield && !HeightInRange(pts[i].elevation_m.value_or(0))))
       return {std::nullopt, PlanRefusalOf(Message::PlanHeightOutOfRange, {pts[i].name})};
   }
+
   RouteImport r;
   // A course the plan gives is kept as given.
   const auto course = [&](int i, int leg) { return pts[i].course_deg.value_or(courseOf(leg)); };
@@ -140,7 +181,9 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
                           Whole(elevation, 7), Whole(course(i, leg), 6)};
   };
   r.grids.airfields = {airfield(0, 0), airfield(n - 1, n - 2)};
+  bool flightHeights = false;
   for (int i = firstInner; i <= lastInner; ++i) {
+    flightHeights = flightHeights || Round(height(i)) > 0;
     r.grids.points.push_back({FirstChars(pts[i].name, kNameChars), Angle(places[i].lat), Angle(places[i].lon),
                               Whole(course(i, std::min(i, n - 2)), 5), Whole(speeds[i], 6), Whole(height(i), 8),
                               Whole(pts[i].terrain_m.value_or(0), 8), pts[i].target ? kTargetMark : ""});
@@ -163,14 +206,22 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
   if (!whole && !legTime(n - 2, r.Tkpm))
     return {std::nullopt, PlanRefusalOf(Message::PlanLegTooLong, {pts[n - 2].name, pts[n - 1].name})};
 
-  const int routePoints = static_cast<int>(r.grids.points.size());
-  r.notice = MessageWith(Message::PlanImported, {std::to_string(n), std::to_string(routePoints)});
-  if (plan.track_points > n) {
-    // A point, as every number the program shows.
-    const std::string km = FixedText(plan.thinning_km, 2);
-    r.notice += ' ' + MessageWith(Message::PlanTrackThinned,
-                                  {std::to_string(plan.track_points), std::to_string(n), km});
-  }
+  const long long routePoints = static_cast<long long>(r.grids.points.size());
+  r.notice =
+      MessageWith(Message::PlanImported, {CountWith(n, kPointNoun), CountWith(routePoints, kRoutePointNoun)});
+  if (!plan.taken.empty())
+    r.notice += ' ' + MessageWith(Message::PlanPartsLeft, {plan.taken, Joined(plan.left, plan.left.size())});
+  if (plan.track_points > n)
+    r.notice +=
+        ' ' + MessageWith(Message::PlanTrackThinned, {CountWith(plan.track_points, kPointNoun),
+                                                      CountWith(n, kPointNoun), Km(plan.thinning_km)});
+  if (!fit.left_out.empty())
+    r.notice += ' ' + MessageWith(Message::PlanRouteThinned, {Joined(fit.left_out, 10), Km(fit.left_km)});
+  r.heights = choices.heights.value_or(flightHeights ? HeightMode::Flight : HeightMode::Ground);
+  if (r.heights == HeightMode::Flight)
+    r.notice += ' ' + MessageWith(Message::PlanFlightHeights);
+  else if (flightHeights)
+    r.notice += ' ' + MessageWith(Message::PlanGroundHeights);
   return {std::move(r), std::nullopt};
 }
 

@@ -22,10 +22,16 @@
 namespace natlight {
 
 // What the plan does not give: the speed (km/h) and the flight height (m) of
-// its points. Without a speed, a plan that has none is refused.
+// its points. Without a speed, a plan that has none is refused. The heights
+// the route is solved at, when chosen; else at flight heights when a route
+// point has one above 0, at the ground otherwise.
 struct ImportChoices {
+  ImportChoices(std::optional<double> speed = std::nullopt, double height = 0,
+                std::optional<HeightMode> chosen = std::nullopt)
+      : speed_kmh(speed), height_m(height), heights(chosen) {}
   std::optional<double> speed_kmh;
   double height_m = 0;
+  std::optional<HeightMode> heights;
 };
 
 struct RouteImport {
@@ -33,8 +39,9 @@ struct RouteImport {
   HourMin Tipm;   // flight time take-off -> first route point
   HourMin Tkpm;   // flight time last route point -> landing
   HourMin Tipom;  // flight time target -> its next point, where the plan marks a target
-  // What was taken, for the user: the count of points and, for a track,
-  // how it was thinned.
+  HeightMode heights = HeightMode::Ground;
+  // What was taken, for the user: the count of points, what part of the
+  // file, how a track or a long route was thinned, the heights flown.
   std::string notice;
 };
 
@@ -44,11 +51,13 @@ struct RouteImportOutcome {
   bool ok() const { return route.has_value(); }
 };
 
-// Refuses fewer than 2 or more than 22 points, a place south of 70° S (after
-// the rounding to the minute), a point without a speed when no speed is
-// chosen, a speed that is not positive or above the solve's limit, a height
-// or airfield elevation outside what a cell takes, and a first or last leg
-// that would take a day or more.
+// A route of more than 22 points is thinned to 22 as a track is, its ends
+// kept, and the notice names the points left out. Refuses fewer than 2
+// points, points all in one place, a place south of 70° S (after the
+// rounding to the minute), a point without a speed when no speed is chosen,
+// a speed that is not positive or above the solve's limit, a height or
+// airfield elevation outside what a cell takes, and a first or last leg that
+// would take a day or more.
 RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choices);
 
 // The settings with the import's flight times: the first and last legs' and
@@ -60,9 +69,9 @@ RouteSettings WithImportTimes(RouteSettings settings, const RouteImport& route);
 // numbers.
 ImportChoices ChoicesOf(const RouteInput& input);
 
-// The input window's state with an imported route: the import's grids, counts
-// and flight times; the date, take-off time, zone, summer time and height
-// variant as they were.
+// The input window's state with an imported route: the import's grids, counts,
+// flight times and height variant; the date, take-off time, zone and summer
+// time as they were.
 RouteInput WithImport(const RouteInput& input, const RouteImport& route);
 
 // A decimal angle in degrees as the packed degrees.minutes, rounded to the

@@ -49,7 +49,7 @@ struct Piece {
 
 }  // namespace
 
-Thinning ThinTrack(const std::vector<PlanPoint>& track, std::size_t keep) {
+Thinning ThinTrack(const std::vector<PlanPoint>& track, std::size_t keep, double within_km) {
   Thinning t;
   if (track.size() <= std::max<std::size_t>(keep, 2)) {
     for (std::size_t i = 0; i < track.size(); ++i) t.kept.push_back(i);
@@ -69,7 +69,9 @@ Thinning ThinTrack(const std::vector<PlanPoint>& track, std::size_t keep) {
   pieces.push(piece(0, track.size() - 1));
   std::vector<bool> kept(track.size(), false);
   kept.front() = kept.back() = true;
-  for (std::size_t count = 2; count < keep && !pieces.empty() && pieces.top().distance >= 0; ++count) {
+  // Pieces without inner points have distance -1: they never split.
+  const double within = within_km > 0 ? within_km / kEarthRadiusKm : -0.5;
+  for (std::size_t count = 2; count < keep && !pieces.empty() && pieces.top().distance > within; ++count) {
     const Piece top = pieces.top();
     pieces.pop();
     kept[top.farthest] = true;

@@ -3,6 +3,7 @@
 // places are the fixtures' own decimal degrees rounded to the minute by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/route/example.hpp"
@@ -207,7 +208,8 @@ TEST(TrackThinning, KeepsTheCornersOfADenselySampledPolyline) {
   const RouteImportOutcome o = PlanToRoute(plan, {600.0, 1000});
   ASSERT_TRUE(o.ok()) << o.refusal->text;
   EXPECT_EQ(o.route->grids.points.size(), 20u);
-  EXPECT_NE(o.route->notice.find("Трек из 2000 точек сокращен до 22"), std::string::npos) << o.route->notice;
+  EXPECT_NE(o.route->notice.find("В треке 2000 точек; оставлено: 22 точки;"), std::string::npos)
+      << o.route->notice;
   // The distance with a point, as every number the program shows.
   EXPECT_NE(o.route->notice.find("не дальше " + FormatFixed(plan.thinning_km, 0, 2) + " км"),
             std::string::npos)
@@ -277,7 +279,12 @@ TEST(IcaoRoute, RefusesWhatItCannotPlace) {
       {"5536N03717E R22 5600N03900E", Message::IcaoTokenNamed, "R22"},
       {"5536N03717E 5560N03900E", Message::IcaoTokenBroken, "5560N03900E"},
       {"553N03717E", Message::IcaoTokenBroken, "553N03717E"},
-      {"55N037E/N0320", Message::IcaoTokenBroken, "55N037E/N0320"},
+      {"55N037E/N0320", Message::IcaoSpeedLevelBroken, "55N037E/N0320"},
+      {"N046F310 55N037E", Message::IcaoSpeedLevelBroken, "N046F310"},
+      {"K0250M0016/M0026 55N037E", Message::IcaoSpeedLevelBroken, "K0250M0016/M0026"},
+      {"55N037E M0016", Message::IcaoSpeedLevelBroken, "M0016"},
+      {"-UUEE 55N037E", Message::IcaoTokenNamed, "UUEE"},
+      {"--N0460F310 55N037E", Message::IcaoTokenNamed, "-N0460F310"},
       {"M082F350 55N037E", Message::IcaoMachSpeed, "M082F350"},
       {"  DCT  ", Message::IcaoRouteEmpty, "нет ни одной точки"},
   };
@@ -334,7 +341,10 @@ TEST(RouteImport, MapsAPlanOntoTheGrids) {
   const double first = LegDistance(DegMin(55.36), DegMin(37.17), DegMin(54.31), DegMin(36.16)).length_km;
   const int minutes = static_cast<int>(Round(first / 600 * 60));
   EXPECT_EQ(o.route->Tipm, MakeHourMin(minutes / 60, minutes % 60));
-  EXPECT_EQ(o.route->notice, "Маршрут загружен: 5 точек, из них 3 пунктов маршрута.");
+  EXPECT_EQ(
+      o.route->notice,
+      "Маршрут загружен: 5 точек, из них 3 пункта маршрута. Взят маршрут «Внуково - Шереметьево» (5 точек); не взято: "
+      "путевые точки (1 точка). Чтобы взять другое, оставьте в файле только его. Расчет на высотах полета.");
 
   // The grids and times make a route the solve takes.
   const RouteSettings s = WithImportTimes(RouteSettings{}, *o.route);
@@ -445,6 +455,8 @@ TEST(RouteImport, RefusesWhatTheGridCannotHold) {
   FlightPlan noSpeed = plan(4);
   FlightPlan zeroSpeed = plan(4);
   zeroSpeed.points[1].speed_kmh = 0.2;
+  FlightPlan same = plan(3);
+  for (PlanPoint& p : same.points) p.latitude = 55 + 0.2 / 60 * static_cast<double>(&p - same.points.data());
   FlightPlan farEnd = plan(4);
   farEnd.points[3].latitude = -60;  // 115° of arc at 300 km/h
   // Numbers past what an integer holds (2^63 is about 9.22e18) must be
@@ -462,7 +474,7 @@ TEST(RouteImport, RefusesWhatTheGridCannotHold) {
   const FlightPlan hugeElevation = with(3, [](PlanPoint& p) { p.elevation_m = 9.3e18; });
   const Case cases[] = {
       {"one point", plan(1), {600.0, 0}, Message::PlanTooFewPoints},
-      {"23 points", plan(23), {600.0, 0}, Message::PlanTooManyPoints},
+      {"all in one place", same, {600.0, 0}, Message::PlanNoMovement},
       {"latitude -75", south, {600.0, 0}, Message::PlanSouthLatitude},
       {"no speed", noSpeed, {std::nullopt, 0}, Message::PlanSpeedNotGiven},
       {"speed rounds to 0", zeroSpeed, {600.0, 0}, Message::PlanSpeedNotPositive},
@@ -485,18 +497,322 @@ TEST(RouteImport, RefusesWhatTheGridCannotHold) {
     EXPECT_EQ(o.refusal->message, c.message);
     EXPECT_EQ(o.refusal->text.find('%'), std::string::npos) << o.refusal->text;
   }
-  // 22 points is the most, latitude -70.00 the southern limit; 4000 km/h and
-  // -500..30000 m are the limits of speed and height.
-  EXPECT_TRUE(PlanToRoute(plan(22), {600.0, 0}).ok());
+  // Latitude -70.00 is the southern limit; 4000 km/h and -500..30000 m are
+  // the limits of speed and height.
   EXPECT_TRUE(PlanToRoute(plan(4), {4000.4, 30000}).ok());
   EXPECT_TRUE(PlanToRoute(plan(4), {600.0, -500}).ok());
   FlightPlan limit = plan(4);
   limit.points[1].latitude = -70.0;
   EXPECT_TRUE(PlanToRoute(limit, {600.0, 0}).ok());
-  // And 23 waypoints from a file reach the same refusal.
-  const PlanRead many = ReadPlanText(Wpts(23), "many.gpx");
-  ASSERT_TRUE(many.ok());
-  EXPECT_EQ(PlanToRoute(*many.plan, {600.0, 0}).refusal->message, Message::PlanTooManyPoints);
+}
+
+}  // namespace
+}  // namespace natlight
+
+namespace natlight {
+namespace {
+
+// A route of more points than the grid holds is thinned as a track is, its
+// ends kept, and the notice names what was left out and how far it lies.
+TEST(RouteImport, LongRoutesAreThinnedKeepingTheirEnds) {
+  // 30 waypoints up a meridian, every fifth one 0.2° of longitude aside:
+  // the bends are kept, the points in line are the ones left out.
+  std::string body;
+  for (int i = 0; i < 30; ++i)
+    body += "<wpt lat=\"" + std::to_string(55.0 + 0.1 * i) + "\" lon=\"" + (i % 5 == 2 ? "37.2" : "37") +
+            "\"><name>W" + std::to_string(i + 1) + "</name></wpt>\n";
+  const PlanRead r = ReadPlanText(Gpx(body), "ifr.gpx");
+  ASSERT_TRUE(r.ok()) << r.refusal->text;
+  ASSERT_EQ(r.plan->points.size(), 30u);
+  const RouteImportOutcome o = PlanToRoute(*r.plan, {600.0, 3000});
+  ASSERT_TRUE(o.ok()) << o.refusal->text;
+  EXPECT_EQ(o.route->grids.airfields[0][0], "W1");
+  EXPECT_EQ(o.route->grids.airfields[1][0], "W30");
+  ASSERT_EQ(o.route->grids.points.size(), 20u);
+  EXPECT_EQ(std::count_if(o.route->grids.points.begin(), o.route->grids.points.end(),
+                          [](const StoredRoutePoint& p) { return p[2] == "   37.12"; }),
+            6)
+      << "every bend is kept";
+  const std::string& notice = o.route->notice;
+  EXPECT_NE(notice.find("Маршрут загружен: 22 точки, из них 20 пунктов маршрута."), std::string::npos)
+      << notice;
+  EXPECT_NE(notice.find("Таблица вмещает 22 точки: не взяты W"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("км от маршрута."), std::string::npos) << notice;
+  EXPECT_EQ(std::count(notice.begin(), notice.end(), 'W'), 8) << "the 8 points left out, by name: " << notice;
+  EXPECT_NE(notice.find(" 0,00 км"), std::string::npos) << "points in line lie on the route: " << notice;
+}
+
+// A file with several parts says which it took and what it left.
+TEST(RouteImport, NoticeNamesThePartTakenAndThePartsLeft) {
+  const std::string rte =
+      "<rte><name>IFR</name><rtept lat=\"55\" lon=\"37\"><name>A</name></rtept>"
+      "<rtept lat=\"56\" lon=\"37\"><name>B</name></rtept></rte>\n";
+  const std::string wpts = "<wpt lat=\"55\" lon=\"38\"><name>X</name></wpt>\n";
+  const std::string trk =
+      "<trk><name>Полет</name><trkseg><trkpt lat=\"55\" lon=\"39\"/><trkpt lat=\"56\" "
+      "lon=\"39\"/><trkpt lat=\"57\" lon=\"39\"/></trkseg></trk>\n";
+  struct Case {
+    std::string body;
+    const char* notice;  // what the notice says after the counts; "" when it says nothing of parts
+  };
+  const Case cases[] = {
+      {rte, ""},
+      {wpts + rte + trk,
+       "Взят маршрут «IFR» (2 точки); не взято: путевые точки (1 точка), трек «Полет» (3 точки)."},
+      {trk + trk, "Взят трек «Полет» (3 точки); не взято: трек «Полет» (3 точки)."},
+      {rte + rte, "Взят маршрут «IFR» (2 точки); не взято: маршрут «IFR» (2 точки)."},
+  };
+  for (const Case& c : cases) {
+    const PlanRead r = ReadPlanText(Gpx(c.body), "parts.gpx");
+    ASSERT_TRUE(r.ok()) << r.refusal->text;
+    const RouteImportOutcome o = PlanToRoute(*r.plan, {600.0, 0});
+    ASSERT_TRUE(o.ok()) << o.refusal->text;
+    if (*c.notice == '\0') {
+      EXPECT_EQ(o.route->notice.find("Взят"), std::string::npos) << o.route->notice;
+    } else {
+      EXPECT_NE(o.route->notice.find(c.notice), std::string::npos) << o.route->notice;
+      EXPECT_NE(o.route->notice.find("оставьте в файле только его"), std::string::npos) << o.route->notice;
+    }
+  }
+}
+
+// A logger's track: many points a few metres apart are one stored place.
+TEST(TrackThinning, PointsOfOneStoredPlaceAreOnePoint) {
+  // 5.8 km north in 120 points, wobbling by 20 m: four stored minutes of
+  // latitude at most, and nothing dropped lies beyond the rounding.
+  std::string body = "<trk><trkseg>\n";
+  for (int i = 0; i < 120; ++i)
+    body += "<trkpt lat=\"" + std::to_string(55.0 + 5.8 / 111.2 * i / 119) + "\" lon=\"" +
+            std::to_string(37.0 + (i % 2) * 0.0003) + "\"/>\n";
+  const PlanRead r = ReadPlanText(Gpx(body + "</trkseg></trk>\n"), "log.gpx");
+  ASSERT_TRUE(r.ok()) << r.refusal->text;
+  const auto& p = r.plan->points;
+  ASSERT_GE(p.size(), 2u);
+  EXPECT_LE(p.size(), 5u);
+  for (std::size_t i = 1; i < p.size(); ++i)
+    EXPECT_NE(FormatFixed(PackedToMinute(p[i].latitude).value, 8, 2),
+              FormatFixed(PackedToMinute(p[i - 1].latitude).value, 8, 2))
+        << "points " << i - 1 << " and " << i << " share a stored place";
+  EXPECT_EQ(p.back().name, "Точка 120") << "the track's end stays its end";
+  EXPECT_LE(r.plan->thinning_km, 1.852 / 2);
+
+  // Every point in one place: nothing to fly.
+  std::string still = "<trk><trkseg>\n";
+  for (int i = 0; i < 50; ++i) still += "<trkpt lat=\"0\" lon=\"0.00" + std::to_string(i % 3) + "\"/>\n";
+  const PlanRead none = ReadPlanText(Gpx(still + "</trkseg></trk>\n"), "baro.gpx");
+  ASSERT_FALSE(none.ok());
+  EXPECT_EQ(none.refusal->message, Message::PlanNoMovement);
+}
+
+// The flight heights a plan brings are flown: the import sets the height
+// variant, unless one is chosen, and says so.
+TEST(RouteImport, HeightsFromThePlanAreFlown) {
+  FlightPlan plan;
+  plan.points = {At("A", 55, 37), At("B", 55.5, 37), At("C", 56, 37), At("D", 56.5, 37)};
+  struct Case {
+    const char* what;
+    std::optional<double> pointHeight;
+    double chosenHeight;
+    std::optional<HeightMode> chosen;
+    HeightMode heights;
+    const char* said;  // nullptr: nothing said of heights
+  };
+  const Case cases[] = {
+      {"no heights", std::nullopt, 0, std::nullopt, HeightMode::Ground, nullptr},
+      {"heights from the plan", 1500.0, 0, std::nullopt, HeightMode::Flight, "Расчет на высотах полета."},
+      {"a height chosen", std::nullopt, 1500, std::nullopt, HeightMode::Flight, "Расчет на высотах полета."},
+      {"ground chosen", 1500.0, 0, HeightMode::Ground, HeightMode::Ground, "Расчет у земли"},
+      {"flight chosen, no heights", std::nullopt, 0, HeightMode::Flight, HeightMode::Flight,
+       "Расчет на высотах полета."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightPlan p = plan;
+    for (PlanPoint& pt : p.points) pt.height_m = c.pointHeight;
+    const RouteImportOutcome o = PlanToRoute(p, {600.0, c.chosenHeight, c.chosen});
+    ASSERT_TRUE(o.ok());
+    EXPECT_EQ(o.route->heights, c.heights);
+    if (c.said) {
+      EXPECT_NE(o.route->notice.find(c.said), std::string::npos) << o.route->notice;
+    } else {
+      EXPECT_EQ(o.route->notice.find("Расчет"), std::string::npos) << o.route->notice;
+    }
+    // The window takes the variant with the route, and its solve flies it.
+    const RouteInput after = WithImport(RouteInput{}, *o.route);
+    EXPECT_EQ(after.height_variant, c.heights);
+    const RouteSolveOutcome solved = SolveRoute(after);
+    ASSERT_TRUE(solved.ok());
+    EXPECT_EQ(solved.solution.module.task.HeightVariant, c.heights);
+  }
+}
+
+// Little Navmap gives each point its altitude on the climb, cruise and
+// descent: each point flies its own; one without (or at 0) the cruise.
+TEST(PlanReaders, LittleNavmapPointsFlyTheirOwnAltitude) {
+  const std::string lnm =
+      "<LittleNavmap><Flightplan><Header><CruisingAlt>9000</CruisingAlt></Header><Waypoints>"
+      "<Waypoint><Ident>UUWW</Ident><Pos Lat=\"55.6\" Lon=\"37.27\" Alt=\"685\"/></Waypoint>"
+      "<Waypoint><Ident>TOC</Ident><Pos Lat=\"55.3\" Lon=\"37\" Alt=\"5000\"/></Waypoint>"
+      "<Waypoint><Ident>MID</Ident><Pos Lat=\"55\" Lon=\"37\" Alt=\"0\"/></Waypoint>"
+      "<Waypoint><Ident>USR</Ident><Pos Lat=\"54.8\" Lon=\"37\"/></Waypoint>"
+      "<Waypoint><Ident>TOD</Ident><Pos Lat=\"54.6\" Lon=\"37\" Alt=\"3000\"/></Waypoint>"
+      "<Waypoint><Ident>UUEE</Ident><Pos Lat=\"54.5\" Lon=\"37\" Alt=\"630\"/></Waypoint>"
+      "</Waypoints></Flightplan></LittleNavmap>";
+  const PlanRead r = ReadPlanText(lnm, "climb.lnmpln");
+  ASSERT_TRUE(r.ok()) << r.refusal->text;
+  const auto& p = r.plan->points;
+  ASSERT_EQ(p.size(), 6u);
+  const double want[] = {5000, 9000, 9000, 3000};
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_NEAR(p[i + 1].height_m.value_or(-1), want[i] * 0.3048, 1e-9) << i;
+  EXPECT_NEAR(p.front().elevation_m.value_or(-1), 685 * 0.3048, 1e-9);
+  EXPECT_NEAR(p.back().elevation_m.value_or(-1), 630 * 0.3048, 1e-9);
+  EXPECT_FALSE(p.back().height_m);
+}
+
+// Encodings the XML declaration names: the names come out in UTF-8; any
+// other encoding is refused by name.
+TEST(PlanReaders, DecodesTheDeclaredEncodings) {
+  const std::string name = "Внуково";  // UTF-8
+  const auto file = [](const std::string& encoding, const std::string& nameBytes) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<gpx><wpt lat=\"55\" lon=\"37\"><name>" +
+           nameBytes + "</name></wpt><wpt lat=\"56\" lon=\"37\"><name>B</name></wpt></gpx>\n";
+  };
+  const auto utf16 = [](const std::string& ascii, bool big, bool bom) {
+    std::string out = bom ? (big ? std::string("\xFE\xFF") : std::string("\xFF\xFE")) : std::string();
+    for (const char c : ascii) out += big ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string want;
+  };
+  std::string inUtf16 = file("UTF-16", "@");
+  const auto at = inUtf16.find('@');
+  const Case cases[] = {
+      {"windows-1251", file("windows-1251", "\xC2\xED\xF3\xEA\xEE\xE2\xEE"), name},
+      {"cp1251 in capitals", file("CP1251", "\xC2\xED\xF3\xEA\xEE\xE2\xEE"), name},
+      {"KOI8-R", file("KOI8-R", "\xF7\xCE\xD5\xCB\xCF\xD7\xCF"), name},
+      {"ISO-8859-1", file("ISO-8859-1", "Z\xFCrich"), "Zürich"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + file("UTF-8", name), name},
+      {"UTF-16LE with its mark",
+       utf16(inUtf16.substr(0, at), false, true) + std::string("\x12\x04\x3D\x04", 4) +
+           utf16(inUtf16.substr(at + 1), false, false),
+       "Вн"},
+      {"UTF-16BE without a mark",
+       utf16(inUtf16.substr(0, at), true, false) + std::string("\x04\x12\x04\x3D", 4) +
+           utf16(inUtf16.substr(at + 1), true, false),
+       "Вн"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlanRead r = ReadPlanText(c.bytes, "enc.gpx");
+    ASSERT_TRUE(r.ok()) << r.refusal->text;
+    EXPECT_EQ(r.plan->points.front().name, c.want);
+  }
+  const PlanRead other = ReadPlanText(file("Shift_JIS", "A"), "jp.gpx");
+  ASSERT_FALSE(other.ok());
+  EXPECT_EQ(other.refusal->message, Message::PlanEncodingUnknown);
+  EXPECT_NE(other.refusal->text.find("кодировка Shift_JIS не читается"), std::string::npos)
+      << other.refusal->text;
+}
+
+// What the XML parser lets pass is refused as not well-formed, with its
+// line; the parser's own errors are told in Russian.
+TEST(PlanReaders, RefusesXmlThatIsNotWellFormed) {
+  const std::string wpt = "<wpt lat=\"55\" lon=\"37\"><name>A</name></wpt>";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"two roots", "<gpx>" + wpt + "</gpx>\n<gpx>" + wpt + "</gpx>",
+       "строка 2: ошибка XML: второй корневой элемент"},
+      {"text before the root", "junk\n<gpx>" + wpt + "</gpx>",
+       "строка 1: ошибка XML: текст вне корневого элемента"},
+      {"text after the root", "<gpx>" + wpt + "</gpx>\n\ntail",
+       "строка 3: ошибка XML: текст вне корневого элемента"},
+      {"repeated attribute", "<gpx>\n<wpt lat=\"55\" lon=\"37\" lat=\"56\"><name>A</name></wpt></gpx>",
+       "строка 2: ошибка XML: атрибут lat повторен"},
+      {"undefined entity", "<gpx>\n\n<wpt lat=\"55\" lon=\"37\"><name>&nosuch;</name></wpt></gpx>",
+       "строка 3: ошибка XML: ссылка на неизвестную сущность &nosuch;"},
+      {"a bare ampersand", "<gpx><wpt lat=\"55\" lon=\"37\"><name>A & B</name></wpt></gpx>",
+       "строка 1: ошибка XML: ссылка на неизвестную сущность"},
+      {"element left open", "<gpx>\n" + wpt, "строка 2: ошибка XML: "},
+      {"mismatched end", "<gpx>" + wpt + "</rte>", "закрывающий тег не соответствует открывающему"},
+      {"nothing", "", "нет корневого элемента"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlanRead r = ReadPlanText(c.text, "x.gpx");
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.refusal->message, Message::PlanXmlBroken);
+    EXPECT_NE(r.refusal->text.find(c.said), std::string::npos) << r.refusal->text;
+    for (const char* english : {"Error", "error", "parsing", "mismatch"})
+      EXPECT_EQ(r.refusal->text.find(english), std::string::npos) << r.refusal->text;
+  }
+  // Entities XML defines, character references, and an ampersand in a
+  // comment or CDATA are well-formed.
+  const PlanRead fine = ReadPlanText(
+      "<!-- a & b --><gpx><wpt lat=\"55\" lon=\"37\"><name>&lt;A&amp;&#66;&#x43;&quot;<![CDATA[&]]></name></wpt>"
+      "<wpt lat=\"56\" lon=\"37\"><name>B</name></wpt></gpx>",
+      "ok.gpx");
+  ASSERT_TRUE(fine.ok()) << fine.refusal->text;
+  EXPECT_EQ(fine.plan->points[0].name, "<A&BC\"");
+}
+
+// Characters XML forbids never reach a name: a control character is dropped,
+// a line break becomes a blank.
+TEST(PlanReaders, NamesLoseCharactersXmlForbids) {
+  const PlanRead r = ReadPlanText(Gpx("<wpt lat=\"55\" lon=\"37\"><name>A&#1;B\x02&#x1F;C&#10;D</name></wpt>"
+                                      "<wpt lat=\"56\" lon=\"37\"><name>E</name></wpt>"),
+                                  "ctl.gpx");
+  ASSERT_TRUE(r.ok()) << r.refusal->text;
+  EXPECT_EQ(r.plan->points[0].name, "ABC D");
+}
+
+// Garmin plans are matched through an index: a plan of many points is read
+// at once, and one listing more route points than any plan has is refused
+// from its count, before any lookup.
+TEST(PlanReaders, GarminPlansOfManyPoints) {
+  const auto fpl = [](int tableSize, int routeSize) {
+    std::string t = "<flight-plan><waypoint-table>";
+    for (int i = 0; i < tableSize; ++i)
+      t += "<waypoint><identifier>P" + std::to_string(i) + "</identifier><type>USER WAYPOINT</type><lat>" +
+           std::to_string(50 + i % 1000 * 0.01) + "</lat><lon>" + std::to_string(30 + i / 1000 * 0.01) +
+           "</lon></waypoint>";
+    t += "</waypoint-table><route>";
+    for (int i = 0; i < routeSize; ++i)
+      t += "<route-point><waypoint-identifier>P" + std::to_string(tableSize - 1 - i) +
+           "</waypoint-identifier><waypoint-type>USER WAYPOINT</waypoint-type></route-point>";
+    return t + "</route></flight-plan>";
+  };
+  const PlanRead many = ReadPlanText(fpl(20000, kPlanMaxRoutePoints), "many.fpl");
+  ASSERT_TRUE(many.ok()) << many.refusal->text;
+  ASSERT_EQ(many.plan->points.size(), static_cast<std::size_t>(kPlanMaxRoutePoints));
+  EXPECT_EQ(many.plan->points[0].name, "P19999");
+  EXPECT_NEAR(many.plan->points[0].latitude, 50 + 999 * 0.01, 1e-9);
+  EXPECT_NEAR(many.plan->points[0].longitude, 30 + 19 * 0.01, 1e-9);
+
+  // Over the limit: refused by count although none of its points is in the table.
+  const PlanRead over = ReadPlanText(fpl(0, kPlanMaxRoutePoints + 1), "over.fpl");
+  ASSERT_FALSE(over.ok());
+  EXPECT_EQ(over.refusal->message, Message::PlanTooManyPoints);
+  EXPECT_NE(over.refusal->text.find("В плане 1001 точка;"), std::string::npos) << over.refusal->text;
+  const PlanRead wpts = ReadPlanText(Wpts(kPlanMaxRoutePoints + 2), "over.gpx");
+  ASSERT_FALSE(wpts.ok());
+  EXPECT_NE(wpts.refusal->text.find("В плане 1002 точки;"), std::string::npos) << wpts.refusal->text;
+}
+
+TEST(PlanReaders, FilesOverTheSizeLimitAreRefusedUnread) {
+  testsupport::TempFolder dir;
+  const auto big = dir.path() / "big.gpx";
+  testsupport::WriteBytes(big, Gpx(std::string(kPlanMaxBytes, ' ')));
+  const PlanRead r = ReadPlanFile(big);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.refusal->message, Message::PlanFileTooLarge);
 }
 
 }  // namespace

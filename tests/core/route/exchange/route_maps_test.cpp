@@ -364,3 +364,34 @@ TEST(RouteMapsRoundTrip, OnlyTheProgramsOwnExtensionsAreRead) {
 
 }  // namespace
 }  // namespace natlight
+
+namespace natlight {
+namespace {
+
+// Names with characters XML forbids (typed, or stored by an older import)
+// still give well-formed files: the characters are left out, the rest kept.
+TEST(RouteMapsNames, ControlCharactersNeverReachTheFiles) {
+  RouteGrids g = ExampleRouteGrids();
+  g.points[0][0] = std::string(
+      "A\x01"
+      "B\x1F"
+      "C");
+  g.airfields[0][0] = std::string(
+      "\x0B"
+      "Port\x7F");
+  const Solved s = Solve(ExampleRouteSettings(), g);
+  const RouteMapData data = RouteMapDataOf(s.input, s.solution);
+  const testsupport::TempFolder dir;
+  for (const auto& [name, text] : {std::pair{"a.kml", RouteKml(data)}, std::pair{"a.gpx", RouteGpx(data)}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(text.find('\x01'), std::string::npos);
+    EXPECT_EQ(text.find('\x0B'), std::string::npos);
+    EXPECT_NE(text.find("ABC"), std::string::npos);
+    testsupport::WriteBytes(dir.path() / name, text);
+    const auto [lint, status] = Xmllint("--noout", dir.path() / name);
+    EXPECT_EQ(status, 0) << lint;
+  }
+}
+
+}  // namespace
+}  // namespace natlight
