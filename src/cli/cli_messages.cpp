@@ -28,7 +28,6 @@ MessageText TextOf(CliMessage message) {
     case CliMessage::CloudNotNumber: return {{}, {"Вид облачности должен быть целым числом 0..6: %1"}};
     case CliMessage::YearNotNumber: return {{}, {"Год должен быть целым числом 1900..2100: %1"}};
     case CliMessage::NameEmpty: return {{}, {"Параметру %1 нужно непустое имя"}};
-    case CliMessage::ValueEmpty: return {{}, {"Параметру %1 нужно значение, а задана пустая строка"}};
     case CliMessage::RequestNotJson: return {{}, {"Запрос не разобран как JSON (байт %1)"}};
     case CliMessage::RequestNotObject: return {{}, {"Запрос должен быть объектом JSON"}};
     case CliMessage::RequestTooLong: return {{}, {"Запрос длиннее %1 байт"}};

@@ -42,7 +42,6 @@ enum class CliMessage {
   CloudNotNumber,
   YearNotNumber,
   NameEmpty,
-  ValueEmpty,
   // Request lines of a batch: %1 the byte where the reading stopped or the
   // longest line, or the field.
   RequestNotJson,

@@ -116,7 +116,7 @@ TEST(MoonPrintout, NumbersAndPlaceAsPeopleWriteThem) {
   in.place.longitude = "-37.37";
   const auto day = SolveMoonDay(in.place, in.threshold);
   ASSERT_TRUE(std::holds_alternative<MoonDayResult>(day));
-  EXPECT_EQ(moonDayPrintout(in, std::get<MoonDayResult>(day), false).caption,
+  EXPECT_EQ(moonDayPrintout(in, std::get<MoonDayResult>(day), SolarMode::Design).caption,
             "Освещенность 24.09.1997 12:00 - 12:00, 56°00′ с.ш., 37°37′ з.д.");
 }
 

@@ -429,11 +429,11 @@ class ChartsRenderTest : public QObject {
     night.threshold = 0.0022;
     for (int minute = 0; minute <= 24 * 60; minute += 10) {
       LightSample s;
-      s.clock = 12.0 + minute / 60.0;
+      s.clock = ClockAt(12, minute);
       s.lux = {0.0, 0.0995, 0.0005, 0.1};
       night.samples.push_back(s);
     }
-    std::unique_ptr<QChart> chart(makeNightChart(night, {"Освещенность 25.01.2024", "Время"}));
+    std::unique_ptr<QChart> chart(makeNightChart(night, {"Освещенность 25.01.2024", "Время", {}, {}}));
     auto* y = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).front());
     QVERIFY(y);
     const QStringList decades = {"0.0001", "0.001", "0.01",   "0.1",     "1",        "10",
