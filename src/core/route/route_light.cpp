@@ -29,7 +29,8 @@ RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyConditi
   return out;
 }
 
-RouteLightStep LightOfStep(const RouteTask& task, const RouteTraceStep& s, SkyCondition sky, BodyTable* bodies) {
+RouteLightStep LightOfStep(const RouteTask& task, const RouteTraceStep& s, SkyCondition sky,
+                           BodyTable* bodies) {
   const MoonSite site{s.latitude, s.longitude, s.height_km * 1000.0};
   const CivilDate date{task.FlightYear + 1900, MonthOf(s.at.date), DayOf(s.at.date)};
   RouteLightStep step;

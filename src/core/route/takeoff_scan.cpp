@@ -98,8 +98,8 @@ class Flight {
     for (std::size_t i = 0; i < scan_.track.size(); ++i) {
       const ScanTrackStep& s = scan_.track[i];
       run = AdvanceClock(run, i == 0 ? task_.Tvzl : s.advance, task_.FlightYear, task_.Mode);
-      const double alt = SunPositionIn(task_.Mode, s.latitude, s.longitude, run.date, task_.FlightYear, run.clock,
-                                       task_.ZoneNumber, RouteFullAngle)
+      const double alt = SunPositionIn(task_.Mode, s.latitude, s.longitude, run.date, task_.FlightYear,
+                                       run.clock, task_.ZoneNumber, RouteFullAngle)
                              .altitude;
       if (s.timed)
         state = ClassifyByEventTimes(state, alt, s.twilight_altitude, s.rise_altitude, run.clock,
@@ -286,8 +286,10 @@ NeedRead ReadNeed(std::string_view typed) {
     const std::string stretch = body.substr(at + 1);
     body = Trimmed(body.substr(0, at));
     const std::size_t dash = stretch.find('-', stretch.find_first_not_of(" \t"));
-    const std::optional<int> a = dash == std::string::npos ? std::nullopt : WholeNumber(stretch.substr(0, dash));
-    const std::optional<int> b = dash == std::string::npos ? std::nullopt : WholeNumber(stretch.substr(dash + 1));
+    const std::optional<int> a =
+        dash == std::string::npos ? std::nullopt : WholeNumber(stretch.substr(0, dash));
+    const std::optional<int> b =
+        dash == std::string::npos ? std::nullopt : WholeNumber(stretch.substr(dash + 1));
     if (!a || !b || *a < 1 || *b < *a) {
       out.refusal = Refusal(Message::ScanStretchBroken, {text});
       return out;
@@ -374,13 +376,16 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
       return out;
     }
   if (request.last < request.first) {
-    out.refusal = Refusal(Message::ScanDatesReversed, {DateText(request.first) + ".." + DateText(request.last)});
+    out.refusal =
+        Refusal(Message::ScanDatesReversed, {DateText(request.first) + ".." + DateText(request.last)});
     return out;
   }
   std::vector<CivilDate> dates{request.first};
-  while (dates.back() < request.last && dates.size() <= kScanMaxDays) dates.push_back(NextDate(dates.back(), mode));
+  while (dates.back() < request.last && dates.size() <= kScanMaxDays)
+    dates.push_back(NextDate(dates.back(), mode));
   if (dates.size() > kScanMaxDays) {
-    out.refusal = Refusal(Message::ScanTooManyDays, {DateText(request.first) + ".." + DateText(request.last)});
+    out.refusal =
+        Refusal(Message::ScanTooManyDays, {DateText(request.first) + ".." + DateText(request.last)});
     return out;
   }
 
@@ -432,7 +437,8 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
                                     : Stretch{record_step[n.from], record_step[n.to]});
 
   Flight flight(scan, mode, request.sky);
-  const std::size_t per_day = static_cast<std::size_t>((1440 + request.step_minutes - 1) / request.step_minutes);
+  const std::size_t per_day =
+      static_cast<std::size_t>((1440 + request.step_minutes - 1) / request.step_minutes);
   scan.takeoffs.reserve(dates.size() * per_day);
   std::vector<NeedTally> tallies(request.needs.size());
   for (std::size_t d = 0; d < dates.size(); ++d) {

@@ -27,14 +27,14 @@
 namespace natlight {
 
 enum class NeedKind {
-  Day,             // every evaluated minute in the state "День"
-  Night,           // every evaluated minute in the state "Ночь"
+  Day,                 // every evaluated minute in the state "День"
+  Night,               // every evaluated minute in the state "Ночь"
   LandBeforeSunset,    // landing at least `value` minutes before sunset at the landing airfield
   LandBeforeDarkness,  // the same before darkness
-  LuxAtLeast,      // total illuminance at every minute at least `value` lux
-  LuxAtMost,       // at most `value` lux
-  SunAtLeast,      // the sun's altitude (as the results show it) at least `value` degrees
-  MoonAtLeast,     // the moon's altitude (refracted) at least `value` degrees
+  LuxAtLeast,          // total illuminance at every minute at least `value` lux
+  LuxAtMost,           // at most `value` lux
+  SunAtLeast,          // the sun's altitude (as the results show it) at least `value` degrees
+  MoonAtLeast,         // the moon's altitude (refracted) at least `value` degrees
 };
 
 // One requirement, optionally over a stretch of the route: from record

@@ -45,8 +45,8 @@ std::vector<Need> Needs(std::initializer_list<const char*> texts) {
 // that date and time typed in: the same evaluations, the same state at each
 // (the rows' states come from them), the same illuminance to the last bit;
 // the take-off's least illuminance is the direct light's darkest.
-void ExpectSameAsSolve(const RouteInput& input, const ScanResult& scan, const TakeoffResult& t, SolarMode mode,
-                       SkyCondition sky) {
+void ExpectSameAsSolve(const RouteInput& input, const ScanResult& scan, const TakeoffResult& t,
+                       SolarMode mode, SkyCondition sky) {
   const std::string at = std::to_string(t.date.year) + "-" + std::to_string(t.date.month) + "-" +
                          std::to_string(t.date.day) + " " + ScanClockText(t.clock);
   const RouteInput typed = WithTakeoff(input, t.date, t.clock);
@@ -106,7 +106,8 @@ TEST(TakeoffScan, EveryFlightIsTheRoutesOwnSolve) {
 }
 
 TEST(TakeoffScan, TakeoffTimesCoverEveryDateAtTheStep) {
-  const ScanResult scan = Scanned(Fixture("example"), {{2023, 12, 31}, {2024, 1, 2}, 7, SkyCondition::Clear, {}});
+  const ScanResult scan =
+      Scanned(Fixture("example"), {{2023, 12, 31}, {2024, 1, 2}, 7, SkyCondition::Clear, {}});
   // 00:00 to 23:55 at 7 minutes: 206 a day, over the year's end.
   ASSERT_EQ(scan.takeoffs.size(), 3u * 206u);
   EXPECT_EQ(scan.takeoffs[205].clock, 1435);
@@ -132,7 +133,8 @@ TEST(TakeoffScan, RequirementsHoldAtEveryEvaluatedMinute) {
       record[scan.track[i].point] = i;
   int met[6] = {};
   for (const TakeoffResult& t : scan.takeoffs) {
-    const std::vector<ScanFlightStep> f = FlightAt(scan, t.date, t.clock, SolarMode::Design, SkyCondition::Clear);
+    const std::vector<ScanFlightStep> f =
+        FlightAt(scan, t.date, t.clock, SolarMode::Design, SkyCondition::Clear);
     bool day = true, night = true, lux_low = true, lux_high = true, sun = true, moon = true;
     for (std::size_t i = 0; i < f.size(); ++i) {
       day = day && f[i].state == IlluminationState::Day;
@@ -167,11 +169,14 @@ TEST(TakeoffScan, LandBeforeSunsetAndWindows) {
   const ScanResult scan = Scanned(input, request);
   const ScanTrackStep& landing = scan.track.back();
   for (const TakeoffResult& t : scan.takeoffs) {
-    const std::vector<ScanFlightStep> f = FlightAt(scan, t.date, t.clock, SolarMode::Design, SkyCondition::Clear);
+    const std::vector<ScanFlightStep> f =
+        FlightAt(scan, t.date, t.clock, SolarMode::Design, SkyCondition::Clear);
     const DayEvents e = EventsOfTheDay(landing.latitude, landing.longitude, 0.0,
-                                       MakeDayMonth(f.back().date.day, f.back().date.month), t.date.year - 1900,
-                                       scan.task.ZoneNumber);
-    const auto minutes = [](HourMin h) { return static_cast<int>(Int(h.value) * 60 + Round(Frac(h.value) * 100)); };
+                                       MakeDayMonth(f.back().date.day, f.back().date.month),
+                                       t.date.year - 1900, scan.task.ZoneNumber);
+    const auto minutes = [](HourMin h) {
+      return static_cast<int>(Int(h.value) * 60 + Round(Frac(h.value) * 100));
+    };
     ASSERT_TRUE(t.needs[0].worst);
     EXPECT_EQ(*t.needs[0].worst, minutes(e.times.sunset) - f.back().clock);
     EXPECT_EQ(*t.needs[1].worst, minutes(e.times.darkness) - f.back().clock);
@@ -312,12 +317,13 @@ TEST(TakeoffScan, RefusesBadRequests) {
 
 TEST(TakeoffScan, CancelsFromProgress) {
   int calls = 0;
-  const ScanOutcome o = ScanTakeoffs(Fixture("example"), {{2024, 10, 1}, {2024, 10, 30}, 60, SkyCondition::Clear, {}},
-                                     SolarMode::Design, [&](double share) {
-                                       EXPECT_GE(share, 0.0);
-                                       EXPECT_LT(share, 1.0);
-                                       return ++calls < 3;
-                                     });
+  const ScanOutcome o =
+      ScanTakeoffs(Fixture("example"), {{2024, 10, 1}, {2024, 10, 30}, 60, SkyCondition::Clear, {}},
+                   SolarMode::Design, [&](double share) {
+                     EXPECT_GE(share, 0.0);
+                     EXPECT_LT(share, 1.0);
+                     return ++calls < 3;
+                   });
   EXPECT_TRUE(o.cancelled);
   EXPECT_FALSE(o.result);
   EXPECT_EQ(calls, 3);

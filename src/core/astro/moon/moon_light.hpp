@@ -71,7 +71,7 @@ class BodyTable {
     moon::MoonAndSun bodies;
   };
   std::unordered_map<std::int64_t, Entry> places_;  // by the nearest whole minute of UT
-  moon::MoonAndSun scratch_;                         // an instant off the whole minute
+  moon::MoonAndSun scratch_;                        // an instant off the whole minute
 };
 
 // LightAt with the bodies' places taken from `bodies` (null: computed anew).
