@@ -173,16 +173,12 @@ struct NeedTally {
       case NeedKind::Day:
         value = s.sun_altitude - t.rise_altitude;
         good = value;
-        if (s.state != IlluminationState::Day) {
-          if (result.off_state++ == 0) result.where = WhereOf(i, s, year);
-        }
+        if (s.state != IlluminationState::Day) ++result.off_state;
         break;
       case NeedKind::Night:
         value = t.twilight_altitude - s.sun_altitude;
         good = value;
-        if (s.state != IlluminationState::Night) {
-          if (result.off_state++ == 0) result.where = WhereOf(i, s, year);
-        }
+        if (s.state != IlluminationState::Night) ++result.off_state;
         break;
       case NeedKind::LuxAtLeast:
         value = s.light.lux.total;
@@ -208,7 +204,7 @@ struct NeedTally {
       any = true;
       result.worst = value;
       result.margin = good;
-      if (result.off_state == 0) result.where = WhereOf(i, s, year);
+      result.where = WhereOf(i, s, year);
     }
   }
 
