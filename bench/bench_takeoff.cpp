@@ -32,8 +32,8 @@ double PeakResidentMegabytes() {
 void Scan(benchmark::State& state, const RouteInput& input) {
   const SolarMode mode = state.range(1) ? SolarMode::Precise : SolarMode::Design;
   const int days = static_cast<int>(state.range(0));
-  const ScanRequest request{{2024, 10, 1}, {2024, 10, days}, static_cast<int>(state.range(2)),
-                            SkyCondition::Clear, {}};
+  const ScanRequest request{
+      {2024, 10, 1}, {2024, 10, days}, static_cast<int>(state.range(2)), SkyCondition::Clear, {}};
   std::size_t takeoffs = 0;
   for (auto _ : state) {
     const ScanOutcome o = ScanTakeoffs(input, request, mode);
@@ -47,12 +47,12 @@ void Scan(benchmark::State& state, const RouteInput& input) {
   const double direct = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   state.counters["takeoffs"] = static_cast<double>(takeoffs);
   state.counters["per_takeoff_ms"] =
-      benchmark::Counter(static_cast<double>(takeoffs) * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(takeoffs) * 1e-3,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["direct_ms"] = direct * 1e3;
   state.counters["scan_over_direct"] =
-      benchmark::Counter(static_cast<double>(takeoffs) / direct, benchmark::Counter::kIsIterationInvariantRate |
-                                                                     benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(takeoffs) / direct,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }
 

@@ -65,8 +65,8 @@ void WriteText(const ScanOptions& o, const ScanRequest& r, const ScanResult& sca
   out += "\n(внутри участков с заданным временем полета освещенность не известна и не проверяется)\n\n";
   std::size_t met = 0;
   for (const TakeoffResult& t : scan.takeoffs) met += t.met;
-  out += "взлетов " + std::to_string(scan.takeoffs.size()) + ", требования выполнены у " + std::to_string(met) +
-         ", окон " + std::to_string(scan.windows.size()) + '\n';
+  out += "взлетов " + std::to_string(scan.takeoffs.size()) + ", требования выполнены у " +
+         std::to_string(met) + ", окон " + std::to_string(scan.windows.size()) + '\n';
   for (std::size_t i = 0; i < scan.windows.size(); ++i) {
     const ScanWindow& w = scan.windows[i];
     const TakeoffResult& a = scan.takeoffs[w.first];
@@ -77,7 +77,8 @@ void WriteText(const ScanOptions& o, const ScanRequest& r, const ScanResult& sca
     bool first = true;
     for (std::size_t k = 0; k < r.needs.size(); ++k) {
       if (!w.margins[k]) continue;
-      out += (first ? "; запас: " : ", ") + r.needs[k].text + ' ' + NeedValueText(r.needs[k].kind, w.margins[k]);
+      out +=
+          (first ? "; запас: " : ", ") + r.needs[k].text + ' ' + NeedValueText(r.needs[k].kind, w.margins[k]);
       first = false;
     }
     out += '\n';
@@ -106,7 +107,7 @@ void WriteJson(const ScanOptions& o, const ScanRequest& r, const ScanResult& sca
   for (const Need& n : r.needs) {
     j.beginObject().key("text").string(n.text).key("kind").string(NeedKindName(n.kind));
     j.key("value").number(n.kind == NeedKind::Day || n.kind == NeedKind::Night ? std::string()
-                                                                                : NumberText(n.value, 6));
+                                                                               : NumberText(n.value, 6));
     if (n.from > 0)
       j.key("from").integer(n.from).key("to").integer(n.to);
     else
@@ -132,7 +133,12 @@ void WriteJson(const ScanOptions& o, const ScanRequest& r, const ScanResult& sca
   j.key("takeoffs").beginArray();
   for (const TakeoffResult& t : scan.takeoffs) {
     j.beginObject();
-    j.key("date").string(DateText(t.date)).key("time").string(ScanClockText(t.clock)).key("met").boolean(t.met);
+    j.key("date")
+        .string(DateText(t.date))
+        .key("time")
+        .string(ScanClockText(t.clock))
+        .key("met")
+        .boolean(t.met);
     j.key("least_lux").number(LuxText(t.least_lux)).key("least_at");
     WhereJson(j, scan, t.least_where);
     j.key("needs").beginArray();
@@ -158,7 +164,8 @@ void RunRouteScan(const ScanOptions& o, JsonForm form, Output& out) {
   const RouteInputBuild b = LoadRouteInput(o.dir);
   const fs::path dir = o.dir;
   if (b.settings_file != StoredFileState::Read)
-    throw Refused(LoadProblemText(dir / kRouteSettingsFile, b.settings_load.status, b.settings_load.bad_line));
+    throw Refused(
+        LoadProblemText(dir / kRouteSettingsFile, b.settings_load.status, b.settings_load.bad_line));
   if (b.grid_file != StoredFileState::Read)
     throw Refused(LoadProblemText(dir / kRouteGridFile, b.grid_load.status, b.grid_load.bad_line));
   const ScanOutcome scanned = ScanTakeoffs(b.input, request, ModeOf(o.precise));

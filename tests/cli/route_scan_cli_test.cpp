@@ -24,10 +24,11 @@ std::vector<std::string> ScanOf(const std::string& fixture, std::vector<std::str
 // The windows of the JSON are the runs of its met take-off times, and the
 // text and CSV answers list the same windows.
 TEST(RouteScanCli, AnswersAgree) {
-  const std::vector<std::string> request{"--scan", "2024-12-31..2025-01-01", "--step", "30", "--need",
-                                         "night; land-before darkness 10"};
+  const std::vector<std::string> request{"--scan", "2024-12-31..2025-01-01",        "--step", "30",
+                                         "--need", "night; land-before darkness 10"};
   const fs::path dir = TestData() / "midnight_dawn";
-  const std::string before = ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile);
+  const std::string before =
+      ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile);
   std::vector<std::string> json_args = ScanOf("midnight_dawn", request);
   json_args.push_back("--json");
   const CliRun j = Cli(json_args);
@@ -67,8 +68,10 @@ TEST(RouteScanCli, AnswersAgree) {
   const CliRun csv = Cli(csv_args);
   ASSERT_EQ(csv.status, 0) << csv.err;
   // A heading, 96 take-off times, an empty line, a heading and the windows.
-  EXPECT_EQ(static_cast<std::size_t>(std::count(csv.out.begin(), csv.out.end(), '\n')), 1 + 96 + 1 + 1 + runs.size());
-  EXPECT_EQ(ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile), before);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(csv.out.begin(), csv.out.end(), '\n')),
+            1 + 96 + 1 + 1 + runs.size());
+  EXPECT_EQ(ReadBytes(dir / natlight::kRouteSettingsFile) + ReadBytes(dir / natlight::kRouteGridFile),
+            before);
 }
 
 TEST(RouteScanCli, InABatch) {
