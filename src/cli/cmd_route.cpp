@@ -14,6 +14,7 @@
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/render_library.hpp"
+#include "cli/route_scan.hpp"
 #include "core/export/csv.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/export/route_maps.hpp"
@@ -54,6 +55,10 @@ struct RouteArgs {
   std::string time;
   std::string zone;
   std::string heights;
+  std::string scan;
+  std::string step;
+  std::string sky;
+  std::string need;
 };
 
 constexpr Option<RouteArgs> kOptions[] = {
@@ -96,15 +101,31 @@ constexpr Option<RouteArgs> kOptions[] = {
         "Расчет на высотах полета или у земли, как переключатель окна (иначе - из файлов папки; при загрузке "
         "плана - на высотах полета, если план или --height их дает)",
         &RouteArgs::heights, kNotEmpty),
+    Text(
+        "--scan", "ГГГГ-ММ-ДД..ГГГГ-ММ-ДД",
+        "Окна вылета: маршрут при каждом времени взлета этих дат (до 366) с шагом --step и требования --need",
+        &RouteArgs::scan, kNotEmpty),
+    Text("--step", "МИН", "С --scan: шаг времени взлета, 1..1440 минут (10)", &RouteArgs::step),
+    Text("--sky", "1|2|3|10", "С --scan: состояние неба на весь период (1 - ясно, 10 - сплошная облачность)",
+         &RouteArgs::sky),
+    Text("--need", "ТРЕБОВАНИЯ",
+         "С --scan: требования через \";\": day, night, land-before sunset|darkness [МИН], lux>=ЛК, lux<=ЛК, "
+         "sun>=ГРАД, moon>=ГРАД; каждое на участке @A-B (номера точек маршрута)",
+         &RouteArgs::need),
 };
 
 constexpr Exclusive kExclusive[] = {
-    {"--dir", "--example"}, {"--pdf", "--example"},    {"--csv", "--example"},    {"--chart", "--example"},
-    {"--json", "--csv"},    {"--import", "--icao"},    {"--import", "--example"}, {"--import", "--pdf"},
-    {"--import", "--csv"},  {"--import", "--chart"},   {"--import", "--kml"},     {"--import", "--gpx"},
-    {"--import", "--json"}, {"--import", "--precise"}, {"--icao", "--example"},   {"--icao", "--pdf"},
-    {"--icao", "--csv"},    {"--icao", "--chart"},     {"--icao", "--kml"},       {"--icao", "--gpx"},
-    {"--icao", "--json"},   {"--icao", "--precise"},   {"--kml", "--example"},    {"--gpx", "--example"},
+    {"--dir", "--example"},    {"--pdf", "--example"},       {"--csv", "--example"},
+    {"--chart", "--example"},  {"--json", "--csv"},          {"--import", "--icao"},
+    {"--import", "--example"}, {"--import", "--pdf"},        {"--import", "--csv"},
+    {"--import", "--chart"},   {"--import", "--kml"},        {"--import", "--gpx"},
+    {"--import", "--json"},    {"--import", "--precise"},    {"--icao", "--example"},
+    {"--icao", "--pdf"},       {"--icao", "--csv"},          {"--icao", "--chart"},
+    {"--icao", "--kml"},       {"--icao", "--gpx"},          {"--icao", "--json"},
+    {"--icao", "--precise"},   {"--kml", "--example"},       {"--gpx", "--example"},
+    {"--scan", "--example"},   {"--scan", "--import"},       {"--scan", "--icao"},
+    {"--scan", "--pdf"},       {"--scan", "--chart"},        {"--scan", "--kml"},
+    {"--scan", "--gpx"},       {"--scan", "--window-texts"},
 };
 
 // A route solved from a folder: what the input window holds, the solve, and
@@ -428,6 +449,13 @@ void Run(const RouteArgs& a, Output& out) {
     if (!text->empty())
       throw Refused(MessageWith(CliMessage::OptionNeedsOther, {option, "--import / --icao"}));
   if (a.dir.empty()) throw Refused(MessageWith(CliMessage::RouteSourceNotGiven));
+  if (!a.scan.empty()) {
+    RunRouteScan({a.dir, a.scan, a.step, a.sky, a.need, a.precise, a.csv}, form, out);
+    return;
+  }
+  for (const auto& [option, text] :
+       {std::pair{"--step", &a.step}, std::pair{"--sky", &a.sky}, std::pair{"--need", &a.need}})
+    if (!text->empty()) throw Refused(MessageWith(CliMessage::OptionNeedsOther, {option, "--scan"}));
   if (!a.chart.empty()) CheckChartFile(a.chart);
   if (a.map_light && a.chart.empty())
     throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--map-light", "--chart"}));

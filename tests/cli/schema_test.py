@@ -86,7 +86,8 @@ points = [
     ("2100-12-31", "-45.30", "-60", "21", []),
 ]
 day_extras = [[], ["--lux", "2000", "--snow", "--cloud", "6"], ["--lux", "0.0005"], ["--lux", "50", "--cloud", "3"]]
-answers = {"position": [], "day": [], "month": [], "year": [], "route": [], "moon": [], "light": []}
+answers = {"position": [], "day": [], "month": [], "year": [], "route": [], "moon": [], "light": [],
+           "route-scan": []}
 for date, lat, lon, zone, summer in points:
     for precise in ([], ["--precise"]):
         if precise and date.endswith("02-29"):
@@ -129,6 +130,11 @@ with tempfile.TemporaryDirectory() as tmp:
     for folder in routes + [pathlib.Path(tmp)]:
         for precise in ([], ["--precise"]):
             answers["route"].append(answer(["route", "--dir", str(folder), "--json", *precise]))
+            # The take-off windows over the year's end, every kind of requirement.
+            answers["route-scan"].append(answer(
+                ["route", "--dir", str(folder), "--scan", "2024-12-30..2025-01-01", "--step", "97", "--json",
+                 "--need", "day; night@2-3; land-before sunset 15; land-before darkness; lux>=0.0022@2-3; "
+                 "lux<=1000; sun>=-10; moon>=0", *precise]))
 
     for command, found in answers.items():
         for i, a in enumerate(found):
@@ -161,6 +167,8 @@ with tempfile.TemporaryDirectory() as tmp:
     for folder in routes:
         requests.append({"command": "route", "dir": str(folder)})
         requests.append({"command": "route", "dir": str(folder), "window-texts": True, "precise": True})
+        requests.append({"command": "route", "dir": str(folder), "scan": "2024-06-20..2024-06-21", "step": 120,
+                         "sky": 3, "need": "night; land-before darkness 10"})
     for _ in range(300):
         date = f"{rng.randint(1900, 2100)}-{rng.randint(1, 12):02d}-{rng.randint(1, 28):02d}"
         common = {"zone": rng.randint(0, 24), "lat": f"{rng.randint(-69, 89)}.{rng.randint(0, 59):02d}",
@@ -189,7 +197,8 @@ with tempfile.TemporaryDirectory() as tmp:
                 if not r.get("precise"):
                     fail(f"batch line {i + 1} refused: {parsed['error']}: {line}")
                 continue
-            schema = "window-texts.schema.json" if r.get("window-texts") else f"{r['command']}.schema.json"
+            schema = ("window-texts.schema.json" if r.get("window-texts") else
+                      "route-scan.schema.json" if r.get("scan") else f"{r['command']}.schema.json")
             check(schema, parsed, f"batch line {i + 1}: {line}")
         elif "error" not in parsed:
             fail(f"batch line {i + 1} not refused: {line}")

@@ -21,20 +21,7 @@ RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyConditi
   RouteLight out;
   out.steps.reserve(trace.steps.size());
   for (const RouteTraceStep& s : trace.steps) {
-    const MoonSite site{s.latitude, s.longitude, s.height_km * 1000.0};
-    const CivilDate date = RealDateOf(task, s.at);
-    RouteLightStep step;
-    step.minutes = s.minutes;
-    step.date = date;
-    step.clock = ClockOf(s.at.clock);
-    const LightSample light = LightAt(task.Mode, site, date, step.clock, task.ZoneNumber, sky);
-    step.latitude = s.latitude;
-    step.longitude = s.longitude;
-    step.height_km = s.height_km;
-    step.sun_altitude = light.sun_altitude;
-    step.moon_altitude = light.moon_altitude;
-    step.lux = light.lux;
-    step.point = s.point;
+    const RouteLightStep step = LightOfStep(task, s, sky);
     if (!out.steps.empty() && step.lux.total < out.steps[out.darkest].lux.total)
       out.darkest = out.steps.size();
     out.steps.push_back(step);
@@ -43,6 +30,25 @@ RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyConditi
   for (const RouteTraceRow& r : trace.rows)
     if (r.row < out.row_steps.size()) out.row_steps[r.row] = r.step;
   return out;
+}
+
+RouteLightStep LightOfStep(const RouteTask& task, const RouteTraceStep& s, SkyCondition sky,
+                           BodyTable* bodies) {
+  const MoonSite site{s.latitude, s.longitude, s.height_km * 1000.0};
+  const CivilDate date = RealDateOf(task, s.at);
+  RouteLightStep step;
+  step.minutes = s.minutes;
+  step.date = date;
+  step.clock = ClockOf(s.at.clock);
+  const LightSample light = LightAt(task.Mode, site, date, step.clock, task.ZoneNumber, sky, bodies);
+  step.latitude = s.latitude;
+  step.longitude = s.longitude;
+  step.height_km = s.height_km;
+  step.sun_altitude = light.sun_altitude;
+  step.moon_altitude = light.moon_altitude;
+  step.lux = light.lux;
+  step.point = s.point;
+  return step;
 }
 
 std::string DarkestText(const RouteLight& light) {

@@ -44,6 +44,11 @@ RouteLight RouteLightOf(const RouteInput& input, const RouteSolution& solution,
 // the task it was flown under (FlightYear, ZoneNumber, Mode).
 RouteLight LightAlong(const RouteTask& task, const RouteTrace& trace, SkyCondition sky = SkyCondition::Clear);
 
+// The light of one evaluation of the walk (LightAlong's step); bodies: a
+// table of the moon's and sun's places to share between calls, or null.
+RouteLightStep LightOfStep(const RouteTask& task, const RouteTraceStep& step, SkyCondition sky,
+                           BodyTable* bodies = nullptr);
+
 // Given:    the light of a route.
 // Returned: the least illuminance of the flight and where it was met, as
 //           the results window shows it: "0.00052 лк в 23:41, 55°45′ с.ш.,

@@ -82,6 +82,24 @@ MessageText TextOf(Message message) {
     case Message::StepOutOfRange: return {{}, {"Шаг должен быть от 1 до 1440 минут: %1"}};
     case Message::TooManySamples: return {{}, {"Больше 1440 значений: %1"}};
     case Message::ThresholdOutOfRange: return {{}, {"Порог освещенности должен быть больше 0 лк: %1"}};
+    case Message::ScanStepOutOfRange: return {{}, {"Шаг взлета должен быть от 1 до 1440 минут: %1"}};
+    case Message::ScanDateInvalid: return {{}, {"Дата взлета: нет такой даты или год вне 1900..2100: %1"}};
+    case Message::ScanDatesReversed: return {{}, {"Даты взлета: первая дата позже последней: %1"}};
+    case Message::ScanTooManyDays: return {{}, {"Даты взлета: больше 366 дней: %1"}};
+    case Message::ScanNeedUnknown:
+      return {{},
+              {"Требование: неизвестное (day, night, land-before sunset|darkness [мин], lux>=ЛК, lux<=ЛК, "
+               "sun>=ГРАД, moon>=ГРАД, участок @A-B): %1"}};
+    case Message::ScanLuxNotPositive:
+      return {{}, {"Требование: порог освещенности должен быть положительным числом: %1"}};
+    case Message::ScanAltitudeOutOfRange:
+      return {{}, {"Требование: высота должна быть числом от -90 до 90: %1"}};
+    case Message::ScanMarginOutOfRange:
+      return {{}, {"Требование: запас должен быть целым числом минут от 0 до 1440: %1"}};
+    case Message::ScanStretchBroken:
+      return {{}, {"Требование: участок A-B - два номера точек маршрута, A не больше B: %1"}};
+    case Message::ScanStretchOutsideRoute:
+      return {{}, {"Требование: участок вне маршрута (точки 1..%2): %1"}};
     case Message::PlanFileUnreadable: return {{}, {"Не удалось прочитать файл плана %1"}};
     case Message::PlanFileMissing: return {{}, {"Нет файла плана %1"}};
     case Message::PlanFileTooLarge: return {{}, {"Файл %1 больше %2 МБ: это не план полета"}};

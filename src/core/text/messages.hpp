@@ -86,6 +86,18 @@ enum class Message {
   StepOutOfRange,
   TooManySamples,
   ThresholdOutOfRange,
+  // The scan of take-off times: %1 the request's field as typed (a step, a
+  // date, a span of dates, a requirement); %2 the route's last point number.
+  ScanStepOutOfRange,
+  ScanDateInvalid,
+  ScanDatesReversed,
+  ScanTooManyDays,
+  ScanNeedUnknown,
+  ScanLuxNotPositive,
+  ScanAltitudeOutOfRange,
+  ScanMarginOutOfRange,
+  ScanStretchBroken,
+  ScanStretchOutsideRoute,
   // Flight plans taken into the route task (no title). %1 names the file,
   // the point or the token; %2 a line, a number or a limit; %3 the reader's
   // words for an XML error.

@@ -57,11 +57,31 @@ double UtOfClock(CivilDate date, double clock, int zone_number) {
   return precise::UtDaysAtDate(date.year, date.month, date.day) + (clock - zone_number) / 24.0;
 }
 
+const moon::MoonAndSun& BodyTable::At(double ut_days) {
+  const auto key = static_cast<std::int64_t>(std::llround(ut_days * 1440.0));
+  const auto [it, added] = places_.try_emplace(key);
+  if (added) {
+    it->second.ut = ut_days;
+    it->second.bodies = moon::MoonAndSunAt(ut_days);
+  } else if (it->second.ut != ut_days) {
+    scratch_ = moon::MoonAndSunAt(ut_days);
+    return scratch_;
+  }
+  return it->second.bodies;
+}
+
 LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockMinute clock, int zone_number,
                     SkyCondition sky) {
+  return LightAt(mode, site, date, clock, zone_number, sky, nullptr);
+}
+
+LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+                    SkyCondition sky, BodyTable* bodies) {
   const moon::Observer obs = ObserverOf(site);
   const double ut = UtOfClock(date, clock.hours(), zone_number);
-  const moon::MoonAndSun ms = moon::MoonAndSunAt(ut);
+  moon::MoonAndSun computed;
+  if (!bodies) computed = moon::MoonAndSunAt(ut);
+  const moon::MoonAndSun& ms = bodies ? bodies->At(ut) : computed;
   const SunDegrees sun = mode == SolarMode::Precise
                              ? DegreesOf(moon::TopocentricPlace(
                                    ms.sun.right_ascension, ms.sun.declination,

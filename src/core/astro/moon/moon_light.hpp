@@ -12,8 +12,10 @@
 // day. A moment asked for is a whole minute (ClockMinute); the moon's events
 // are instants, cut to their minute only where they are written.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/astro/clock.hpp"
@@ -55,6 +57,28 @@ struct LightSample {
 //           the precise mode by the solar theory at the instant.
 LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockMinute clock, int zone_number,
                     SkyCondition sky);
+
+// The moon's and the sun's geocentric places (MoonAndSunAt) kept by instant,
+// for a caller that meets the same instants at many places (a scan of
+// take-off times along one track). An instant is found again only when its
+// UT is the same double, so a sample from the table equals one computed anew.
+class BodyTable {
+ public:
+  const moon::MoonAndSun& At(double ut_days);
+  std::size_t size() const { return places_.size(); }
+
+ private:
+  struct Entry {
+    double ut = 0.0;
+    moon::MoonAndSun bodies;
+  };
+  std::unordered_map<std::int64_t, Entry> places_;  // by the nearest whole minute of UT
+  moon::MoonAndSun scratch_;                        // an instant off the whole minute
+};
+
+// LightAt with the bodies' places taken from `bodies` (null: computed anew).
+LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+                    SkyCondition sky, BodyTable* bodies);
 
 // A stretch of the night on one side of the threshold: [start, end) clock
 // minutes from 00:00 of the date.

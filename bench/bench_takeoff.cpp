@@ -1,0 +1,71 @@
+// The scan of take-off times. Targets: the largest route (some 3800
+// evaluations) over 30 days at 10-minute steps (4320 take-off times) within
+// 1 s in the default mode and 2 s in the precise one, at least 100 times less
+// per take-off time than solving the route with its light at that time; the
+// example route over 30 days at one-minute steps within 1 s; either scan's
+// memory within 200 MB. Each run is one iteration: the ratio and the
+// process's peak resident memory are counters beside the time.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "core/route/example.hpp"
+#include "core/route/route_light.hpp"
+#include "core/route/takeoff_scan.hpp"
+#include "core/store/line_records.hpp"
+#include "largest_route.hpp"
+
+namespace {
+
+using namespace natlight;
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Args: days, mode (0 default, 1 precise), step in minutes. scan_over_direct:
+// a take-off time's share of the scan over one direct solve (target <= 0.01).
+void Scan(benchmark::State& state, const RouteInput& input) {
+  const SolarMode mode = state.range(1) ? SolarMode::Precise : SolarMode::Design;
+  const int days = static_cast<int>(state.range(0));
+  const ScanRequest request{
+      {2024, 10, 1}, {2024, 10, days}, static_cast<int>(state.range(2)), SkyCondition::Clear, {}};
+  std::size_t takeoffs = 0;
+  for (auto _ : state) {
+    const ScanOutcome o = ScanTakeoffs(input, request, mode);
+    takeoffs = o.result ? o.result->takeoffs.size() : 0;
+    benchmark::DoNotOptimize(o);
+  }
+  // One direct solve with its light, for the ratio.
+  const auto start = std::chrono::steady_clock::now();
+  const RouteSolveOutcome solved = SolveRoute(input, mode);
+  benchmark::DoNotOptimize(RouteLightOf(input, solved.solution));
+  const double direct = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["takeoffs"] = static_cast<double>(takeoffs);
+  state.counters["per_takeoff_ms"] =
+      benchmark::Counter(static_cast<double>(takeoffs) * 1e-3,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["direct_ms"] = direct * 1e3;
+  state.counters["scan_over_direct"] =
+      benchmark::Counter(static_cast<double>(takeoffs) / direct,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+}
+
+void BM_TakeoffScanLargestRoute(benchmark::State& state) { Scan(state, bench::LargestRoute()); }
+BENCHMARK(BM_TakeoffScanLargestRoute)
+    ->Args({30, 0, 10})
+    ->Args({30, 1, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+void BM_TakeoffScanExample(benchmark::State& state) {
+  Scan(state, BuildRouteInput(SettingsLines(ExampleRouteSettings()), GridLines(ExampleRouteGrids())).input);
+}
+BENCHMARK(BM_TakeoffScanExample)->Args({30, 0, 1})->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
