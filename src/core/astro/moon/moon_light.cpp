@@ -75,7 +75,7 @@ LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockM
   return LightAt(mode, site, date, clock, zone_number, sky, nullptr);
 }
 
-LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockMinute clock, int zone_number,
                     SkyCondition sky, BodyTable* bodies) {
   const moon::Observer obs = ObserverOf(site);
   const double ut = UtOfClock(date, clock.hours(), zone_number);

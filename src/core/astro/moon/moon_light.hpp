@@ -77,7 +77,7 @@ class BodyTable {
 };
 
 // LightAt with the bodies' places taken from `bodies` (null: computed anew).
-LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockMinute clock, int zone_number,
                     SkyCondition sky, BodyTable* bodies);
 
 // A stretch of the night on one side of the threshold: [start, end) clock
