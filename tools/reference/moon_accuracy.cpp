@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
       azimuth = std::max(azimuth, std::fabs(std::remainder(s.moon_azimuth - c.azimuth, 360.0)));
     fraction = std::max(fraction, std::fabs(s.moon_fraction - c.fraction));
     const double phase = std::acos(2.0 * c.fraction - 1.0) * 180.0 / 3.14159265358979323846;
-    const double parallax = std::asin(moon::kEarthEquatorialRadiusKm / c.distance_km) * 180.0 / 3.14159265358979323846;
+    const double parallax =
+        std::asin(moon::kEarthEquatorialRadiusKm / c.distance_km) * 180.0 / 3.14159265358979323846;
     const double want = MoonLux(c.altitude + RefractionDegrees(c.altitude), phase, parallax);
     if (want > 1e-6) lux = std::max(lux, std::fabs(s.lux.moon / want - 1.0));
   }

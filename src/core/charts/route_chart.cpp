@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/astro/numbers.hpp"
 #include "core/astro/number_text.hpp"
+#include "core/astro/numbers.hpp"
 #include "core/route/geometry.hpp"
 
 namespace natlight {

@@ -153,8 +153,8 @@ std::string MonthCsvName(const MonthInput& in) {
 std::string MoonCsvName(std::string_view latitude, std::string_view longitude, int year, int month,
                         std::optional<int> day) {
   const std::string date = IsoDate(year, month, day.value_or(1));
-  return "Луна_" + FileNamePart(std::string(Trim(latitude)) + '_' + std::string(Trim(longitude))) +
-         '_' + (day ? date : date.substr(0, 7));
+  return "Луна_" + FileNamePart(std::string(Trim(latitude)) + '_' + std::string(Trim(longitude))) + '_' +
+         (day ? date : date.substr(0, 7));
 }
 
 std::string RouteCsv(const RouteModule& module, const RouteResultsView& view) {

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "core/astro/clock.hpp"
-#include "core/astro/precise/time_scales.hpp"
 #include "core/astro/number_text.hpp"
+#include "core/astro/precise/time_scales.hpp"
 #include "core/charts/route_trace.hpp"
 #include "core/charts/track_colours.hpp"
 #include "core/route/real_dates.hpp"

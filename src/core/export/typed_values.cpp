@@ -7,8 +7,8 @@
 
 #include "core/astro/number_text.hpp"
 #include "core/export/csv.hpp"
-#include "core/text/text_forms.hpp"
 #include "core/route/real_dates.hpp"
+#include "core/text/text_forms.hpp"
 
 namespace natlight {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/charts/chart_marks.hpp"
 #include "core/astro/number_text.hpp"
+#include "render/charts/chart_marks.hpp"
 #include "render/charts/chart_style.hpp"
 
 namespace natlight::render {

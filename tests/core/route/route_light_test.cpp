@@ -152,7 +152,8 @@ TEST(RouteLight, CrossesMidnightIntoTheNextRealDate) {
         const RouteLightStep& step = light.steps[i];
         const bool after = step.minutes >= 10;
         EXPECT_EQ(step.date, after ? c.after : c.before) << "step " << i;
-        EXPECT_NEAR(UtOfClock(step.date, step.clock.hours(), task.ZoneNumber), takeoff + step.minutes / 1440.0, 1e-9)
+        EXPECT_NEAR(UtOfClock(step.date, step.clock.hours(), task.ZoneNumber),
+                    takeoff + step.minutes / 1440.0, 1e-9)
             << "step " << i;
         const LightSample alone = LightAt(mode, {step.latitude, step.longitude, step.height_km * 1000.0},
                                           step.date, step.clock, task.ZoneNumber, SkyCondition::Clear);

@@ -42,9 +42,9 @@
 #include <pugixml.hpp>
 
 #include "core/route/exchange/plan.hpp"
-#include "core/text/text_forms.hpp"
 #include "core/route/exchange/route_import.hpp"
 #include "core/text/cp1251.hpp"
+#include "core/text/text_forms.hpp"
 #include "core/text/utf8.hpp"
 
 namespace natlight {
@@ -242,8 +242,8 @@ std::optional<PlanRead> UndefinedEntity(std::string_view text, std::string_view 
           (numeric || name == "amp" || name == "lt" || name == "gt" || name == "apos" || name == "quot");
       if (!known)
         return RefusedPlan(Message::PlanXmlBroken,
-                      {file, LineAt(text, static_cast<std::ptrdiff_t>(i)),
-                       "ссылка на неизвестную сущность &" + XmlChars(name) + (semi <= 32 ? ";" : "")});
+                           {file, LineAt(text, static_cast<std::ptrdiff_t>(i)),
+                            "ссылка на неизвестную сущность &" + XmlChars(name) + (semi <= 32 ? ";" : "")});
       i += semi + 1;
     } else {
       ++i;
@@ -268,14 +268,14 @@ std::optional<PlanRead> NotWellFormed(const pugi::xml_document& doc, std::string
       const std::size_t at = first != std::string_view::npos && text[first] != '<' ? first
                              : last != std::string_view::npos && text[last] != '>' ? last
                                                                                    : 0;
-      return RefusedPlan(Message::PlanXmlBroken,
-                    {file, LineAt(text, static_cast<std::ptrdiff_t>(at)), "текст вне корневого элемента"});
+      return RefusedPlan(Message::PlanXmlBroken, {file, LineAt(text, static_cast<std::ptrdiff_t>(at)),
+                                                  "текст вне корневого элемента"});
     }
     if (n.type() == pugi::node_element && ++roots > 1) return broken(n, "второй корневой элемент");
   }
   if (roots == 0)
     return RefusedPlan(Message::PlanXmlBroken,
-                  {file, LineAt(text, 0), ParseError(pugi::status_no_document_element)});
+                       {file, LineAt(text, 0), ParseError(pugi::status_no_document_element)});
   // Depth first, without recursion: a deeply nested file cannot exhaust the stack.
   std::vector<std::string_view> names;
   for (pugi::xml_node n = doc.document_element(); n;) {
@@ -474,8 +474,9 @@ PlanRead ReadGpx(const pugi::xml_node& gpx, std::string_view file) {
     plan.taken = "путевые точки (" + CountWith(static_cast<long long>(waypoints), kPointNoun) + ")";
   }
   if (nodes.size() > static_cast<std::size_t>(kPlanMaxRoutePoints))
-    return RefusedPlan(Message::PlanTooManyPoints, {CountWith(static_cast<long long>(nodes.size()), kPointNoun),
-                                               std::to_string(kPlanMaxRoutePoints)});
+    return RefusedPlan(
+        Message::PlanTooManyPoints,
+        {CountWith(static_cast<long long>(nodes.size()), kPointNoun), std::to_string(kPlanMaxRoutePoints)});
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     PlanPoint p;
     if (auto bad = GpxPoint(nodes[i], file, i + 1, p)) return *bad;
@@ -504,7 +505,7 @@ PlanRead ReadFpl(const pugi::xml_node& root, std::string_view file) {
   const std::size_t count = CountChildren(route, "route-point");
   if (count > static_cast<std::size_t>(kPlanMaxRoutePoints))
     return RefusedPlan(Message::PlanTooManyPoints, {CountWith(static_cast<long long>(count), kPointNoun),
-                                               std::to_string(kPlanMaxRoutePoints)});
+                                                    std::to_string(kPlanMaxRoutePoints)});
   // The table indexed by identifier, type and country code (the first of
   // repeated entries wins, as a search from the start would find it).
   std::unordered_map<std::string, pugi::xml_node> table;
@@ -545,7 +546,7 @@ PlanRead ReadLnm(const pugi::xml_node& root, std::string_view file) {
   if (const std::size_t count = CountChildren(list, "Waypoint");
       count > static_cast<std::size_t>(kPlanMaxRoutePoints))
     return RefusedPlan(Message::PlanTooManyPoints, {CountWith(static_cast<long long>(count), kPointNoun),
-                                               std::to_string(kPlanMaxRoutePoints)});
+                                                    std::to_string(kPlanMaxRoutePoints)});
   const std::vector<pugi::xml_node> nodes = Children(list, "Waypoint");
   std::vector<std::optional<double>> altitudes;
   for (std::size_t i = 0; i < nodes.size(); ++i) {

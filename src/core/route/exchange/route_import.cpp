@@ -185,8 +185,9 @@ RouteImportOutcome PlanToRoute(const FlightPlan& plan, const ImportChoices& choi
   for (int i = firstInner; i <= lastInner; ++i) {
     flightHeights = flightHeights || Round(height(i)) > 0;
     r.grids.points.push_back({FirstChars(pts[i].name, kNameChars), Angle(places[i].lat), Angle(places[i].lon),
-                              Whole(course(i, std::min(i, n - 2)), 5), Whole(speeds[i], 6), Whole(height(i), 8),
-                              Whole(pts[i].terrain_m.value_or(0), 8), pts[i].target ? kTargetMark : ""});
+                              Whole(course(i, std::min(i, n - 2)), 5), Whole(speeds[i], 6),
+                              Whole(height(i), 8), Whole(pts[i].terrain_m.value_or(0), 8),
+                              pts[i].target ? kTargetMark : ""});
     // The target's return leg takes the time the plan gives it.
     if (pts[i].target && i + 1 < n && r.Tipom.value == 0)
       if (const auto m = givenMinutes(i); m && *m <= kMaxLegMinutes)
