@@ -114,10 +114,8 @@ void TAstroForm7::placeInputs() {
   Sky->setItemIndex(0);
   gui::makeLabel(this, "LabelThreshold", "ПОРОГ  ОСВЕЩЕННОСТИ  ( лк )", 600, 196, label, navy);
   Threshold = gui::place(new QLineEdit("0.0022"), this, "Threshold", 872, 190, 104, 28);
-  Sky->setToolTip(
-      QStringLiteral("Во сколько раз облака ослабляют прямой свет Солнца и Луны:\n"
-                     "1 - ясно или рассеянная облачность, 2 - тонкая облачность на Солнце, Луне,\n"
-                     "3 - средняя облачность, 10 - сплошная плотная облачность"));
+  Sky->setToolTip(QStringLiteral("Во сколько раз облака ослабляют прямой свет Солнца и Луны:\n") +
+                  skyList().join(QStringLiteral(",\n")));
   Threshold->setToolTip(
       QStringLiteral("Освещенность, лк, которой делится ночь на части светлее и темнее ее\n"
                      "(на графике - штрих-пунктир), например 0.0022 лк"));

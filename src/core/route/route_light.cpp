@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/astro/number_text.hpp"
-#include "core/charts/daylight.hpp"
 #include "core/route/real_dates.hpp"
 #include "core/route/walk.hpp"
 #include "core/text/text_forms.hpp"

@@ -10,6 +10,7 @@
 #include "core/astro/solar_mode.hpp"
 #include "core/route/day_events.hpp"
 #include "core/route/geometry.hpp"
+#include "core/route/real_dates.hpp"
 #include "core/route/route_light.hpp"
 #include "core/text/messages.hpp"
 
@@ -98,12 +99,13 @@ class Flight {
     for (std::size_t i = 0; i < scan_.track.size(); ++i) {
       const ScanTrackStep& s = scan_.track[i];
       run = AdvanceClock(run, i == 0 ? task_.Tvzl : s.advance, task_.FlightYear, task_.Mode);
-      const double alt = SunPositionIn(task_.Mode, s.latitude, s.longitude, run.date, task_.FlightYear,
-                                       run.clock, task_.ZoneNumber, RouteFullAngle)
+      const int year = SunYear(run);
+      const double alt = SunPositionIn(task_.Mode, s.latitude, s.longitude, run.date, year, run.clock,
+                                       task_.ZoneNumber, RouteFullAngle)
                              .altitude;
       if (s.timed)
         state = ClassifyByEventTimes(state, alt, s.twilight_altitude, s.rise_altitude, run.clock,
-                                     EventsAt(i, s, run.date).times);
+                                     EventsAt(i, s, run.date, year).times);
       else
         state = ClassifyByAltitude(state, alt, prev_alt, s.twilight_altitude, s.rise_altitude).state;
       prev_alt = alt;
@@ -122,14 +124,22 @@ class Flight {
     }
   }
 
-  // The day's events at a track step's place on a date of the walk.
-  const DayEvents& EventsAt(std::size_t i, const ScanTrackStep& s, DayMonth date) {
-    const auto key = std::tuple(i, task_.FlightYear, MonthOf(date) * 100 + DayOf(date));
+  // The year the walk places its sun in at a moment, as the route's walk
+  // does: the precise sun in the real year (over New Year, the next), the
+  // design's sun in the take-off's year.
+  int SunYear(const RouteClock& at) const {
+    return task_.Mode == SolarMode::Precise ? RealDateOf(task_, at).year - 1900 : task_.FlightYear;
+  }
+
+  // The day's events at a track step's place on a date of the walk, in the
+  // year its sun is placed in.
+  const DayEvents& EventsAt(std::size_t i, const ScanTrackStep& s, DayMonth date, int year) {
+    const auto key = std::tuple(i, year, MonthOf(date) * 100 + DayOf(date));
     auto it = events_.find(key);
     if (it == events_.end())
       it = events_
-               .emplace(key, EventsOfTheDay(s.latitude, s.longitude, s.height_km, date, task_.FlightYear,
-                                            task_.ZoneNumber, task_.Mode))
+               .emplace(key, EventsOfTheDay(s.latitude, s.longitude, s.height_km, date, year, task_.ZoneNumber,
+                                            task_.Mode))
                .first;
     return it->second;
   }
@@ -151,11 +161,14 @@ struct Stretch {
   std::size_t first = 0, last = 0;
 };
 
-// The walk keeps the take-off year; a flight into January is in the next.
+// A moment of the flight on the real calendar, as the route's light takes it
+// (RealDateOf: over the year's end, and the design's 29 February of 1900 and
+// 2100 is the real 1 March).
 ScanWhere WhereOf(std::size_t i, const Flight::Step& s, CivilDate takeoff) {
-  const int month = MonthOf(s.at.date);
-  return {i, CivilDate{month < takeoff.month ? takeoff.year + 1 : takeoff.year, month, DayOf(s.at.date)},
-          ClockMinutes(s.at.clock)};
+  RouteTask task;
+  task.FlightDate = MakeDayMonth(takeoff.day, takeoff.month);
+  task.FlightYear = takeoff.year - 1900;
+  return {i, RealDateOf(task, s.at), ClockMinutes(s.at.clock)};
 }
 
 // One requirement's running worst over a flight.
@@ -229,7 +242,7 @@ NeedResult LandBefore(const Need& need, Flight& flight, std::size_t i, const Fli
                       const ScanTrackStep& t, CivilDate takeoff) {
   NeedResult r;
   r.where = WhereOf(i, landing, takeoff);
-  const DayEvents& e = flight.EventsAt(i, t, landing.at.date);
+  const DayEvents& e = flight.EventsAt(i, t, landing.at.date, flight.SunYear(landing.at));
   const bool sunset = need.kind == NeedKind::LandBeforeSunset;
   const HourMin event = sunset ? e.times.sunset : e.times.darkness;
   if (!Happens(event)) {

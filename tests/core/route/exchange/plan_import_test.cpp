@@ -539,7 +539,7 @@ TEST(RouteImport, LongRoutesAreThinnedKeepingTheirEnds) {
   EXPECT_NE(notice.find("Таблица вмещает 22 точки: не взяты W"), std::string::npos) << notice;
   EXPECT_NE(notice.find("км от маршрута."), std::string::npos) << notice;
   EXPECT_EQ(std::count(notice.begin(), notice.end(), 'W'), 8) << "the 8 points left out, by name: " << notice;
-  EXPECT_NE(notice.find(" 0,00 км"), std::string::npos) << "points in line lie on the route: " << notice;
+  EXPECT_NE(notice.find(" 0.00 км"), std::string::npos) << "points in line lie on the route: " << notice;
 }
 
 // A file with several parts says which it took and what it left.
