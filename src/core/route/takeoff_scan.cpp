@@ -138,8 +138,8 @@ class Flight {
     auto it = events_.find(key);
     if (it == events_.end())
       it = events_
-               .emplace(key, EventsOfTheDay(s.latitude, s.longitude, s.height_km, date, year, task_.ZoneNumber,
-                                            task_.Mode))
+               .emplace(key, EventsOfTheDay(s.latitude, s.longitude, s.height_km, date, year,
+                                            task_.ZoneNumber, task_.Mode))
                .first;
     return it->second;
   }
