@@ -2,6 +2,11 @@
 
 namespace natlight {
 
+std::string IsoDate(int year, int month, int day) {
+  return FormatInt(year, 4) + '-' + (month < 10 ? "0" : "") + std::to_string(month) + '-' +
+         (day < 10 ? "0" : "") + std::to_string(day);
+}
+
 int DaysInMonth(int month, int year) {
   switch (month) {
     case 2: return IsLeapYear(year) ? 29 : 28;

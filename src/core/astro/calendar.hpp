@@ -4,9 +4,24 @@
 // included, as the ephemeris counts its days (its own day count, DayCount,
 // reckons the same leap years on real-valued years).
 
+#include <string>
+
 #include "core/astro/numbers.hpp"
 
 namespace natlight {
+
+// A date of a calendar as the answers and the real instants carry it.
+struct CivilDate {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// "1997-09-24": the one written form of a date in files for programs and in
+// the messages that name a date.
+std::string IsoDate(int year, int month, int day);
+inline std::string IsoDate(CivilDate d) { return IsoDate(d.year, d.month, d.day); }
 
 // Whether February has 29 days. Holds alike for the calendar year and for
 // the year since 1900 (1900 is itself divisible by 4).

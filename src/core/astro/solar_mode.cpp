@@ -29,6 +29,12 @@ int DaysInMonthIn(SolarMode mode, int month, int year) {
   return days;
 }
 
+CivilDate NextDateIn(SolarMode mode, CivilDate d) {
+  if (d.day < DaysInMonthIn(mode, d.month, d.year)) return {d.year, d.month, d.day + 1};
+  if (d.month < 12) return {d.year, d.month + 1, 1};
+  return {d.year + 1, 1, 1};
+}
+
 DayEvents SunEventsIn(SolarMode mode, DegMin latitude, DegMin longitude, double height_km, DayMonth date,
                       YearSince1900 year, int zone_number) {
   if (mode == SolarMode::Precise)
@@ -68,8 +74,7 @@ SunDegrees DesignSunDegrees(DegMin latitude, DegMin longitude, DayMonth date, Ye
   const double local_mean = LongitudeHours(longitude) + (clock - zone_number);
   const DayFraction f = LocalMeanToDayFraction(local_mean);
   const SunDirection d = SunDirectionAt(f, SunEphemeris(date, year, f), latitude);
-  return {std::asin(std::clamp(d.sin_altitude, -1.0, 1.0)) * kRadToDegExact,
-          FullAngle(d.east, d.north) * kRadToDegExact};
+  return {TrueSunAltitude(d.sin_altitude), FullAngle(d.east, d.north) * kRadToDegExact};
 }
 
 }  // namespace natlight

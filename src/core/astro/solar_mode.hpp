@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "core/astro/calendar.hpp"
 #include "core/astro/events.hpp"
 #include "core/astro/illumination.hpp"
 #include "core/astro/numbers.hpp"
@@ -30,6 +31,13 @@ DayMonth NextDayIn(SolarMode mode, DayMonth date, YearSince1900 year);
 // Days of month 1..12 of a calendar year: the design's calendar, or the real
 // one with 28 days in February 1900 and 2100.
 int DaysInMonthIn(SolarMode mode, int month, int year);
+
+// The day after a calendar date in the mode's calendar, over the month's and
+// the year's end: the one "next day" of the dates the answers carry (the
+// precise mode's is the real calendar's). A date past its month's end, as the
+// design's 29 February 1900 is in the real calendar, is followed by the 1st
+// of the next month.
+CivilDate NextDateIn(SolarMode mode, CivilDate date);
 
 // The day's events and kind: SunEvents on the date's ephemeris at day
 // fraction 0, or PreciseSunEvents. Times packed, not wrapped.

@@ -29,6 +29,14 @@ struct SunDirection {
   double north = 0.0;
 };
 SunDirection SunDirectionAt(DayFraction day_fraction, const Ephemeris& sun, DegMin latitude);
+// Its sine of the altitude alone, from the sine and cosine of the latitude
+// in radians (DegMinToRad), for a caller that keeps them per place.
+double SunSineAltitude(DayFraction day_fraction, const Ephemeris& sun, double sin_latitude,
+                       double cos_latitude);
+// The altitude in degrees from that sine: as SunPosition shows it, and the
+// true one the natural light takes (unrounded, radians to degrees exactly).
+double ShownSunAltitude(double sin_altitude);
+double TrueSunAltitude(double sin_altitude);
 
 // day_fraction: local mean time / 24 of the moment, the same value given to
 // SunEphemeris; sun: its outputs; latitude north positive. Radians become

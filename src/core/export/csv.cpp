@@ -56,11 +56,6 @@ std::vector<DatedEvents> MonthDays(int year, int month, const MonthResult& resul
 
 std::string_view KindWords(EventKind kind) { return KindName(kDayKindWords, kind); }
 
-std::string IsoDate(int year, int month, int day) {
-  return FormatInt(year, 4) + '-' + (month < 10 ? "0" : "") + std::to_string(month) + '-' +
-         (day < 10 ? "0" : "") + std::to_string(day);
-}
-
 namespace {
 
 // "-12", "+3.5", "-0.25": a number, which a spreadsheet reads as one.

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/astro/calendar.hpp"
 #include "core/astro/events.hpp"
 #include "core/astro/solar_mode.hpp"
 #include "core/route/solve.hpp"
@@ -35,9 +36,6 @@ std::vector<DatedEvents> MonthDays(int year, int month, const MonthResult& resul
 // The kind of day in words ("полярный день"); empty for a day on which all
 // four events happen.
 std::string_view KindWords(EventKind kind);
-
-// "1997-09-24".
-std::string IsoDate(int year, int month, int day);
 
 // One field as RFC 4180 writes it: quoted, quotes doubled, when it holds a
 // comma, a quote, CR or LF; as it is otherwise. A text that starts with =, +,

@@ -3,30 +3,25 @@
 #include "core/astro/solar_mode.hpp"
 
 namespace natlight {
-namespace {
 
-// The day after a date of the real calendar.
-CivilDate NextRealDay(CivilDate d) {
-  if (d.day < DaysInMonthIn(SolarMode::Precise, d.month, d.year)) return {d.year, d.month, d.day + 1};
-  if (d.month < 12) return {d.year, d.month + 1, 1};
-  return {d.year + 1, 1, 1};
+CivilDate RealDateOf(CivilDate takeoff) {
+  if (takeoff.day > DaysInMonthIn(SolarMode::Precise, takeoff.month, takeoff.year))
+    return NextDateIn(SolarMode::Precise, takeoff);
+  return takeoff;
 }
 
-}  // namespace
+CivilDate RealDateAfter(CivilDate takeoff, int days) {
+  CivilDate d = RealDateOf(takeoff);
+  for (int i = 0; i < days; ++i) d = NextDateIn(SolarMode::Precise, d);
+  return d;
+}
 
 CivilDate TakeoffRealDate(const RouteTask& task) {
-  const int year = task.FlightYear + 1900;
-  const int month = MonthOf(task.FlightDate);
-  const int day = DayOf(task.FlightDate);
-  const int days = DaysInMonthIn(SolarMode::Precise, month, year);
-  if (day > days) return NextRealDay({year, month, days});
-  return {year, month, day};
+  return RealDateOf({task.FlightYear + 1900, MonthOf(task.FlightDate), DayOf(task.FlightDate)});
 }
 
 CivilDate RealDateOf(const RouteTask& task, const RouteClock& at) {
-  CivilDate d = TakeoffRealDate(task);
-  for (int i = 0; i < at.days; ++i) d = NextRealDay(d);
-  return d;
+  return RealDateAfter({task.FlightYear + 1900, MonthOf(task.FlightDate), DayOf(task.FlightDate)}, at.days);
 }
 
 }  // namespace natlight

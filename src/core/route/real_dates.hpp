@@ -17,6 +17,12 @@ namespace natlight {
 // The take-off's date in the real calendar.
 CivilDate TakeoffRealDate(const RouteTask& task);
 
+// The same for a take-off date of the mode's calendar given as such, and the
+// real date `days` midnights after it: what the two routines around them
+// answer for a walk, without a task.
+CivilDate RealDateOf(CivilDate takeoff);
+CivilDate RealDateAfter(CivilDate takeoff, int days);
+
 // The real date of a moment of the walk; its clock is the zone clock of that
 // date (UtOfClock turns the pair into an instant).
 CivilDate RealDateOf(const RouteTask& task, const RouteClock& at);

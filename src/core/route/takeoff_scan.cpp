@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <tuple>
 
+#include "core/astro/calendar.hpp"
+#include "core/astro/clock.hpp"
+#include "core/astro/ephemeris.hpp"
+#include "core/astro/moon/lunar_theory.hpp"
+#include "core/astro/precise/precise_sun.hpp"
+#include "core/astro/precise/time_scales.hpp"
 #include "core/astro/solar_mode.hpp"
+#include "core/astro/sun_position.hpp"
+#include "core/astro/zones.hpp"
 #include "core/route/day_events.hpp"
 #include "core/route/geometry.hpp"
 #include "core/route/real_dates.hpp"
@@ -17,13 +24,9 @@
 namespace natlight {
 namespace {
 
-// Whole minutes of a packed clock time or flight time (events may stand
-// outside 0..24, either side); the one place the scan reads the packed form.
-int ClockMinutes(HourMin t) {
-  const double v = std::fabs(t.value);
-  const int m = static_cast<int>(Int(v) * 60 + Round(Frac(v) * 100));
-  return t.value < 0 ? -m : m;
-}
+// Whole minutes of a packed clock time (events may stand outside 0..24,
+// either side).
+int ClockMinutes(HourMin t) { return static_cast<int>(ClockOf(t).minutes()); }
 
 // A take-off clock time as the route input window's two boxes give it.
 HourMin TakeoffClock(int minutes) { return HourMinute{minutes / 60, minutes % 60}.value(); }
@@ -50,23 +53,66 @@ bool operator<(const CivilDate& a, const CivilDate& b) {
   return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
 
-std::string DateText(CivilDate d) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
-}
-
 // A date the route task can take in the mode's calendar.
 bool ValidDate(CivilDate d, SolarMode mode) {
   return d.year >= 1900 && d.year <= 2100 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
          d.day <= DaysInMonthIn(mode, d.month, d.year);
 }
 
-CivilDate NextDate(CivilDate d, SolarMode mode) {
-  const DayMonth next = NextDayIn(mode, MakeDayMonth(d.day, d.month), d.year - 1900);
-  const int month = MonthOf(next);
-  return {month < d.month ? d.year + 1 : d.year, month, DayOf(next)};
-}
+// What the light and the sun at a track step take from its place alone,
+// worked out once for every take-off time in the forms the routines below
+// take them, so each flight minute gives the numbers the route's own solve
+// gives.
+struct PlaceParts {
+  double sin_latitude = 0, cos_latitude = 1;  // of DegMinToRad: the design's sun
+  double longitude_hours = 0;                 // the design's sun of the light
+  double sin_geodetic = 0, cos_geodetic = 1;  // of the decimal degrees: the precise sun
+  double east_longitude = 0;                  // radians
+  moon::ObserverFrame frame;                  // the moon's and the precise sun's place
+};
+
+// The bodies' geocentric places at one instant of the light (a UT minute),
+// and the precise walk's sun at one instant of its clock; the instant is kept
+// to tell an entry from one of another instant in the same minute.
+struct LightInstant {
+  double ut = std::numeric_limits<double>::quiet_NaN();
+  double moon_ra = 0, moon_dec = 0, moon_km = 0, sidereal = 0;
+  double phase_deg = 0, parallax_deg = 0;  // the moon's phase angle and horizontal parallax
+  double sun_ra = 0, sun_dec = 0, sun_km = 0;
+};
+struct WalkSunInstant {
+  PreciseSunInstant sun{std::numeric_limits<double>::quiet_NaN()};
+};
+
+// A table of such instants by whole UT minute over the scan's span (and some
+// days past it for the longest flights); an instant outside it, or one off
+// its minute, is computed anew each time.
+template <class Entry>
+class InstantTable {
+ public:
+  void Span(double first_ut, double days) {
+    base_ = std::llround(first_ut * 1440.0);
+    entries_.assign(static_cast<std::size_t>(std::max(0.0, days) * 1440.0) + 1, Entry{});
+  }
+  template <class Make>
+  const Entry& At(double ut, Make&& make) {
+    const long long k = std::llround(ut * 1440.0) - base_;
+    if (k >= 0 && static_cast<std::size_t>(k) < entries_.size()) {
+      Entry& e = entries_[static_cast<std::size_t>(k)];
+      if (std::isnan(UtOf(e))) e = make();
+      if (UtOf(e) == ut) return e;
+    }
+    scratch_ = make();
+    return scratch_;
+  }
+
+ private:
+  static double UtOf(const LightInstant& e) { return e.ut; }
+  static double UtOf(const WalkSunInstant& e) { return e.sun.ut; }
+  long long base_ = 0;
+  std::vector<Entry> entries_;
+  Entry scratch_;
+};
 
 // The evaluations of one flight, in the route walk's order: its clock moved
 // on by each step, the sun placed and the state judged as the walk judges it
@@ -74,16 +120,39 @@ CivilDate NextDate(CivilDate d, SolarMode mode) {
 // before on flown legs), the light as the route's light takes it.
 class Flight {
  public:
-  Flight(const ScanResult& scan, SolarMode mode, SkyCondition sky) : scan_(scan), sky_(sky) {
+  Flight(const ScanResult& scan, SolarMode mode, SkyCondition sky, CivilDate first, std::size_t dates)
+      : scan_(scan), sky_(sky) {
     task_ = scan.task;
     task_.Mode = mode;
+    places_.reserve(scan.track.size());
+    for (const ScanTrackStep& s : scan.track) {
+      PlaceParts p;
+      const double phi = DegMinToRad(s.latitude);
+      p.sin_latitude = std::sin(phi);
+      p.cos_latitude = std::cos(phi);
+      p.longitude_hours = LongitudeHours(s.longitude);
+      const double geodetic = DegMinToDegrees(s.latitude) * kDegToRadExact;
+      p.sin_geodetic = std::sin(geodetic);
+      p.cos_geodetic = std::cos(geodetic);
+      p.east_longitude = DegMinToDegrees(s.longitude) * kDegToRadExact;
+      p.frame = moon::FrameOf(ObserverOf(MoonSite{s.latitude, s.longitude, s.height_km * 1000.0}));
+      places_.push_back(p);
+    }
+    // Flights last up to three days; the table starts a day early for zones
+    // ahead of UT.
+    const CivilDate real = RealDateOf(first);
+    const double first_ut = precise::UtDaysAtDate(real.year, real.month, real.day) - 1.0;
+    const double days = static_cast<double>(dates) + 6.0;
+    light_.Span(first_ut, days);
+    if (mode == SolarMode::Precise) walk_sun_.Span(first_ut, days);
   }
 
   struct Step {
     RouteClock at;
     IlluminationState state = IlluminationState::None;
-    double sun_altitude = 0;
-    RouteLightStep light;
+    double sun_altitude = 0;   // as the results show it
+    double moon_altitude = 0;  // refracted
+    Lux lux;
   };
 
   template <class Visit>
@@ -92,34 +161,72 @@ class Flight {
     task_.FlightMonth = date.month;
     task_.FlightYear = date.year - 1900;
     task_.Tvzl = TakeoffClock(clock);
+    // The real date and its UT midnight of each day the flight reaches.
+    real_days_.clear();
     RouteClock run{HourMin(0), task_.FlightDate, false};
     IlluminationState state = IlluminationState::None;
     double prev_alt = 0;
     Step out;
+    const bool precise = task_.Mode == SolarMode::Precise;
     for (std::size_t i = 0; i < scan_.track.size(); ++i) {
       const ScanTrackStep& s = scan_.track[i];
+      const PlaceParts& p = places_[i];
       run = AdvanceClock(run, i == 0 ? task_.Tvzl : s.advance, task_.FlightYear, task_.Mode);
-      const int year = SunYear(run);
-      const double alt = SunPositionIn(task_.Mode, s.latitude, s.longitude, run.date, year, run.clock,
-                                       task_.ZoneNumber, RouteFullAngle)
-                             .altitude;
+      const RealDay& real = RealDayOf(date, run.days);
+      const int year = precise ? real.date.year - 1900 : task_.FlightYear;
+
+      // The walk's sun.
+      double alt = 0;
+      DayFraction walk_fraction = std::numeric_limits<double>::quiet_NaN();
+      Ephemeris walk_ephemeris;
+      if (precise) {
+        const double hours = PreciseHours(run.clock);
+        const double ut = PreciseSunUt(run.date, year, hours, task_.ZoneNumber);
+        const PreciseSunInstant& sun =
+            walk_sun_
+                .At(ut, [&] { return WalkSunInstant{PreciseSunAt(run.date, year, hours, task_.ZoneNumber)}; })
+                .sun;
+        alt = ShownAltitude(PreciseAltitude(sun, p.sin_geodetic, p.cos_geodetic, p.east_longitude));
+      } else {
+        walk_fraction = LocalMeanToDayFraction(ZoneTimeToLocalMean(s.longitude, run.clock, task_.ZoneNumber));
+        walk_ephemeris = SunEphemeris(run.date, year, walk_fraction);
+        alt =
+            ShownSunAltitude(SunSineAltitude(walk_fraction, walk_ephemeris, p.sin_latitude, p.cos_latitude));
+      }
       if (s.timed)
         state = ClassifyByEventTimes(state, alt, s.twilight_altitude, s.rise_altitude, run.clock,
                                      EventsAt(i, s, run.date, year).times);
       else
         state = ClassifyByAltitude(state, alt, prev_alt, s.twilight_altitude, s.rise_altitude).state;
       prev_alt = alt;
-      RouteTraceStep t;
-      t.minutes = s.minutes;
-      t.at = run;
-      t.latitude = s.latitude;
-      t.longitude = s.longitude;
-      t.height_km = s.height_km;
-      t.point = s.point;
+
+      // The light, at the real instant of the clock minute.
+      const double light_hours = ClockOf(run.clock).hours();
+      const double ut = real.midnight + (light_hours - task_.ZoneNumber) / 24.0;
+      const LightInstant& bodies = light_.At(ut, [&] { return LightInstantAt(ut); });
+      const double moon_alt =
+          TopocentricAltitude(bodies.moon_ra, bodies.moon_dec, bodies.moon_km, bodies.sidereal, p.frame) *
+          kRadToDegExact;
+      double sun_alt = 0;
+      if (precise) {
+        sun_alt =
+            TopocentricAltitude(bodies.sun_ra, bodies.sun_dec, bodies.sun_km, bodies.sidereal, p.frame) *
+            kRadToDegExact;
+      } else {
+        const DayFraction f = LocalMeanToDayFraction(p.longitude_hours + (light_hours - task_.ZoneNumber));
+        // The walk's ephemeris serves when the light's day and moment are the walk's.
+        const Ephemeris e =
+            f == walk_fraction && real.day_month.value == run.date.value && real.date.year - 1900 == year
+                ? walk_ephemeris
+                : SunEphemeris(real.day_month, real.date.year - 1900, f);
+        sun_alt = TrueSunAltitude(SunSineAltitude(f, e, p.sin_latitude, p.cos_latitude));
+      }
+      const BodiesLight light = LightOfBodies(sun_alt, moon_alt, bodies.phase_deg, bodies.parallax_deg, sky_);
       out.at = run;
       out.state = state;
       out.sun_altitude = alt;
-      out.light = LightOfStep(task_, t, sky_, &bodies_);
+      out.moon_altitude = light.moon_altitude;
+      out.lux = light.lux;
       visit(i, out);
     }
   }
@@ -127,8 +234,8 @@ class Flight {
   // The year the walk places its sun in at a moment, as the route's walk
   // does: the precise sun in the real year (over New Year, the next), the
   // design's sun in the take-off's year.
-  int SunYear(const RouteClock& at) const {
-    return task_.Mode == SolarMode::Precise ? RealDateOf(task_, at).year - 1900 : task_.FlightYear;
+  int SunYear(const RouteClock& at, CivilDate takeoff) const {
+    return task_.Mode == SolarMode::Precise ? RealDateAfter(takeoff, at.days).year - 1900 : task_.FlightYear;
   }
 
   // The day's events at a track step's place on a date of the walk, in the
@@ -145,13 +252,48 @@ class Flight {
   }
 
   const RouteTask& task() const { return task_; }
-  std::size_t tabled() const { return bodies_.size(); }
 
  private:
+  struct RealDay {
+    CivilDate date;
+    DayMonth day_month;
+    double midnight = 0;  // UT days of its 00:00 UT
+  };
+  const RealDay& RealDayOf(CivilDate takeoff, int days) {
+    while (real_days_.size() <= static_cast<std::size_t>(days)) {
+      RealDay d;
+      d.date =
+          real_days_.empty() ? RealDateOf(takeoff) : NextDateIn(SolarMode::Precise, real_days_.back().date);
+      d.day_month = MakeDayMonth(d.date.day, d.date.month);
+      d.midnight = precise::UtDaysAtDate(d.date.year, d.date.month, d.date.day);
+      real_days_.push_back(d);
+    }
+    return real_days_[static_cast<std::size_t>(days)];
+  }
+
+  static LightInstant LightInstantAt(double ut) {
+    const moon::MoonAndSun ms = moon::MoonAndSunAt(ut);
+    LightInstant e;
+    e.ut = ut;
+    e.moon_ra = ms.moon.right_ascension;
+    e.moon_dec = ms.moon.declination;
+    e.moon_km = ms.moon.distance_km;
+    e.sidereal = ms.sidereal_time;
+    e.phase_deg = ms.phase.phase_angle * kRadToDegExact;
+    e.parallax_deg = moon::HorizontalParallax(ms.moon.distance_km) * kRadToDegExact;
+    e.sun_ra = ms.sun.right_ascension;
+    e.sun_dec = ms.sun.declination;
+    e.sun_km = ms.sun_distance_au * moon::kAstronomicalUnitKm;
+    return e;
+  }
+
   const ScanResult& scan_;
   SkyCondition sky_;
   RouteTask task_;
-  BodyTable bodies_;
+  std::vector<PlaceParts> places_;
+  std::vector<RealDay> real_days_;
+  InstantTable<LightInstant> light_;
+  InstantTable<WalkSunInstant> walk_sun_;
   std::map<std::tuple<std::size_t, int, int>, DayEvents> events_;
 };
 
@@ -165,10 +307,7 @@ struct Stretch {
 // (RealDateOf: over the year's end, and the design's 29 February of 1900 and
 // 2100 is the real 1 March).
 ScanWhere WhereOf(std::size_t i, const Flight::Step& s, CivilDate takeoff) {
-  RouteTask task;
-  task.FlightDate = MakeDayMonth(takeoff.day, takeoff.month);
-  task.FlightYear = takeoff.year - 1900;
-  return {i, RealDateOf(task, s.at), ClockMinutes(s.at.clock)};
+  return {i, RealDateAfter(takeoff, s.at.days), ClockMinutes(s.at.clock)};
 }
 
 // One requirement's running worst over a flight.
@@ -194,11 +333,11 @@ struct NeedTally {
         if (s.state != IlluminationState::Night) ++result.off_state;
         break;
       case NeedKind::LuxAtLeast:
-        value = s.light.lux.total;
+        value = s.lux.total;
         good = value - need->value;
         break;
       case NeedKind::LuxAtMost:
-        value = s.light.lux.total;
+        value = s.lux.total;
         good = need->value - value;
         break;
       case NeedKind::SunAtLeast:
@@ -206,7 +345,7 @@ struct NeedTally {
         good = value - need->value;
         break;
       case NeedKind::MoonAtLeast:
-        value = s.light.moon_altitude;
+        value = s.moon_altitude;
         good = value - need->value;
         break;
       case NeedKind::LandBeforeSunset:
@@ -242,7 +381,7 @@ NeedResult LandBefore(const Need& need, Flight& flight, std::size_t i, const Fli
                       const ScanTrackStep& t, CivilDate takeoff) {
   NeedResult r;
   r.where = WhereOf(i, landing, takeoff);
-  const DayEvents& e = flight.EventsAt(i, t, landing.at.date, flight.SunYear(landing.at));
+  const DayEvents& e = flight.EventsAt(i, t, landing.at.date, flight.SunYear(landing.at, takeoff));
   const bool sunset = need.kind == NeedKind::LandBeforeSunset;
   const HourMin event = sunset ? e.times.sunset : e.times.darkness;
   if (!Happens(event)) {
@@ -264,12 +403,7 @@ std::string Refusal(Message message, std::initializer_list<std::string_view> val
 
 }  // namespace
 
-std::string ScanClockText(int minutes) {
-  minutes = ((minutes % 1440) + 1440) % 1440;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
-  return text;
-}
+std::string ScanClockText(int minutes) { return ClockFaceText(ClockMinute::FromMinutes(minutes)); }
 
 std::string_view NeedKindName(NeedKind kind) {
   switch (kind) {
@@ -381,20 +515,19 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
   }
   for (const CivilDate& d : {request.first, request.last})
     if (!ValidDate(d, mode)) {
-      out.refusal = Refusal(Message::ScanDateInvalid, {DateText(d)});
+      out.refusal = Refusal(Message::ScanDateInvalid, {IsoDate(d)});
       return out;
     }
   if (request.last < request.first) {
     out.refusal =
-        Refusal(Message::ScanDatesReversed, {DateText(request.first) + ".." + DateText(request.last)});
+        Refusal(Message::ScanDatesReversed, {IsoDate(request.first) + ".." + IsoDate(request.last)});
     return out;
   }
   std::vector<CivilDate> dates{request.first};
   while (dates.back() < request.last && dates.size() <= kScanMaxDays)
-    dates.push_back(NextDate(dates.back(), mode));
+    dates.push_back(NextDateIn(mode, dates.back()));
   if (dates.size() > kScanMaxDays) {
-    out.refusal =
-        Refusal(Message::ScanTooManyDays, {DateText(request.first) + ".." + DateText(request.last)});
+    out.refusal = Refusal(Message::ScanTooManyDays, {IsoDate(request.first) + ".." + IsoDate(request.last)});
     return out;
   }
 
@@ -445,7 +578,7 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
     stretches.push_back(n.from == 0 ? Stretch{0, scan.track.size() - 1}
                                     : Stretch{record_step[n.from], record_step[n.to]});
 
-  Flight flight(scan, mode, request.sky);
+  Flight flight(scan, mode, request.sky, dates.front(), dates.size());
   const std::size_t per_day =
       static_cast<std::size_t>((1440 + request.step_minutes - 1) / request.step_minutes);
   scan.takeoffs.reserve(dates.size() * per_day);
@@ -468,8 +601,8 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
       Flight::Step landing;
       const CivilDate year = dates[d];
       flight.Fly(dates[d], clock, [&](std::size_t i, const Flight::Step& s) {
-        if (first || s.light.lux.total < r.least_lux) {
-          r.least_lux = s.light.lux.total;
+        if (first || s.lux.total < r.least_lux) {
+          r.least_lux = s.lux.total;
           r.least_where = WhereOf(i, s, year);
           first = false;
         }
@@ -516,7 +649,7 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
 std::vector<ScanFlightStep> FlightAt(const ScanResult& scan, CivilDate date, int clock, SolarMode mode,
                                      SkyCondition sky) {
   std::vector<ScanFlightStep> steps;
-  Flight flight(scan, mode, sky);
+  Flight flight(scan, mode, sky, date, 1);
   flight.Fly(date, clock, [&](std::size_t, const Flight::Step& s) {
     ScanFlightStep f;
     const ScanWhere where = WhereOf(0, s, date);
@@ -524,8 +657,8 @@ std::vector<ScanFlightStep> FlightAt(const ScanResult& scan, CivilDate date, int
     f.clock = where.clock;
     f.state = s.state;
     f.sun_altitude = s.sun_altitude;
-    f.moon_altitude = s.light.moon_altitude;
-    f.lux = s.light.lux;
+    f.moon_altitude = s.moon_altitude;
+    f.lux = s.lux;
     steps.push_back(f);
   });
   return steps;

@@ -23,14 +23,7 @@ std::string TimeText(const std::optional<double>& instant, MoonAllDay all_day = 
 std::string NightMarkText(double hours, const CivilDate& date) {
   const ClockMinute clock = ClockCut(hours);
   if (clock.day() < 1) return ClockFaceText(clock);
-  CivilDate next = date;
-  if (++next.day > DaysInMonthIn(SolarMode::Precise, next.month, next.year)) {
-    next.day = 1;
-    if (++next.month > 12) {
-      next.month = 1;
-      ++next.year;
-    }
-  }
+  const CivilDate next = NextDateIn(SolarMode::Precise, date);
   const auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
   return ClockFaceText(clock) + " " + two(next.day) + "." + two(next.month);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/astro/ephemeris.hpp"
+#include "core/astro/solar_mode.hpp"
 
 namespace natlight {
 namespace {
@@ -50,6 +51,49 @@ TEST(Calendar, NextDayRunsOverMonthAndYearEnds) {
   };
   for (const Case& c : cases)
     EXPECT_NEAR(NextDay(DayMonth(c.date), c.year).value, c.want, 1e-9) << c.date << " y" << c.year;
+}
+
+// The next civil date: over the month's and the year's end in both modes'
+// calendars; they differ only on 28/29 February of 1900 and 2100, and the
+// real calendar takes the design's 29 February there as past the month's end.
+TEST(Calendar, NextCivilDateInEitherCalendar) {
+  struct Case {
+    CivilDate date;
+    CivilDate design, precise;
+  };
+  const Case cases[] = {
+      {{2024, 1, 31}, {2024, 2, 1}, {2024, 2, 1}},      {{2024, 2, 28}, {2024, 2, 29}, {2024, 2, 29}},
+      {{2024, 2, 29}, {2024, 3, 1}, {2024, 3, 1}},      {{2023, 2, 28}, {2023, 3, 1}, {2023, 3, 1}},
+      {{2000, 2, 28}, {2000, 2, 29}, {2000, 2, 29}},    {{1900, 2, 28}, {1900, 2, 29}, {1900, 3, 1}},
+      {{2100, 2, 28}, {2100, 2, 29}, {2100, 3, 1}},     {{2100, 2, 29}, {2100, 3, 1}, {2100, 3, 1}},
+      {{2024, 4, 30}, {2024, 5, 1}, {2024, 5, 1}},      {{2024, 4, 29}, {2024, 4, 30}, {2024, 4, 30}},
+      {{2024, 12, 31}, {2025, 1, 1}, {2025, 1, 1}},     {{2099, 12, 31}, {2100, 1, 1}, {2100, 1, 1}},
+      {{2024, 12, 30}, {2024, 12, 31}, {2024, 12, 31}},
+  };
+  for (const Case& c : cases) {
+    const std::string at = IsoDate(c.date);
+    EXPECT_EQ(NextDateIn(SolarMode::Design, c.date), c.design) << at;
+    EXPECT_EQ(NextDateIn(SolarMode::Precise, c.date), c.precise) << at;
+  }
+  // A whole year day by day agrees with the packed dates' next day in the
+  // mode's calendar.
+  for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise})
+    for (const int year : {1900, 2023, 2024}) {
+      CivilDate d{year, 1, 1};
+      for (int n = 0; n < 366 && d.year == year; ++n) {
+        const CivilDate next = NextDateIn(mode, d);
+        const DayMonth packed = NextDayIn(mode, MakeDayMonth(d.day, d.month), year - 1900);
+        EXPECT_EQ(next.day, DayOf(packed)) << IsoDate(d);
+        EXPECT_EQ(next.month, MonthOf(packed)) << IsoDate(d);
+        d = next;
+      }
+    }
+}
+
+TEST(Calendar, IsoDateHasFixedWidths) {
+  EXPECT_EQ(IsoDate(CivilDate{1997, 9, 24}), "1997-09-24");
+  EXPECT_EQ(IsoDate(CivilDate{2024, 12, 1}), "2024-12-01");
+  EXPECT_EQ(IsoDate(1899, 1, 31), "1899-01-31");
 }
 
 }  // namespace

@@ -203,38 +203,69 @@ double Semidiameter(double distance_km) {
   return std::asin(kMoonRadiusRatio * kEarthEquatorialRadiusKm / distance_km);
 }
 
-Horizontal TopocentricPlace(double right_ascension, double declination, double distance_km,
-                            double sidereal_time, const Observer& observer) {
+ObserverFrame FrameOf(const Observer& observer) {
   constexpr double kAxisRatio = 0.99664719;
   const SinCosPair phi = SinCos(observer.latitude);
   const SinCosPair u = SinCos(std::atan(kAxisRatio * phi.sin / phi.cos));
   const double h = observer.height_m / (kEarthEquatorialRadiusKm * 1000.0);
-  const double rho_sin = kAxisRatio * u.sin + h * phi.sin;  // ρ sin φ'
-  const double rho_cos = u.cos + h * phi.cos;               // ρ cos φ'
+  ObserverFrame f;
+  f.sin_latitude = phi.sin;
+  f.cos_latitude = phi.cos;
+  f.rho_sin = kAxisRatio * u.sin + h * phi.sin;  // ρ sin φ'
+  f.rho_cos = u.cos + h * phi.cos;               // ρ cos φ'
+  f.east_longitude = observer.east_longitude;
+  return f;
+}
 
-  // The body relative to the observer in Earth radii, in the frame of the
-  // hour angle: x to the meridian on the equator, y west, z to the pole.
-  const double hour_angle = sidereal_time + observer.east_longitude - right_ascension;
+namespace {
+
+// The body relative to the observer in Earth radii, in the frame of the hour
+// angle: x to the meridian on the equator, y west, z to the pole.
+struct Relative {
+  double x, y, z, rho;
+};
+Relative RelativeOf(double right_ascension, double declination, double distance_km, double sidereal_time,
+                    const ObserverFrame& f) {
+  const double hour_angle = sidereal_time + f.east_longitude - right_ascension;
   const SinCosPair ha = SinCos(hour_angle);
   const SinCosPair dec = SinCos(declination);
   const double r = distance_km / kEarthEquatorialRadiusKm;  // in Earth radii
-  const double x = r * dec.cos * ha.cos - rho_cos;
-  const double y = r * dec.cos * ha.sin;
-  const double z = r * dec.sin - rho_sin;
+  Relative v;
+  v.x = r * dec.cos * ha.cos - f.rho_cos;
+  v.y = r * dec.cos * ha.sin;
+  v.z = r * dec.sin - f.rho_sin;
+  v.rho = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  return v;
+}
 
+}  // namespace
+
+Horizontal TopocentricPlace(double right_ascension, double declination, double distance_km,
+                            double sidereal_time, const ObserverFrame& f) {
+  const Relative v = RelativeOf(right_ascension, declination, distance_km, sidereal_time, f);
   Horizontal out;
-  out.hour_angle = std::atan2(y, x);
-  const double rho = std::sqrt(x * x + y * y + z * z);
-  out.distance_km = rho * kEarthEquatorialRadiusKm;
+  out.hour_angle = std::atan2(v.y, v.x);
+  out.distance_km = v.rho * kEarthEquatorialRadiusKm;
   // To the horizon of the geodetic latitude: zenith, north and west parts.
-  const double up = x * phi.cos + z * phi.sin;
-  const double north = z * phi.cos - x * phi.sin;
-  const double west = y;
-  out.altitude = std::asin(up / rho);
+  const double up = v.x * f.cos_latitude + v.z * f.sin_latitude;
+  const double north = v.z * f.cos_latitude - v.x * f.sin_latitude;
+  const double west = v.y;
+  out.altitude = std::asin(up / v.rho);
   double azimuth = std::atan2(-west, north);
   if (azimuth < 0.0) azimuth += kTwoPi;
   out.azimuth = azimuth;
   return out;
+}
+
+double TopocentricAltitude(double right_ascension, double declination, double distance_km,
+                           double sidereal_time, const ObserverFrame& f) {
+  const Relative v = RelativeOf(right_ascension, declination, distance_km, sidereal_time, f);
+  return std::asin((v.x * f.cos_latitude + v.z * f.sin_latitude) / v.rho);
+}
+
+Horizontal TopocentricPlace(double right_ascension, double declination, double distance_km,
+                            double sidereal_time, const Observer& observer) {
+  return TopocentricPlace(right_ascension, declination, distance_km, sidereal_time, FrameOf(observer));
 }
 
 Phase PhaseOf(double moon_longitude, double moon_latitude, double moon_distance_km, double sun_longitude,

@@ -91,6 +91,20 @@ struct Horizontal {
 Horizontal TopocentricPlace(double right_ascension, double declination, double distance_km,
                             double sidereal_time, const Observer& observer);
 
+// What TopocentricPlace takes from the observer alone, for a caller that
+// places many bodies or instants from one place: the same numbers either way.
+struct ObserverFrame {
+  double sin_latitude = 0.0, cos_latitude = 1.0;  // geodetic
+  double rho_sin = 0.0, rho_cos = 1.0;            // ρ sin φ', ρ cos φ'
+  double east_longitude = 0.0;
+};
+ObserverFrame FrameOf(const Observer& observer);
+Horizontal TopocentricPlace(double right_ascension, double declination, double distance_km,
+                            double sidereal_time, const ObserverFrame& frame);
+// Its altitude alone.
+double TopocentricAltitude(double right_ascension, double declination, double distance_km,
+                           double sidereal_time, const ObserverFrame& frame);
+
 // The moon's phase seen from the Earth's centre.
 struct Phase {
   double phase_angle = 0.0;  // i, radians 0..π: sun-moon-Earth angle

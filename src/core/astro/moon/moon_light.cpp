@@ -12,8 +12,6 @@
 
 namespace natlight {
 
-namespace {
-
 moon::Observer ObserverOf(const MoonSite& site) {
   moon::Observer o;
   o.latitude = DegMinToDegrees(site.latitude) * kDegToRadExact;
@@ -21,6 +19,8 @@ moon::Observer ObserverOf(const MoonSite& site) {
   o.height_m = site.height_m;
   return o;
 }
+
+namespace {
 
 double Apparent(double altitude_deg) { return altitude_deg + RefractionDegrees(altitude_deg); }
 
@@ -40,18 +40,28 @@ LightSample SampleOf(ClockMinute clock, const moon::Horizontal& moon, double moo
                      const SunDegrees& sun, SkyCondition sky) {
   LightSample s;
   s.clock = clock;
-  s.moon_altitude = Apparent(Degrees(moon.altitude));
+  const BodiesLight light = LightOfBodies(sun.altitude, Degrees(moon.altitude), Degrees(phase_angle),
+                                          Degrees(moon::HorizontalParallax(moon_km)), sky);
+  s.moon_altitude = light.moon_altitude;
   s.moon_azimuth = Degrees(moon.azimuth);
   s.moon_fraction = 0.5 * (1.0 + std::cos(phase_angle));
-  const double moon_clear =
-      MoonLux(s.moon_altitude, Degrees(phase_angle), Degrees(moon::HorizontalParallax(moon_km)));
-  s.sun_altitude = Apparent(sun.altitude);
+  s.sun_altitude = light.sun_altitude;
   s.sun_azimuth = sun.azimuth;
-  s.lux = CombineLux(SunLux(s.sun_altitude), moon_clear, sky);
+  s.lux = light.lux;
   return s;
 }
 
 }  // namespace
+
+BodiesLight LightOfBodies(double sun_altitude, double moon_altitude, double moon_phase_angle,
+                          double moon_parallax, SkyCondition sky) {
+  BodiesLight out;
+  out.moon_altitude = Apparent(moon_altitude);
+  const double moon_clear = MoonLux(out.moon_altitude, moon_phase_angle, moon_parallax);
+  out.sun_altitude = Apparent(sun_altitude);
+  out.lux = CombineLux(SunLux(out.sun_altitude), moon_clear, sky);
+  return out;
+}
 
 double UtOfClock(CivilDate date, double clock, int zone_number) {
   return precise::UtDaysAtDate(date.year, date.month, date.day) + (clock - zone_number) / 24.0;

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/astro/calendar.hpp"
 #include "core/astro/clock.hpp"
 #include "core/astro/moon/moon_day.hpp"
 #include "core/astro/natural_light.hpp"
@@ -32,12 +33,8 @@ struct MoonSite {
   double height_m = 0.0;
 };
 
-struct CivilDate {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-  friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
+// The site as the lunar theory takes an observer (radians).
+moon::Observer ObserverOf(const MoonSite& site);
 
 // The light of one moment.
 struct LightSample {
@@ -57,6 +54,17 @@ struct LightSample {
 //           the precise mode by the solar theory at the instant.
 LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockMinute clock, int zone_number,
                     SkyCondition sky);
+
+// The light of one moment from the bodies' true topocentric altitudes
+// (degrees), the moon's phase angle and horizontal parallax (degrees): both
+// refracted, their light and the sky's, as LightAt takes them.
+struct BodiesLight {
+  double sun_altitude = 0.0;   // refracted
+  double moon_altitude = 0.0;  // refracted
+  Lux lux;
+};
+BodiesLight LightOfBodies(double sun_altitude, double moon_altitude, double moon_phase_angle,
+                          double moon_parallax, SkyCondition sky);
 
 // The moon's and the sun's geocentric places (MoonAndSunAt) kept by instant,
 // for a caller that meets the same instants at many places (a scan of

@@ -132,32 +132,60 @@ TvDay PreciseAltitudeCrossing(DegMin latitude, DegMin longitude, double height_k
   return out;
 }
 
+double PreciseSunUt(DayMonth date, YearSince1900 year, double clock_hours, int zone_number) {
+  const double midnight =
+      precise::UtDaysAtDate(1900 + static_cast<int>(std::lround(year)), MonthOf(date), DayOf(date));
+  return midnight + (clock_hours - zone_number) / 24.0;
+}
+
+PreciseSunInstant PreciseSunAt(DayMonth date, YearSince1900 year, double clock_hours, int zone_number) {
+  PreciseSunInstant out;
+  out.ut = PreciseSunUt(date, year, clock_hours, zone_number);
+  const precise::EclipticSun sun = precise::SunEcliptic(precise::TtFromUt(out.ut));
+  const precise::Equatorial eq = precise::ToEquator(sun.longitude, sun.latitude, sun.obliquity);
+  out.sidereal_time = precise::MeanSiderealTime(out.ut) + sun.equation_of_equinoxes;
+  out.right_ascension = eq.right_ascension;
+  out.sin_declination = std::sin(eq.declination);
+  out.cos_declination = std::cos(eq.declination);
+  out.parallax = precise::SunParallax(sun.distance);
+  return out;
+}
+
+double PreciseAltitude(const PreciseSunInstant& sun, double sin_latitude, double cos_latitude,
+                       double east_longitude) {
+  const double t = sun.sidereal_time + east_longitude - sun.right_ascension;  // hour angle
+  const double sd = sun.sin_declination, cd = sun.cos_declination;
+  const double h =
+      std::asin(std::fmax(-1.0, std::fmin(1.0, sin_latitude * sd + cos_latitude * cd * std::cos(t))));
+  return (h - sun.parallax * std::cos(h)) / kDegToRadExact;
+}
+
 SunHorizontal PreciseHorizontal(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
                                 double clock_hours, int zone_number, AngleRoutine full_angle) {
   const PlaceDate p = MakePlaceDate(latitude, longitude, date, year);
-  const double ut = p.midnight + (clock_hours - zone_number) / 24.0;
-  const precise::EclipticSun sun = precise::SunEcliptic(precise::TtFromUt(ut));
-  const precise::Equatorial eq = precise::ToEquator(sun.longitude, sun.latitude, sun.obliquity);
-  const double t = precise::MeanSiderealTime(ut) + sun.equation_of_equinoxes + p.east_longitude -
-                   eq.right_ascension;  // hour angle
-  const double sd = std::sin(eq.declination), cd = std::cos(eq.declination);
+  const PreciseSunInstant sun = PreciseSunAt(date, year, clock_hours, zone_number);
+  const double t = sun.sidereal_time + p.east_longitude - sun.right_ascension;  // hour angle
+  const double sd = sun.sin_declination, cd = sun.cos_declination;
   const double sp = std::sin(p.latitude), cp = std::cos(p.latitude);
-  const double h = std::asin(std::fmax(-1.0, std::fmin(1.0, sp * sd + cp * cd * std::cos(t))));
   const double east = std::sin(t) * (-cd);
   const double north = sd * cp + std::cos(t) * (cd * (-sp));
 
   SunHorizontal out;
-  out.altitude = (h - precise::SunParallax(sun.distance) * std::cos(h)) / kDegToRadExact;
+  out.altitude = PreciseAltitude(sun, sp, cp, p.east_longitude);
   out.azimuth = full_angle(east, north) / kDegToRadExact;
   return out;
 }
 
-SunPlace PreciseSunPosition(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
-                            HourMin clock, int zone_number, AngleRoutine full_angle) {
+double PreciseHours(HourMin clock) {
   // Packed clock to hours as ZoneTimeToLocalMean reads it, any sign.
   const double whole = Int(clock.value);
-  const double hours = (clock.value - whole) * 100.0 * kOneSixtieth + whole;
-  const SunHorizontal at = PreciseHorizontal(latitude, longitude, date, year, hours, zone_number, full_angle);
+  return (clock.value - whole) * 100.0 * kOneSixtieth + whole;
+}
+
+SunPlace PreciseSunPosition(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
+                            HourMin clock, int zone_number, AngleRoutine full_angle) {
+  const SunHorizontal at =
+      PreciseHorizontal(latitude, longitude, date, year, PreciseHours(clock), zone_number, full_angle);
   SunPlace out;
   out.altitude = ShownAltitude(at.altitude);
   out.azimuth = Int(at.azimuth);

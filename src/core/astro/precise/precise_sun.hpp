@@ -84,6 +84,25 @@ struct SunHorizontal {
 SunHorizontal PreciseHorizontal(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
                                 double clock_hours, int zone_number, AngleRoutine full_angle = FullAngle);
 
+// PreciseHorizontal in two parts, for a caller that places the sun at one
+// instant over many places (a scan of take-off times): what depends on the
+// instant alone, and the altitude at a place from it. The same numbers as
+// PreciseHorizontal's.
+struct PreciseSunInstant {
+  double ut = 0.0;             // UT days from J2000
+  double sidereal_time = 0.0;  // Greenwich apparent, radians
+  double right_ascension = 0.0;
+  double sin_declination = 0.0, cos_declination = 1.0;
+  double parallax = 0.0;  // radians
+};
+PreciseSunInstant PreciseSunAt(DayMonth date, YearSince1900 year, double clock_hours, int zone_number);
+// Its instant alone.
+double PreciseSunUt(DayMonth date, YearSince1900 year, double clock_hours, int zone_number);
+double PreciseAltitude(const PreciseSunInstant& sun, double sin_latitude, double cos_latitude,
+                       double east_longitude);
+// A packed clock time in hours as the precise sun reads it, any sign.
+double PreciseHours(HourMin clock);
+
 // PreciseSunPosition: PreciseHorizontal in the form SunPosition returns.
 //   Given:     as PreciseHorizontal, the clock a packed zone clock time, also
 //              outside 0..24 (an unwrapped event time)
