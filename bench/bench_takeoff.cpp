@@ -27,13 +27,17 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Args: days, mode (0 default, 1 precise), step in minutes. scan_over_direct:
-// a take-off time's share of the scan over one direct solve (target <= 0.01).
+// Args: days, mode (0 default, 1 precise), step in minutes, requirements (0
+// none: the light alone; 1 "night" and "lux>=0.0022", which need the walk's
+// sun and states as well). scan_over_direct: a take-off time's share of the
+// scan over one direct solve (target <= 0.01).
 void Scan(benchmark::State& state, const RouteInput& input) {
   const SolarMode mode = state.range(1) ? SolarMode::Precise : SolarMode::Design;
   const int days = static_cast<int>(state.range(0));
-  const ScanRequest request{
+  ScanRequest request{
       {2024, 10, 1}, {2024, 10, days}, static_cast<int>(state.range(2)), SkyCondition::Clear, {}};
+  if (state.range(3))
+    for (const char* need : {"night", "lux>=0.0022"}) request.needs.push_back(*ReadNeed(need).need);
   std::size_t takeoffs = 0;
   for (auto _ : state) {
     const ScanOutcome o = ScanTakeoffs(input, request, mode);
@@ -58,14 +62,20 @@ void Scan(benchmark::State& state, const RouteInput& input) {
 
 void BM_TakeoffScanLargestRoute(benchmark::State& state) { Scan(state, bench::LargestRoute()); }
 BENCHMARK(BM_TakeoffScanLargestRoute)
-    ->Args({30, 0, 10})
-    ->Args({30, 1, 10})
+    ->Args({30, 0, 10, 0})
+    ->Args({30, 1, 10, 0})
+    ->Args({30, 0, 10, 1})
+    ->Args({30, 1, 10, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 void BM_TakeoffScanExample(benchmark::State& state) {
   Scan(state, BuildRouteInput(SettingsLines(ExampleRouteSettings()), GridLines(ExampleRouteGrids())).input);
 }
-BENCHMARK(BM_TakeoffScanExample)->Args({30, 0, 1})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TakeoffScanExample)
+    ->Args({30, 0, 1, 0})
+    ->Args({30, 0, 1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

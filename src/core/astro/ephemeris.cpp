@@ -17,7 +17,11 @@ double DayCount(DayMonth date, YearSince1900 year) {
 }
 
 Ephemeris SunEphemeris(DayMonth date, YearSince1900 year, DayFraction day_fraction) {
-  const double t = (day_fraction + DayCount(date, year)) * (1.0 / 36525.0);  // centuries
+  return SunEphemerisOfDay(DayCount(date, year), day_fraction);
+}
+
+Ephemeris SunEphemerisOfDay(double day_count, DayFraction day_fraction) {
+  const double t = (day_fraction + day_count) * (1.0 / 36525.0);  // centuries
 
   const double e = 0.01675104 - ((0.003014354 * t + 1.0) * 0.0000418) * t;
   const double obliquity =

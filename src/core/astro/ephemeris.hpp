@@ -25,5 +25,7 @@ double DayCount(DayMonth date, YearSince1900 year);
 // time / 24 (0 for the daily and monthly tasks). The reduction to the
 // equator uses sin²(ε/2) and the mean longitude, as the tables were made.
 Ephemeris SunEphemeris(DayMonth date, YearSince1900 year, DayFraction day_fraction);
+// The same from the date's DayCount, for a caller that keeps it per date.
+Ephemeris SunEphemerisOfDay(double day_count, DayFraction day_fraction);
 
 }  // namespace natlight

@@ -147,11 +147,16 @@ class Flight {
     if (mode == SolarMode::Precise) walk_sun_.Span(first_ut, days);
   }
 
+  // Whether the flights need the walk's sun and states (the requirements on
+  // the sun and the day's states, a flight's details); without it only the
+  // light is worked out.
+  void NeedWalkSun(bool need) { with_walk_sun_ = need; }
+
   struct Step {
     RouteClock at;
-    IlluminationState state = IlluminationState::None;
-    double sun_altitude = 0;   // as the results show it
-    double moon_altitude = 0;  // refracted
+    IlluminationState state = IlluminationState::None;  // None without the walk's sun
+    double sun_altitude = 0;                            // as the results show it
+    double moon_altitude = 0;                           // refracted
     Lux lux;
   };
 
@@ -175,30 +180,39 @@ class Flight {
       const RealDay& real = RealDayOf(date, run.days);
       const int year = precise ? real.date.year - 1900 : task_.FlightYear;
 
-      // The walk's sun.
+      // The walk's sun and state, when the answers need them.
       double alt = 0;
       DayFraction walk_fraction = std::numeric_limits<double>::quiet_NaN();
       Ephemeris walk_ephemeris;
-      if (precise) {
-        const double hours = PreciseHours(run.clock);
-        const double ut = PreciseSunUt(run.date, year, hours, task_.ZoneNumber);
-        const PreciseSunInstant& sun =
-            walk_sun_
-                .At(ut, [&] { return WalkSunInstant{PreciseSunAt(run.date, year, hours, task_.ZoneNumber)}; })
-                .sun;
-        alt = ShownAltitude(PreciseAltitude(sun, p.sin_geodetic, p.cos_geodetic, p.east_longitude));
-      } else {
-        walk_fraction = LocalMeanToDayFraction(ZoneTimeToLocalMean(s.longitude, run.clock, task_.ZoneNumber));
-        walk_ephemeris = SunEphemeris(run.date, year, walk_fraction);
-        alt =
-            ShownSunAltitude(SunSineAltitude(walk_fraction, walk_ephemeris, p.sin_latitude, p.cos_latitude));
+      if (with_walk_sun_) {
+        if (precise) {
+          const double hours = PreciseHours(run.clock);
+          const double ut = PreciseSunUt(run.date, year, hours, task_.ZoneNumber);
+          const PreciseSunInstant& sun =
+              walk_sun_
+                  .At(ut,
+                      [&] { return WalkSunInstant{PreciseSunAt(run.date, year, hours, task_.ZoneNumber)}; })
+                  .sun;
+          alt = ShownAltitude(PreciseAltitude(sun, p.sin_geodetic, p.cos_geodetic, p.east_longitude));
+        } else {
+          walk_fraction =
+              LocalMeanToDayFraction(ZoneTimeToLocalMean(s.longitude, run.clock, task_.ZoneNumber));
+          if (run.date.value != walk_day_.value || year != walk_year_) {
+            walk_day_ = run.date;
+            walk_year_ = year;
+            walk_day_count_ = DayCount(run.date, year);
+          }
+          walk_ephemeris = SunEphemerisOfDay(walk_day_count_, walk_fraction);
+          alt = ShownSunAltitude(
+              SunSineAltitude(walk_fraction, walk_ephemeris, p.sin_latitude, p.cos_latitude));
+        }
+        if (s.timed)
+          state = ClassifyByEventTimes(state, alt, s.twilight_altitude, s.rise_altitude, run.clock,
+                                       EventsAt(i, s, run.date, year).times);
+        else
+          state = ClassifyByAltitude(state, alt, prev_alt, s.twilight_altitude, s.rise_altitude).state;
+        prev_alt = alt;
       }
-      if (s.timed)
-        state = ClassifyByEventTimes(state, alt, s.twilight_altitude, s.rise_altitude, run.clock,
-                                     EventsAt(i, s, run.date, year).times);
-      else
-        state = ClassifyByAltitude(state, alt, prev_alt, s.twilight_altitude, s.rise_altitude).state;
-      prev_alt = alt;
 
       // The light, at the real instant of the clock minute.
       const double light_hours = ClockOf(run.clock).hours();
@@ -218,7 +232,7 @@ class Flight {
         const Ephemeris e =
             f == walk_fraction && real.day_month.value == run.date.value && real.date.year - 1900 == year
                 ? walk_ephemeris
-                : SunEphemeris(real.day_month, real.date.year - 1900, f);
+                : SunEphemerisOfDay(real.day_count, f);
         sun_alt = TrueSunAltitude(SunSineAltitude(f, e, p.sin_latitude, p.cos_latitude));
       }
       const BodiesLight light = LightOfBodies(sun_alt, moon_alt, bodies.phase_deg, bodies.parallax_deg, sky_);
@@ -257,7 +271,8 @@ class Flight {
   struct RealDay {
     CivilDate date;
     DayMonth day_month;
-    double midnight = 0;  // UT days of its 00:00 UT
+    double midnight = 0;   // UT days of its 00:00 UT
+    double day_count = 0;  // the design ephemeris' count of its days
   };
   const RealDay& RealDayOf(CivilDate takeoff, int days) {
     while (real_days_.size() <= static_cast<std::size_t>(days)) {
@@ -266,6 +281,7 @@ class Flight {
           real_days_.empty() ? RealDateOf(takeoff) : NextDateIn(SolarMode::Precise, real_days_.back().date);
       d.day_month = MakeDayMonth(d.date.day, d.date.month);
       d.midnight = precise::UtDaysAtDate(d.date.year, d.date.month, d.date.day);
+      d.day_count = DayCount(d.day_month, d.date.year - 1900);
       real_days_.push_back(d);
     }
     return real_days_[static_cast<std::size_t>(days)];
@@ -291,6 +307,10 @@ class Flight {
   SkyCondition sky_;
   RouteTask task_;
   std::vector<PlaceParts> places_;
+  bool with_walk_sun_ = true;
+  DayMonth walk_day_{-1.0};  // the walk's last date and year, and their day count
+  int walk_year_ = 0;
+  double walk_day_count_ = 0;
   std::vector<RealDay> real_days_;
   InstantTable<LightInstant> light_;
   InstantTable<WalkSunInstant> walk_sun_;
@@ -579,6 +599,9 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
                                     : Stretch{record_step[n.from], record_step[n.to]});
 
   Flight flight(scan, mode, request.sky, dates.front(), dates.size());
+  flight.NeedWalkSun(std::any_of(request.needs.begin(), request.needs.end(), [](const Need& n) {
+    return n.kind == NeedKind::Day || n.kind == NeedKind::Night || n.kind == NeedKind::SunAtLeast;
+  }));
   const std::size_t per_day =
       static_cast<std::size_t>((1440 + request.step_minutes - 1) / request.step_minutes);
   scan.takeoffs.reserve(dates.size() * per_day);
