@@ -55,7 +55,7 @@ void Scan(benchmark::State& state, const RouteInput& input) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["direct_ms"] = direct * 1e3;
   state.counters["scan_over_direct"] =
-      benchmark::Counter(static_cast<double>(takeoffs) / direct,
+      benchmark::Counter(static_cast<double>(takeoffs) * direct,
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }

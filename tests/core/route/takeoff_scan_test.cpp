@@ -66,6 +66,21 @@ void ExpectSameAsSolve(const RouteInput& input, const ScanResult& scan, const Ta
   }
   EXPECT_EQ(t.least_lux, light.steps[light.darkest].lux.total) << at;
   EXPECT_EQ(t.least_where.step, light.darkest) << at;
+  // A scan that judges the night reads the walk's sun and states at every
+  // take-off time from the same shared tables: its worst and its count of
+  // other states are the direct walk's.
+  if (t.needs.empty()) return;
+  double worst = 0;
+  int off = 0;
+  for (std::size_t i = 0; i < trace.steps.size(); ++i) {
+    const RouteTraceStep& s = trace.steps[i];
+    const double margin = s.twilight_altitude - s.sun_altitude;
+    if (i == 0 || margin < worst) worst = margin;
+    off += s.state != IlluminationState::Night;
+  }
+  ASSERT_TRUE(t.needs[0].worst) << at;
+  EXPECT_EQ(*t.needs[0].worst, worst) << at;
+  EXPECT_EQ(t.needs[0].off_state, off) << at;
 }
 
 struct SameCase {
@@ -94,13 +109,18 @@ TEST(TakeoffScan, EveryFlightIsTheRoutesOwnSolve) {
     for (const SameCase& c : cases) {
       SCOPED_TRACE(c.route);
       const RouteInput input = Fixture(c.route);
-      const ScanResult scan = Scanned(input, {c.first, c.last, c.step, c.sky, {}}, mode);
-      ASSERT_FALSE(scan.takeoffs.empty());
-      std::uniform_int_distribution<std::size_t> pick(0, scan.takeoffs.size() - 1);
-      // The last take-off time of the span (late on its last date) and
-      // random others.
-      ExpectSameAsSolve(input, scan, scan.takeoffs.back(), mode, c.sky);
-      for (int n = 0; n < 18; ++n) ExpectSameAsSolve(input, scan, scan.takeoffs[pick(random)], mode, c.sky);
+      // The light alone, and the light with the walk's sun and states.
+      const ScanResult light = Scanned(input, {c.first, c.last, c.step, c.sky, {}}, mode);
+      const ScanResult night = Scanned(input, {c.first, c.last, c.step, c.sky, Needs({"night"})}, mode);
+      for (const ScanResult* scan : {&light, &night}) {
+        ASSERT_FALSE(scan->takeoffs.empty());
+        std::uniform_int_distribution<std::size_t> pick(0, scan->takeoffs.size() - 1);
+        // The last take-off time of the span (late on its last date) and
+        // random others.
+        ExpectSameAsSolve(input, *scan, scan->takeoffs.back(), mode, c.sky);
+        for (int n = 0; n < 18; ++n)
+          ExpectSameAsSolve(input, *scan, scan->takeoffs[pick(random)], mode, c.sky);
+      }
     }
   }
 }
