@@ -5,6 +5,25 @@
 // example route over 30 days at one-minute steps within 1 s; either scan's
 // memory within 200 MB. Each run is one iteration: the ratio and the
 // process's peak resident memory are counters beside the time.
+//
+// Measured (CPU time, one core, on a 2-core machine shared with two builds;
+// before the per-place and per-instant tables a take-off time of the largest
+// route cost some 15 ms, a month about 65 s):
+//   largest route, 30 days at 10 min, light only     default 7.7 s, precise 5.5 s
+//     scan_over_direct                               default 0.067, precise 0.043
+//   the same with "night" and "lux>=0.0022"          default 10.6 s, precise 8.0 s
+//     scan_over_direct                               default 0.116, precise 0.063
+//   example route, 30 days at 1 min, light only      1.16 s (with the two requirements 1.69 s)
+//   peak resident memory                             24-32 MB
+// The targets of 1 s, 2 s and 0.01 are not met. Every flight minute is a
+// place and an instant no other take-off time meets, and each flight must be
+// the route's own solve to the last bit, so each minute still evaluates the
+// design's sun at its own day fraction (twice when the light's moment and the
+// walk's differ in their last bits) and each body's topocentric altitude;
+// these sines, arctangents and powers are most of the time left. Meeting the
+// targets needs a cheap bound per minute (interpolated places with a proven
+// error) that leaves the exact evaluation to the few minutes where a state,
+// a worst value or a threshold could turn on it.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
