@@ -32,8 +32,10 @@ inline int answerImport(ImportAnswer answer) {
         const std::optional<ImportRequest> typed = answer(offered);
         const char* button = typed ? "BtnOk" : "BtnCancel";
         if (typed) {
-          for (const auto& [name, text] : {std::pair{"importFile", typed->file}, {"importIcao", typed->icao},
-                                           {"importSpeed", typed->speed}, {"importHeight", typed->height}}) {
+          for (const auto& [name, text] : {std::pair{"importFile", typed->file},
+                                           {"importIcao", typed->icao},
+                                           {"importSpeed", typed->speed},
+                                           {"importHeight", typed->height}}) {
             auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
             QVERIFY2(edit, name);
             if (edit->text() != text) gui::testing::retype(edit, text);
