@@ -8,16 +8,38 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 
 namespace natlight::gui {
 
 namespace {
 
-struct WatchState {
-  std::deque<ModalWatch::Handler> queue;
-  ModalWatch::Handler unexpected;
+struct Planned {
+  ModalWatch::Handler handler;
+  const QMetaObject* kind = nullptr;  // null: any window
+  int ticket = 0;
 };
+
+struct WatchState {
+  std::deque<Planned> queue;
+  ModalWatch::Handler unexpected;
+  int lastTicket = 0;
+};
+
+// The handler planned for `dialog`: the first planned for its class, else
+// the first planned for any window.
+ModalWatch::Handler takeHandler(WatchState& w, const QDialog* dialog) {
+  auto it = std::find_if(w.queue.begin(), w.queue.end(), [dialog](const Planned& p) {
+    return p.kind && dialog->metaObject()->inherits(p.kind);
+  });
+  if (it == w.queue.end())
+    it = std::find_if(w.queue.begin(), w.queue.end(), [](const Planned& p) { return !p.kind; });
+  if (it == w.queue.end()) return w.unexpected;
+  ModalWatch::Handler handler = std::move(it->handler);
+  w.queue.erase(it);
+  return handler;
+}
 
 WatchState& watch() {
   static WatchState s;
@@ -224,14 +246,7 @@ int runModal(QDialog* dialog) {
   auto* form = qobject_cast<Form*>(dialog);
   QPointer<QDialog> guard(dialog);
 
-  WatchState& w = watch();
-  ModalWatch::Handler handler;
-  if (!w.queue.empty()) {
-    handler = std::move(w.queue.front());
-    w.queue.pop_front();
-  } else if (w.unexpected) {
-    handler = w.unexpected;
-  }
+  const ModalWatch::Handler handler = takeHandler(watch(), dialog);
 
   // Our own loop instead of exec(): the window is shown, activated and only
   // then waited for, and a FormActivate that closes it at once ends the wait.
@@ -271,7 +286,21 @@ int runModal(QDialog* dialog) {
   return result;
 }
 
-void ModalWatch::expect(Handler h) { watch().queue.push_back(std::move(h)); }
+int ModalWatch::expect(Handler h, const QMetaObject* kind) {
+  WatchState& w = watch();
+  w.queue.push_back({std::move(h), kind, ++w.lastTicket});
+  return w.lastTicket;
+}
+
+bool ModalWatch::withdraw(int ticket) {
+  WatchState& w = watch();
+  const auto it =
+      std::find_if(w.queue.begin(), w.queue.end(), [ticket](const Planned& p) { return p.ticket == ticket; });
+  if (it == w.queue.end()) return false;
+  w.queue.erase(it);
+  return true;
+}
+
 void ModalWatch::setUnexpected(Handler h) { watch().unexpected = std::move(h); }
 int ModalWatch::pending() { return static_cast<int>(watch().queue.size()); }
 void ModalWatch::clear() {

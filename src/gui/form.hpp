@@ -129,16 +129,23 @@ int runModal(QDialog* dialog);
 // Test hook for modal windows and boxes, so a test never blocks.
 //
 // expect(h): the next modal window that opens is handed to h once its modal
-// loop runs; h must close it (click a button, call Close). Handlers are used
-// in the order they were queued.
-// When a modal window opens with no handler queued and an "unexpected"
+// loop runs; h must close it (click a button, call Close, or give a dialog
+// its answer). Handlers are used in the order they were queued.
+// expect(h, &SomeDialog::staticMetaObject): h is planned for the next window
+// of that class (or one derived from it), which it gets before any handler
+// planned for any window; so a test plans a dialog's answer and the boxes
+// that may follow it in either order.
+// expect returns a ticket; withdraw(ticket) takes back a handler not yet
+// used (false when it was).
+// When a modal window opens with no handler for it and an "unexpected"
 // handler is set (tests set one), that handler gets the window instead; it
 // should record a failure and close it. Without either, the loop simply runs
 // (the normal program).
 class ModalWatch {
  public:
   using Handler = std::function<void(QDialog*)>;
-  static void expect(Handler h);
+  static int expect(Handler h, const QMetaObject* kind = nullptr);
+  static bool withdraw(int ticket);
   static void setUnexpected(Handler h);
   static int pending();
   static void clear();

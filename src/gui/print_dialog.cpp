@@ -14,20 +14,6 @@ using render::PageLayout;
 using render::preparePrinter;
 using render::printOn;
 
-namespace {
-
-PrintDialogHook& dialogHook() {
-  static PrintDialogHook hook;
-  return hook;
-}
-
-PrintLayoutHook& layoutHook() {
-  static PrintLayoutHook hook;
-  return hook;
-}
-
-}  // namespace
-
 void ensureRussianQtTexts() {
   static bool loaded = false;
   if (loaded || !QCoreApplication::instance()) return;
@@ -38,35 +24,35 @@ void ensureRussianQtTexts() {
     QCoreApplication::installTranslator(&translator);
 }
 
-void setPrintDialogHook(PrintDialogHook hook) { dialogHook() = std::move(hook); }
-void setPrintLayoutHook(PrintLayoutHook hook) { layoutHook() = std::move(hook); }
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, const PageLayout* page)
+    : QPrintDialog(printer, parent), page_(page) {
+  setWindowTitle(QStringLiteral("Печать"));
+}
 
-PrintOutcome printWithDialog(QWidget* parent, QPageLayout::Orientation orientation, const PrinterJob& job) {
+namespace {
+
+PrintOutcome printThroughDialog(QWidget* parent, QPageLayout::Orientation orientation, const PrinterJob& job,
+                                const PageLayout* page) {
   QPrinter printer(QPrinter::HighResolution);
   preparePrinter(printer);
   printer.setPageOrientation(orientation);
-  bool accepted = false;
-  if (dialogHook()) {
-    accepted = dialogHook()(printer);
-  } else {
-    ensureRussianQtTexts();
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
-    accepted = runModal(&dialog) == QDialog::Accepted;
-  }
-  if (!accepted) return {PrintOutcome::Status::Cancelled, {}};
+  ensureRussianQtTexts();
+  PrintDialog dialog(&printer, parent, page);
+  if (runModal(&dialog) != QDialog::Accepted) return {PrintOutcome::Status::Cancelled, {}};
   const QString error = job(printer);
   if (!error.isEmpty()) return {PrintOutcome::Status::Failed, error};
   return {PrintOutcome::Status::Printed, {}};
 }
 
+}  // namespace
+
+PrintOutcome printWithDialog(QWidget* parent, QPageLayout::Orientation orientation, const PrinterJob& job) {
+  return printThroughDialog(parent, orientation, job, nullptr);
+}
+
 PrintOutcome printWithDialog(QWidget* parent, const PageLayout& layout) {
-  if (layoutHook()) {
-    layoutHook()(layout);
-    return {PrintOutcome::Status::Printed, {}};
-  }
-  return printWithDialog(parent, QPageLayout::Portrait,
-                         [&](QPrinter& printer) { return printOn(printer, layout); });
+  return printThroughDialog(
+      parent, QPageLayout::Portrait, [&](QPrinter& printer) { return printOn(printer, layout); }, &layout);
 }
 
 PrintOutcome printMonthTable(QWidget* parent, const print::MonthPrintout& printout) {

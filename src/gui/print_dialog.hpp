@@ -3,6 +3,7 @@
 // page layout on the printer or PDF file the user chose.
 
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QString>
 #include <functional>
 
@@ -22,6 +23,21 @@ struct PrintOutcome {
   QString error;  // for Failed: a Russian message for the window's message box
 };
 
+// The system print dialog as the windows open it: titled "Печать", the
+// printer prepared with the page's orientation. It carries the laid-out page
+// it is about to print, so that whoever answers the dialog (a test) can read
+// the very page the window would print.
+class PrintDialog : public QPrintDialog {
+  Q_OBJECT
+ public:
+  PrintDialog(QPrinter* printer, QWidget* parent, const render::PageLayout* page = nullptr);
+  // The page to be printed, or null for a drawing of its own (a chart).
+  const render::PageLayout* page() const { return page_; }
+
+ private:
+  const render::PageLayout* page_;
+};
+
 // Opens the system print dialog over `parent` with A4 portrait preselected,
 // then prints the layout on the chosen printer or PDF file. Reports a failure
 // instead of showing a box, so the window shows it through its own box.
@@ -33,18 +49,6 @@ using PrinterJob = std::function<QString(QPrinter&)>;
 PrintOutcome printWithDialog(QWidget* parent, QPageLayout::Orientation orientation, const PrinterJob& job);
 PrintOutcome printMonthTable(QWidget* parent, const print::MonthPrintout& printout);
 PrintOutcome printRouteResults(QWidget* parent, const print::RoutePrintout& printout);
-
-// Replaces the print dialog (tests): the hook receives the prepared printer,
-// may set it up (e.g. a PDF output file) and returns whether to print.
-// An empty hook restores the real dialog.
-using PrintDialogHook = std::function<bool(QPrinter&)>;
-void setPrintDialogHook(PrintDialogHook hook);
-
-// Replaces the dialog and the printer both (tests): the hook receives the
-// layout that would be printed, to draw it on a canvas of its own; the
-// printing counts as done. An empty hook restores the dialog and printer.
-using PrintLayoutHook = std::function<void(const render::PageLayout&)>;
-void setPrintLayoutHook(PrintLayoutHook hook);
 
 // Russian texts of Qt's own dialogs, unless the program has installed them.
 void ensureRussianQtTexts();

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <iterator>
-#include <span>
 
 #include "gui/form.hpp"
 #include "gui/print_dialog.hpp"
@@ -13,66 +12,67 @@
 
 namespace natlight::gui {
 
-namespace {
-
-SaveDialogHook& dialogHook() {
-  static SaveDialogHook hook;
-  return hook;
+std::span<const SaveDialog::Format> SaveDialog::formats(bool withMaps) {
+  static const Format kFormats[] = {
+      {SaveFormat::Csv, QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv")},
+      {SaveFormat::Pdf, QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
+      {SaveFormat::Kml, QStringLiteral("Экспорт: маршрут для карт KML (*.kml)"), QStringLiteral("kml")},
+      {SaveFormat::Gpx, QStringLiteral("Экспорт: трек GPX (*.gpx)"), QStringLiteral("gpx")},
+  };
+  return {kFormats, withMaps ? std::size(kFormats) : 2};
 }
 
-// The forms the dialog offers, each with its filter and suffix.
-struct FormatChoice {
-  SaveFormat format;
-  QString filter;
-  QString suffix;
-};
-const FormatChoice kFormats[] = {
-    {SaveFormat::Csv, QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv")},
-    {SaveFormat::Pdf, QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf")},
-    {SaveFormat::Kml, QStringLiteral("Экспорт: маршрут для карт KML (*.kml)"), QStringLiteral("kml")},
-    {SaveFormat::Gpx, QStringLiteral("Экспорт: трек GPX (*.gpx)"), QStringLiteral("gpx")},
-};
-
-}  // namespace
-
-void setSaveDialogHook(SaveDialogHook hook) { dialogHook() = std::move(hook); }
-
-std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggestedName, bool withMaps) {
-  if (dialogHook()) return dialogHook()(suggestedName);
-  ensureRussianQtTexts();
-  const std::span<const FormatChoice> formats(kFormats, withMaps ? std::size(kFormats) : 2);
-  const auto byFilter = [&](const QString& filter) {
-    for (const FormatChoice& f : formats)
-      if (f.filter == filter) return f;
-    return formats.front();
-  };
-  QFileDialog dialog(parent, QStringLiteral("Сохранить таблицу"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
+SaveDialog::SaveDialog(QWidget* parent, const QString& suggestedName, bool withMaps)
+    : QFileDialog(parent, QStringLiteral("Сохранить таблицу")),
+      suggested_(suggestedName),
+      formats_(formats(withMaps)) {
+  setOption(QFileDialog::DontUseNativeDialog);
+  setAcceptMode(QFileDialog::AcceptSave);
+  setFileMode(QFileDialog::AnyFile);
   QStringList filters;
-  for (const FormatChoice& f : formats) filters << f.filter;
-  dialog.setNameFilters(filters);
-  dialog.selectFile(suggestedName + QStringLiteral(".csv"));
+  for (const Format& f : formats_) filters << f.filter;
+  setNameFilters(filters);
+  selectFile(suggestedName + QStringLiteral(".csv"));
   // The name follows the form chosen, so that the file is what its suffix says.
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog, &byFilter](const QString& filter) {
-                     const QStringList chosen = dialog.selectedFiles();
-                     if (chosen.isEmpty()) return;
-                     const QFileInfo file(chosen.first());
-                     dialog.selectFile(file.completeBaseName() + QLatin1Char('.') + byFilter(filter).suffix);
-                   });
-  if (runModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  SaveTarget target{dialog.selectedFiles().first(), SaveFormat::Csv};
+  connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+    const QStringList chosen = selectedFiles();
+    if (chosen.isEmpty()) return;
+    selectFile(QFileInfo(chosen.first()).completeBaseName() + QLatin1Char('.') + byFilter(filter).suffix);
+  });
+}
+
+SaveDialog::Format SaveDialog::byFilter(const QString& filter) const {
+  for (const Format& f : formats_)
+    if (f.filter == filter) return f;
+  return formats_.front();
+}
+
+std::optional<SaveTarget> SaveDialog::target() const {
+  if (chosen_) return chosen_;
+  if (selectedFiles().isEmpty()) return std::nullopt;
+  SaveTarget target{selectedFiles().first(), SaveFormat::Csv};
   const QString suffix = QFileInfo(target.path).suffix().toLower();
-  for (const FormatChoice& f : formats)
+  for (const Format& f : formats_)
     if (f.suffix == suffix) {
       target.format = f.format;
       return target;
     }
-  const FormatChoice chosen = byFilter(dialog.selectedNameFilter());
+  const Format chosen = byFilter(selectedNameFilter());
   target.format = chosen.format;
   if (suffix.isEmpty()) target.path += QLatin1Char('.') + chosen.suffix;
   return target;
+}
+
+void SaveDialog::choose(const SaveTarget& target) {
+  chosen_ = target;
+  done(QDialog::Accepted);
+}
+
+std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggestedName, bool withMaps) {
+  ensureRussianQtTexts();
+  SaveDialog dialog(parent, suggestedName, withMaps);
+  if (runModal(&dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.target();
 }
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {

@@ -1,12 +1,13 @@
 #pragma once
-// The windows' "СОХРАНИТЬ": the system file dialog (in Russian) that asks
+// The windows' "СОХРАНИТЬ": the file dialog (in Russian) that asks
 // where to save a table and in which form, CSV for spreadsheets or PDF as it
 // is printed; and the writing of a file in full or not at all.
 
 #include <QByteArray>
+#include <QFileDialog>
 #include <QString>
-#include <functional>
 #include <optional>
+#include <span>
 
 class QWidget;
 
@@ -20,16 +21,46 @@ struct SaveTarget {
   SaveFormat format = SaveFormat::Csv;
 };
 
-// Opens the save dialog over `parent` with `suggestedName` (no suffix) in the
-// working folder; nothing when cancelled. The form follows the name's suffix
-// (.csv, .pdf), else the chosen filter, whose suffix a bare name then gets.
-// `withMaps` offers KML and GPX as well (.kml, .gpx).
-std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggestedName, bool withMaps = false);
+// The save dialog: Qt's own file dialog (not the desktop's, so that it is
+// the same, in Russian, on every desktop and offscreen), over the working
+// folder with the suggested name and the forms offered as filters; choosing
+// a filter gives the name that filter's suffix.
+class SaveDialog : public QFileDialog {
+  Q_OBJECT
+ public:
+  // `withMaps` offers KML and GPX besides CSV and PDF.
+  SaveDialog(QWidget* parent, const QString& suggestedName, bool withMaps);
 
-// Replaces the dialog (tests): the hook gets the suggested name and answers
-// as the dialog would. An empty hook restores the real dialog.
-using SaveDialogHook = std::function<std::optional<SaveTarget>(const QString& suggestedName)>;
-void setSaveDialogHook(SaveDialogHook hook);
+  // The name the window suggested, without a suffix.
+  const QString& suggestedName() const { return suggested_; }
+
+  // The file and form chosen, once accepted (nothing when no file is): the
+  // form follows the name's suffix (.csv, .pdf, .kml, .gpx), else the chosen
+  // filter, whose suffix a bare name then gets.
+  std::optional<SaveTarget> target() const;
+
+  // Ends the dialog with `target` as the user's choice, whatever its widgets
+  // show (a test answers the dialog so, as a user would have chosen).
+  void choose(const SaveTarget& target);
+
+ private:
+  struct Format {
+    SaveFormat format;
+    QString filter;
+    QString suffix;
+  };
+  static std::span<const Format> formats(bool withMaps);
+  Format byFilter(const QString& filter) const;
+
+  QString suggested_;
+  std::span<const Format> formats_;
+  std::optional<SaveTarget> chosen_;
+};
+
+// Opens the save dialog over `parent` with `suggestedName` (no suffix) in the
+// working folder; nothing when cancelled. `withMaps` offers KML and GPX as
+// well.
+std::optional<SaveTarget> askSaveTarget(QWidget* parent, const QString& suggestedName, bool withMaps = false);
 
 // Writes `bytes` to `path`, replacing the file whole or leaving it as it was.
 // Returns an empty text, or what went wrong for the window's message box.

@@ -4,10 +4,11 @@
 // flight height for the points the plan gives none, prefilled with the
 // grid's.
 
+#include <QDialog>
 #include <QString>
-#include <functional>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace natlight {
@@ -19,13 +20,25 @@ struct ImportRequest {
   QString height;  // m, as typed
 };
 
+// The import dialog. Its fields are named importFile, importIcao,
+// importSpeed and importHeight, its buttons BtnOk ("ЗАГРУЗИТЬ") and
+// BtnCancel ("ОТМЕНА").
+class ImportDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ImportDialog(QWidget* parent, const ImportRequest& prefilled);
+  // What the fields hold, trimmed.
+  ImportRequest request() const;
+
+ private:
+  QLineEdit* file_;
+  QLineEdit* icao_;
+  QLineEdit* speed_;
+  QLineEdit* height_;
+};
+
 // Opens the import dialog over `parent`, prefilled with `prefilled`; nothing
 // when cancelled.
 std::optional<ImportRequest> askImport(QWidget* parent, const ImportRequest& prefilled);
-
-// Replaces the dialog (tests): the hook gets the prefilled request and
-// answers as the dialog would. An empty hook restores the real dialog.
-using ImportDialogHook = std::function<std::optional<ImportRequest>(const ImportRequest& prefilled)>;
-void setImportDialogHook(ImportDialogHook hook);
 
 }  // namespace natlight

@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
@@ -109,6 +108,41 @@ class LayerTest : public QObject {
     QCOMPARE(Form::activeForm(), &main);
     QCOMPARE(log, (QStringList{"main", "task", "task", "main"}));
     QVERIFY(!task.isVisible());
+  }
+
+  // A handler planned for a class of window gets the next window of that
+  // class even when handlers for any window were planned before it; those
+  // get the other windows in their order; one withdrawn gets nothing.
+  void handlersPlannedForAClass() {
+    testing::FailOnUnexpectedModal guard;
+    QStringList seen;
+    const auto box = [](const QString& title) {
+      messageBox(nullptr, BoxIcon::Information, title, QStringLiteral("текст"));
+    };
+    testing::expectModal([&](QDialog* d) {
+      seen << QStringLiteral("any:") + d->windowTitle();
+      testing::closeModal(d);
+    });
+    const int withdrawn = testing::expectModal([&](QDialog* d) {
+      seen << QStringLiteral("withdrawn:") + d->windowTitle();
+      testing::closeModal(d);
+    });
+    testing::expectModal(
+        [&](QDialog* d) {
+          seen << QStringLiteral("form:") + d->windowTitle();
+          static_cast<Form*>(d)->Close();
+        },
+        &Form::staticMetaObject);
+    QVERIFY(ModalWatch::withdraw(withdrawn));
+    QVERIFY(!ModalWatch::withdraw(withdrawn));
+    QCOMPARE(ModalWatch::pending(), 2);
+
+    Form form;
+    form.setWindowTitle(QStringLiteral("окно"));
+    form.ShowModal();
+    box(QStringLiteral("сообщение"));
+    QCOMPARE(ModalWatch::pending(), 0);
+    QCOMPARE(seen, (QStringList{"form:окно", "any:сообщение"}));
   }
 
   // A window whose FormActivate closes it at once does not leave a dead loop.
@@ -358,12 +392,14 @@ class LayerTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     QFETCH(int, format);
+    testing::FailOnUnexpectedModal guard;
     QTemporaryDir dir;
     QWidget owner;
     QString offered;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    testing::expectModal([&](QDialog* d) {
+      auto* dialog = qobject_cast<SaveDialog*>(d);
       QVERIFY(dialog);
+      QCOMPARE(dialog->suggestedName(), QStringLiteral("СЕНТЯБРЬ_1997"));
       dialog->setDirectory(dir.path());
       offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
       auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));

@@ -10,12 +10,13 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "gui/print_dialog.hpp"
 #include "render/qt_print_canvas.hpp"
+#include "support/gui_testing.hpp"
 #include "support/pdf_text.hpp"
+#include "support/print_dialog_hooks.hpp"
 #include "support/print_fixtures.hpp"
 
 using namespace natlight;
@@ -152,66 +153,53 @@ class PdfOutputTest : public QObject {
     QVERIFY(!second.contains(QStringLiteral("АЭРОДРОМАХ")));
   }
 
-  // Without a hook the system print dialog opens, modal and in Russian;
-  // closing it prints nothing.
+  // The system print dialog opens, modal and in Russian, with the page it
+  // prints; closing it prints nothing.
   void realDialogIsRussianAndCancels() {
+    gui::testing::FailOnUnexpectedModal guard;
     QStringList texts;
-    bool sawDialog = false;
-    // Looks for the dialog until it is there, so a slow start never leaves
-    // it open and the test hanging.
-    QTimer poll;
-    poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      if (!dialog) return;
-      sawDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+    bool withPage = false;
+    gui::testing::expectModal([&](QDialog* dialog) {
+      QVERIFY(qobject_cast<QPrintDialog*>(dialog));
+      QVERIFY(dialog->isModal());
       texts << dialog->windowTitle();
       for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
-      static_cast<QDialog*>(dialog)->reject();
+      withPage = qobject_cast<gui::PrintDialog*>(dialog)->page() != nullptr;
+      dialog->reject();
     });
-    poll.start();
     const auto outcome = gui::printMonthTable(nullptr, {septemberMonthHeader(), septemberTable()});
-    QVERIFY(sawDialog);
+    QCOMPARE(gui::ModalWatch::pending(), 0);
     QCOMPARE(outcome.status, gui::PrintOutcome::Status::Cancelled);
+    QVERIFY(withPage);
     QVERIFY2(texts.contains(QStringLiteral("Печать")), qPrintable(texts.join('|')));
     QVERIFY2(texts.contains(QStringLiteral("Отмена")), qPrintable(texts.join('|')));
   }
 
-  // The windows' path: the dialog (here its hook) chooses a PDF file; a
-  // cancelled dialog prints nothing; a file that cannot be written is
-  // reported for the window's message box.
+  // The windows' path: the dialog chooses a PDF file; a cancelled dialog
+  // prints nothing; a file that cannot be written is reported for the
+  // window's message box.
   void dialogPath() {
+    gui::testing::FailOnUnexpectedModal guard;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("dialog.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(path);
-      return true;
-    });
-    auto outcome = gui::printMonthTable(nullptr, {septemberMonthHeader(), septemberTable()});
-    QCOMPARE(outcome.status, gui::PrintOutcome::Status::Printed);
-    QVERIFY(pdfText(path).contains(QStringLiteral("(время МОСКОВСКОЕ зимнее)")));
-
-    const QString cancelled = dir.filePath(QStringLiteral("cancelled.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(cancelled);
-      return false;
-    });
-    outcome = gui::printRouteResults(nullptr, routeResults(2, 3));
-    QCOMPARE(outcome.status, gui::PrintOutcome::Status::Cancelled);
-    QVERIFY(!QFile::exists(cancelled));
-
-    const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/x.pdf"));
-    gui::setPrintDialogHook([&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(unwritable);
-      return true;
-    });
-    outcome = gui::printRouteResults(nullptr, routeResults(2, 3));
-    QCOMPARE(outcome.status, gui::PrintOutcome::Status::Failed);
-    QVERIFY2(outcome.error.contains(unwritable), qPrintable(outcome.error));
-    gui::setPrintDialogHook({});
+    {
+      const PrintToPdf print(dir.filePath(QStringLiteral("dialog.pdf")));
+      const auto outcome = gui::printMonthTable(nullptr, {septemberMonthHeader(), septemberTable()});
+      QCOMPARE(outcome.status, gui::PrintOutcome::Status::Printed);
+      QVERIFY(pdfText(print.path()).contains(QStringLiteral("(время МОСКОВСКОЕ зимнее)")));
+    }
+    {
+      const PrintToPdf print(dir.filePath(QStringLiteral("cancelled.pdf")), PrintToPdf::Answer::Cancel);
+      const auto outcome = gui::printRouteResults(nullptr, routeResults(2, 3));
+      QCOMPARE(outcome.status, gui::PrintOutcome::Status::Cancelled);
+      QVERIFY(!QFile::exists(print.path()));
+    }
+    {
+      const PrintToPdf print(dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
+      const auto outcome = gui::printRouteResults(nullptr, routeResults(2, 3));
+      QCOMPARE(outcome.status, gui::PrintOutcome::Status::Failed);
+      QVERIFY2(outcome.error.contains(print.path()), qPrintable(outcome.error));
+    }
+    QCOMPARE(gui::ModalWatch::pending(), 0);
   }
 };
 

@@ -4,6 +4,7 @@
 //
 //   gui::testing::FailOnUnexpectedModal guard;   // any unplanned box fails the test
 //   gui::testing::expectModal([&](QDialog* box) { QCOMPARE(...); gui::testing::closeModal(box); });
+//   gui::testing::expectModal(answer, &QFileDialog::staticMetaObject);  // that dialog, in any order
 //   QTest::mouseClick(solveButton, Qt::LeftButton);
 //   QCOMPARE(gui::ModalWatch::pending(), 0);     // the planned box did open
 //   gui::testing::typeText(edit, "Шереметьево"); // Cyrillic, key by key
@@ -60,23 +61,27 @@ inline void forceClose(QDialog* d) {
     d->done(QDialog::Rejected);
 }
 
-// Plans `handler` for the next modal window and makes sure that window
-// closes when the handler returns. A failed QVERIFY or QCOMPARE inside the
-// handler only returns from it, so the window it leaves open is closed here
-// at once and the test goes on to its end, failed, instead of waiting on the
-// open window until ctest's timeout. A handler that leaves the window open
-// without a failed check fails the test too.
-inline void expectModal(std::function<void(QDialog*)> handler) {
-  ModalWatch::expect([handler = std::move(handler)](QDialog* d) {
-    QPointer<QDialog> box(d);
-    handler(d);
-    if (!box || !box->isVisible()) return;
-    if (!QTest::currentTestFailed())
-      QTest::qFail(
-          qPrintable(QStringLiteral("the handler left the window \"%1\" open").arg(box->windowTitle())),
-          __FILE__, __LINE__);
-    forceClose(box);
-  });
+// Plans `handler` for the next modal window (with `kind`, the next window of
+// that class, whatever else is planned before it; see ModalWatch) and makes
+// sure that window closes when the handler returns. A failed QVERIFY or
+// QCOMPARE inside the handler only returns from it, so the window it leaves
+// open is closed here at once and the test goes on to its end, failed,
+// instead of waiting on the open window until ctest's timeout. A handler
+// that leaves the window open without a failed check fails the test too.
+// Returns the ticket that ModalWatch::withdraw takes.
+inline int expectModal(std::function<void(QDialog*)> handler, const QMetaObject* kind = nullptr) {
+  return ModalWatch::expect(
+      [handler = std::move(handler)](QDialog* d) {
+        QPointer<QDialog> box(d);
+        handler(d);
+        if (!box || !box->isVisible()) return;
+        if (!QTest::currentTestFailed())
+          QTest::qFail(
+              qPrintable(QStringLiteral("the handler left the window \"%1\" open").arg(box->windowTitle())),
+              __FILE__, __LINE__);
+        forceClose(box);
+      },
+      kind);
 }
 
 // While alive: a modal window that opens without a planned handler records a

@@ -282,14 +282,8 @@ class MonthWindowTest : public QObject {
     auto w = openWindow<TAstroForm3>();
     fillIn(*w, 2, 2024, "-33.55", "-70.40");
     QTest::mouseClick(w->StartBtn, Qt::LeftButton);
-    std::vector<print::DrawOp> printed;
-    gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
-      print::RecordingCanvas page(2480, 3508);
-      layout(page);
-      printed = page.ops();
-    });
+    const PrintedPage printed;
     QTest::mouseClick(w->PrnBtn, Qt::LeftButton);
-    gui::setPrintLayoutHook({});
 
     const MonthInput in = w->input();
     const auto solved = SolveMonth(in);
@@ -297,8 +291,8 @@ class MonthWindowTest : public QObject {
     print::RecordingCanvas cli(2480, 3508);
     render::monthLayout(print::monthPrintoutOf(in, ResultOf(solved)->place, ResultOf(solved)->cells))(cli);
     QVERIFY(cli.findText("29"));  // a leap year's February
-    QCOMPARE(printed.size(), cli.ops().size());
-    QVERIFY(printed == cli.ops());
+    QCOMPARE(printed.ops().size(), cli.ops().size());
+    QVERIFY(printed.ops() == cli.ops());
   }
   // The table is solved in the window's mode; the mark shows only in the
   // precise mode, and a change of mode clears a table of the other one.
@@ -351,21 +345,15 @@ class MonthWindowTest : public QObject {
       w->setSolarMode(mode);
       fillIn(*w, 9, 1997, "56.00", "37.37");
       QTest::mouseClick(w->StartBtn, Qt::LeftButton);
-      std::vector<print::DrawOp> printed;
-      gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
-        print::RecordingCanvas page(2480, 3508);
-        layout(page);
-        printed = page.ops();
-      });
+      const PrintedPage printed;
       QTest::mouseClick(w->PrnBtn, Qt::LeftButton);
-      gui::setPrintLayoutHook({});
       const auto solved = SolveMonth(w->input(), mode);
       print::MonthPrintout expected =
           print::monthPrintoutOf(w->input(), ResultOf(solved)->place, ResultOf(solved)->cells);
       expected.header.mode = mode;
       print::RecordingCanvas page(2480, 3508);
       render::monthLayout(expected)(page);
-      QVERIFY(printed == page.ops());
+      QVERIFY(printed.ops() == page.ops());
     }
   }
 

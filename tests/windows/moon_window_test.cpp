@@ -25,6 +25,7 @@
 #include "render/qt_print_canvas.hpp"
 #include "support/pdf_text.hpp"
 #include "support/point_window_checks.hpp"
+#include "support/print_dialog_hooks.hpp"
 #include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
 
@@ -55,15 +56,9 @@ void typeFullMoonNight(TAstroForm7& w) {
 }
 
 std::vector<print::DrawOp> printedPage(TAstroForm7& w) {
-  std::vector<print::DrawOp> printed;
-  gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
-    print::RecordingCanvas page(2480, 3508);
-    layout(page);
-    printed = page.ops();
-  });
+  const PrintedPage printed;
   QTest::mouseClick(w.PrnBtn, Qt::LeftButton);
-  gui::setPrintLayoutHook({});
-  return printed;
+  return printed.ops();
 }
 
 std::vector<print::DrawOp> layoutOps(const print::MoonPrintout& p) {

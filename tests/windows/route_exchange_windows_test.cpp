@@ -13,6 +13,7 @@
 #include "gui/controls.hpp"
 #include "gui/save_dialog.hpp"
 #include "support/gui_testing.hpp"
+#include "support/import_dialog_hooks.hpp"
 #include "support/route_windows_fixture.hpp"
 #include "support/save_dialog_hooks.hpp"
 #include "support/window_fixture.hpp"
@@ -42,10 +43,7 @@ class RouteExchangeWindowsTest : public QObject {
  private slots:
   void initTestCase() { gui::setUpApplication(*qApp); }
   void init() { dir_.emplace(); }
-  void cleanup() {
-    setImportDialogHook({});
-    dir_.reset();
-  }
+  void cleanup() { dir_.reset(); }
 
   // The dialog offers the grid's speed and height; the plan fills the grids,
   // the counts and the leg times; the user then solves as always.
@@ -60,12 +58,12 @@ class RouteExchangeWindowsTest : public QObject {
     w.open();
     TAstroForm5& f = w.input;
     ImportRequest offered;
-    setImportDialogHook([&](const ImportRequest& prefilled) {
+    answerImport([&](const ImportRequest& prefilled) {
       offered = prefilled;
       ImportRequest r = prefilled;
       r.file = QDir::current().absoluteFilePath(QStringLiteral("plan.gpx"));
       r.speed = QStringLiteral("450");
-      return r;
+      return std::optional(r);
     });
     const auto notice = expectMessageBox();
     QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
@@ -107,8 +105,9 @@ class RouteExchangeWindowsTest : public QObject {
     for (const auto& [icao, speed, mentions] :
          {std::tuple{"5536N03717E DCT UUEE", "600", "UUEE"}, std::tuple{"55N037E 56N038E", "скоро", "скоро"},
           std::tuple{"55N037E 7530S03800E", "600", "южную"}}) {
-      setImportDialogHook([&](const ImportRequest&) {
-        return ImportRequest{{}, QString::fromUtf8(icao), QString::fromUtf8(speed), QStringLiteral("0")};
+      answerImport([&](const ImportRequest&) {
+        return std::optional(
+            ImportRequest{{}, QString::fromUtf8(icao), QString::fromUtf8(speed), QStringLiteral("0")});
       });
       const auto box = expectMessageBox();
       QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
@@ -123,7 +122,7 @@ class RouteExchangeWindowsTest : public QObject {
     }
     // Cancelled: nothing at all.
     std::optional<ImportRequest> offered;
-    setImportDialogHook([&](const ImportRequest& prefilled) {
+    answerImport([&](const ImportRequest& prefilled) -> std::optional<ImportRequest> {
       offered = prefilled;
       return std::nullopt;
     });
@@ -139,17 +138,17 @@ class RouteExchangeWindowsTest : public QObject {
     QVERIFY(plan.open(QIODevice::WriteOnly));
     plan.write(kPlan);
     plan.close();
-    setImportDialogHook([&](const ImportRequest& prefilled) {
+    answerImport([&](const ImportRequest& prefilled) {
       offered = prefilled;
       ImportRequest r = prefilled;
       r.file = QDir::current().absoluteFilePath(QStringLiteral("plan.gpx"));
-      return r;
+      return std::optional(r);
     });
     QCOMPARE(offered->file, QString());
     const auto notice = expectMessageBox();
     QTest::mouseClick(f.ImportBtn, Qt::LeftButton);
     QCOMPARE(gui::ModalWatch::pending(), 0);
-    setImportDialogHook([&](const ImportRequest& prefilled) {
+    answerImport([&](const ImportRequest& prefilled) -> std::optional<ImportRequest> {
       offered = prefilled;
       return std::nullopt;
     });

@@ -122,20 +122,14 @@ class RouteResultsWindowTest : public QObject {
 
     Windows w;
     w.open();
-    std::vector<print::DrawOp> printed;
-    gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
-      print::RecordingCanvas page(2480, 3508);
-      layout(page);
-      printed = page.ops();
-    });
+    const PrintedPage printed;
     solveShown(w, [](TAstroForm6& res) { QTest::mouseClick(res.PrnBtn, Qt::LeftButton); });
-    gui::setPrintLayoutHook({});
     const std::array<std::string, 3> header = print::routeHeaderLines(print::routeHeaderOf(stored.input));
     QVERIFY(QString::fromStdString(header[1]).contains(QStringLiteral("2024  года")));
     QVERIFY(QString::fromStdString(header[2]).contains(QStringLiteral("летнее")));
     QVERIFY(cli.findText(header[1]));
-    QCOMPARE(printed.size(), cli.ops().size());
-    QVERIFY(printed == cli.ops());
+    QCOMPARE(printed.ops().size(), cli.ops().size());
+    QVERIFY(printed.ops() == cli.ops());
   }
 
   // More than 50 result rows all reach the results grid. The route zigzags
@@ -261,12 +255,7 @@ class RouteResultsWindowTest : public QObject {
     w.open();
     QCOMPARE(w.input.ModeLabel->isVisible(), mode == SolarMode::Precise);
     if (mode == SolarMode::Precise) t::shoot(&w.input, QStringLiteral("route_input_precise"));
-    std::vector<print::DrawOp> printed;
-    gui::setPrintLayoutHook([&](const render::PageLayout& layout) {
-      print::RecordingCanvas page(2480, 3508);
-      layout(page);
-      printed = page.ops();
-    });
+    const PrintedPage printed;
     solveShown(w, [&](TAstroForm6& r) {
       QCOMPARE(r.ModeLabel->isVisible(), mode == SolarMode::Precise);
       QCOMPARE(r.input().Route().task.Mode, mode);
@@ -276,8 +265,7 @@ class RouteResultsWindowTest : public QObject {
                                               : QStringLiteral("route_results"));
       QTest::mouseClick(r.PrnBtn, Qt::LeftButton);
     });
-    gui::setPrintLayoutHook({});
-    QVERIFY(printed == want.ops());
+    QVERIFY(printed.ops() == want.ops());
   }
 
   // The real calendar lacks 29 February 1900: the precise mode refuses the

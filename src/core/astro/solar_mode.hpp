@@ -69,13 +69,24 @@ SunPlace SunPositionIn(SolarMode mode, DegMin latitude, DegMin longitude, DayMon
 // The sun of the natural light in the design mode: its true altitude and
 // azimuth in degrees, unrounded, at a zone clock time in hours (past 24 for
 // the night after the date), by SunPosition's formulas (SunDirectionAt) with
-// the ephemeris at that moment's day fraction. In the precise mode the light
-// takes the sun computed with the moon's place at the same instant.
+// the ephemeris at that moment's day fraction.
 struct SunDegrees {
   double altitude = 0.0;
   double azimuth = 0.0;
 };
 SunDegrees DesignSunDegrees(DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
                             double clock, int zone_number);
+
+// The sun of the natural light at a zone clock time in hours: DesignSunDegrees,
+// or in the precise mode `precise()`, the sun from the solar theory that the
+// caller computes at the same instant as the moon (with the moon's place, or
+// from the night's interpolation of both), so that the two bodies share one
+// evaluation; it is called only in the precise mode.
+template <class PreciseSun>
+SunDegrees LightSunIn(SolarMode mode, DegMin latitude, DegMin longitude, DayMonth date, YearSince1900 year,
+                      double clock, int zone_number, PreciseSun&& precise) {
+  if (mode == SolarMode::Precise) return precise();
+  return DesignSunDegrees(latitude, longitude, date, year, clock, zone_number);
+}
 
 }  // namespace natlight

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/astro/ephemeris.hpp"
 #include "core/astro/events.hpp"
@@ -24,10 +25,13 @@ namespace {
 
 double Apparent(double altitude_deg) { return altitude_deg + RefractionDegrees(altitude_deg); }
 
-// The design's sun of the light, from the sun position task's formulas.
-SunDegrees DesignSun(const MoonSite& site, CivilDate date, double clock, int zone_number) {
-  return DesignSunDegrees(site.latitude, site.longitude, MakeDayMonth(date.day, date.month), date.year - 1900,
-                          clock, zone_number);
+// The sun of the light at a clock time of the date in the mode's way;
+// `precise` gives the precise one.
+template <class PreciseSun>
+SunDegrees LightSun(SolarMode mode, const MoonSite& site, CivilDate date, double clock, int zone_number,
+                    PreciseSun&& precise) {
+  return LightSunIn(mode, site.latitude, site.longitude, MakeDayMonth(date.day, date.month), date.year - 1900,
+                    clock, zone_number, std::forward<PreciseSun>(precise));
 }
 
 double Degrees(double radians) { return radians * kRadToDegExact; }
@@ -92,11 +96,11 @@ LightSample LightAt(SolarMode mode, const MoonSite& site, CivilDate date, ClockM
   moon::MoonAndSun computed;
   if (!bodies) computed = moon::MoonAndSunAt(ut);
   const moon::MoonAndSun& ms = bodies ? bodies->At(ut) : computed;
-  const SunDegrees sun = mode == SolarMode::Precise
-                             ? DegreesOf(moon::TopocentricPlace(
-                                   ms.sun.right_ascension, ms.sun.declination,
-                                   ms.sun_distance_au * moon::kAstronomicalUnitKm, ms.sidereal_time, obs))
-                             : DesignSun(site, date, clock.hours(), zone_number);
+  const SunDegrees sun = LightSun(mode, site, date, clock.hours(), zone_number, [&] {
+    return DegreesOf(moon::TopocentricPlace(ms.sun.right_ascension, ms.sun.declination,
+                                            ms.sun_distance_au * moon::kAstronomicalUnitKm, ms.sidereal_time,
+                                            obs));
+  });
   return SampleOf(clock,
                   moon::TopocentricPlace(ms.moon.right_ascension, ms.moon.declination, ms.moon.distance_km,
                                          ms.sidereal_time, obs),
@@ -111,8 +115,7 @@ NightCurve NightCurveAt(SolarMode mode, const MoonSite& site, CivilDate date, in
   const double ut_midnight = ut_noon + 0.5;
   const double ut_next_noon = ut_noon + 1.0;
   const moon::MoonSpan span(ut_noon, ut_next_noon, true);
-  std::optional<precise::SunDay> sun_day;
-  if (mode == SolarMode::Precise) sun_day.emplace(ut_midnight);
+  std::optional<precise::SunDay> sun_day;  // the precise sun over the night, made at its first sample
 
   NightCurve out;
   out.threshold = threshold_lux;
@@ -124,11 +127,12 @@ NightCurve NightCurveAt(SolarMode mode, const MoonSite& site, CivilDate date, in
     const double hours = 12.0 + minute / 60.0;
     const double ut = ut_noon + minute / 1440.0;
     const moon::MoonSpan::Place p = span.At(ut);
-    const SunDegrees sun =
-        sun_day ? DegreesOf(moon::TopocentricPlace(sun_day->RightAscension(ut), sun_day->Declination(ut),
-                                                   sun_day->Distance() * moon::kAstronomicalUnitKm,
-                                                   sun_day->SiderealTime(ut), obs))
-                : DesignSun(site, date, hours, zone_number);
+    const SunDegrees sun = LightSun(mode, site, date, hours, zone_number, [&] {
+      if (!sun_day) sun_day.emplace(ut_midnight);
+      return DegreesOf(moon::TopocentricPlace(sun_day->RightAscension(ut), sun_day->Declination(ut),
+                                              sun_day->Distance() * moon::kAstronomicalUnitKm,
+                                              sun_day->SiderealTime(ut), obs));
+    });
     out.samples.push_back(SampleOf(
         ClockAt(12, minute),
         moon::TopocentricPlace(p.right_ascension, p.declination, p.distance_km, p.sidereal_time, obs),
