@@ -86,11 +86,10 @@ ScanChartData ScanChartOf(const ScanRequest& request, const ScanResult& scan, So
   ScanChartData d;
   d.title = "Окна вылета" + ModeMark(mode, ModeMarkPlace::Caption);
   d.subtitle = LongDate(request.first) + " — " + LongDate(request.last) + ", шаг " +
-               std::to_string(request.step_minutes) + " мин, небо: " + SkyWords(request.sky) +
-               "; требования:";
-  if (request.needs.empty()) d.subtitle += " нет";
-  for (std::size_t k = 0; k < request.needs.size(); ++k)
-    d.subtitle += (k ? "; " : " ") + request.needs[k].text;
+               std::to_string(request.step_minutes) + " мин, небо: " + SkyWords(request.sky);
+  d.needs = "Требования:";
+  if (request.needs.empty()) d.needs += " нет";
+  for (std::size_t k = 0; k < request.needs.size(); ++k) d.needs += (k ? "; " : " ") + request.needs[k].text;
   d.clock = "Время взлета, ч: " + scan.task.ZoneName;
   d.dates = "Дата взлета";
   d.step_minutes = std::max(1, request.step_minutes);

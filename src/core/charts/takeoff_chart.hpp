@@ -49,7 +49,8 @@ struct ScanLegendEntry {
 
 struct ScanChartData {
   std::string title;     // "Окна вылета" and the precise mode's mark
-  std::string subtitle;  // dates, step, sky and the requirements
+  std::string subtitle;  // dates, step and sky
+  std::string needs;     // "Требования: day; land-before sunset 15"
   std::string clock;     // the time axis: "Время взлета, ч: Московское"
   std::string dates;     // the date axis
   int rows = 0;          // take-off dates, the first one on top

@@ -121,7 +121,7 @@ void ScanCells::setPicked(std::optional<std::pair<int, int>> cell) {
 QChart* makeTakeoffChart(const ScanChartData& data) {
   auto* chart = new QChart;
   setUpChart(chart);
-  setTwoLineTitle(chart, qs(data.title), qs(data.subtitle));
+  setTitleLines(chart, qs(data.title), {qs(data.subtitle), qs(data.needs)});
   chart->legend()->setVisible(false);
   // Room on the right for the label of the day's end under the plot's edge.
   chart->setMargins(QMargins(8, 4, 30, 4));
