@@ -125,13 +125,13 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent
   pinHeadingRow(Tabl1, kGridRowHeight);
   pinHeadingRow(Tabl2, kGridRowHeight);
 
-  // Five buttons across the design's row, the take-off windows beside the
-  // charts.
-  ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), this, "ExitBtn", 40, 487, 130, 32);
-  GraphBtn = gui::place(new QPushButton(QStringLiteral("ГРАФИК")), this, "GraphBtn", 188, 487, 130, 32);
-  ScanBtn = gui::place(new QPushButton(QStringLiteral("ОКНА ВЫЛЕТА")), this, "ScanBtn", 336, 487, 140, 32);
-  PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 494, 487, 130, 32);
-  SaveBtn = gui::place(new QPushButton(QStringLiteral("СОХРАНИТЬ")), this, "SaveBtn", 642, 487, 130, 32);
+  // The outer buttons where they have always been; the charts and the
+  // take-off windows side by side between them, before the printout.
+  ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), this, "ExitBtn", 70, 487, 120, 32);
+  GraphBtn = gui::place(new QPushButton(QStringLiteral("ГРАФИК")), this, "GraphBtn", 206, 487, 120, 32);
+  ScanBtn = gui::place(new QPushButton(QStringLiteral("ОКНА ВЫЛЕТА")), this, "ScanBtn", 342, 487, 130, 32);
+  PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 488, 487, 120, 32);
+  SaveBtn = gui::place(new QPushButton(QStringLiteral("СОХРАНИТЬ")), this, "SaveBtn", 622, 487, 120, 32);
   // Enter in a field or cell is not a click on any button of the window.
   for (QPushButton* b : {ExitBtn, GraphBtn, ScanBtn, PrnBtn, SaveBtn}) b->setAutoDefault(false);
   connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });

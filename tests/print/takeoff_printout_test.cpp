@@ -55,8 +55,8 @@ TEST(TakeoffPrintout, ChartBoxThenTheListOverPages) {
                             [&](const DrawOp& t) { return t.page == page && t.text == "Первый взлет"; }),
               1)
         << page;
-  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const DrawOp& t) { return t.text == "11 ч 30 мин"; }),
-            60);
+  EXPECT_EQ(
+      std::count_if(texts.begin(), texts.end(), [](const DrawOp& t) { return t.text == "11 ч 30 мин"; }), 60);
   for (const DrawOp& t : texts) EXPECT_LT(t.y1, many.height()) << t.text;
 
   // No windows: said so in a line.
