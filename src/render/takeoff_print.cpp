@@ -18,7 +18,7 @@ PageLayout takeoffLayout(print::TakeoffPrintout printout, ScanChartData chart) {
     // The chart is laid out at screen pixels of the box's shape, then
     // scaled into it, so its words keep the size they have on screen.
     const QRectF target(box.left, box.top, box.right - box.left, box.bottom - box.top);
-    const double scale = std::max(1.0, target.width() / 1000.0);
+    const double scale = std::max(1.0, target.width() / 800.0);
     ChartPage page;
     page.addChart(makeTakeoffChart(data));
     page.setSize(QSizeF(target.width() / scale, target.height() / scale));
