@@ -460,6 +460,16 @@ TEST(CliChart, TakeoffScanByVerdictAndByLight) {
   }
   EXPECT_FALSE(fs::exists(dir / "x.png"));
   EXPECT_FALSE(fs::exists(dir / "x.jpg"));
+
+  // A batch request draws its scan's chart too.
+  const fs::path batched = dir / "batched.png";
+  const CliRun batch =
+      Cli({"batch"}, {"{\"command\":\"route\",\"dir\":\"" + (dir / "ex").string() +
+                          "\",\"scan\":\"2024-12-15..2024-12-16\",\"chart\":\"" + batched.string() + "\"}\n",
+                      {}});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out.find("error"), std::string::npos) << batch.out;
+  EXPECT_EQ(ReadBytes(batched).substr(0, 4), "\x89PNG");
 }
 
 }  // namespace
