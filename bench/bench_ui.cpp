@@ -1,20 +1,28 @@
-// Window latencies: start-up to the main window shown, and a month solve to
-// its grid filled (with and without the file save). Runs on the offscreen
-// platform in a private working folder.
+// Window latencies: start-up to the main window shown, a month solve to its
+// grid filled (with and without the file save), and the take-off windows'
+// chart from the click. Runs on the offscreen platform in a private working
+// folder.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <memory>
 
 #include "app/program.hpp"
+#include "core/route/example.hpp"
+#include "core/route/stored_files.hpp"
 #include "gui/application.hpp"
 #include "gui/controls.hpp"
 #include "windows/month_table_window.hpp"
+#include "windows/route_input_window.hpp"
+#include "windows/route_results_window.hpp"
+#include "windows/takeoff_window.hpp"
 
 namespace {
 
@@ -83,5 +91,39 @@ void BM_UiMonthSolveShown(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UiMonthSolveShown)->Unit(benchmark::kMicrosecond);
+
+// "РЕШЕНИЕ" of the take-off windows to the chart shown: the example route,
+// a week at 10-minute steps (1008 take-offs), scanned on the window's worker
+// while the window's loop runs, the chart drawn. Wall time, since the scan
+// runs on another thread.
+void BM_UiTakeoffChart(benchmark::State& state) {
+  ensureApplication();
+  natlight::SaveRoutePair({}, natlight::SettingsLines(natlight::ExampleRouteSettings()),
+                          natlight::GridLines(natlight::ExampleRouteGrids()));
+  natlight::TAstroForm5 input;
+  natlight::TAstroForm6 results(&input);
+  input.setResultsWindow(&results);
+  input.Create();
+  input.show();
+  input.Activate();
+  if (!input.takeTask(input.CurrentInput()).isEmpty()) {
+    state.SkipWithError("the example route does not solve");
+    return;
+  }
+  natlight::TScanForm window(&input);
+  window.Create();
+  window.show();
+  window.Activate();
+  for (auto _ : state) {
+    window.StartBtn->click();
+    while (window.running()) {
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::usleep(200);
+    }
+    benchmark::DoNotOptimize(window.ChartView->viewport()->grab());
+  }
+  state.counters["takeoffs"] = window.result() ? static_cast<double>(window.result()->takeoffs.size()) : 0;
+}
+BENCHMARK(BM_UiTakeoffChart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

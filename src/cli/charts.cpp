@@ -74,4 +74,9 @@ void WriteRouteCharts(RunFiles& files, const std::string& path, const RouteInput
   if (!error.empty()) throw Refused(error);
 }
 
+void WriteTakeoffChart(RunFiles& files, const std::string& path, const ScanChartData& data) {
+  const std::string error = RenderLibrary().writeTakeoffChart(path, data, &files.add(path));
+  if (!error.empty()) throw Refused(error);
+}
+
 }  // namespace natlight::cli

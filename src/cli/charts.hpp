@@ -8,6 +8,7 @@
 
 #include "cli/output.hpp"
 #include "core/charts/daylight.hpp"
+#include "core/charts/takeoff_chart.hpp"
 #include "core/route/solve.hpp"
 #include "core/tasks/month_solve.hpp"
 #include "core/tasks/moon_solve.hpp"
@@ -40,5 +41,8 @@ std::optional<TvRequest> ChartTvRequest(const std::string& chart, const std::str
 // `mapByLight`: the map's track coloured by light class instead of by band.
 void WriteRouteCharts(RunFiles& files, const std::string& path, const RouteInput& input,
                       const RouteSolution& solution, bool mapByLight = false);
+
+// The chart of a take-off scan: dates against take-off times of day.
+void WriteTakeoffChart(RunFiles& files, const std::string& path, const ScanChartData& data);
 
 }  // namespace natlight::cli

@@ -72,10 +72,12 @@ constexpr Option<RouteArgs> kOptions[] = {
          kCommandLineOnly),
     Text("--pdf", "ФАЙЛ", "Записать печатный вид результатов в файл PDF", &RouteArgs::pdf, kNotEmpty),
     Text("--chart", "ФАЙЛ",
-         "Записать графики маршрута (высота солнца, освещенность и карта) в файл PNG, SVG или PDF (по "
-         "расширению имени)",
+         "Записать графики маршрута (высота солнца, освещенность и карта), с --scan - график окон вылета, в "
+         "файл PNG, SVG или PDF (по расширению имени)",
          &RouteArgs::chart, kNotEmpty),
-    Flag("--map-light", "На карте графиков --chart окрасить путь по классам естественной освещенности",
+    Flag("--map-light",
+         "На карте графиков --chart окрасить путь (с --scan: времена взлета по самому темному освещению "
+         "полета) по классам естественной освещенности",
          &RouteArgs::map_light),
     Text("--kml", "ФАЙЛ", "Записать маршрут с освещением для карт в файл KML", &RouteArgs::kml, kNotEmpty),
     Text("--gpx", "ФАЙЛ", "Записать маршрут с освещением по минутам в файл GPX (трек)", &RouteArgs::gpx,
@@ -115,17 +117,17 @@ constexpr Option<RouteArgs> kOptions[] = {
 };
 
 constexpr Exclusive kExclusive[] = {
-    {"--dir", "--example"},    {"--pdf", "--example"},       {"--csv", "--example"},
-    {"--chart", "--example"},  {"--json", "--csv"},          {"--import", "--icao"},
-    {"--import", "--example"}, {"--import", "--pdf"},        {"--import", "--csv"},
-    {"--import", "--chart"},   {"--import", "--kml"},        {"--import", "--gpx"},
-    {"--import", "--json"},    {"--import", "--precise"},    {"--icao", "--example"},
-    {"--icao", "--pdf"},       {"--icao", "--csv"},          {"--icao", "--chart"},
-    {"--icao", "--kml"},       {"--icao", "--gpx"},          {"--icao", "--json"},
-    {"--icao", "--precise"},   {"--kml", "--example"},       {"--gpx", "--example"},
-    {"--scan", "--example"},   {"--scan", "--import"},       {"--scan", "--icao"},
-    {"--scan", "--pdf"},       {"--scan", "--chart"},        {"--scan", "--kml"},
-    {"--scan", "--gpx"},       {"--scan", "--window-texts"},
+    {"--dir", "--example"},       {"--pdf", "--example"},    {"--csv", "--example"},
+    {"--chart", "--example"},     {"--json", "--csv"},       {"--import", "--icao"},
+    {"--import", "--example"},    {"--import", "--pdf"},     {"--import", "--csv"},
+    {"--import", "--chart"},      {"--import", "--kml"},     {"--import", "--gpx"},
+    {"--import", "--json"},       {"--import", "--precise"}, {"--icao", "--example"},
+    {"--icao", "--pdf"},          {"--icao", "--csv"},       {"--icao", "--chart"},
+    {"--icao", "--kml"},          {"--icao", "--gpx"},       {"--icao", "--json"},
+    {"--icao", "--precise"},      {"--kml", "--example"},    {"--gpx", "--example"},
+    {"--scan", "--example"},      {"--scan", "--import"},    {"--scan", "--icao"},
+    {"--scan", "--pdf"},          {"--scan", "--kml"},       {"--scan", "--gpx"},
+    {"--scan", "--window-texts"},
 };
 
 // A route solved from a folder: what the input window holds, the solve, and
@@ -450,7 +452,9 @@ void Run(const RouteArgs& a, Output& out) {
       throw Refused(MessageWith(CliMessage::OptionNeedsOther, {option, "--import / --icao"}));
   if (a.dir.empty()) throw Refused(MessageWith(CliMessage::RouteSourceNotGiven));
   if (!a.scan.empty()) {
-    RunRouteScan({a.dir, a.scan, a.step, a.sky, a.need, a.precise, a.csv}, form, out);
+    if (a.map_light && a.chart.empty())
+      throw Refused(MessageWith(CliMessage::OptionNeedsOther, {"--map-light", "--chart"}));
+    RunRouteScan({a.dir, a.scan, a.step, a.sky, a.need, a.precise, a.csv, a.chart, a.map_light}, form, out);
     return;
   }
   for (const auto& [option, text] :

@@ -39,7 +39,7 @@ const render::RenderApi& RenderLibrary() {
   const render::RenderApi* table = entry ? entry() : nullptr;
   if (!table || !table->stamp || render::RenderApiStamp() != table->stamp || !table->writeMonthPdf ||
       !table->writeRoutePdf || !table->writeDaylightChart || !table->writeRouteCharts ||
-      !table->writeMonthNightsChart)
+      !table->writeMonthNightsChart || !table->writeTakeoffChart)
     throw Refused(MessageWith(CliMessage::RenderLibraryMismatch, {path}));
   api = table;
   return *api;

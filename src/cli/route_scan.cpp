@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/arguments.hpp"
+#include "cli/charts.hpp"
 #include "core/export/moon_csv.hpp"
 #include "core/export/takeoff_csv.hpp"
 #include "core/route/takeoff_scan.hpp"
@@ -160,6 +161,7 @@ void WriteJson(const ScanOptions& o, const ScanRequest& r, const ScanResult& sca
 }  // namespace
 
 void RunRouteScan(const ScanOptions& o, JsonForm form, Output& out) {
+  if (!o.chart.empty()) CheckChartFile(o.chart);
   const ScanRequest request = ReadRequest(o);
   const RouteInputBuild b = LoadRouteInput(o.dir);
   const fs::path dir = o.dir;
@@ -170,6 +172,13 @@ void RunRouteScan(const ScanOptions& o, JsonForm form, Output& out) {
     throw Refused(LoadProblemText(dir / kRouteGridFile, b.grid_load.status, b.grid_load.bad_line));
   const ScanOutcome scanned = ScanTakeoffs(b.input, request, ModeOf(o.precise));
   if (!scanned.result) throw Refused(OneLine(scanned.refusal));
+  if (!o.chart.empty()) {
+    RunFiles files;
+    WriteTakeoffChart(files, o.chart,
+                      ScanChartOf(request, *scanned.result, ModeOf(o.precise),
+                                  o.chart_by_light ? ScanColouring::ByLight : ScanColouring::ByVerdict));
+    files.write();
+  }
   if (form == JsonForm::Typed)
     WriteJson(o, request, *scanned.result, out.text);
   else if (o.csv)

@@ -16,6 +16,8 @@ struct ScanOptions {
   std::string needs;  // requirements separated by ';'
   bool precise = false;
   bool csv = false;
+  std::string chart;            // the chart's file; empty: none
+  bool chart_by_light = false;  // its cells coloured by the flight's darkest light
 };
 
 // Reads the request (refusing it with one line naming the field), scans and

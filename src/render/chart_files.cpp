@@ -15,6 +15,7 @@
 #include "render/charts/daylight_chart.hpp"
 #include "render/charts/month_nights_chart.hpp"
 #include "render/charts/route_charts.hpp"
+#include "render/charts/takeoff_chart.hpp"
 #include "render/qt_print_canvas.hpp"
 #include "render/render_messages.hpp"
 #include "render/safe_file.hpp"
@@ -86,6 +87,13 @@ std::string writeMonthNightsChart(const std::string& path, const MonthNightsData
   if (const QString why = startChartApplication(); !why.isEmpty()) return notDrawn(path, why);
   ChartPage page;
   page.addChart(makeMonthNightsChart(data, caption));
+  return savePage(path, page, QSize(kChartWidth, kChartHeight), held);
+}
+
+std::string writeTakeoffChart(const std::string& path, const ScanChartData& data, std::string* held) {
+  if (const QString why = startChartApplication(); !why.isEmpty()) return notDrawn(path, why);
+  ChartPage page;
+  page.addChart(makeTakeoffChart(data));
   return savePage(path, page, QSize(kChartWidth, kChartHeight), held);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Chart pages written to files for natlight-cli: the daylight chart of a
-// place, its nights over a month, and a flown route's two charts on one
-// page. The format follows the file's extension (PNG, SVG or PDF); a file is
+// place, its nights over a month, a flown route's two charts on one page,
+// and the take-off times of a scan. The format follows the file's extension (PNG, SVG or PDF); a file is
 // written in full or not at all, like the printouts.
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "core/charts/daylight.hpp"
 #include "core/charts/month_nights.hpp"
 #include "core/charts/route_chart.hpp"
+#include "core/charts/takeoff_chart.hpp"
 
 namespace natlight::render {
 
@@ -21,5 +22,7 @@ std::string writeRouteCharts(const std::string& path, const RouteChartData& data
                              std::string* held = nullptr);
 std::string writeMonthNightsChart(const std::string& path, const MonthNightsData& data,
                                   const DaylightCaption& caption, std::string* held = nullptr);
+std::string writeTakeoffChart(const std::string& path, const ScanChartData& data,
+                              std::string* held = nullptr);
 
 }  // namespace natlight::render

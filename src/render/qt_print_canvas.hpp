@@ -31,6 +31,8 @@ class QtPrintCanvas : public print::Canvas {
   void line(int x1, int y1, int x2, int y2) override;
   void rectangle(int x1, int y1, int x2, int y2) override;
   void newPage() override;
+  // For what a layout draws beyond texts and lines (a chart in its box).
+  QPainter& painter() { return painter_; }
 
  private:
   QPainter& painter_;

@@ -14,6 +14,7 @@ extern "C" __attribute__((visibility("default"))) const natlight::render::Render
       &guarded<&writeRoutePdf, natlight::print::RoutePrintout>,
       &guarded<&writeDaylightChart, natlight::DaylightChartData, natlight::DaylightCaption>,
       &guarded<&writeRouteCharts, natlight::RouteChartData>,
-      &guarded<&writeMonthNightsChart, natlight::MonthNightsData, natlight::DaylightCaption>};
+      &guarded<&writeMonthNightsChart, natlight::MonthNightsData, natlight::DaylightCaption>,
+      &guarded<&writeTakeoffChart, natlight::ScanChartData>};
   return &api;
 }

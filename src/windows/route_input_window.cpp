@@ -564,6 +564,21 @@ void TAstroForm5::StartBtnClick() {
   if (results_) results_->ShowModal();
 }
 
+QString TAstroForm5::takeTask(const RouteInput& input) {
+  RouteSolveOutcome outcome = SolveRoute(input, mode_);
+  if (!outcome.ok()) {
+    const RouteRefusal& r = *outcome.refusal;
+    return QStringList{fromStd(r.title), fromStd(r.line2), fromStd(r.line3)}
+        .join(QLatin1Char(' '))
+        .simplified();
+  }
+  showInput(input, false);
+  solution_ = std::move(outcome.solution);
+  solvedInput_ = input;
+  saveInputs();
+  return {};
+}
+
 // The refused cell becomes the current one, ready to be typed over; a
 // refusal that names a row only points at the row's name, one of the flight's
 // date at the day.

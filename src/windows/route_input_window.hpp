@@ -63,6 +63,12 @@ class TAstroForm5 : public gui::Form {
   // Everything the window holds, as the route core takes it.
   RouteInput CurrentInput() const;
 
+  // Takes `input` (the solved task with another take-off date and time)
+  // into the controls as if typed, solves and stores it as "РЕШЕНИЕ" does,
+  // without opening the results. Returns the refusal's words, empty when
+  // the task was solved (a failed save is told in its own box).
+  QString takeTask(const RouteInput& input);
+
   // The design's controls; tests find them by these names as well.
   // The design area, 806 wide, centred across the window at its top, 612
   // high or more for the grids.

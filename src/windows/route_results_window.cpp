@@ -26,6 +26,7 @@
 #include "windows/grid_texts.hpp"
 #include "windows/mode_mark.hpp"
 #include "windows/route_input_window.hpp"
+#include "windows/takeoff_window.hpp"
 
 namespace natlight {
 
@@ -124,14 +125,18 @@ TAstroForm6::TAstroForm6(TAstroForm5* input, QWidget* parent) : gui::Form(parent
   pinHeadingRow(Tabl1, kGridRowHeight);
   pinHeadingRow(Tabl2, kGridRowHeight);
 
+  // The outer buttons where they have always been; the charts and the
+  // take-off windows side by side between them, before the printout.
   ExitBtn = gui::place(new QPushButton(QStringLiteral("НАЗАД")), this, "ExitBtn", 70, 487, 120, 32);
-  GraphBtn = gui::place(new QPushButton(QStringLiteral("ГРАФИК")), this, "GraphBtn", 254, 487, 120, 32);
-  PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 438, 487, 120, 32);
+  GraphBtn = gui::place(new QPushButton(QStringLiteral("ГРАФИК")), this, "GraphBtn", 206, 487, 120, 32);
+  ScanBtn = gui::place(new QPushButton(QStringLiteral("ОКНА ВЫЛЕТА")), this, "ScanBtn", 342, 487, 130, 32);
+  PrnBtn = gui::place(new QPushButton(QStringLiteral("ПЕЧАТЬ")), this, "PrnBtn", 488, 487, 120, 32);
   SaveBtn = gui::place(new QPushButton(QStringLiteral("СОХРАНИТЬ")), this, "SaveBtn", 622, 487, 120, 32);
   // Enter in a field or cell is not a click on any button of the window.
-  for (QPushButton* b : {ExitBtn, GraphBtn, PrnBtn, SaveBtn}) b->setAutoDefault(false);
+  for (QPushButton* b : {ExitBtn, GraphBtn, ScanBtn, PrnBtn, SaveBtn}) b->setAutoDefault(false);
   connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
   connect(GraphBtn, &QPushButton::clicked, this, [this] { GraphBtnClick(); });
+  connect(ScanBtn, &QPushButton::clicked, this, [this] { ScanBtnClick(); });
   connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
   connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
   // Under the buttons, in the room the design leaves there.
@@ -237,6 +242,11 @@ void TAstroForm6::GraphBtnClick() {
   chart_->showRoute(RouteChartOf(input_->SolvedInput(), input_->LastSolution()),
                     input_->LastSolution().module.task.Mode);
   chart_->ShowModal();
+}
+
+void TAstroForm6::ScanBtnClick() {
+  if (!scan_) scan_ = new TScanForm(input_, this);
+  scan_->ShowModal();
 }
 
 void TAstroForm6::ExitBtnClick() { Close(); }

@@ -4,8 +4,9 @@
 // each activation copies the route core's texts for the input window's last
 // solve into its labels and grids. "ПЕЧАТЬ" prints both tables with the
 // header of the input solved, "СОХРАНИТЬ" saves them as CSV or PDF, "ГРАФИК"
-// shows the sun along the route, the illuminance and the route on a map;
-// "НАЗАД" returns to the input window. Under the buttons, the darkest moment
+// shows the sun along the route, the illuminance and the route on a map,
+// "ОКНА ВЫЛЕТА" the take-off times of a span of dates that give the flight
+// the light it needs; "НАЗАД" returns to the input window. Under the buttons, the darkest moment
 // of the flight.
 
 #include <memory>
@@ -28,6 +29,7 @@ class StringGrid;
 
 class TAstroForm5;
 class TChartForm;
+class TScanForm;
 
 class TAstroForm6 : public gui::Form {
   Q_OBJECT
@@ -56,6 +58,7 @@ class TAstroForm6 : public gui::Form {
   gui::StringGrid* Tabl2;  // light along the route, row per point or event
   QPushButton* ExitBtn;    // "НАЗАД": back to the input window
   QPushButton* GraphBtn;   // "ГРАФИК": the charts of the route
+  QPushButton* ScanBtn;    // "ОКНА ВЫЛЕТА": the take-off windows of the route
   QPushButton* PrnBtn;     // "ПЕЧАТЬ": print both tables
   QPushButton* SaveBtn;    // "СОХРАНИТЬ": the tables as CSV or PDF
   QLabel* ModeLabel;       // shown when the route was solved in the precise mode
@@ -74,6 +77,7 @@ class TAstroForm6 : public gui::Form {
   void PrnBtnClick();
   void SaveBtnClick();
   void GraphBtnClick();
+  void ScanBtnClick();
   void ExitBtnClick();
   void fitToTables();
   print::RoutePrintout printout() const;
@@ -81,6 +85,7 @@ class TAstroForm6 : public gui::Form {
   TAstroForm5* input_;
   RouteResultsView view_;        // what the labels and grids show
   TChartForm* chart_ = nullptr;  // made on the first "ГРАФИК"
+  TScanForm* scan_ = nullptr;    // made on the first "ОКНА ВЫЛЕТА"
   std::unique_ptr<gui::GridStretch> stretch_;
   bool opened_ = false;  // shown since the last activation
 };

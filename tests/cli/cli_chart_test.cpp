@@ -386,4 +386,90 @@ TEST(CliOutputFiles, PrintoutAndChartInOneRun) {
   for (const char* name : {"b1.pdf", "b2.png", "b3.pdf"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
+// The chart of a take-off scan: a week of December nights on the example
+// route, dates down, take-off times across. By verdict, a take-off at half
+// past midnight meets "night" and one at noon does not; by light (with
+// --map-light), noon is in the day's colour. What is printed stays as
+// without the chart; a refused scan or file name leaves no file.
+TEST(CliChart, TakeoffScanByVerdictAndByLight) {
+  const TempFolder dir;
+  ASSERT_EQ(Cli({"route", "--example", (dir / "ex").string()}).status, 0);
+  const std::vector<std::string> call = {
+      "route",  "--dir", (dir / "ex").string(), "--scan", "2024-12-15..2024-12-21", "--step", "30",
+      "--need", "night"};
+  const fs::path file = dir / "scan.png";
+  const CliRun r = Cli(With(call, {"--chart", file.string()}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, Cli(call).out);
+  const QImage image(QString::fromStdString(file.string()));
+  ASSERT_EQ(image.size(), QSize(1200, 800));
+  const QColor met(0x9c, 0xd8, 0x8a), notMet(0x8c, 0x8c, 0x8c);
+  // The plot's ends along a row half way down: its first and last cell.
+  const int y = 400;
+  int left = -1, right = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    const QColor c = image.pixelColor(x, y);
+    if (c == met || c == notMet) {
+      if (left < 0) left = x;
+      right = x;
+    }
+  }
+  ASSERT_GT(right - left, 900) << left << ".." << right;
+  const auto at = [&](const QImage& im, double hours) {
+    return im.pixelColor(left + static_cast<int>((right - left) * hours / 24.0), y);
+  };
+  EXPECT_EQ(at(image, 0.7), met) << at(image, 0.7).name().toStdString();
+  EXPECT_EQ(at(image, 12.2), notMet) << at(image, 12.2).name().toStdString();
+
+  const fs::path light = dir / "light.png";
+  ASSERT_EQ(Cli(With(call, {"--chart", light.string(), "--map-light"})).status, 0);
+  const QImage byLight(QString::fromStdString(light.string()));
+  EXPECT_EQ(at(byLight, 12.2), QColor(0xf0, 0xb4, 0x20)) << at(byLight, 12.2).name().toStdString();
+  // Half past midnight a moonlit night (full moon on the 15th): a blue of the night classes.
+  const QColor night = at(byLight, 0.7);
+  EXPECT_GT(night.blue(), night.red() + 60) << night.name().toStdString();
+
+  for (const char* name : {"scan.svg", "scan.pdf"}) {
+    ASSERT_EQ(Cli(With(call, {"--chart", (dir / name).string()})).status, 0) << name;
+    EXPECT_GT(ReadBytes(dir / name).size(), 5000u) << name;
+  }
+  const QString pdf = natlight::testsupport::pdfText(QString::fromStdString((dir / "scan.pdf").string()));
+  EXPECT_NE(pdf.indexOf(QStringLiteral("Окна вылета")), -1) << pdf.toStdString();
+
+  struct Refusal {
+    std::vector<std::string> call;
+    std::string words;
+  };
+  const Refusal refused[] = {
+      {With(call, {"--chart", (dir / "x.jpg").string()}), "расширение должно быть .png, .svg или .pdf"},
+      {{"route", "--dir", (dir / "ex").string(), "--scan", "2024-12-21..2024-12-15", "--chart",
+        (dir / "x.png").string()},
+       "2024-12-15"},
+      {{"route", "--dir", (dir / "ex").string(), "--scan", "2024-12-15..2024-12-21", "--need", "dusk",
+        "--chart", (dir / "x.png").string()},
+       "dusk"},
+      {With(call, {"--map-light"}), "--map-light"},
+  };
+  for (const Refusal& c : refused) {
+    const CliRun no = Cli(c.call);
+    EXPECT_EQ(no.status, 2) << c.words;
+    EXPECT_EQ(no.out, "");
+    EXPECT_EQ(std::count(no.err.begin(), no.err.end(), '\n'), 1) << no.err;
+    EXPECT_NE(no.err.find(c.words), std::string::npos) << no.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "x.png"));
+  EXPECT_FALSE(fs::exists(dir / "x.jpg"));
+
+  // A batch request draws its scan's chart too.
+  const fs::path batched = dir / "batched.png";
+  const CliRun batch =
+      Cli({"batch"}, {"{\"command\":\"route\",\"dir\":\"" + (dir / "ex").string() +
+                          "\",\"scan\":\"2024-12-15..2024-12-16\",\"chart\":\"" + batched.string() + "\"}\n",
+                      {}});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out.find("error"), std::string::npos) << batch.out;
+  EXPECT_EQ(ReadBytes(batched).substr(0, 4), "\x89PNG");
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The colours of a flown track: the route map draws its track in them and
 // the KML file gives a map program the same ones, so the track reads alike
-// in both. The darker colour is also the darker grey in black-and-white.
+// in both; the chart of take-off times colours its cells in them too. The
+// darker colour is also the darker grey in black-and-white.
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,13 @@ inline constexpr std::array<Rgb, kIlluminanceClassCount> kLightClassColours = {{
     {0x6a, 0xa8, 0xd8},
     {0xa8, 0xcc, 0x7a},
     {0xf0, 0xb4, 0x20},
+}};
+
+// A take-off time on the chart of a scan: its requirements not met, met.
+// Met is the lighter one, so the windows stand out in black-and-white too.
+inline constexpr std::array<Rgb, 2> kScanVerdictColours = {{
+    {0x8c, 0x8c, 0x8c},
+    {0x9c, 0xd8, 0x8a},
 }};
 
 constexpr Rgb TrackColour(Band band) { return kTrackColours[static_cast<std::size_t>(band)]; }

@@ -20,6 +20,7 @@
 #include "core/charts/daylight.hpp"
 #include "core/charts/month_nights.hpp"
 #include "core/charts/route_chart.hpp"
+#include "core/charts/takeoff_chart.hpp"
 #include "core/version.hpp"
 #include "print/month_printout.hpp"
 #include "print/route_printout.hpp"
@@ -27,7 +28,7 @@
 namespace natlight::render {
 
 // Counts the changes of the table below.
-inline constexpr int kRenderApiRevision = 6;
+inline constexpr int kRenderApiRevision = 7;
 
 // The version, the table's revision and the compiler that built the caller.
 inline std::string RenderApiStamp() {
@@ -60,6 +61,9 @@ struct RenderApi {
   // A place's nights over a month, by light class.
   std::string (*writeMonthNightsChart)(const std::string& path, const MonthNightsData& data,
                                        const DaylightCaption& caption, std::string* held) noexcept = nullptr;
+  // The take-off times of a scan, dates against times of day.
+  std::string (*writeTakeoffChart)(const std::string& path, const ScanChartData& data,
+                                   std::string* held) noexcept = nullptr;
 };
 
 }  // namespace natlight::render

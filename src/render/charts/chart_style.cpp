@@ -91,8 +91,14 @@ void setUpChart(QChart* chart) {
 }
 
 void setTwoLineTitle(QChart* chart, const QString& first, const QString& second) {
+  setTitleLines(chart, first, {second});
+}
+
+void setTitleLines(QChart* chart, const QString& first, const QStringList& smaller) {
+  QStringList escaped;
+  for (const QString& line : smaller) escaped << line.toHtmlEscaped();
   chart->setTitle(QStringLiteral("%1<br><span style=\"font-size:14px; font-weight:normal\">%2</span>")
-                      .arg(first.toHtmlEscaped(), second.toHtmlEscaped()));
+                      .arg(first.toHtmlEscaped(), escaped.join(QStringLiteral("<br>"))));
 }
 
 void styleAxis(QAbstractAxis* axis, const QString& title) {

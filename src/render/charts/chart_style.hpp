@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QStringList>
 
 #include "core/astro/natural_light.hpp"
 #include "core/charts/daylight.hpp"
@@ -47,6 +48,8 @@ QFont smallFont();
 void setUpChart(QChart* chart);
 // A title of two lines, the second smaller and not bold; both plain text.
 void setTwoLineTitle(QChart* chart, const QString& first, const QString& second);
+// The same with more smaller lines under the first.
+void setTitleLines(QChart* chart, const QString& first, const QStringList& smaller);
 // Axis label and title fonts, a light grid.
 void styleAxis(QAbstractAxis* axis, const QString& title);
 
