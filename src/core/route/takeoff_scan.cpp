@@ -114,16 +114,61 @@ class InstantTable {
   Entry scratch_;
 };
 
+// How far a body's altitude can move between evaluations of a flight, in
+// degrees. An altitude is 90° less the angle between the body and the
+// zenith, so it moves by at most the zenith's turn plus the body's own
+// (the triangle inequality on the sphere). The zenith turns with the Earth,
+// 360.9856° a sidereal day (0.25068° a minute; the design's sun keeps mean
+// solar time, 0.25°), over the small circle of its latitude (times the
+// cosine), and with the aircraft by the great-circle angle between its
+// places. The sun moves under 0.0007° a minute along the ecliptic; the moon
+// under 0.011° (15.4° a day at perigee) plus its parallax changing with the
+// observer: at 356,000 km or more, the observer's own travel (465 m/s at the
+// equator, and the aircraft's) turns it by under 0.005° a minute and 2% of
+// the aircraft's angle. The moon's phase angle moves with its elongation,
+// under 0.02° a minute, its distance under 2e-5 of itself. The bounds are
+// rounded up and widened by a thousandth.
+// Reference: Meeus, "Astronomical Algorithms", ch. 12 (sidereal time), ch.
+// 47 (the moon's motion and distance), ch. 40 (the topocentric place).
+constexpr double kEarthTurnPerMinute = 0.2507;
+constexpr double kSunPerMinute = 0.001;
+constexpr double kMoonPerMinute = 0.02;
+constexpr double kMoonPerPlace = 0.02;
+constexpr double kPhasePerMinute = 0.02;
+constexpr double kParallaxPerMinute = 2e-5;
+// The design's sun at a new real date: its ephemeris counts days of the
+// design's calendar (1900 and 2100 leap), so its day may jump by one; a day
+// moves the sun by under 0.55° (declination 0.41°, equation of time 0.125°).
+constexpr double kDesignDayJump = 1.2;
+// Evaluations of a block: the first is always worked out, the rest only
+// where their bound could change an answer.
+constexpr std::size_t kBlock = 16;
+
+// The great-circle angle between two places, degrees, from the sines and
+// cosines of their latitudes and their longitudes in radians.
+double PlaceAngle(double s1, double c1, double l1, double s2, double c2, double l2) {
+  const double dphi = std::atan2(s2 * c1 - c2 * s1, c2 * c1 + s2 * s1);
+  const double a = std::sin(dphi * 0.5), b = std::sin((l2 - l1) * 0.5);
+  const double hav = std::min(1.0, a * a + c1 * c2 * b * b);
+  return 2.0 * std::asin(std::sqrt(hav)) * kRadToDegExact;
+}
+
 // The evaluations of one flight, in the route walk's order: its clock moved
 // on by each step, the sun placed and the state judged as the walk judges it
 // (the day's event times at timed points, the altitude now and a minute
 // before on flown legs), the light as the route's light takes it.
+//
+// The light is worked out in blocks of evaluations: the first of each block
+// always, the others on demand; each block carries bounds of the light and
+// the moon's altitude over its other evaluations, so a scan need not work
+// out a block that cannot change what it reports.
 class Flight {
  public:
   Flight(const ScanResult& scan, SolarMode mode, SkyCondition sky, CivilDate first, std::size_t dates)
       : scan_(scan), sky_(sky) {
     task_ = scan.task;
     task_.Mode = mode;
+    const bool precise = mode == SolarMode::Precise;
     places_.reserve(scan.track.size());
     for (const ScanTrackStep& s : scan.track) {
       PlaceParts p;
@@ -138,13 +183,68 @@ class Flight {
       p.frame = moon::FrameOf(ObserverOf(MoonSite{s.latitude, s.longitude, s.height_km * 1000.0}));
       places_.push_back(p);
     }
+    // The blocks, and each body's reach summed from the first evaluation:
+    // a block starts at the take-off, at the end of every timed leg (its
+    // clock jumps) and after kBlock evaluations.
+    const std::size_t n = scan.track.size();
+    reach_sun_.assign(n, 0.0);
+    reach_moon_.assign(n, 0.0);
+    minutes_.assign(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+      const ScanTrackStep& s = scan.track[i];
+      if (i == 0 || s.timed || i - blocks_.back().first >= kBlock) blocks_.push_back({i, i});
+      blocks_.back().last = i;
+      if (i == 0) continue;
+      reach_sun_[i] = reach_sun_[i - 1];
+      reach_moon_[i] = reach_moon_[i - 1];
+      minutes_[i] = minutes_[i - 1];
+      if (s.timed) continue;
+      const PlaceParts& a = places_[i - 1];
+      const PlaceParts& b = places_[i];
+      const double dt = ClockMinutes(s.advance);
+      const double place =
+          precise ? PlaceAngle(a.sin_geodetic, a.cos_geodetic, a.east_longitude, b.sin_geodetic,
+                               b.cos_geodetic, b.east_longitude)
+                  : PlaceAngle(a.sin_latitude, a.cos_latitude, a.longitude_hours * (kTwoPi / 24.0),
+                               b.sin_latitude, b.cos_latitude, b.longitude_hours * (kTwoPi / 24.0));
+      const double cos_lat =
+          precise ? std::max(a.cos_geodetic, b.cos_geodetic) : std::max(a.cos_latitude, b.cos_latitude);
+      const double turn = dt * kEarthTurnPerMinute * std::max(cos_lat, 0.0);
+      reach_sun_[i] += turn + dt * kSunPerMinute + place;
+      reach_moon_[i] += turn + dt * kMoonPerMinute + place * (1.0 + kMoonPerPlace);
+      minutes_[i] += dt;
+    }
+    for (double& r : reach_sun_) r *= 1.001;
+    for (double& r : reach_moon_) r *= 1.001;
+    steps_.resize(n);
+    keys_.resize(n);
+    block_light_.resize(blocks_.size());
+    refraction_ = RefractionDegrees(-1.0) * (1.0 + 1e-9) + 1e-9;
+    for (std::size_t k = 0; k < kEnvelopeCells; ++k) {
+      const double lo = kEnvelopeFloor + static_cast<double>(k) * kEnvelopeCell;
+      const LuxSpan sun = SunLuxOver(lo, lo + kEnvelopeCell);
+      const LuxSpan moon = FullMoonLuxOver(lo, lo + kEnvelopeCell);
+      sun_least_[k] = sun.least;
+      sun_most_[k] = sun.greatest;
+      moon_least_[k] = moon.least;
+      moon_most_[k] = moon.greatest;
+    }
+    for (std::size_t k = kEnvelopeCells - 1; k-- > 0;) {
+      sun_least_[k] = std::min(sun_least_[k], sun_least_[k + 1]);
+      moon_least_[k] = std::min(moon_least_[k], moon_least_[k + 1]);
+    }
+    for (std::size_t k = 1; k < kEnvelopeCells; ++k) {
+      sun_most_[k] = std::max(sun_most_[k], sun_most_[k - 1]);
+      moon_most_[k] = std::max(moon_most_[k], moon_most_[k - 1]);
+    }
+
     // Flights last up to three days; the table starts a day early for zones
     // ahead of UT.
     const CivilDate real = RealDateOf(first);
     const double first_ut = precise::UtDaysAtDate(real.year, real.month, real.day) - 1.0;
     const double days = static_cast<double>(dates) + 6.0;
     light_.Span(first_ut, days);
-    if (mode == SolarMode::Precise) walk_sun_.Span(first_ut, days);
+    if (precise) walk_sun_.Span(first_ut, days);
   }
 
   // Whether the flights need the walk's sun and states (the requirements on
@@ -156,12 +256,24 @@ class Flight {
     RouteClock at;
     IlluminationState state = IlluminationState::None;  // None without the walk's sun
     double sun_altitude = 0;                            // as the results show it
-    double moon_altitude = 0;                           // refracted
-    Lux lux;
+    double moon_altitude = 0;                           // refracted; with the light
+    Lux lux;                                            // worked out or not
   };
 
-  template <class Visit>
-  void Fly(CivilDate date, int clock, Visit&& visit) {
+  // A block of evaluations and the bounds over all but its first.
+  struct Block {
+    std::size_t first = 0, last = 0;
+  };
+  struct BlockLight {
+    double lux_least = 0, lux_most = 0;  // total illuminance
+    double moon_least = 0;               // refracted altitude
+    bool lit = false;                    // every evaluation worked out
+  };
+
+  // Walks the flight taking off at that date and clock time: the clock,
+  // the walk's sun and states at every evaluation, the light at the first of
+  // every block and the bounds of the rest.
+  void Walk(CivilDate date, int clock) {
     task_.FlightDate = MakeDayMonth(date.day, date.month);
     task_.FlightMonth = date.month;
     task_.FlightYear = date.year - 1900;
@@ -171,7 +283,6 @@ class Flight {
     RouteClock run{HourMin(0), task_.FlightDate, false};
     IlluminationState state = IlluminationState::None;
     double prev_alt = 0;
-    Step out;
     const bool precise = task_.Mode == SolarMode::Precise;
     for (std::size_t i = 0; i < scan_.track.size(); ++i) {
       const ScanTrackStep& s = scan_.track[i];
@@ -182,8 +293,6 @@ class Flight {
 
       // The walk's sun and state, when the answers need them.
       double alt = 0;
-      DayFraction walk_fraction = std::numeric_limits<double>::quiet_NaN();
-      Ephemeris walk_ephemeris;
       if (with_walk_sun_) {
         if (precise) {
           const double hours = PreciseHours(run.clock);
@@ -195,16 +304,15 @@ class Flight {
                   .sun;
           alt = ShownAltitude(PreciseAltitude(sun, p.sin_geodetic, p.cos_geodetic, p.east_longitude));
         } else {
-          walk_fraction =
+          const DayFraction f =
               LocalMeanToDayFraction(ZoneTimeToLocalMean(s.longitude, run.clock, task_.ZoneNumber));
           if (run.date.value != walk_day_.value || year != walk_year_) {
             walk_day_ = run.date;
             walk_year_ = year;
             walk_day_count_ = DayCount(run.date, year);
           }
-          walk_ephemeris = SunEphemerisOfDay(walk_day_count_, walk_fraction);
           alt = ShownSunAltitude(
-              SunSineAltitude(walk_fraction, walk_ephemeris, p.sin_latitude, p.cos_latitude));
+              SunSineAltitude(f, SunEphemerisOfDay(walk_day_count_, f), p.sin_latitude, p.cos_latitude));
         }
         if (s.timed)
           state = ClassifyByEventTimes(state, alt, s.twilight_altitude, s.rise_altitude, run.clock,
@@ -213,36 +321,50 @@ class Flight {
           state = ClassifyByAltitude(state, alt, prev_alt, s.twilight_altitude, s.rise_altitude).state;
         prev_alt = alt;
       }
-
-      // The light, at the real instant of the clock minute.
-      const double light_hours = ClockOf(run.clock).hours();
-      const double ut = real.midnight + (light_hours - task_.ZoneNumber) / 24.0;
-      const LightInstant& bodies = light_.At(ut, [&] { return LightInstantAt(ut); });
-      const double moon_alt =
-          TopocentricAltitude(bodies.moon_ra, bodies.moon_dec, bodies.moon_km, bodies.sidereal, p.frame) *
-          kRadToDegExact;
-      double sun_alt = 0;
-      if (precise) {
-        sun_alt =
-            TopocentricAltitude(bodies.sun_ra, bodies.sun_dec, bodies.sun_km, bodies.sidereal, p.frame) *
-            kRadToDegExact;
-      } else {
-        const DayFraction f = LocalMeanToDayFraction(p.longitude_hours + (light_hours - task_.ZoneNumber));
-        // The walk's ephemeris serves when the light's day and moment are the walk's.
-        const Ephemeris e =
-            f == walk_fraction && real.day_month.value == run.date.value && real.date.year - 1900 == year
-                ? walk_ephemeris
-                : SunEphemerisOfDay(real.day_count, f);
-        sun_alt = TrueSunAltitude(SunSineAltitude(f, e, p.sin_latitude, p.cos_latitude));
-      }
-      const BodiesLight light = LightOfBodies(sun_alt, moon_alt, bodies.phase_deg, bodies.parallax_deg, sky_);
+      Step& out = steps_[i];
       out.at = run;
       out.state = state;
       out.sun_altitude = alt;
-      out.moon_altitude = light.moon_altitude;
-      out.lux = light.lux;
-      visit(i, out);
+      // The light's real instant of the clock minute.
+      LightKey& key = keys_[i];
+      key.hours = ClockOf(run.clock).hours();
+      key.ut = real.midnight + (key.hours - task_.ZoneNumber) / 24.0;
+      key.day = run.days;
     }
+    for (std::size_t k = 0; k < blocks_.size(); ++k) Bound(k);
+  }
+
+  // Works out the light of every evaluation of block k.
+  void Light(std::size_t k) {
+    if (block_light_[k].lit) return;
+    block_light_[k].lit = true;
+    for (std::size_t i = blocks_[k].first + 1; i <= blocks_[k].last; ++i) LightOf(i);
+  }
+
+  // The whole flight, every evaluation worked out, in order.
+  template <class Visit>
+  void Fly(CivilDate date, int clock, Visit&& visit) {
+    Walk(date, clock);
+    for (std::size_t k = 0; k < blocks_.size(); ++k) Light(k);
+    for (std::size_t i = 0; i < steps_.size(); ++i) visit(i, steps_[i]);
+  }
+
+  const std::vector<Step>& steps() const { return steps_; }
+  const std::vector<Block>& blocks() const { return blocks_; }
+  const BlockLight& block_light(std::size_t k) const { return block_light_[k]; }
+
+  // The light's true altitudes of the sun and the moon at an evaluation,
+  // and how far the bounds let each move there from its block's first.
+  struct Reach {
+    double sun = 0, moon = 0, sun_reach = 0, moon_reach = 0;
+    std::size_t block_first = 0;
+  };
+  Reach ReachOf(std::size_t i) {
+    std::size_t k = 0;
+    while (blocks_[k].last < i) ++k;
+    const std::size_t b = blocks_[k].first;
+    const Altitudes a = LightOf(i);
+    return {a.sun, a.moon, SunReach(b, i), reach_moon_[i] - reach_moon_[b] + 1e-6, b};
   }
 
   // The year the walk places its sun in at a moment, as the route's walk
@@ -287,6 +409,86 @@ class Flight {
     return real_days_[static_cast<std::size_t>(days)];
   }
 
+  // The light's moment of an evaluation: the zone clock's hours, its UT and
+  // the real day it falls on (days after the take-off's).
+  struct LightKey {
+    double hours = 0, ut = 0;
+    int day = 0;
+  };
+  struct Altitudes {
+    double sun = 0, moon = 0;  // true, degrees
+    double phase_deg = 0, parallax_deg = 0;
+  };
+
+  // The light of evaluation i as the route's light takes it, into its step.
+  Altitudes LightOf(std::size_t i) {
+    const LightKey& key = keys_[i];
+    const PlaceParts& p = places_[i];
+    const LightInstant& bodies = light_.At(key.ut, [&] { return LightInstantAt(key.ut); });
+    Altitudes a;
+    a.moon = TopocentricAltitude(bodies.moon_ra, bodies.moon_dec, bodies.moon_km, bodies.sidereal, p.frame) *
+             kRadToDegExact;
+    if (task_.Mode == SolarMode::Precise) {
+      a.sun = TopocentricAltitude(bodies.sun_ra, bodies.sun_dec, bodies.sun_km, bodies.sidereal, p.frame) *
+              kRadToDegExact;
+    } else {
+      const DayFraction f = LocalMeanToDayFraction(p.longitude_hours + (key.hours - task_.ZoneNumber));
+      a.sun = TrueSunAltitude(SunSineAltitude(f, SunEphemerisOfDay(real_days_[key.day].day_count, f),
+                                              p.sin_latitude, p.cos_latitude));
+    }
+    a.phase_deg = bodies.phase_deg;
+    a.parallax_deg = bodies.parallax_deg;
+    const BodiesLight light = LightOfBodies(a.sun, a.moon, bodies.phase_deg, bodies.parallax_deg, sky_);
+    steps_[i].moon_altitude = light.moon_altitude;
+    steps_[i].lux = light.lux;
+    return a;
+  }
+
+  double SunReach(std::size_t b, std::size_t i) const {
+    double r = reach_sun_[i] - reach_sun_[b];
+    if (task_.Mode == SolarMode::Design && keys_[i].day != keys_[b].day) r += kDesignDayJump;
+    return r + 1e-6;
+  }
+
+  // Block k's first evaluation worked out, and the bounds of its others.
+  void Bound(std::size_t k) {
+    const Block& b = blocks_[k];
+    BlockLight& out = block_light_[k];
+    const Altitudes a = LightOf(b.first);
+    out.lit = b.last == b.first;
+    if (out.lit) return;
+    const double sun = SunReach(b.first, b.last);
+    const double moon = reach_moon_[b.last] - reach_moon_[b.first] + 1e-6;
+    const double dt = minutes_[b.last] - minutes_[b.first];
+    const double sun_lo = a.sun - sun, sun_hi = a.sun + sun + refraction_;
+    const double moon_lo = a.moon - moon, moon_hi = a.moon + moon + refraction_;
+    // The moon's phase factor falls as its phase angle grows; its distance
+    // factor grows with the parallax.
+    const double f_lo = std::max(0.0, a.phase_deg - kPhasePerMinute * dt - 1e-6);
+    const double f_hi = std::min(180.0, a.phase_deg + kPhasePerMinute * dt + 1e-6);
+    auto phase = [](double f) { return std::pow(10.0, -8.68e-3 * f - 2.2e-9 * (f * f) * (f * f)); };
+    const double p_lo = a.parallax_deg * (1.0 - kParallaxPerMinute * dt - 1e-9) / 0.951;
+    const double p_hi = a.parallax_deg * (1.0 + kParallaxPerMinute * dt + 1e-9) / 0.951;
+    const double moon_least = MoonLeast(moon_lo) * (phase(f_hi) * (1.0 - 1e-9)) * (p_lo * p_lo);
+    const double moon_most = MoonMost(moon_hi) * (phase(f_lo) * (1.0 + 1e-9)) * (p_hi * p_hi);
+    out.lux_least = CombineLux(SunLeast(sun_lo), moon_least, sky_).total;
+    out.lux_most = CombineLux(SunMost(sun_hi), moon_most, sky_).total;
+    out.moon_least = moon_lo;
+  }
+
+  // The least and greatest lux over altitudes from lo up and to hi, from
+  // per-cell envelopes of the fits.
+  static constexpr double kEnvelopeFloor = -25.0, kEnvelopeCell = 0.1;
+  static constexpr std::size_t kEnvelopeCells = 1160;  // up to 91°
+  static std::size_t CellOf(double h) {
+    return static_cast<std::size_t>(
+        std::clamp(std::floor((h - kEnvelopeFloor) / kEnvelopeCell), 0.0, double(kEnvelopeCells - 1)));
+  }
+  double SunLeast(double lo) const { return lo < kEnvelopeFloor ? 0.0 : sun_least_[CellOf(lo)]; }
+  double MoonLeast(double lo) const { return lo < kEnvelopeFloor ? 0.0 : moon_least_[CellOf(lo)]; }
+  double SunMost(double hi) const { return hi < kEnvelopeFloor ? 0.0 : sun_most_[CellOf(hi)]; }
+  double MoonMost(double hi) const { return hi < kEnvelopeFloor ? 0.0 : moon_most_[CellOf(hi)]; }
+
   static LightInstant LightInstantAt(double ut) {
     const moon::MoonAndSun ms = moon::MoonAndSunAt(ut);
     LightInstant e;
@@ -315,6 +517,17 @@ class Flight {
   InstantTable<LightInstant> light_;
   InstantTable<WalkSunInstant> walk_sun_;
   std::map<std::tuple<std::size_t, int, int>, DayEvents> events_;
+  // Per evaluation: the bodies' reach summed from the first (degrees) and
+  // the flight minutes; the blocks.
+  std::vector<double> reach_sun_, reach_moon_, minutes_;
+  std::vector<Block> blocks_;
+  double refraction_ = 0;  // the most the refraction adds
+  double sun_least_[kEnvelopeCells], sun_most_[kEnvelopeCells];
+  double moon_least_[kEnvelopeCells], moon_most_[kEnvelopeCells];
+  // The last flight's evaluations.
+  std::vector<Step> steps_;
+  std::vector<LightKey> keys_;
+  std::vector<BlockLight> block_light_;
 };
 
 // Where a requirement looks: the evaluations from record `from` to record
@@ -330,16 +543,41 @@ ScanWhere WhereOf(std::size_t i, const Flight::Step& s, CivilDate takeoff) {
   return {i, RealDateAfter(takeoff, s.at.days), ClockMinutes(s.at.clock)};
 }
 
-// One requirement's running worst over a flight.
+// Whether a requirement reads the light (the illuminance or the moon),
+// which the scan bounds by blocks, rather than the walk's sun and states,
+// which it reads at every evaluation.
+bool ReadsLight(NeedKind kind) {
+  return kind == NeedKind::LuxAtLeast || kind == NeedKind::LuxAtMost || kind == NeedKind::MoonAtLeast;
+}
+
+// One requirement's worst over a flight: the least margin on the good side,
+// the first evaluation of the flight where it is met on a tie.
 struct NeedTally {
   const Need* need = nullptr;
   Stretch stretch;
   NeedResult result;
   double worst = std::numeric_limits<double>::infinity();  // on the good-is-larger scale
+  std::size_t at = 0;
   bool any = false;
 
+  bool Inside(std::size_t i) const { return i >= stretch.first && i <= stretch.last; }
+
+  // Whether an evaluation whose margin is `good` would become the worst.
+  bool Beats(std::size_t i, double good) const { return !any || good < worst || (good == worst && i < at); }
+
+  // The margin of the light requirements over a block's bounds: no less
+  // than that of any of its evaluations.
+  double LeastGood(const Flight::BlockLight& b) const {
+    switch (need->kind) {
+      case NeedKind::LuxAtLeast: return b.lux_least - need->value;
+      case NeedKind::LuxAtMost: return need->value - b.lux_most;
+      case NeedKind::MoonAtLeast: return b.moon_least - need->value;
+      default: return -std::numeric_limits<double>::infinity();
+    }
+  }
+
   void See(std::size_t i, const Flight::Step& s, const ScanTrackStep& t, CivilDate year) {
-    if (i < stretch.first || i > stretch.last) return;
+    if (!Inside(i)) return;
     double value = 0, good = 0;  // the value shown, and how far it is on the good side
     switch (need->kind) {
       case NeedKind::Day:
@@ -371,8 +609,9 @@ struct NeedTally {
       case NeedKind::LandBeforeSunset:
       case NeedKind::LandBeforeDarkness: return;
     }
-    if (!any || good < worst) {
+    if (Beats(i, good)) {
       worst = good;
+      at = i;
       any = true;
       result.worst = value;
       result.margin = good;
@@ -620,18 +859,46 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
         tallies[k].need = &request.needs[k];
         tallies[k].stretch = stretches[k];
       }
-      bool first = true;
-      Flight::Step landing;
       const CivilDate year = dates[d];
-      flight.Fly(dates[d], clock, [&](std::size_t i, const Flight::Step& s) {
-        if (first || s.lux.total < r.least_lux) {
-          r.least_lux = s.lux.total;
-          r.least_where = WhereOf(i, s, year);
-          first = false;
+      flight.Walk(dates[d], clock);
+      const std::vector<Flight::Step>& steps = flight.steps();
+      const std::vector<Flight::Block>& blocks = flight.blocks();
+      // The requirements on the walk's sun and states see every evaluation.
+      for (NeedTally& t : tallies)
+        if (t.need->kind == NeedKind::Day || t.need->kind == NeedKind::Night ||
+            t.need->kind == NeedKind::SunAtLeast)
+          for (std::size_t i = t.stretch.first; i <= t.stretch.last; ++i)
+            t.See(i, steps[i], scan.track[i], year);
+      // The light: the least illuminance and the light's requirements from
+      // the first evaluation of every block, then from the blocks whose
+      // bounds could still give a worse value (or an equal one earlier).
+      bool any = false;
+      std::size_t least_at = 0;
+      auto see_light = [&](std::size_t i) {
+        const double lux = steps[i].lux.total;
+        if (!any || lux < r.least_lux || (lux == r.least_lux && i < least_at)) {
+          r.least_lux = lux;
+          least_at = i;
+          any = true;
         }
-        for (NeedTally& t : tallies) t.See(i, s, scan.track[i], year);
-        landing = s;
-      });
+        for (NeedTally& t : tallies)
+          if (ReadsLight(t.need->kind)) t.See(i, steps[i], scan.track[i], year);
+      };
+      for (const Flight::Block& b : blocks) see_light(b.first);
+      for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const Flight::BlockLight& bound = flight.block_light(k);
+        if (bound.lit) continue;
+        const std::size_t first = blocks[k].first + 1, last = blocks[k].last;
+        bool open = bound.lux_least < r.least_lux || (bound.lux_least == r.least_lux && first < least_at);
+        for (const NeedTally& t : tallies)
+          if (ReadsLight(t.need->kind) && t.stretch.first <= last && t.stretch.last >= first)
+            open = open || t.Beats(std::max(first, t.stretch.first), t.LeastGood(bound));
+        if (!open) continue;
+        flight.Light(k);
+        for (std::size_t i = first; i <= last; ++i) see_light(i);
+      }
+      r.least_where = WhereOf(least_at, steps[least_at], year);
+      const Flight::Step& landing = steps.back();
       for (NeedTally& t : tallies) {
         if (t.need->kind == NeedKind::LandBeforeSunset || t.need->kind == NeedKind::LandBeforeDarkness) {
           const std::size_t i = scan.track.size() - 1;
