@@ -278,17 +278,23 @@ class Flight {
     task_.FlightMonth = date.month;
     task_.FlightYear = date.year - 1900;
     task_.Tvzl = TakeoffClock(clock);
-    // The real date and its UT midnight of each day the flight reaches.
+    ClocksFor(clock);
+    // The walk's date and the real date with its UT midnight of each day
+    // the flight reaches.
     real_days_.clear();
-    RouteClock run{HourMin(0), task_.FlightDate, false};
+    walk_dates_.assign(1, task_.FlightDate);
+    while (walk_dates_.size() <= static_cast<std::size_t>(clocks_.back().days))
+      walk_dates_.push_back(NextDayIn(task_.Mode, walk_dates_.back(), task_.FlightYear));
+    RealDayOf(date, clocks_.back().days);
     IlluminationState state = IlluminationState::None;
     double prev_alt = 0;
     const bool precise = task_.Mode == SolarMode::Precise;
     for (std::size_t i = 0; i < scan_.track.size(); ++i) {
       const ScanTrackStep& s = scan_.track[i];
       const PlaceParts& p = places_[i];
-      run = AdvanceClock(run, i == 0 ? task_.Tvzl : s.advance, task_.FlightYear, task_.Mode);
-      const RealDay& real = RealDayOf(date, run.days);
+      const ClockStep& c = clocks_[i];
+      const RouteClock run{c.clock, walk_dates_[static_cast<std::size_t>(c.days)], c.wrapped, c.days};
+      const RealDay& real = real_days_[static_cast<std::size_t>(c.days)];
       const int year = precise ? real.date.year - 1900 : task_.FlightYear;
 
       // The walk's sun and state, when the answers need them.
@@ -327,8 +333,8 @@ class Flight {
       out.sun_altitude = alt;
       // The light's real instant of the clock minute.
       LightKey& key = keys_[i];
-      key.hours = ClockOf(run.clock).hours();
-      key.ut = real.midnight + (key.hours - task_.ZoneNumber) / 24.0;
+      key.hours = c.hours;
+      key.ut = real.midnight + c.from_midnight;
       key.day = run.days;
     }
     for (std::size_t k = 0; k < blocks_.size(); ++k) Bound(k);
@@ -407,6 +413,32 @@ class Flight {
       real_days_.push_back(d);
     }
     return real_days_[static_cast<std::size_t>(days)];
+  }
+
+  // The walk's clock at every evaluation of a take-off clock time, the
+  // same whatever the date (only the walk's date depends on it, one per
+  // midnight passed): kept while the scan flies that clock time.
+  struct ClockStep {
+    HourMin clock;
+    int days = 0;
+    bool wrapped = false;
+    double hours = 0;          // the light's clock hours of the minute
+    double from_midnight = 0;  // its UT from the UT midnight of its date, days
+  };
+  void ClocksFor(int clock) {
+    if (clock == clocks_of_ && !clocks_.empty()) return;
+    clocks_of_ = clock;
+    clocks_.resize(scan_.track.size());
+    RouteClock run{HourMin(0), task_.FlightDate, false};
+    for (std::size_t i = 0; i < scan_.track.size(); ++i) {
+      run = AdvanceClock(run, i == 0 ? task_.Tvzl : scan_.track[i].advance, task_.FlightYear, task_.Mode);
+      ClockStep& c = clocks_[i];
+      c.clock = run.clock;
+      c.days = run.days;
+      c.wrapped = run.wrapped;
+      c.hours = ClockOf(run.clock).hours();
+      c.from_midnight = (c.hours - task_.ZoneNumber) / 24.0;
+    }
   }
 
   // The light's moment of an evaluation: the zone clock's hours, its UT and
@@ -514,6 +546,9 @@ class Flight {
   int walk_year_ = 0;
   double walk_day_count_ = 0;
   std::vector<RealDay> real_days_;
+  std::vector<DayMonth> walk_dates_;
+  std::vector<ClockStep> clocks_;
+  int clocks_of_ = -1;
   InstantTable<LightInstant> light_;
   InstantTable<WalkSunInstant> walk_sun_;
   std::map<std::tuple<std::size_t, int, int>, DayEvents> events_;
@@ -843,14 +878,21 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
   }));
   const std::size_t per_day =
       static_cast<std::size_t>((1440 + request.step_minutes - 1) / request.step_minutes);
-  scan.takeoffs.reserve(dates.size() * per_day);
+  // Clock time by clock time, so each keeps its walk's clock for every
+  // date; the answers stand in date and time order.
+  scan.takeoffs.resize(dates.size() * per_day);
+  const std::size_t flights = scan.takeoffs.size();
+  const std::size_t report_every = std::max<std::size_t>(1, flights / 256);
+  std::size_t flown = 0;
   std::vector<NeedTally> tallies(request.needs.size());
-  for (std::size_t d = 0; d < dates.size(); ++d) {
-    if (progress && !progress(static_cast<double>(d) / static_cast<double>(dates.size()))) {
-      out.cancelled = true;
-      return out;
-    }
-    for (int clock = 0; clock < 1440; clock += request.step_minutes) {
+  for (std::size_t c = 0; c < per_day; ++c) {
+    const int clock = static_cast<int>(c) * request.step_minutes;
+    for (std::size_t d = 0; d < dates.size(); ++d, ++flown) {
+      if (progress && flown % report_every == 0 &&
+          !progress(static_cast<double>(flown) / static_cast<double>(flights))) {
+        out.cancelled = true;
+        return out;
+      }
       TakeoffResult r;
       r.date = dates[d];
       r.clock = clock;
@@ -909,7 +951,7 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
         r.met = r.met && t.result.met;
         r.needs.push_back(t.result);
       }
-      scan.takeoffs.push_back(std::move(r));
+      scan.takeoffs[d * per_day + c] = std::move(r);
     }
   }
   if (progress) progress(1.0);
