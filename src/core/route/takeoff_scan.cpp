@@ -217,7 +217,6 @@ class Flight {
     for (double& r : reach_sun_) r *= 1.001;
     for (double& r : reach_moon_) r *= 1.001;
     steps_.resize(n);
-    keys_.resize(n);
     block_light_.resize(blocks_.size());
     refraction_ = RefractionDegrees(-1.0) * (1.0 + 1e-9) + 1e-9;
     for (std::size_t k = 0; k < kEnvelopeCells; ++k) {
@@ -253,7 +252,7 @@ class Flight {
   void NeedWalkSun(bool need) { with_walk_sun_ = need; }
 
   struct Step {
-    RouteClock at;
+    RouteClock at;                                      // filled by Fly; else At(i)
     IlluminationState state = IlluminationState::None;  // None without the walk's sun
     double sun_altitude = 0;                            // as the results show it
     double moon_altitude = 0;                           // refracted; with the light
@@ -289,7 +288,7 @@ class Flight {
     IlluminationState state = IlluminationState::None;
     double prev_alt = 0;
     const bool precise = task_.Mode == SolarMode::Precise;
-    for (std::size_t i = 0; i < scan_.track.size(); ++i) {
+    for (std::size_t i = 0; with_walk_sun_ && i < scan_.track.size(); ++i) {
       const ScanTrackStep& s = scan_.track[i];
       const PlaceParts& p = places_[i];
       const ClockStep& c = clocks_[i];
@@ -297,9 +296,9 @@ class Flight {
       const RealDay& real = real_days_[static_cast<std::size_t>(c.days)];
       const int year = precise ? real.date.year - 1900 : task_.FlightYear;
 
-      // The walk's sun and state, when the answers need them.
+      // The walk's sun and state.
       double alt = 0;
-      if (with_walk_sun_) {
+      {
         if (precise) {
           const double hours = PreciseHours(run.clock);
           const double ut = PreciseSunUt(run.date, year, hours, task_.ZoneNumber);
@@ -328,14 +327,8 @@ class Flight {
         prev_alt = alt;
       }
       Step& out = steps_[i];
-      out.at = run;
       out.state = state;
       out.sun_altitude = alt;
-      // The light's real instant of the clock minute.
-      LightKey& key = keys_[i];
-      key.hours = c.hours;
-      key.ut = real.midnight + c.from_midnight;
-      key.day = run.days;
     }
     for (std::size_t k = 0; k < blocks_.size(); ++k) Bound(k);
   }
@@ -352,10 +345,18 @@ class Flight {
   void Fly(CivilDate date, int clock, Visit&& visit) {
     Walk(date, clock);
     for (std::size_t k = 0; k < blocks_.size(); ++k) Light(k);
-    for (std::size_t i = 0; i < steps_.size(); ++i) visit(i, steps_[i]);
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+      steps_[i].at = At(i);
+      visit(i, steps_[i]);
+    }
   }
 
   const std::vector<Step>& steps() const { return steps_; }
+  // The walk's clock at evaluation i of the last flight.
+  RouteClock At(std::size_t i) const {
+    const ClockStep& c = clocks_[i];
+    return {c.clock, walk_dates_[static_cast<std::size_t>(c.days)], c.wrapped, c.days};
+  }
   const std::vector<Block>& blocks() const { return blocks_; }
   const BlockLight& block_light(std::size_t k) const { return block_light_[k]; }
 
@@ -441,12 +442,6 @@ class Flight {
     }
   }
 
-  // The light's moment of an evaluation: the zone clock's hours, its UT and
-  // the real day it falls on (days after the take-off's).
-  struct LightKey {
-    double hours = 0, ut = 0;
-    int day = 0;
-  };
   struct Altitudes {
     double sun = 0, moon = 0;  // true, degrees
     double phase_deg = 0, parallax_deg = 0;
@@ -454,9 +449,11 @@ class Flight {
 
   // The light of evaluation i as the route's light takes it, into its step.
   Altitudes LightOf(std::size_t i) {
-    const LightKey& key = keys_[i];
+    // The light's real instant of the clock minute.
+    const ClockStep& c = clocks_[i];
+    const double ut = real_days_[static_cast<std::size_t>(c.days)].midnight + c.from_midnight;
     const PlaceParts& p = places_[i];
-    const LightInstant& bodies = light_.At(key.ut, [&] { return LightInstantAt(key.ut); });
+    const LightInstant& bodies = light_.At(ut, [&] { return LightInstantAt(ut); });
     Altitudes a;
     a.moon = TopocentricAltitude(bodies.moon_ra, bodies.moon_dec, bodies.moon_km, bodies.sidereal, p.frame) *
              kRadToDegExact;
@@ -464,8 +461,8 @@ class Flight {
       a.sun = TopocentricAltitude(bodies.sun_ra, bodies.sun_dec, bodies.sun_km, bodies.sidereal, p.frame) *
               kRadToDegExact;
     } else {
-      const DayFraction f = LocalMeanToDayFraction(p.longitude_hours + (key.hours - task_.ZoneNumber));
-      a.sun = TrueSunAltitude(SunSineAltitude(f, SunEphemerisOfDay(real_days_[key.day].day_count, f),
+      const DayFraction f = LocalMeanToDayFraction(p.longitude_hours + (c.hours - task_.ZoneNumber));
+      a.sun = TrueSunAltitude(SunSineAltitude(f, SunEphemerisOfDay(real_days_[c.days].day_count, f),
                                               p.sin_latitude, p.cos_latitude));
     }
     a.phase_deg = bodies.phase_deg;
@@ -478,7 +475,7 @@ class Flight {
 
   double SunReach(std::size_t b, std::size_t i) const {
     double r = reach_sun_[i] - reach_sun_[b];
-    if (task_.Mode == SolarMode::Design && keys_[i].day != keys_[b].day) r += kDesignDayJump;
+    if (task_.Mode == SolarMode::Design && clocks_[i].days != clocks_[b].days) r += kDesignDayJump;
     return r + 1e-6;
   }
 
@@ -561,7 +558,6 @@ class Flight {
   double moon_least_[kEnvelopeCells], moon_most_[kEnvelopeCells];
   // The last flight's evaluations.
   std::vector<Step> steps_;
-  std::vector<LightKey> keys_;
   std::vector<BlockLight> block_light_;
 };
 
@@ -574,8 +570,8 @@ struct Stretch {
 // A moment of the flight on the real calendar, as the route's light takes it
 // (RealDateOf: over the year's end, and the design's 29 February of 1900 and
 // 2100 is the real 1 March).
-ScanWhere WhereOf(std::size_t i, const Flight::Step& s, CivilDate takeoff) {
-  return {i, RealDateAfter(takeoff, s.at.days), ClockMinutes(s.at.clock)};
+ScanWhere WhereOf(std::size_t i, const RouteClock& at, CivilDate takeoff) {
+  return {i, RealDateAfter(takeoff, at.days), ClockMinutes(at.clock)};
 }
 
 // Whether a requirement reads the light (the illuminance or the moon),
@@ -611,7 +607,8 @@ struct NeedTally {
     }
   }
 
-  void See(std::size_t i, const Flight::Step& s, const ScanTrackStep& t, CivilDate year) {
+  void See(const Flight& flight, std::size_t i, const ScanTrackStep& t, CivilDate year) {
+    const Flight::Step& s = flight.steps()[i];
     if (!Inside(i)) return;
     double value = 0, good = 0;  // the value shown, and how far it is on the good side
     switch (need->kind) {
@@ -650,7 +647,7 @@ struct NeedTally {
       any = true;
       result.worst = value;
       result.margin = good;
-      result.where = WhereOf(i, s, year);
+      result.where = WhereOf(i, flight.At(i), year);
     }
   }
 
@@ -671,11 +668,12 @@ struct NeedTally {
 };
 
 // Landing before sunset or darkness at the landing place on the landing date.
-NeedResult LandBefore(const Need& need, Flight& flight, std::size_t i, const Flight::Step& landing,
-                      const ScanTrackStep& t, CivilDate takeoff) {
+NeedResult LandBefore(const Need& need, Flight& flight, std::size_t i, const ScanTrackStep& t,
+                      CivilDate takeoff) {
+  const RouteClock landing = flight.At(i);
   NeedResult r;
   r.where = WhereOf(i, landing, takeoff);
-  const DayEvents& e = flight.EventsAt(i, t, landing.at.date, flight.SunYear(landing.at, takeoff));
+  const DayEvents& e = flight.EventsAt(i, t, landing.date, flight.SunYear(landing, takeoff));
   const bool sunset = need.kind == NeedKind::LandBeforeSunset;
   const HourMin event = sunset ? e.times.sunset : e.times.darkness;
   if (!Happens(event)) {
@@ -684,7 +682,7 @@ NeedResult LandBefore(const Need& need, Flight& flight, std::size_t i, const Fli
     r.met = e.kind == PolarDay || (!sunset && (e.kind == WhiteNight || e.kind == TwilightDays));
     return r;
   }
-  const double minutes = ClockMinutes(event) - ClockMinutes(landing.at.clock);
+  const double minutes = ClockMinutes(event) - ClockMinutes(landing.clock);
   r.worst = minutes;
   r.margin = minutes - need.value;
   r.met = *r.margin >= 0;
@@ -910,7 +908,7 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
         if (t.need->kind == NeedKind::Day || t.need->kind == NeedKind::Night ||
             t.need->kind == NeedKind::SunAtLeast)
           for (std::size_t i = t.stretch.first; i <= t.stretch.last; ++i)
-            t.See(i, steps[i], scan.track[i], year);
+            t.See(flight, i, scan.track[i], year);
       // The light: the least illuminance and the light's requirements from
       // the first evaluation of every block, then from the blocks whose
       // bounds could still give a worse value (or an equal one earlier).
@@ -924,7 +922,7 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
           any = true;
         }
         for (NeedTally& t : tallies)
-          if (ReadsLight(t.need->kind)) t.See(i, steps[i], scan.track[i], year);
+          if (ReadsLight(t.need->kind)) t.See(flight, i, scan.track[i], year);
       };
       for (const Flight::Block& b : blocks) see_light(b.first);
       for (std::size_t k = 0; k < blocks.size(); ++k) {
@@ -939,12 +937,11 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
         flight.Light(k);
         for (std::size_t i = first; i <= last; ++i) see_light(i);
       }
-      r.least_where = WhereOf(least_at, steps[least_at], year);
-      const Flight::Step& landing = steps.back();
+      r.least_where = WhereOf(least_at, flight.At(least_at), year);
       for (NeedTally& t : tallies) {
         if (t.need->kind == NeedKind::LandBeforeSunset || t.need->kind == NeedKind::LandBeforeDarkness) {
           const std::size_t i = scan.track.size() - 1;
-          t.result = LandBefore(*t.need, flight, i, landing, scan.track[i], dates[d]);
+          t.result = LandBefore(*t.need, flight, i, scan.track[i], dates[d]);
         } else {
           t.Finish();
         }
@@ -984,7 +981,7 @@ std::vector<ScanFlightStep> FlightAt(const ScanResult& scan, CivilDate date, int
   Flight flight(scan, mode, sky, date, 1);
   flight.Fly(date, clock, [&](std::size_t, const Flight::Step& s) {
     ScanFlightStep f;
-    const ScanWhere where = WhereOf(0, s, date);
+    const ScanWhere where = WhereOf(0, s.at, date);
     f.date = where.date;
     f.clock = where.clock;
     f.state = s.state;
