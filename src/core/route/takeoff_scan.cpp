@@ -789,6 +789,18 @@ NeedRead ReadNeed(std::string_view typed) {
   return out;
 }
 
+std::vector<ScanReach> ReachAlong(const ScanResult& scan, CivilDate date, int clock, SolarMode mode) {
+  Flight flight(scan, mode, SkyCondition::Clear, date, 1);
+  flight.NeedWalkSun(false);
+  flight.Walk(date, clock);
+  std::vector<ScanReach> out;
+  for (std::size_t i = 0; i < scan.track.size(); ++i) {
+    const Flight::Reach r = flight.ReachOf(i);
+    out.push_back({r.sun, r.moon, r.sun_reach, r.moon_reach, r.block_first});
+  }
+  return out;
+}
+
 RouteInput WithTakeoff(RouteInput input, CivilDate date, int clock) {
   input.day = date.day;
   input.month = date.month;
