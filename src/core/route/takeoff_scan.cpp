@@ -218,6 +218,20 @@ class Flight {
     for (double& r : reach_moon_) r *= 1.001;
     steps_.resize(n);
     block_light_.resize(blocks_.size());
+    walk_bounds_.resize(blocks_.size());
+    for (std::size_t k = 0; k < blocks_.size(); ++k) {
+      Thresholds t{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+      const std::size_t end = k + 1 < blocks_.size() ? blocks_[k + 1].first : blocks_[k].last;
+      for (std::size_t i = blocks_[k].first + 1; i <= end; ++i) {
+        const ScanTrackStep& s = scan.track[i];
+        t.rise_min = std::min(t.rise_min, s.rise_altitude);
+        t.rise_max = std::max(t.rise_max, s.rise_altitude);
+        t.twilight_min = std::min(t.twilight_min, s.twilight_altitude);
+        t.twilight_max = std::max(t.twilight_max, s.twilight_altitude);
+      }
+      thresholds_.push_back(t);
+    }
     refraction_ = RefractionDegrees(-1.0) * (1.0 + 1e-9) + 1e-9;
     for (std::size_t k = 0; k < kEnvelopeCells; ++k) {
       const double lo = kEnvelopeFloor + static_cast<double>(k) * kEnvelopeCell;
@@ -285,53 +299,76 @@ class Flight {
     while (walk_dates_.size() <= static_cast<std::size_t>(clocks_.back().days))
       walk_dates_.push_back(NextDayIn(task_.Mode, walk_dates_.back(), task_.FlightYear));
     RealDayOf(date, clocks_.back().days);
-    IlluminationState state = IlluminationState::None;
-    double prev_alt = 0;
-    const bool precise = task_.Mode == SolarMode::Precise;
-    for (std::size_t i = 0; with_walk_sun_ && i < scan_.track.size(); ++i) {
-      const ScanTrackStep& s = scan_.track[i];
-      const PlaceParts& p = places_[i];
-      const ClockStep& c = clocks_[i];
-      const RouteClock run{c.clock, walk_dates_[static_cast<std::size_t>(c.days)], c.wrapped, c.days};
-      const RealDay& real = real_days_[static_cast<std::size_t>(c.days)];
-      const int year = precise ? real.date.year - 1900 : task_.FlightYear;
-
-      // The walk's sun and state.
-      double alt = 0;
-      {
-        if (precise) {
-          const double hours = PreciseHours(run.clock);
-          const double ut = PreciseSunUt(run.date, year, hours, task_.ZoneNumber);
-          const PreciseSunInstant& sun =
-              walk_sun_
-                  .At(ut,
-                      [&] { return WalkSunInstant{PreciseSunAt(run.date, year, hours, task_.ZoneNumber)}; })
-                  .sun;
-          alt = ShownAltitude(PreciseAltitude(sun, p.sin_geodetic, p.cos_geodetic, p.east_longitude));
-        } else {
-          const DayFraction f =
-              LocalMeanToDayFraction(ZoneTimeToLocalMean(s.longitude, run.clock, task_.ZoneNumber));
-          if (run.date.value != walk_day_.value || year != walk_year_) {
-            walk_day_ = run.date;
-            walk_year_ = year;
-            walk_day_count_ = DayCount(run.date, year);
-          }
-          alt = ShownSunAltitude(
-              SunSineAltitude(f, SunEphemerisOfDay(walk_day_count_, f), p.sin_latitude, p.cos_latitude));
-        }
-        if (s.timed)
-          state = ClassifyByEventTimes(state, alt, s.twilight_altitude, s.rise_altitude, run.clock,
-                                       EventsAt(i, s, run.date, year).times);
-        else
-          state = ClassifyByAltitude(state, alt, prev_alt, s.twilight_altitude, s.rise_altitude).state;
-        prev_alt = alt;
-      }
-      Step& out = steps_[i];
-      out.state = state;
-      out.sun_altitude = alt;
-    }
     for (std::size_t k = 0; k < blocks_.size(); ++k) Bound(k);
+    if (!with_walk_sun_) return;
+    // The walk's sun at the first evaluation of every block and its bounds
+    // over the others; the states come block by block in WalkBlock.
+    walk_state_ = IlluminationState::None;
+    walk_prev_ = 0;
+    for (std::size_t k = 0; k < blocks_.size(); ++k) {
+      const Block& b = blocks_[k];
+      const double alt = WalkSun(b.first);
+      steps_[b.first].sun_altitude = alt;
+      // The shown altitude is the degrees (of 57.3 to the radian in the
+      // design) with the hundredths cut and 0.05 added: within 0.1° of them.
+      const double reach = SunReach(b.first, b.last) * 1.001 + 0.2;
+      walk_bounds_[k] = {alt - reach, alt + reach};
+    }
   }
+
+  // The walk's states through block k, after those of the blocks before it:
+  // the first evaluation's from its sun; the others' worked out one by one
+  // when `open` or when the bounds leave them in doubt, else all the state
+  // the bounds settle (kept in walk_state()). Returns whether the block was
+  // worked out.
+  bool WalkBlock(std::size_t k, bool open) {
+    const Block& b = blocks_[k];
+    const double first = steps_[b.first].sun_altitude;
+    walk_state_ = Classify(b.first, walk_state_, first, walk_prev_);
+    steps_[b.first].state = walk_state_;
+    walk_prev_ = first;
+    if (b.last == b.first) return true;
+    using enum IlluminationState;
+    const WalkBounds& w = walk_bounds_[k];
+    const Thresholds& t = thresholds_[k];
+    // Sun all above both thresholds, all below, or all between: no
+    // crossing, and the state settles after one evaluation (the altitude
+    // rules of the walk's classification).
+    std::optional<IlluminationState> settled;
+    const IlluminationState p = walk_state_;
+    if (w.lo > t.rise_max && w.lo > t.twilight_max)
+      settled = p == Night || p == Dawn || p == Twilight || p == Sunrise ? Day : p;
+    else if (w.hi < t.twilight_min && w.hi < t.rise_min)
+      settled = p == Twilight || p == Day || p == Sunset || p == Darkness ? Night : p;
+    else if (w.lo > t.twilight_max && w.hi < t.rise_min)
+      settled = Twilight;
+    if (!open && settled) {
+      walk_state_ = *settled;
+      walk_prev_ = w.lo;  // on the same side of every threshold as the last altitude
+      return false;
+    }
+    for (std::size_t i = b.first + 1; i <= b.last; ++i) {
+      const double alt = WalkSun(i);
+      walk_state_ = Classify(i, walk_state_, alt, walk_prev_);
+      steps_[i].state = walk_state_;
+      steps_[i].sun_altitude = alt;
+      walk_prev_ = alt;
+    }
+    return true;
+  }
+  // The state a block's other evaluations settled in, when not worked out.
+  IlluminationState walk_state() const { return walk_state_; }
+
+  // The walk's sun over block k's other evaluations, and the thresholds
+  // there and at the next block's first.
+  struct WalkBounds {
+    double lo = 0, hi = 0;
+  };
+  struct Thresholds {
+    double rise_min = 0, rise_max = 0, twilight_min = 0, twilight_max = 0;
+  };
+  const WalkBounds& walk_bounds(std::size_t k) const { return walk_bounds_[k]; }
+  const Thresholds& thresholds(std::size_t k) const { return thresholds_[k]; }
 
   // Works out the light of every evaluation of block k.
   void Light(std::size_t k) {
@@ -344,7 +381,10 @@ class Flight {
   template <class Visit>
   void Fly(CivilDate date, int clock, Visit&& visit) {
     Walk(date, clock);
-    for (std::size_t k = 0; k < blocks_.size(); ++k) Light(k);
+    for (std::size_t k = 0; k < blocks_.size(); ++k) {
+      if (with_walk_sun_) WalkBlock(k, true);
+      Light(k);
+    }
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       steps_[i].at = At(i);
       visit(i, steps_[i]);
@@ -414,6 +454,47 @@ class Flight {
       real_days_.push_back(d);
     }
     return real_days_[static_cast<std::size_t>(days)];
+  }
+
+  // The walk's sun at evaluation i, as the results show it.
+  double WalkSun(std::size_t i) {
+    const ScanTrackStep& s = scan_.track[i];
+    const PlaceParts& p = places_[i];
+    const RouteClock run = At(i);
+    if (task_.Mode == SolarMode::Precise) {
+      const int year = real_days_[static_cast<std::size_t>(run.days)].date.year - 1900;
+      const double hours = PreciseHours(run.clock);
+      const double ut = PreciseSunUt(run.date, year, hours, task_.ZoneNumber);
+      const PreciseSunInstant& sun =
+          walk_sun_
+              .At(ut, [&] { return WalkSunInstant{PreciseSunAt(run.date, year, hours, task_.ZoneNumber)}; })
+              .sun;
+      return ShownAltitude(PreciseAltitude(sun, p.sin_geodetic, p.cos_geodetic, p.east_longitude));
+    }
+    const int year = task_.FlightYear;
+    const DayFraction f =
+        LocalMeanToDayFraction(ZoneTimeToLocalMean(s.longitude, run.clock, task_.ZoneNumber));
+    if (run.date.value != walk_day_.value || year != walk_year_) {
+      walk_day_ = run.date;
+      walk_year_ = year;
+      walk_day_count_ = DayCount(run.date, year);
+    }
+    return ShownSunAltitude(
+        SunSineAltitude(f, SunEphemerisOfDay(walk_day_count_, f), p.sin_latitude, p.cos_latitude));
+  }
+
+  // The walk's state at evaluation i from the one before, as the walk
+  // judges it: by the day's event times at timed points, else by the
+  // altitude now and a minute before.
+  IlluminationState Classify(std::size_t i, IlluminationState state, double alt, double prev) {
+    const ScanTrackStep& s = scan_.track[i];
+    if (!s.timed) return ClassifyByAltitude(state, alt, prev, s.twilight_altitude, s.rise_altitude).state;
+    const RouteClock run = At(i);
+    const int year = task_.Mode == SolarMode::Precise
+                         ? real_days_[static_cast<std::size_t>(run.days)].date.year - 1900
+                         : task_.FlightYear;
+    return ClassifyByEventTimes(state, alt, s.twilight_altitude, s.rise_altitude, run.clock,
+                                EventsAt(i, s, run.date, year).times);
   }
 
   // The walk's clock at every evaluation of a take-off clock time, the
@@ -553,6 +634,10 @@ class Flight {
   // the flight minutes; the blocks.
   std::vector<double> reach_sun_, reach_moon_, minutes_;
   std::vector<Block> blocks_;
+  std::vector<Thresholds> thresholds_;
+  std::vector<WalkBounds> walk_bounds_;
+  IlluminationState walk_state_ = IlluminationState::None;
+  double walk_prev_ = 0;
   double refraction_ = 0;  // the most the refraction adds
   double sun_least_[kEnvelopeCells], sun_most_[kEnvelopeCells];
   double moon_least_[kEnvelopeCells], moon_most_[kEnvelopeCells];
@@ -577,6 +662,9 @@ ScanWhere WhereOf(std::size_t i, const RouteClock& at, CivilDate takeoff) {
 // Whether a requirement reads the light (the illuminance or the moon),
 // which the scan bounds by blocks, rather than the walk's sun and states,
 // which it reads at every evaluation.
+bool ReadsWalk(NeedKind kind) {
+  return kind == NeedKind::Day || kind == NeedKind::Night || kind == NeedKind::SunAtLeast;
+}
 bool ReadsLight(NeedKind kind) {
   return kind == NeedKind::LuxAtLeast || kind == NeedKind::LuxAtMost || kind == NeedKind::MoonAtLeast;
 }
@@ -607,7 +695,26 @@ struct NeedTally {
     }
   }
 
-  void See(const Flight& flight, std::size_t i, const ScanTrackStep& t, CivilDate year) {
+  // The margin of the walk's requirements over a block's other
+  // evaluations: no less than that of any of them.
+  double LeastWalkGood(const Flight::WalkBounds& w, const Flight::Thresholds& t) const {
+    switch (need->kind) {
+      case NeedKind::Day: return w.lo - t.rise_max;
+      case NeedKind::Night: return t.twilight_min - w.hi;
+      case NeedKind::SunAtLeast: return w.lo - need->value;
+      default: return -std::numeric_limits<double>::infinity();
+    }
+  }
+
+  // Day and night: n evaluations in that state.
+  void Count(IlluminationState state, std::size_t n) {
+    if ((need->kind == NeedKind::Day && state != IlluminationState::Day) ||
+        (need->kind == NeedKind::Night && state != IlluminationState::Night))
+      result.off_state += static_cast<int>(n);
+  }
+
+  // Evaluation i's value, and its state when `count`.
+  void See(const Flight& flight, std::size_t i, const ScanTrackStep& t, CivilDate year, bool count = true) {
     const Flight::Step& s = flight.steps()[i];
     if (!Inside(i)) return;
     double value = 0, good = 0;  // the value shown, and how far it is on the good side
@@ -615,12 +722,12 @@ struct NeedTally {
       case NeedKind::Day:
         value = s.sun_altitude - t.rise_altitude;
         good = value;
-        if (s.state != IlluminationState::Day) ++result.off_state;
+        if (count) Count(s.state, 1);
         break;
       case NeedKind::Night:
         value = t.twilight_altitude - s.sun_altitude;
         good = value;
-        if (s.state != IlluminationState::Night) ++result.off_state;
+        if (count) Count(s.state, 1);
         break;
       case NeedKind::LuxAtLeast:
         value = s.lux.total;
@@ -883,9 +990,9 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
                                     : Stretch{record_step[n.from], record_step[n.to]});
 
   Flight flight(scan, mode, request.sky, dates.front(), dates.size());
-  flight.NeedWalkSun(std::any_of(request.needs.begin(), request.needs.end(), [](const Need& n) {
-    return n.kind == NeedKind::Day || n.kind == NeedKind::Night || n.kind == NeedKind::SunAtLeast;
-  }));
+  const bool walk = std::any_of(request.needs.begin(), request.needs.end(),
+                                [](const Need& n) { return ReadsWalk(n.kind); });
+  flight.NeedWalkSun(walk);
   const std::size_t per_day =
       static_cast<std::size_t>((1440 + request.step_minutes - 1) / request.step_minutes);
   // Clock time by clock time, so each keeps its walk's clock for every
@@ -915,12 +1022,37 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
       flight.Walk(dates[d], clock);
       const std::vector<Flight::Step>& steps = flight.steps();
       const std::vector<Flight::Block>& blocks = flight.blocks();
-      // The requirements on the walk's sun and states see every evaluation.
-      for (NeedTally& t : tallies)
-        if (t.need->kind == NeedKind::Day || t.need->kind == NeedKind::Night ||
-            t.need->kind == NeedKind::SunAtLeast)
-          for (std::size_t i = t.stretch.first; i <= t.stretch.last; ++i)
-            t.See(flight, i, scan.track[i], year);
+      // The requirements on the walk's sun and states: its worst from the
+      // first evaluation of every block, then block by block in order (the
+      // states run on), each block worked out where its bounds leave a state
+      // in doubt or could give a worse value (or an equal one earlier).
+      if (walk) {
+        for (NeedTally& t : tallies)
+          if (ReadsWalk(t.need->kind))
+            for (const Flight::Block& b : blocks)
+              if (t.Inside(b.first)) t.See(flight, b.first, scan.track[b.first], year, false);
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+          const std::size_t first = blocks[k].first + 1, last = blocks[k].last;
+          bool open = false;
+          for (const NeedTally& t : tallies)
+            if (ReadsWalk(t.need->kind) && first <= last && t.stretch.first <= last &&
+                t.stretch.last >= first)
+              open = open || t.Beats(std::max(first, t.stretch.first),
+                                     t.LeastWalkGood(flight.walk_bounds(k), flight.thresholds(k)));
+          const bool opened = flight.WalkBlock(k, open);
+          for (NeedTally& t : tallies) {
+            if (!ReadsWalk(t.need->kind)) continue;
+            if (t.Inside(first - 1)) t.Count(steps[first - 1].state, 1);
+            if (first > last) continue;
+            const std::size_t a = std::max(first, t.stretch.first), z = std::min(last, t.stretch.last);
+            if (a > z) continue;
+            if (opened)
+              for (std::size_t i = a; i <= z; ++i) t.See(flight, i, scan.track[i], year);
+            else
+              t.Count(flight.walk_state(), z - a + 1);
+          }
+        }
+      }
       // The light: the least illuminance and the light's requirements from
       // the first evaluation of every block, then from the blocks whose
       // bounds could still give a worse value (or an equal one earlier).

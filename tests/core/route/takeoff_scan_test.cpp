@@ -126,13 +126,14 @@ TEST(TakeoffScan, EveryFlightIsTheRoutesOwnSolve) {
   }
 }
 
-// The scan works a flight's light out only in blocks whose bounds could
-// change what it reports. Every take-off time of these scans is judged again
-// from all its evaluations: the least lux and where (the first such minute
-// on a tie: a moonless night holds 0.0005 lx for hours, often from inside a
-// block), and each light requirement's worst, margin, place and verdict,
-// over stretches that start and end inside blocks. Thresholds sit where the
-// flights cross them, so worst minutes fall beside skipped ones.
+// The scan works a flight's light and the walk's sun out only in blocks
+// whose bounds could change what it reports. Every take-off time of these
+// scans is judged again from all its evaluations: the least lux and where
+// (the first such minute on a tie: a moonless night holds 0.0005 lx for
+// hours, often from inside a block), and each requirement's worst, margin,
+// place, count of other states and verdict, over stretches that start and
+// end inside blocks. Thresholds sit where the flights cross them, so worst
+// minutes fall beside skipped ones.
 TEST(TakeoffScan, SkippedMinutesNeverHoldTheWorst) {
   struct Case {
     const char* route;
@@ -147,25 +148,25 @@ TEST(TakeoffScan, SkippedMinutesNeverHoldTheWorst) {
        {2024, 10, 15},
        3,
        SkyCondition::Clear,
-       Needs({"lux>=0.0022", "lux<=0.05@2-3", "moon>=3", "lux>=500"})},
+       Needs({"lux>=0.0022", "lux<=0.05@2-3", "moon>=3", "lux>=500", "day", "night@2-3", "sun>=10"})},
       {"evening_target",
        {2024, 3, 10},
        {2024, 3, 11},
        7,
        SkyCondition::ThinCloud,
-       Needs({"lux>=0.0022@3-6", "lux<=1", "moon>=5@2-4", "moon>=-0.5"})},
+       Needs({"lux>=0.0022@3-6", "lux<=1", "moon>=5@2-4", "moon>=-0.5", "night", "day@3-6", "sun>=-3"})},
       {"white_night",
        {2024, 6, 20},
        {2024, 6, 21},
        11,
        SkyCondition::Clear,
-       Needs({"lux>=3.4", "lux<=400@2-3", "moon>=10"})},
+       Needs({"lux>=3.4", "lux<=400@2-3", "moon>=10", "day", "night", "sun>=5@2-3"})},
       {"midnight_dawn",
        {2023, 12, 31},
        {2024, 1, 1},
        13,
        SkyCondition::Overcast,
-       Needs({"lux>=0.001", "lux<=0.0006", "moon>=0"})},
+       Needs({"lux>=0.001", "lux<=0.0006", "moon>=0", "night", "day@2-3", "sun>=-12"})},
   };
   for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise}) {
     for (const Case& c : cases) {
@@ -189,23 +190,41 @@ TEST(TakeoffScan, SkippedMinutesNeverHoldTheWorst) {
           const Need& n = c.needs[k];
           const std::size_t from = n.from ? record[n.from] : 0, to = n.from ? record[n.to] : f.size() - 1;
           std::size_t worst = from;
-          double margin = 0;
+          double margin = 0, value = 0;
+          int off = 0;
           for (std::size_t i = from; i <= to; ++i) {
-            const double good = n.kind == NeedKind::LuxAtLeast  ? f[i].lux.total - n.value
-                                : n.kind == NeedKind::LuxAtMost ? n.value - f[i].lux.total
-                                                                : f[i].moon_altitude - n.value;
+            const ScanTrackStep& s = scan.track[i];
+            double v = 0, good = 0;
+            switch (n.kind) {
+              case NeedKind::LuxAtLeast: v = f[i].lux.total, good = v - n.value; break;
+              case NeedKind::LuxAtMost: v = f[i].lux.total, good = n.value - v; break;
+              case NeedKind::MoonAtLeast: v = f[i].moon_altitude, good = v - n.value; break;
+              case NeedKind::SunAtLeast: v = f[i].sun_altitude, good = v - n.value; break;
+              case NeedKind::Day:
+                v = good = f[i].sun_altitude - s.rise_altitude;
+                off += f[i].state != IlluminationState::Day;
+                break;
+              default:
+                v = good = s.twilight_altitude - f[i].sun_altitude;
+                off += f[i].state != IlluminationState::Night;
+                break;
+            }
             if (i == from || good < margin) {
               margin = good;
+              value = v;
               worst = i;
             }
           }
+          const bool states = n.kind == NeedKind::Day || n.kind == NeedKind::Night;
+          const bool met = states ? off == 0 : margin >= 0;
+          if (states && !met) margin = std::min(margin, 0.0);
           const NeedResult& r = t.needs[k];
           ASSERT_TRUE(r.margin) << at << " " << n.text;
           ASSERT_EQ(*r.margin, margin) << at << " " << n.text;
           ASSERT_EQ(r.where.step, worst) << at << " " << n.text;
-          ASSERT_EQ(*r.worst, n.kind == NeedKind::MoonAtLeast ? f[worst].moon_altitude : f[worst].lux.total)
-              << at << " " << n.text;
-          ASSERT_EQ(r.met, margin >= 0) << at << " " << n.text;
+          ASSERT_EQ(*r.worst, value) << at << " " << n.text;
+          ASSERT_EQ(r.off_state, off) << at << " " << n.text;
+          ASSERT_EQ(r.met, met) << at << " " << n.text;
         }
       }
     }
