@@ -309,9 +309,7 @@ class Flight {
       const Block& b = blocks_[k];
       const double alt = WalkSun(b.first);
       steps_[b.first].sun_altitude = alt;
-      // The shown altitude is the degrees (of 57.3 to the radian in the
-      // design) with the hundredths cut and 0.05 added: within 0.1° of them.
-      const double reach = SunReach(b.first, b.last) * 1.001 + 0.2;
+      const double reach = WalkReach(b.first, b.last);
       walk_bounds_[k] = {alt - reach, alt + reach};
     }
   }
@@ -403,7 +401,7 @@ class Flight {
   // The light's true altitudes of the sun and the moon at an evaluation,
   // and how far the bounds let each move there from its block's first.
   struct Reach {
-    double sun = 0, moon = 0, sun_reach = 0, moon_reach = 0;
+    double sun = 0, moon = 0, walk_sun = 0, sun_reach = 0, moon_reach = 0, walk_reach = 0;
     std::size_t block_first = 0;
   };
   Reach ReachOf(std::size_t i) {
@@ -411,7 +409,8 @@ class Flight {
     while (blocks_[k].last < i) ++k;
     const std::size_t b = blocks_[k].first;
     const Altitudes a = LightOf(i);
-    return {a.sun, a.moon, SunReach(b, i), reach_moon_[i] - reach_moon_[b] + 1e-6, b};
+    return {a.sun,           a.moon, WalkSun(i), SunReach(b, i), reach_moon_[i] - reach_moon_[b] + 1e-6,
+            WalkReach(b, i), b};
   }
 
   // The year the walk places its sun in at a moment, as the route's walk
@@ -559,6 +558,11 @@ class Flight {
     if (task_.Mode == SolarMode::Design && clocks_[i].days != clocks_[b].days) r += kDesignDayJump;
     return r + 1e-6;
   }
+
+  // The walk's sun: as the light's, but the altitude shown is the degrees
+  // (of 57.3 to the radian in the design) with the hundredths cut and 0.05
+  // added, within 0.1° of them.
+  double WalkReach(std::size_t b, std::size_t i) const { return SunReach(b, i) * 1.001 + 0.2; }
 
   // Block k's first evaluation worked out, and the bounds of its others.
   void Bound(std::size_t k) {
@@ -903,7 +907,7 @@ std::vector<ScanReach> ReachAlong(const ScanResult& scan, CivilDate date, int cl
   std::vector<ScanReach> out;
   for (std::size_t i = 0; i < scan.track.size(); ++i) {
     const Flight::Reach r = flight.ReachOf(i);
-    out.push_back({r.sun, r.moon, r.sun_reach, r.moon_reach, r.block_first});
+    out.push_back({r.sun, r.moon, r.walk_sun, r.sun_reach, r.moon_reach, r.walk_reach, r.block_first});
   }
   return out;
 }

@@ -159,12 +159,13 @@ std::vector<ScanFlightStep> FlightAt(const ScanResult& scan, CivilDate date, int
                                      SkyCondition sky);
 
 // For checking the bounds the scan skips evaluations by: the light's true
-// altitudes of the sun and the moon (degrees) at every evaluation of one
-// take-off's flight, and how far the scan lets each move there from the
-// first evaluation of its block (whose index is given).
+// altitudes of the sun and the moon and the walk's sun as the results show
+// it (degrees) at every evaluation of one take-off's flight, and how far the
+// scan lets each move there from the first evaluation of its block (whose
+// index is given).
 struct ScanReach {
-  double sun = 0, moon = 0;
-  double sun_reach = 0, moon_reach = 0;
+  double sun = 0, moon = 0, walk_sun = 0;
+  double sun_reach = 0, moon_reach = 0, walk_reach = 0;
   std::size_t block_first = 0;
 };
 std::vector<ScanReach> ReachAlong(const ScanResult& scan, CivilDate date, int clock, SolarMode mode);

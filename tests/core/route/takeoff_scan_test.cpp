@@ -232,10 +232,11 @@ TEST(TakeoffScan, SkippedMinutesNeverHoldTheWorst) {
 }
 
 // The bounds the scan skips by: from the first evaluation of a block, the
-// sun's and the moon's true altitudes never move farther than the scan lets
-// them, along the benchmark routes (the largest crosses 170° of longitude at
-// 300 km/h), in both modes, at take-off times over the year, over midnight,
-// the year's end and 28 February of 2100 (the design's calendar has a 29th).
+// sun's and the moon's true altitudes and the walk's sun never move farther
+// than the scan lets them, along the benchmark routes (the largest crosses
+// 170° of longitude at 300 km/h), in both modes, at take-off times over the
+// year, over midnight, the year's end and 28 February of 2100 (the design's
+// calendar has a 29th).
 TEST(TakeoffScan, AltitudesStayWithinTheirReach) {
   const RouteInput routes[] = {bench::LargestRoute(), Fixture("example"), Fixture("white_night")};
   const std::pair<CivilDate, int> takeoffs[] = {
@@ -255,6 +256,7 @@ TEST(TakeoffScan, AltitudesStayWithinTheirReach) {
           const ScanReach& b = reach[r.block_first];
           ASSERT_LE(std::fabs(r.sun - b.sun), r.sun_reach) << IsoDate(date) << " step " << i;
           ASSERT_LE(std::fabs(r.moon - b.moon), r.moon_reach) << IsoDate(date) << " step " << i;
+          ASSERT_LE(std::fabs(r.walk_sun - b.walk_sun), r.walk_reach) << IsoDate(date) << " step " << i;
           if (i > r.block_first)
             tightest = std::max({tightest, std::fabs(r.sun - b.sun) / r.sun_reach,
                                  std::fabs(r.moon - b.moon) / r.moon_reach});
