@@ -140,8 +140,11 @@ constexpr double kParallaxPerMinute = 2e-5;
 // design's calendar (1900 and 2100 leap), so its day may jump by one; a day
 // moves the sun by under 0.55° (declination 0.41°, equation of time 0.125°).
 constexpr double kDesignDayJump = 1.2;
-// Evaluations of a block: the first is always worked out, the rest only
-// where their bound could change an answer.
+// The evaluations are grouped: the first of a group (its anchor) is always
+// worked out; the rest of it comes in blocks, bounded from the anchor and
+// worked out only where their bound could change an answer. Long groups
+// cost few anchors, short blocks keep what is worked out near what matters.
+constexpr std::size_t kGroup = 64;
 constexpr std::size_t kBlock = 16;
 
 // The great-circle angle between two places, degrees, from the sines and
@@ -183,16 +186,19 @@ class Flight {
       p.frame = moon::FrameOf(ObserverOf(MoonSite{s.latitude, s.longitude, s.height_km * 1000.0}));
       places_.push_back(p);
     }
-    // The blocks, and each body's reach summed from the first evaluation:
-    // a block starts at the take-off, at the end of every timed leg (its
-    // clock jumps) and after kBlock evaluations.
+    // The groups and their blocks, and each body's reach summed from the
+    // first evaluation: a group starts at the take-off, at the end of every
+    // timed leg (its clock jumps) and after kGroup evaluations.
     const std::size_t n = scan.track.size();
     reach_sun_.assign(n, 0.0);
     reach_moon_.assign(n, 0.0);
     minutes_.assign(n, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
       const ScanTrackStep& s = scan.track[i];
-      if (i == 0 || s.timed || i - blocks_.back().first >= kBlock) blocks_.push_back({i, i});
+      if (i == 0 || s.timed || i - blocks_.back().anchor >= kGroup)
+        blocks_.push_back({i, i + 1, i, true});
+      else if (i - blocks_.back().start() >= kBlock)
+        blocks_.push_back({blocks_.back().anchor, i, i, false});
       blocks_.back().last = i;
       if (i == 0) continue;
       reach_sun_[i] = reach_sun_[i - 1];
@@ -223,7 +229,7 @@ class Flight {
       Thresholds t{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
       const std::size_t end = k + 1 < blocks_.size() ? blocks_[k + 1].first : blocks_[k].last;
-      for (std::size_t i = blocks_[k].first + 1; i <= end; ++i) {
+      for (std::size_t i = blocks_[k].first; i <= end; ++i) {
         const ScanTrackStep& s = scan.track[i];
         t.rise_min = std::min(t.rise_min, s.rise_altitude);
         t.rise_max = std::max(t.rise_max, s.rise_altitude);
@@ -274,8 +280,12 @@ class Flight {
   };
 
   // A block of evaluations and the bounds over all but its first.
+  // A block of evaluations: first..last bounded from the group's anchor,
+  // which the group's first block starts with.
   struct Block {
-    std::size_t first = 0, last = 0;
+    std::size_t anchor = 0, first = 0, last = 0;
+    bool anchored = false;
+    std::size_t start() const { return anchored ? anchor : first; }
   };
   struct BlockLight {
     double lux_least = 0, lux_most = 0;  // total illuminance
@@ -301,35 +311,40 @@ class Flight {
     RealDayOf(date, clocks_.back().days);
     for (std::size_t k = 0; k < blocks_.size(); ++k) Bound(k);
     if (!with_walk_sun_) return;
-    // The walk's sun at the first evaluation of every block and its bounds
-    // over the others; the states come block by block in WalkBlock.
+    // The walk's sun at every anchor and its bounds over the blocks; the
+    // states come block by block in WalkBlock.
     walk_state_ = IlluminationState::None;
     walk_prev_ = 0;
+    double alt = 0;
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
       const Block& b = blocks_[k];
-      const double alt = WalkSun(b.first);
-      steps_[b.first].sun_altitude = alt;
-      const double reach = WalkReach(b.first, b.last);
+      if (b.anchored) {
+        alt = WalkSun(b.anchor);
+        steps_[b.anchor].sun_altitude = alt;
+      }
+      const double reach = WalkReach(b.anchor, b.last);
       walk_bounds_[k] = {alt - reach, alt + reach};
     }
   }
 
   // The walk's states through block k, after those of the blocks before it:
-  // the first evaluation's from its sun; the others' worked out one by one
-  // when `open` or when the bounds leave them in doubt, else all the state
-  // the bounds settle (kept in walk_state()). Returns whether the block was
-  // worked out.
+  // its anchor's from its sun; the others' worked out one by one when `open`
+  // or when the bounds leave them in doubt, else all the state the bounds
+  // settle (kept in walk_state()). Returns whether the block was worked out.
   bool WalkBlock(std::size_t k, bool open) {
     const Block& b = blocks_[k];
-    const double first = steps_[b.first].sun_altitude;
-    walk_state_ = Classify(b.first, walk_state_, first, walk_prev_);
-    steps_[b.first].state = walk_state_;
-    walk_prev_ = first;
-    if (b.last == b.first) return true;
+    if (b.anchored) {
+      const double alt = steps_[b.anchor].sun_altitude;
+      walk_state_ = Classify(b.anchor, walk_state_, alt, walk_prev_);
+      steps_[b.anchor].state = walk_state_;
+      walk_prev_ = alt;
+    }
+    if (b.first > b.last) return true;
     using enum IlluminationState;
     const WalkBounds& w = walk_bounds_[k];
     const Thresholds& t = thresholds_[k];
-    // Sun all above both thresholds, all below, or all between: no
+    // Sun all above both thresholds, all below, or all between (the bounds
+    // hold from the anchor, so the altitude before the block too): no
     // crossing, and the state settles after one evaluation (the altitude
     // rules of the walk's classification).
     std::optional<IlluminationState> settled;
@@ -345,7 +360,7 @@ class Flight {
       walk_prev_ = w.lo;  // on the same side of every threshold as the last altitude
       return false;
     }
-    for (std::size_t i = b.first + 1; i <= b.last; ++i) {
+    for (std::size_t i = b.first; i <= b.last; ++i) {
       const double alt = WalkSun(i);
       walk_state_ = Classify(i, walk_state_, alt, walk_prev_);
       steps_[i].state = walk_state_;
@@ -372,7 +387,7 @@ class Flight {
   void Light(std::size_t k) {
     if (block_light_[k].lit) return;
     block_light_[k].lit = true;
-    for (std::size_t i = blocks_[k].first + 1; i <= blocks_[k].last; ++i) LightOf(i);
+    for (std::size_t i = blocks_[k].first; i <= blocks_[k].last; ++i) LightOf(i);
   }
 
   // The whole flight, every evaluation worked out, in order.
@@ -407,7 +422,7 @@ class Flight {
   Reach ReachOf(std::size_t i) {
     std::size_t k = 0;
     while (blocks_[k].last < i) ++k;
-    const std::size_t b = blocks_[k].first;
+    const std::size_t b = blocks_[k].anchor;
     const Altitudes a = LightOf(i);
     return {a.sun,           a.moon, WalkSun(i), SunReach(b, i), reach_moon_[i] - reach_moon_[b] + 1e-6,
             WalkReach(b, i), b};
@@ -564,16 +579,18 @@ class Flight {
   // added, within 0.1° of them.
   double WalkReach(std::size_t b, std::size_t i) const { return SunReach(b, i) * 1.001 + 0.2; }
 
-  // Block k's first evaluation worked out, and the bounds of its others.
+  // Block k's anchor worked out (the first block of a group), and the
+  // bounds of its evaluations.
   void Bound(std::size_t k) {
     const Block& b = blocks_[k];
     BlockLight& out = block_light_[k];
-    const Altitudes a = LightOf(b.first);
-    out.lit = b.last == b.first;
+    if (b.anchored) anchor_ = LightOf(b.anchor);
+    const Altitudes& a = anchor_;
+    out.lit = b.first > b.last;
     if (out.lit) return;
-    const double sun = SunReach(b.first, b.last);
-    const double moon = reach_moon_[b.last] - reach_moon_[b.first] + 1e-6;
-    const double dt = minutes_[b.last] - minutes_[b.first];
+    const double sun = SunReach(b.anchor, b.last);
+    const double moon = reach_moon_[b.last] - reach_moon_[b.anchor] + 1e-6;
+    const double dt = minutes_[b.last] - minutes_[b.anchor];
     const double sun_lo = a.sun - sun, sun_hi = a.sun + sun + refraction_;
     const double moon_lo = a.moon - moon, moon_hi = a.moon + moon + refraction_;
     // The moon's phase factor falls as its phase angle grows; its distance
@@ -638,6 +655,7 @@ class Flight {
   // the flight minutes; the blocks.
   std::vector<double> reach_sun_, reach_moon_, minutes_;
   std::vector<Block> blocks_;
+  Altitudes anchor_;  // the light at the anchor of the group being bounded
   std::vector<Thresholds> thresholds_;
   std::vector<WalkBounds> walk_bounds_;
   IlluminationState walk_state_ = IlluminationState::None;
@@ -1034,9 +1052,10 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
         for (NeedTally& t : tallies)
           if (ReadsWalk(t.need->kind))
             for (const Flight::Block& b : blocks)
-              if (t.Inside(b.first)) t.See(flight, b.first, scan.track[b.first], year, false);
+              if (b.anchored && t.Inside(b.anchor))
+                t.See(flight, b.anchor, scan.track[b.anchor], year, false);
         for (std::size_t k = 0; k < blocks.size(); ++k) {
-          const std::size_t first = blocks[k].first + 1, last = blocks[k].last;
+          const std::size_t first = blocks[k].first, last = blocks[k].last;
           bool open = false;
           for (const NeedTally& t : tallies)
             if (ReadsWalk(t.need->kind) && first <= last && t.stretch.first <= last &&
@@ -1046,7 +1065,7 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
           const bool opened = flight.WalkBlock(k, open);
           for (NeedTally& t : tallies) {
             if (!ReadsWalk(t.need->kind)) continue;
-            if (t.Inside(first - 1)) t.Count(steps[first - 1].state, 1);
+            if (blocks[k].anchored && t.Inside(blocks[k].anchor)) t.Count(steps[blocks[k].anchor].state, 1);
             if (first > last) continue;
             const std::size_t a = std::max(first, t.stretch.first), z = std::min(last, t.stretch.last);
             if (a > z) continue;
@@ -1072,11 +1091,12 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
         for (NeedTally& t : tallies)
           if (ReadsLight(t.need->kind)) t.See(flight, i, scan.track[i], year);
       };
-      for (const Flight::Block& b : blocks) see_light(b.first);
+      for (const Flight::Block& b : blocks)
+        if (b.anchored) see_light(b.anchor);
       for (std::size_t k = 0; k < blocks.size(); ++k) {
         const Flight::BlockLight& bound = flight.block_light(k);
         if (bound.lit) continue;
-        const std::size_t first = blocks[k].first + 1, last = blocks[k].last;
+        const std::size_t first = blocks[k].first, last = blocks[k].last;
         bool open = bound.lux_least < r.least_lux || (bound.lux_least == r.least_lux && first < least_at);
         for (const NeedTally& t : tallies)
           if (ReadsLight(t.need->kind) && t.stretch.first <= last && t.stretch.last >= first)
