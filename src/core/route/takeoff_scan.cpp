@@ -328,10 +328,13 @@ class Flight {
   }
 
   // The walk's states through block k, after those of the blocks before it:
-  // its anchor's from its sun; the others' worked out one by one when `open`
-  // or when the bounds leave them in doubt, else all the state the bounds
-  // settle (kept in walk_state()). Returns whether the block was worked out.
-  bool WalkBlock(std::size_t k, bool open) {
+  // its anchor's from its sun; the others' settled from the bounds where
+  // they settle them and wants(bounds, from) (whether a requirement could
+  // take its worst from evaluations from..last) is false: from the anchor,
+  // else from the block's first worked out. Returns the evaluation from
+  // which the block's state is walk_state(); those before it are worked out.
+  template <class Wants>
+  std::size_t WalkBlock(std::size_t k, Wants&& wants) {
     const Block& b = blocks_[k];
     if (b.anchored) {
       const double alt = steps_[b.anchor].sun_altitude;
@@ -339,35 +342,29 @@ class Flight {
       steps_[b.anchor].state = walk_state_;
       walk_prev_ = alt;
     }
-    if (b.first > b.last) return true;
-    using enum IlluminationState;
-    const WalkBounds& w = walk_bounds_[k];
+    if (b.first > b.last) return b.first;
     const Thresholds& t = thresholds_[k];
-    // Sun all above both thresholds, all below, or all between (the bounds
-    // hold from the anchor, so the altitude before the block too): no
-    // crossing, and the state settles after one evaluation (the altitude
-    // rules of the walk's classification).
-    std::optional<IlluminationState> settled;
-    const IlluminationState p = walk_state_;
-    if (w.lo > t.rise_max && w.lo > t.twilight_max)
-      settled = p == Night || p == Dawn || p == Twilight || p == Sunrise ? Day : p;
-    else if (w.hi < t.twilight_min && w.hi < t.rise_min)
-      settled = p == Twilight || p == Day || p == Sunset || p == Darkness ? Night : p;
-    else if (w.lo > t.twilight_max && w.hi < t.rise_min)
-      settled = Twilight;
-    if (!open && settled) {
-      walk_state_ = *settled;
+    auto settle = [&](const WalkBounds& w, std::size_t from) {
+      if (wants(w, from)) return false;
+      const std::optional<IlluminationState> s = Settled(w, t, walk_state_);
+      if (!s) return false;
+      walk_state_ = *s;
       walk_prev_ = w.lo;  // on the same side of every threshold as the last altitude
-      return false;
-    }
+      return true;
+    };
+    if (settle(walk_bounds_[k], b.first)) return b.first;
     for (std::size_t i = b.first; i <= b.last; ++i) {
       const double alt = WalkSun(i);
       walk_state_ = Classify(i, walk_state_, alt, walk_prev_);
       steps_[i].state = walk_state_;
       steps_[i].sun_altitude = alt;
       walk_prev_ = alt;
+      if (i == b.first && i < b.last) {
+        const double reach = WalkReach(i, b.last);
+        if (settle({alt - reach, alt + reach}, i + 1)) return i + 1;
+      }
     }
-    return true;
+    return b.last + 1;
   }
   // The state a block's other evaluations settled in, when not worked out.
   IlluminationState walk_state() const { return walk_state_; }
@@ -381,7 +378,35 @@ class Flight {
     double rise_min = 0, rise_max = 0, twilight_min = 0, twilight_max = 0;
   };
   const WalkBounds& walk_bounds(std::size_t k) const { return walk_bounds_[k]; }
+
+  // Sun all above both thresholds, all below, or all between (the bounds
+  // hold from before the evaluations they bound, so for the altitude before
+  // them too): no crossing, and from state p the state settles after one
+  // evaluation (the altitude rules of the walk's classification).
+  static std::optional<IlluminationState> Settled(const WalkBounds& w, const Thresholds& t,
+                                                  IlluminationState p) {
+    using enum IlluminationState;
+    if (w.lo > t.rise_max && w.lo > t.twilight_max)
+      return p == Night || p == Dawn || p == Twilight || p == Sunrise ? Day : p;
+    if (w.hi < t.twilight_min && w.hi < t.rise_min)
+      return p == Twilight || p == Day || p == Sunset || p == Darkness ? Night : p;
+    if (w.lo > t.twilight_max && w.hi < t.rise_min) return Twilight;
+    return std::nullopt;
+  }
   const Thresholds& thresholds(std::size_t k) const { return thresholds_[k]; }
+
+  // Works out the light of block k's first evaluation, and returns the
+  // bounds of its others from it.
+  BlockLight Refine(std::size_t k) {
+    const Block& b = blocks_[k];
+    BlockLight out = BoundFrom(LightOf(b.first), b.first, b.last);
+    out.lit = b.first == b.last;
+    return out;
+  }
+  // Works out the light of evaluations from..last.
+  void LightRange(std::size_t from, std::size_t last) {
+    for (std::size_t i = from; i <= last; ++i) LightOf(i);
+  }
 
   // Works out the light of every evaluation of block k.
   void Light(std::size_t k) {
@@ -395,7 +420,7 @@ class Flight {
   void Fly(CivilDate date, int clock, Visit&& visit) {
     Walk(date, clock);
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
-      if (with_walk_sun_) WalkBlock(k, true);
+      if (with_walk_sun_) WalkBlock(k, [](const WalkBounds&, std::size_t) { return true; });
       Light(k);
     }
     for (std::size_t i = 0; i < steps_.size(); ++i) {
@@ -583,14 +608,18 @@ class Flight {
   // bounds of its evaluations.
   void Bound(std::size_t k) {
     const Block& b = blocks_[k];
-    BlockLight& out = block_light_[k];
     if (b.anchored) anchor_ = LightOf(b.anchor);
-    const Altitudes& a = anchor_;
-    out.lit = b.first > b.last;
-    if (out.lit) return;
-    const double sun = SunReach(b.anchor, b.last);
-    const double moon = reach_moon_[b.last] - reach_moon_[b.anchor] + 1e-6;
-    const double dt = minutes_[b.last] - minutes_[b.anchor];
+    block_light_[k] = BoundFrom(anchor_, b.anchor, b.last);
+    block_light_[k].lit = b.first > b.last;
+  }
+
+  // Bounds of the light over the evaluations after `base` up to `last`,
+  // from the light at `base`.
+  BlockLight BoundFrom(const Altitudes& a, std::size_t base, std::size_t last) const {
+    BlockLight out;
+    const double sun = SunReach(base, last);
+    const double moon = reach_moon_[last] - reach_moon_[base] + 1e-6;
+    const double dt = minutes_[last] - minutes_[base];
     const double sun_lo = a.sun - sun, sun_hi = a.sun + sun + refraction_;
     const double moon_lo = a.moon - moon, moon_hi = a.moon + moon + refraction_;
     // The moon's phase factor falls as its phase angle grows; its distance
@@ -605,6 +634,7 @@ class Flight {
     out.lux_least = CombineLux(SunLeast(sun_lo), moon_least, sky_).total;
     out.lux_most = CombineLux(SunMost(sun_hi), moon_most, sky_).total;
     out.moon_least = moon_lo;
+    return out;
   }
 
   // The least and greatest lux over altitudes from lo up and to hi, from
@@ -1056,23 +1086,21 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
                 t.See(flight, b.anchor, scan.track[b.anchor], year, false);
         for (std::size_t k = 0; k < blocks.size(); ++k) {
           const std::size_t first = blocks[k].first, last = blocks[k].last;
-          bool open = false;
-          for (const NeedTally& t : tallies)
-            if (ReadsWalk(t.need->kind) && first <= last && t.stretch.first <= last &&
-                t.stretch.last >= first)
-              open = open || t.Beats(std::max(first, t.stretch.first),
-                                     t.LeastWalkGood(flight.walk_bounds(k), flight.thresholds(k)));
-          const bool opened = flight.WalkBlock(k, open);
+          auto wants = [&](const Flight::WalkBounds& w, std::size_t from) {
+            for (const NeedTally& t : tallies)
+              if (ReadsWalk(t.need->kind) && t.stretch.first <= last && t.stretch.last >= from &&
+                  t.Beats(std::max(from, t.stretch.first), t.LeastWalkGood(w, flight.thresholds(k))))
+                return true;
+            return false;
+          };
+          const std::size_t settled = flight.WalkBlock(k, wants);
           for (NeedTally& t : tallies) {
             if (!ReadsWalk(t.need->kind)) continue;
             if (blocks[k].anchored && t.Inside(blocks[k].anchor)) t.Count(steps[blocks[k].anchor].state, 1);
-            if (first > last) continue;
             const std::size_t a = std::max(first, t.stretch.first), z = std::min(last, t.stretch.last);
             if (a > z) continue;
-            if (opened)
-              for (std::size_t i = a; i <= z; ++i) t.See(flight, i, scan.track[i], year);
-            else
-              t.Count(flight.walk_state(), z - a + 1);
+            for (std::size_t i = a; i <= z && i < settled; ++i) t.See(flight, i, scan.track[i], year);
+            if (z >= std::max(a, settled)) t.Count(flight.walk_state(), z - std::max(a, settled) + 1);
           }
         }
       }
@@ -1097,13 +1125,21 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
         const Flight::BlockLight& bound = flight.block_light(k);
         if (bound.lit) continue;
         const std::size_t first = blocks[k].first, last = blocks[k].last;
-        bool open = bound.lux_least < r.least_lux || (bound.lux_least == r.least_lux && first < least_at);
-        for (const NeedTally& t : tallies)
-          if (ReadsLight(t.need->kind) && t.stretch.first <= last && t.stretch.last >= first)
-            open = open || t.Beats(std::max(first, t.stretch.first), t.LeastGood(bound));
-        if (!open) continue;
-        flight.Light(k);
-        for (std::size_t i = first; i <= last; ++i) see_light(i);
+        auto wants = [&](const Flight::BlockLight& b, std::size_t from) {
+          if (b.lux_least < r.least_lux || (b.lux_least == r.least_lux && from < least_at)) return true;
+          for (const NeedTally& t : tallies)
+            if (ReadsLight(t.need->kind) && t.stretch.first <= last && t.stretch.last >= from &&
+                t.Beats(std::max(from, t.stretch.first), t.LeastGood(b)))
+              return true;
+          return false;
+        };
+        if (!wants(bound, first)) continue;
+        // The block's first worked out, and the rest bounded from it.
+        const Flight::BlockLight refined = flight.Refine(k);
+        see_light(first);
+        if (refined.lit || !wants(refined, first + 1)) continue;
+        flight.LightRange(first + 1, last);
+        for (std::size_t i = first + 1; i <= last; ++i) see_light(i);
       }
       r.least_where = WhereOf(least_at, flight.At(least_at), year);
       for (NeedTally& t : tallies) {
