@@ -629,8 +629,10 @@ class Flight {
     auto phase = [](double f) { return std::pow(10.0, -8.68e-3 * f - 2.2e-9 * (f * f) * (f * f)); };
     const double p_lo = a.parallax_deg * (1.0 - kParallaxPerMinute * dt - 1e-9) / 0.951;
     const double p_hi = a.parallax_deg * (1.0 + kParallaxPerMinute * dt + 1e-9) / 0.951;
-    const double moon_least = MoonLeast(moon_lo) * (phase(f_hi) * (1.0 - 1e-9)) * (p_lo * p_lo);
-    const double moon_most = MoonMost(moon_hi) * (phase(f_lo) * (1.0 + 1e-9)) * (p_hi * p_hi);
+    const double full_least = MoonLeast(moon_lo), full_most = MoonMost(moon_hi);
+    const double moon_least =
+        full_least > 0 ? full_least * (phase(f_hi) * (1.0 - 1e-9)) * (p_lo * p_lo) : 0.0;
+    const double moon_most = full_most > 0 ? full_most * (phase(f_lo) * (1.0 + 1e-9)) * (p_hi * p_hi) : 0.0;
     out.lux_least = CombineLux(SunLeast(sun_lo), moon_least, sky_).total;
     out.lux_most = CombineLux(SunMost(sun_hi), moon_most, sky_).total;
     out.moon_least = moon_lo;
