@@ -223,6 +223,7 @@ class Flight {
     for (double& r : reach_sun_) r *= 1.001;
     for (double& r : reach_moon_) r *= 1.001;
     steps_.resize(n);
+    walk_exact_.assign(n, false);
     block_light_.resize(blocks_.size());
     walk_bounds_.resize(blocks_.size());
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
@@ -323,56 +324,38 @@ class Flight {
         steps_[b.anchor].sun_altitude = alt;
       }
       const double reach = WalkReach(b.anchor, b.last);
-      walk_bounds_[k] = {alt - reach, alt + reach};
+      walk_bounds_[k] = {alt - reach, alt + reach, alt};
     }
   }
 
-  // The walk's states through block k, after those of the blocks before it:
-  // its anchor's from its sun; the others' settled from the bounds where
-  // they settle them and wants(bounds, from) (whether a requirement could
-  // take its worst from evaluations from..last) is false: from the anchor,
-  // else from the block's first worked out. Returns the evaluation from
-  // which the block's state is walk_state(); those before it are worked out.
+  // The walk's states through block k, after those of the blocks before it,
+  // into its steps: the anchor's from its sun; the others' settled from the
+  // bounds of their sun where those settle them and wants(bounds, from, to)
+  // (whether a requirement could take its worst from evaluations from..to)
+  // is false, else halved, the second half bounded from its first worked
+  // out, down to evaluations worked out one by one. walk_exact(i): whether
+  // evaluation i's sun was worked out.
   template <class Wants>
-  std::size_t WalkBlock(std::size_t k, Wants&& wants) {
+  void WalkBlock(std::size_t k, Wants&& wants) {
     const Block& b = blocks_[k];
     if (b.anchored) {
       const double alt = steps_[b.anchor].sun_altitude;
       walk_state_ = Classify(b.anchor, walk_state_, alt, walk_prev_);
       steps_[b.anchor].state = walk_state_;
+      walk_exact_[b.anchor] = true;
       walk_prev_ = alt;
     }
-    if (b.first > b.last) return b.first;
-    const Thresholds& t = thresholds_[k];
-    auto settle = [&](const WalkBounds& w, std::size_t from) {
-      if (wants(w, from)) return false;
-      const std::optional<IlluminationState> s = Settled(w, t, walk_state_);
-      if (!s) return false;
-      walk_state_ = *s;
-      walk_prev_ = w.lo;  // on the same side of every threshold as the last altitude
-      return true;
-    };
-    if (settle(walk_bounds_[k], b.first)) return b.first;
-    for (std::size_t i = b.first; i <= b.last; ++i) {
-      const double alt = WalkSun(i);
-      walk_state_ = Classify(i, walk_state_, alt, walk_prev_);
-      steps_[i].state = walk_state_;
-      steps_[i].sun_altitude = alt;
-      walk_prev_ = alt;
-      if (i == b.first && i < b.last) {
-        const double reach = WalkReach(i, b.last);
-        if (settle({alt - reach, alt + reach}, i + 1)) return i + 1;
-      }
-    }
-    return b.last + 1;
+    if (b.first > b.last) return;
+    const WalkBounds& w = walk_bounds_[k];
+    if (!Settle(k, w, b.first, b.last, wants)) Halve(k, w.base, b.anchor, b.first, b.last, wants);
   }
-  // The state a block's other evaluations settled in, when not worked out.
-  IlluminationState walk_state() const { return walk_state_; }
+  bool walk_exact(std::size_t i) const { return walk_exact_[i]; }
 
   // The walk's sun over block k's other evaluations, and the thresholds
   // there and at the next block's first.
   struct WalkBounds {
     double lo = 0, hi = 0;
+    double base = 0;  // the altitude they are bounded from
   };
   struct Thresholds {
     double rise_min = 0, rise_max = 0, twilight_min = 0, twilight_max = 0;
@@ -420,7 +403,7 @@ class Flight {
   void Fly(CivilDate date, int clock, Visit&& visit) {
     Walk(date, clock);
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
-      if (with_walk_sun_) WalkBlock(k, [](const WalkBounds&, std::size_t) { return true; });
+      if (with_walk_sun_) WalkBlock(k, [](const WalkBounds&, std::size_t, std::size_t) { return true; });
       Light(k);
     }
     for (std::size_t i = 0; i < steps_.size(); ++i) {
@@ -593,6 +576,48 @@ class Flight {
     return a;
   }
 
+  // The walk's evaluation i worked out, its state after the one before.
+  void WalkExact(std::size_t i) {
+    const double alt = WalkSun(i);
+    walk_state_ = Classify(i, walk_state_, alt, walk_prev_);
+    steps_[i].state = walk_state_;
+    steps_[i].sun_altitude = alt;
+    walk_exact_[i] = true;
+    walk_prev_ = alt;
+  }
+  // Evaluations from..to of block k in the state the bounds settle, when
+  // they do and no requirement wants them.
+  template <class Wants>
+  bool Settle(std::size_t k, const WalkBounds& w, std::size_t from, std::size_t to, Wants& wants) {
+    if (wants(w, from, to)) return false;
+    const std::optional<IlluminationState> s = Settled(w, thresholds_[k], walk_state_);
+    if (!s) return false;
+    walk_state_ = *s;
+    walk_prev_ = w.lo;  // on the same side of every threshold as the last altitude
+    for (std::size_t i = from; i <= to; ++i) {
+      steps_[i].state = *s;
+      walk_exact_[i] = false;
+    }
+    return true;
+  }
+  // Evaluations from..to of block k, after `base` whose sun is `alt`: the
+  // first half bounded from it, the second from its own first worked out.
+  template <class Wants>
+  void Halve(std::size_t k, double alt, std::size_t base, std::size_t from, std::size_t to, Wants& wants) {
+    if (to - from < 2) {
+      for (std::size_t i = from; i <= to; ++i) WalkExact(i);
+      return;
+    }
+    const std::size_t mid = from + (to - from) / 2;
+    const double near = WalkReach(base, mid);
+    if (!Settle(k, {alt - near, alt + near, alt}, from, mid, wants)) Halve(k, alt, base, from, mid, wants);
+    WalkExact(mid + 1);
+    if (mid + 1 == to) return;
+    const double second = steps_[mid + 1].sun_altitude, far = WalkReach(mid + 1, to);
+    if (!Settle(k, {second - far, second + far, second}, mid + 2, to, wants))
+      Halve(k, second, mid + 1, mid + 2, to, wants);
+  }
+
   double SunReach(std::size_t b, std::size_t i) const {
     double r = reach_sun_[i] - reach_sun_[b];
     if (task_.Mode == SolarMode::Design && clocks_[i].days != clocks_[b].days) r += kDesignDayJump;
@@ -687,6 +712,7 @@ class Flight {
   // the flight minutes; the blocks.
   std::vector<double> reach_sun_, reach_moon_, minutes_;
   std::vector<Block> blocks_;
+  std::vector<char> walk_exact_;
   Altitudes anchor_;  // the light at the anchor of the group being bounded
   std::vector<Thresholds> thresholds_;
   std::vector<WalkBounds> walk_bounds_;
@@ -1088,21 +1114,24 @@ ScanOutcome ScanTakeoffs(const RouteInput& input, const ScanRequest& request, So
                 t.See(flight, b.anchor, scan.track[b.anchor], year, false);
         for (std::size_t k = 0; k < blocks.size(); ++k) {
           const std::size_t first = blocks[k].first, last = blocks[k].last;
-          auto wants = [&](const Flight::WalkBounds& w, std::size_t from) {
+          auto wants = [&](const Flight::WalkBounds& w, std::size_t from, std::size_t to) {
             for (const NeedTally& t : tallies)
-              if (ReadsWalk(t.need->kind) && t.stretch.first <= last && t.stretch.last >= from &&
+              if (ReadsWalk(t.need->kind) && t.stretch.first <= to && t.stretch.last >= from &&
                   t.Beats(std::max(from, t.stretch.first), t.LeastWalkGood(w, flight.thresholds(k))))
                 return true;
             return false;
           };
-          const std::size_t settled = flight.WalkBlock(k, wants);
+          flight.WalkBlock(k, wants);
           for (NeedTally& t : tallies) {
             if (!ReadsWalk(t.need->kind)) continue;
             if (blocks[k].anchored && t.Inside(blocks[k].anchor)) t.Count(steps[blocks[k].anchor].state, 1);
             const std::size_t a = std::max(first, t.stretch.first), z = std::min(last, t.stretch.last);
-            if (a > z) continue;
-            for (std::size_t i = a; i <= z && i < settled; ++i) t.See(flight, i, scan.track[i], year);
-            if (z >= std::max(a, settled)) t.Count(flight.walk_state(), z - std::max(a, settled) + 1);
+            for (std::size_t i = a; i <= z; ++i) {
+              if (flight.walk_exact(i))
+                t.See(flight, i, scan.track[i], year);
+              else
+                t.Count(steps[i].state, 1);
+            }
           }
         }
       }
