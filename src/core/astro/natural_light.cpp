@@ -51,10 +51,10 @@ LuxSpan FitsOver(const Fit (&fits)[N], double lo, double hi) {
   hi = std::min(hi, 90.0);
   LuxSpan out{std::numeric_limits<double>::infinity(), 0.0};
   if (lo < fits[N - 1].lowest) out.least = 0.0;
-  double upper = 90.0;
+  double upper = 90.0;  // each fit's range ends just below the next one's start
   for (const Fit& fit : fits) {
     const double a = std::max(lo, fit.lowest), b = std::min(hi, upper);
-    upper = fit.lowest;
+    upper = std::nextafter(fit.lowest, -std::numeric_limits<double>::infinity());
     if (a > b) continue;
     auto take = [&](double h) {
       const double e = Evaluate(fit, h);
