@@ -7,23 +7,25 @@
 // process's peak resident memory are counters beside the time.
 //
 // Measured (CPU time, one core, on a 2-core machine shared with two builds;
-// a direct solve with its light: largest route 21-35 ms, example 0.4-0.5 ms):
-//   largest route, 30 days at 10 min, light only     default 0.60 s, precise 0.56 s
-//     scan_over_direct                               default 0.006, precise 0.004
-//   the same with "night" and "lux>=0.0022"          default 1.45 s, precise 1.22 s
-//     scan_over_direct                               default 0.016, precise 0.009
-//   example route, 30 days at 1 min, light only      0.55 s (with the two requirements 1.11 s)
+// a direct solve with its light: largest route 21-36 ms, example 0.45-0.5 ms):
+//   largest route, 30 days at 10 min, light only     default 0.56 s, precise 0.49 s
+//     scan_over_direct                               default 0.005, precise 0.003
+//   the same with "night" and "lux>=0.0022"          default 1.23 s, precise 1.12 s
+//     scan_over_direct                               default 0.014, precise 0.008
+//   example route, 30 days at 1 min, light only      0.55 s (with the two requirements 0.94 s)
 //   peak resident memory                             24-32 MB
 // (Before the per-place and per-instant tables a month of the largest route
 // took some 65 s; with them and every minute worked out, 7.7 s and 5.5 s.)
 // Every flight minute is a place and an instant no other take-off time
-// meets, so the scan works out only an anchor every 64 minutes of a flight
-// exactly and bounds the rest in blocks of 16 from it (how far the sun and
+// meets, so the scan works out exactly only an anchor every 64 minutes of a
+// flight and bounds the rest in blocks of 16 from it (how far the sun and
 // the moon can move in altitude per minute and per place); a block is worked
-// out only where its bounds leave the least lux, a requirement's worst or a
-// state of the walk in doubt. The light alone meets the targets; with the
-// walk's states the blocks around sunrise, sunset and twilight are still
-// worked out minute by minute, and the 1 s is missed there.
+// out, halved and bounded again, only where its bounds leave the least lux,
+// a requirement's worst or a state of the walk in doubt. The light alone
+// meets the targets. With the walk's states some 400 minutes of a flight are
+// still worked out (sunrise, sunset, the twilight between, and the highest
+// sun that "night" reports as its worst): 1 s is missed by a fifth there, and
+// a take-off time costs 0.8-1.4% of a direct solve.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
