@@ -136,9 +136,11 @@ constexpr double kMoonPerMinute = 0.02;
 constexpr double kMoonPerPlace = 0.02;
 constexpr double kPhasePerMinute = 0.02;
 constexpr double kParallaxPerMinute = 2e-5;
-// The design's sun at a new real date: its ephemeris counts days of the
-// design's calendar (1900 and 2100 leap), so its day may jump by one; a day
-// moves the sun by under 0.55° (declination 0.41°, equation of time 0.125°).
+// The design's sun at a new date: its ephemeris counts days of the design's
+// calendar (1900 and 2100 leap), and the walk keeps the take-off's year over
+// New Year, so its day may jump by one (or by a year less a quarter day); a
+// day moves the sun by under 0.55° (declination 0.41°, equation of time
+// 0.125°).
 constexpr double kDesignDayJump = 1.2;
 // The evaluations are grouped: the first of a group (its anchor) is always
 // worked out; the rest of it comes in blocks, bounded from the anchor and
@@ -161,10 +163,11 @@ double PlaceAngle(double s1, double c1, double l1, double s2, double c2, double 
 // (the day's event times at timed points, the altitude now and a minute
 // before on flown legs), the light as the route's light takes it.
 //
-// The light is worked out in blocks of evaluations: the first of each block
-// always, the others on demand; each block carries bounds of the light and
-// the moon's altitude over its other evaluations, so a scan need not work
-// out a block that cannot change what it reports.
+// The light and the walk's sun are worked out at the anchor of every group
+// of evaluations, the others on demand; each block of a group carries
+// bounds of the light, the moon's altitude and the walk's sun over its
+// evaluations, so a scan need not work out a block that cannot change what
+// it reports.
 class Flight {
  public:
   Flight(const ScanResult& scan, SolarMode mode, SkyCondition sky, CivilDate first, std::size_t dates)
@@ -280,7 +283,6 @@ class Flight {
     Lux lux;                                            // worked out or not
   };
 
-  // A block of evaluations and the bounds over all but its first.
   // A block of evaluations: first..last bounded from the group's anchor,
   // which the group's first block starts with.
   struct Block {
@@ -294,9 +296,9 @@ class Flight {
     bool lit = false;                    // every evaluation worked out
   };
 
-  // Walks the flight taking off at that date and clock time: the clock,
-  // the walk's sun and states at every evaluation, the light at the first of
-  // every block and the bounds of the rest.
+  // Starts the flight taking off at that date and clock time: the walk's
+  // clock and dates, the light (and the walk's sun, when asked for) at every
+  // anchor, and the bounds of every block.
   void Walk(CivilDate date, int clock) {
     task_.FlightDate = MakeDayMonth(date.day, date.month);
     task_.FlightMonth = date.month;
@@ -351,8 +353,8 @@ class Flight {
   }
   bool walk_exact(std::size_t i) const { return walk_exact_[i]; }
 
-  // The walk's sun over block k's other evaluations, and the thresholds
-  // there and at the next block's first.
+  // The walk's sun over a block's evaluations, and the thresholds there and
+  // at the next block's first.
   struct WalkBounds {
     double lo = 0, hi = 0;
     double base = 0;  // the altitude they are bounded from
@@ -360,7 +362,6 @@ class Flight {
   struct Thresholds {
     double rise_min = 0, rise_max = 0, twilight_min = 0, twilight_max = 0;
   };
-  const WalkBounds& walk_bounds(std::size_t k) const { return walk_bounds_[k]; }
 
   // Sun all above both thresholds, all below, or all between (the bounds
   // hold from before the evaluations they bound, so for the altitude before
@@ -421,11 +422,12 @@ class Flight {
   const std::vector<Block>& blocks() const { return blocks_; }
   const BlockLight& block_light(std::size_t k) const { return block_light_[k]; }
 
-  // The light's true altitudes of the sun and the moon at an evaluation,
-  // and how far the bounds let each move there from its block's first.
+  // The light's true altitudes of the sun and the moon and the walk's sun
+  // at an evaluation, and how far the bounds let each move there from its
+  // group's anchor.
   struct Reach {
     double sun = 0, moon = 0, walk_sun = 0, sun_reach = 0, moon_reach = 0, walk_reach = 0;
-    std::size_t block_first = 0;
+    std::size_t anchor = 0;
   };
   Reach ReachOf(std::size_t i) {
     std::size_t k = 0;
@@ -983,7 +985,7 @@ std::vector<ScanReach> ReachAlong(const ScanResult& scan, CivilDate date, int cl
   std::vector<ScanReach> out;
   for (std::size_t i = 0; i < scan.track.size(); ++i) {
     const Flight::Reach r = flight.ReachOf(i);
-    out.push_back({r.sun, r.moon, r.walk_sun, r.sun_reach, r.moon_reach, r.walk_reach, r.block_first});
+    out.push_back({r.sun, r.moon, r.walk_sun, r.sun_reach, r.moon_reach, r.walk_reach, r.anchor});
   }
   return out;
 }

@@ -231,7 +231,7 @@ TEST(TakeoffScan, SkippedMinutesNeverHoldTheWorst) {
   }
 }
 
-// The bounds the scan skips by: from the first evaluation of a block, the
+// The bounds the scan skips by: from the anchor of a group of evaluations, the
 // sun's and the moon's true altitudes and the walk's sun never move farther
 // than the scan lets them, along the benchmark routes (the largest crosses
 // 170° of longitude at 300 km/h), in both modes, at take-off times over the
@@ -253,11 +253,11 @@ TEST(TakeoffScan, AltitudesStayWithinTheirReach) {
         ASSERT_EQ(reach.size(), scan.track.size());
         for (std::size_t i = 0; i < reach.size(); ++i) {
           const ScanReach& r = reach[i];
-          const ScanReach& b = reach[r.block_first];
+          const ScanReach& b = reach[r.anchor];
           ASSERT_LE(std::fabs(r.sun - b.sun), r.sun_reach) << IsoDate(date) << " step " << i;
           ASSERT_LE(std::fabs(r.moon - b.moon), r.moon_reach) << IsoDate(date) << " step " << i;
           ASSERT_LE(std::fabs(r.walk_sun - b.walk_sun), r.walk_reach) << IsoDate(date) << " step " << i;
-          if (i > r.block_first)
+          if (i > r.anchor)
             tightest = std::max({tightest, std::fabs(r.sun - b.sun) / r.sun_reach,
                                  std::fabs(r.moon - b.moon) / r.moon_reach});
         }
