@@ -7,23 +7,25 @@
 // process's peak resident memory are counters beside the time.
 //
 // Measured (CPU time, one core, on a 2-core machine shared with two builds;
-// before the per-place and per-instant tables a take-off time of the largest
-// route cost some 15 ms, a month about 65 s):
-//   largest route, 30 days at 10 min, light only     default 7.7 s, precise 5.5 s
-//     scan_over_direct                               default 0.067, precise 0.043
-//   the same with "night" and "lux>=0.0022"          default 10.6 s, precise 8.0 s
-//     scan_over_direct                               default 0.116, precise 0.063
-//   example route, 30 days at 1 min, light only      1.16 s (with the two requirements 1.69 s)
+// a direct solve with its light: largest route 21-36 ms, example 0.45-0.5 ms):
+//   largest route, 30 days at 10 min, light only     default 0.56 s, precise 0.49 s
+//     scan_over_direct                               default 0.005, precise 0.003
+//   the same with "night" and "lux>=0.0022"          default 1.23 s, precise 1.12 s
+//     scan_over_direct                               default 0.014, precise 0.008
+//   example route, 30 days at 1 min, light only      0.55 s (with the two requirements 0.94 s)
 //   peak resident memory                             24-32 MB
-// The targets of 1 s, 2 s and 0.01 are not met. Every flight minute is a
-// place and an instant no other take-off time meets, and each flight must be
-// the route's own solve to the last bit, so each minute still evaluates the
-// design's sun at its own day fraction (twice when the light's moment and the
-// walk's differ in their last bits) and each body's topocentric altitude;
-// these sines, arctangents and powers are most of the time left. Meeting the
-// targets needs a cheap bound per minute (interpolated places with a proven
-// error) that leaves the exact evaluation to the few minutes where a state,
-// a worst value or a threshold could turn on it.
+// (Before the per-place and per-instant tables a month of the largest route
+// took some 65 s; with them and every minute worked out, 7.7 s and 5.5 s.)
+// Every flight minute is a place and an instant no other take-off time
+// meets, so the scan works out exactly only an anchor every 64 minutes of a
+// flight and bounds the rest in blocks of 16 from it (how far the sun and
+// the moon can move in altitude per minute and per place); a block is worked
+// out, halved and bounded again, only where its bounds leave the least lux,
+// a requirement's worst or a state of the walk in doubt. The light alone
+// meets the targets. With the walk's states some 400 minutes of a flight are
+// still worked out (sunrise, sunset, the twilight between, and the highest
+// sun that "night" reports as its worst): 1 s is missed by a fifth there, and
+// a take-off time costs 0.8-1.4% of a direct solve.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

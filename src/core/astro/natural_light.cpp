@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/astro/numbers.hpp"
@@ -41,6 +42,40 @@ double FromFits(const Fit (&fits)[N], double altitude_deg) {
   return 0.0;
 }
 
+// The least and greatest of a set of fits over lo..hi: each fit over its
+// own range, at the ends and where its cubic turns, and nothing below the
+// lowest fit.
+template <std::size_t N>
+LuxSpan FitsOver(const Fit (&fits)[N], double lo, double hi) {
+  lo = std::min(lo, 90.0);
+  hi = std::min(hi, 90.0);
+  LuxSpan out{std::numeric_limits<double>::infinity(), 0.0};
+  if (lo < fits[N - 1].lowest) out.least = 0.0;
+  double upper = 90.0;  // each fit's range ends just below the next one's start
+  for (const Fit& fit : fits) {
+    const double a = std::max(lo, fit.lowest), b = std::min(hi, upper);
+    upper = std::nextafter(fit.lowest, -std::numeric_limits<double>::infinity());
+    if (a > b) continue;
+    auto take = [&](double h) {
+      const double e = Evaluate(fit, h);
+      out.least = std::min(out.least, e);
+      out.greatest = std::max(out.greatest, e);
+    };
+    take(a);
+    take(b);
+    // Turning points of c0 + c1·x + c2·x² + c3·x³, x = h / 90.
+    const double qa = 3.0 * fit.c[3], qb = 2.0 * fit.c[2], qc = fit.c[1];
+    const double disc = qb * qb - 4.0 * qa * qc;
+    if (qa != 0.0 && disc >= 0.0)
+      for (const double x : {(-qb - std::sqrt(disc)) / (2.0 * qa), (-qb + std::sqrt(disc)) / (2.0 * qa)})
+        if (x * 90.0 > a && x * 90.0 < b) take(x * 90.0);
+  }
+  if (!std::isfinite(out.least)) out.least = 0.0;
+  out.least *= 1.0 - 1e-9;
+  out.greatest *= 1.0 + 1e-9;
+  return out;
+}
+
 double Saemundsson(double h) { return 1.02 / std::tan((h + 10.3 / (h + 5.11)) * kDegToRadExact) / 60.0; }
 
 }  // namespace
@@ -66,6 +101,10 @@ double RefractionDegrees(double true_altitude_deg) {
 }
 
 double SunLux(double altitude_deg) { return FromFits(kSun, std::min(altitude_deg, 90.0)); }
+
+LuxSpan SunLuxOver(double lo, double hi) { return FitsOver(kSun, lo, hi); }
+
+LuxSpan FullMoonLuxOver(double lo, double hi) { return FitsOver(kMoon, lo, hi); }
 
 double MoonLux(double altitude_deg, double phase_angle_deg, double parallax_deg) {
   const double full = FromFits(kMoon, std::min(altitude_deg, 90.0));

@@ -54,6 +54,18 @@ double SunLux(double altitude_deg);
 // Reference: USNO Circular 171, as for SunLux.
 double MoonLux(double altitude_deg, double phase_angle_deg, double parallax_deg);
 
+// The least and the greatest of SunLux over apparent altitudes lo..hi
+// (degrees), each widened by a billionth for rounding: a bound of the light
+// over a stretch of moments whose altitudes are known only within a range.
+struct LuxSpan {
+  double least = 0.0;
+  double greatest = 0.0;
+};
+LuxSpan SunLuxOver(double lo, double hi);
+// The same for the full moon at mean distance (MoonLux at phase angle 0 and
+// parallax 0.951°); MoonLux is that times its phase and distance factors.
+LuxSpan FullMoonLuxOver(double lo, double hi);
+
 // The parts of an illuminance and their sum, lux.
 struct Lux {
   double sun = 0.0;

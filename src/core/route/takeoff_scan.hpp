@@ -8,10 +8,12 @@
 // over that track at its own instants, with the same routines, in the same
 // order and from the same numbers as the route's solve, so each flight's
 // states and illuminance are exactly those of solving the route at that
-// take-off time. Minutes inside a leg flown with a given flight time are not
-// evaluated by the route's solve; the requirements are checked at the
-// evaluated moments only (the take-off, every flown minute, every point
-// reached).
+// take-off time. A minute whose sun and moon, bounded from a nearby minute
+// worked out, cannot change the least illuminance, a requirement's worst
+// value or the walk's state is not worked out at all. Minutes inside a leg
+// flown with a given flight time are not evaluated by the route's solve;
+// the requirements are checked at the evaluated moments only (the take-off,
+// every flown minute, every point reached).
 
 #include <cstddef>
 #include <functional>
@@ -157,6 +159,18 @@ struct ScanFlightStep {
 };
 std::vector<ScanFlightStep> FlightAt(const ScanResult& scan, CivilDate date, int clock, SolarMode mode,
                                      SkyCondition sky);
+
+// For checking the bounds the scan skips evaluations by: the light's true
+// altitudes of the sun and the moon and the walk's sun as the results show
+// it (degrees) at every evaluation of one take-off's flight, and how far the
+// scan lets each move there from the evaluation it bounds them from (an
+// anchor, whose index is given).
+struct ScanReach {
+  double sun = 0, moon = 0, walk_sun = 0;
+  double sun_reach = 0, moon_reach = 0, walk_reach = 0;
+  std::size_t anchor = 0;
+};
+std::vector<ScanReach> ReachAlong(const ScanResult& scan, CivilDate date, int clock, SolarMode mode);
 
 // The input of the route task with the take-off date and time replaced, as
 // if typed into the route input window.

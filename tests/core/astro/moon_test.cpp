@@ -146,6 +146,34 @@ TEST(Illuminance, SkyConditionsDivideTheDirectLightOnly) {
   for (int code : {0, 4, 5, 9, 11, -1}) EXPECT_FALSE(SkyConditionOf(code)) << code;
 }
 
+// The least and greatest illuminance over a range of altitudes hold every
+// altitude of the range, across the fits' seams (where the sun's jumps from
+// nothing below -18°, and the fits turn), and meet the sampled extremes.
+TEST(Illuminance, RangesHoldEveryAltitudeOfTheRange) {
+  const std::pair<double, double> ranges[] = {
+      {-30.0, -19.0}, {-18.5, -17.5}, {-19.0, 95.0}, {-12.3, -4.1},  {-1.0, 0.0},
+      {4.9, 5.1},     {19.5, 21.0},   {60.0, 92.0},  {-0.85, -0.75}, {-5.0, -4.95},
+  };
+  for (const auto& [lo, hi] : ranges) {
+    const LuxSpan sun = SunLuxOver(lo, hi), moon = FullMoonLuxOver(lo, hi);
+    double sun_least = INFINITY, sun_most = 0, moon_least = INFINITY, moon_most = 0;
+    for (int k = 0; k <= 20000; ++k) {
+      const double h = lo + (hi - lo) * k / 20000.0;
+      const double s = SunLux(h), m = MoonLux(h, 0.0, 0.951);
+      ASSERT_LE(sun.least, s) << lo << ".." << hi << " at " << h;
+      ASSERT_GE(sun.greatest, s) << lo << ".." << hi << " at " << h;
+      ASSERT_LE(moon.least, m) << lo << ".." << hi << " at " << h;
+      ASSERT_GE(moon.greatest, m) << lo << ".." << hi << " at " << h;
+      sun_least = std::min(sun_least, s), sun_most = std::max(sun_most, s);
+      moon_least = std::min(moon_least, m), moon_most = std::max(moon_most, m);
+    }
+    EXPECT_NEAR(sun.least, sun_least, 1e-4 * sun_least + 1e-12) << lo << ".." << hi;
+    EXPECT_NEAR(sun.greatest, sun_most, 1e-4 * sun_most + 1e-12) << lo << ".." << hi;
+    EXPECT_NEAR(moon.least, moon_least, 1e-4 * moon_least + 1e-12) << lo << ".." << hi;
+    EXPECT_NEAR(moon.greatest, moon_most, 1e-4 * moon_most + 1e-12) << lo << ".." << hi;
+  }
+}
+
 TEST(Illuminance, Refraction) {
   // 34' at the apparent horizon: a true altitude of -0.575° is seen at 0°.
   EXPECT_NEAR(-0.575 + RefractionDegrees(-0.575), 0.0, 0.005);

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "../bench/largest_route.hpp"
 #include "core/route/example.hpp"
 #include "core/route/route_light.hpp"
 #include "core/route/solve.hpp"
@@ -121,6 +122,148 @@ TEST(TakeoffScan, EveryFlightIsTheRoutesOwnSolve) {
         for (int n = 0; n < 18; ++n)
           ExpectSameAsSolve(input, *scan, scan->takeoffs[pick(random)], mode, c.sky);
       }
+    }
+  }
+}
+
+// The scan works a flight's light and the walk's sun out only in blocks
+// whose bounds could change what it reports. Every take-off time of these
+// scans is judged again from all its evaluations: the least lux and where
+// (the first such minute on a tie: a moonless night holds 0.0005 lx for
+// hours, often from inside a block), and each requirement's worst, margin,
+// place, count of other states and verdict, over stretches that start and
+// end inside blocks. Thresholds sit where the flights cross them, so worst
+// minutes fall beside skipped ones.
+TEST(TakeoffScan, SkippedMinutesNeverHoldTheWorst) {
+  struct Case {
+    const char* route;
+    CivilDate first, last;
+    int step;
+    SkyCondition sky;
+    std::vector<Need> needs;
+  };
+  const Case cases[] = {
+      {"example",
+       {2024, 10, 15},
+       {2024, 10, 15},
+       3,
+       SkyCondition::Clear,
+       Needs({"lux>=0.0022", "lux<=0.05@2-3", "moon>=3", "lux>=500", "day", "night@2-3", "sun>=10"})},
+      {"evening_target",
+       {2024, 3, 10},
+       {2024, 3, 11},
+       7,
+       SkyCondition::ThinCloud,
+       Needs({"lux>=0.0022@3-6", "lux<=1", "moon>=5@2-4", "moon>=-0.5", "night", "day@3-6", "sun>=-3"})},
+      {"white_night",
+       {2024, 6, 20},
+       {2024, 6, 21},
+       11,
+       SkyCondition::Clear,
+       Needs({"lux>=3.4", "lux<=400@2-3", "moon>=10", "day", "night", "sun>=5@2-3"})},
+      {"midnight_dawn",
+       {2023, 12, 31},
+       {2024, 1, 1},
+       13,
+       SkyCondition::Overcast,
+       Needs({"lux>=0.001", "lux<=0.0006", "moon>=0", "night", "day@2-3", "sun>=-12"})},
+  };
+  for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.route);
+      const RouteInput input = Fixture(c.route);
+      const ScanResult scan = Scanned(input, {c.first, c.last, c.step, c.sky, c.needs}, mode);
+      std::size_t record[64] = {};
+      for (std::size_t i = 0; i < scan.track.size(); ++i)
+        if (scan.track[i].point > 0 && (record[scan.track[i].point] == 0 || scan.track[i].point == 1))
+          record[scan.track[i].point] = i;
+      for (const TakeoffResult& t : scan.takeoffs) {
+        const std::string at = IsoDate(t.date) + " " + ScanClockText(t.clock);
+        const std::vector<ScanFlightStep> f = FlightAt(scan, t.date, t.clock, mode, c.sky);
+        std::size_t least = 0;
+        for (std::size_t i = 1; i < f.size(); ++i)
+          if (f[i].lux.total < f[least].lux.total) least = i;
+        ASSERT_EQ(t.least_lux, f[least].lux.total) << at;
+        ASSERT_EQ(t.least_where.step, least) << at;
+        ASSERT_EQ(t.least_where.clock, f[least].clock) << at;
+        for (std::size_t k = 0; k < c.needs.size(); ++k) {
+          const Need& n = c.needs[k];
+          const std::size_t from = n.from ? record[n.from] : 0, to = n.from ? record[n.to] : f.size() - 1;
+          std::size_t worst = from;
+          double margin = 0, value = 0;
+          int off = 0;
+          for (std::size_t i = from; i <= to; ++i) {
+            const ScanTrackStep& s = scan.track[i];
+            double v = 0, good = 0;
+            switch (n.kind) {
+              case NeedKind::LuxAtLeast: v = f[i].lux.total, good = v - n.value; break;
+              case NeedKind::LuxAtMost: v = f[i].lux.total, good = n.value - v; break;
+              case NeedKind::MoonAtLeast: v = f[i].moon_altitude, good = v - n.value; break;
+              case NeedKind::SunAtLeast: v = f[i].sun_altitude, good = v - n.value; break;
+              case NeedKind::Day:
+                v = good = f[i].sun_altitude - s.rise_altitude;
+                off += f[i].state != IlluminationState::Day;
+                break;
+              default:
+                v = good = s.twilight_altitude - f[i].sun_altitude;
+                off += f[i].state != IlluminationState::Night;
+                break;
+            }
+            if (i == from || good < margin) {
+              margin = good;
+              value = v;
+              worst = i;
+            }
+          }
+          const bool states = n.kind == NeedKind::Day || n.kind == NeedKind::Night;
+          const bool met = states ? off == 0 : margin >= 0;
+          if (states && !met) margin = std::min(margin, 0.0);
+          const NeedResult& r = t.needs[k];
+          ASSERT_TRUE(r.margin) << at << " " << n.text;
+          ASSERT_EQ(*r.margin, margin) << at << " " << n.text;
+          ASSERT_EQ(r.where.step, worst) << at << " " << n.text;
+          ASSERT_EQ(*r.worst, value) << at << " " << n.text;
+          ASSERT_EQ(r.off_state, off) << at << " " << n.text;
+          ASSERT_EQ(r.met, met) << at << " " << n.text;
+        }
+      }
+    }
+  }
+}
+
+// The bounds the scan skips by: from the anchor of a group of evaluations, the
+// sun's and the moon's true altitudes and the walk's sun never move farther
+// than the scan lets them, along the benchmark routes (the largest crosses
+// 170° of longitude at 300 km/h), in both modes, at take-off times over the
+// year, over midnight, the year's end and 28 February of 2100 (the design's
+// calendar has a 29th).
+TEST(TakeoffScan, AltitudesStayWithinTheirReach) {
+  const RouteInput routes[] = {bench::LargestRoute(), Fixture("example"), Fixture("white_night")};
+  const std::pair<CivilDate, int> takeoffs[] = {
+      {{2024, 3, 20}, 0},     {{2024, 6, 21}, 710},  {{2024, 9, 23}, 1430},
+      {{2024, 12, 31}, 1200}, {{2100, 2, 28}, 1300}, {{2025, 1, 15}, 480},
+  };
+  for (const SolarMode mode : {SolarMode::Design, SolarMode::Precise}) {
+    for (const RouteInput& input : routes) {
+      const ScanResult scan =
+          Scanned(input, {{2024, 1, 1}, {2024, 1, 1}, 1440, SkyCondition::Clear, {}}, mode);
+      double tightest = 0;  // the largest share of its reach a body used
+      for (const auto& [date, clock] : takeoffs) {
+        const std::vector<ScanReach> reach = ReachAlong(scan, date, clock, mode);
+        ASSERT_EQ(reach.size(), scan.track.size());
+        for (std::size_t i = 0; i < reach.size(); ++i) {
+          const ScanReach& r = reach[i];
+          const ScanReach& b = reach[r.anchor];
+          ASSERT_LE(std::fabs(r.sun - b.sun), r.sun_reach) << IsoDate(date) << " step " << i;
+          ASSERT_LE(std::fabs(r.moon - b.moon), r.moon_reach) << IsoDate(date) << " step " << i;
+          ASSERT_LE(std::fabs(r.walk_sun - b.walk_sun), r.walk_reach) << IsoDate(date) << " step " << i;
+          if (i > r.anchor)
+            tightest = std::max({tightest, std::fabs(r.sun - b.sun) / r.sun_reach,
+                                 std::fabs(r.moon - b.moon) / r.moon_reach});
+        }
+      }
+      // The bounds are not so loose as to skip nothing.
+      EXPECT_GT(tightest, 0.5);
     }
   }
 }
