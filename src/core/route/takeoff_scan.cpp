@@ -232,7 +232,10 @@ class Flight {
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
       Thresholds t{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-      const std::size_t end = k + 1 < blocks_.size() ? blocks_[k + 1].first : blocks_[k].last;
+      // Up to the next block's first evaluation, which a landing's own block may
+      // put one past the track's end.
+      const std::size_t end =
+          std::min(k + 1 < blocks_.size() ? blocks_[k + 1].first : blocks_[k].last, scan.track.size() - 1);
       for (std::size_t i = blocks_[k].first; i <= end; ++i) {
         const ScanTrackStep& s = scan.track[i];
         t.rise_min = std::min(t.rise_min, s.rise_altitude);
